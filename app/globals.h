@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "data/currency.h"
+
+// The program-wide values: one copy for the whole program, owned by main() and reached
+// through Services.
+struct Globals
+{
+    qint16 saleTableNo = 0;   // table whose time is handed to the sale; 0 = none
+    qint16 salePlayerNo = 0;  // player handed over; 0 = the whole table
+    Currency saleTableCost;   // table time handed over
+    qint16 requiredRight = 0; // ordinal of the right the authorization dialog checks
+    bool accessGranted = false;
+    qint16 tableToEdit = 0;   // table whose rates the rate dialog edits
+    double currentTaxRate = 0.0; // percent; 0 when the business charges no tax
+    QString assignedTill = QStringLiteral("-1"); // "-1" = no till assigned
+    QString businessName;
+    QString businessStreet;
+    QString businessCity;
+    QString businessState;
+    QString businessZip;
+    QString businessPhone;
+    QString businessMisc;
+    QString businessHeader;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What other screens may ask of the main screen.
+class MainScreenApi
+{
+public:
+    virtual ~MainScreenApi() = default;
+    virtual void redrawTables() = 0;
+    virtual void repopulateSummary() = 0;
+    virtual QString findLowestMemberAvailable() = 0;
+    // Re-reads the main screen's player and table record sets (after a sale is posted).
+    virtual void refreshPlayerRecords() = 0;
+    // Writes the trace text "openDrawer()"; drives no device.
+    virtual void openDrawer() = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/globals.h"
+
+class Clock;
+class Database;
+class Dialogs;
+class MainScreenApi;
+class ReportPrinter;
+class ScreenTracker;
+class TickGate;
+
+// What every screen and rule is handed: the database, the clock, the modal boxes, the
+// printer, the program-wide values, the activation tracker and the tick gate.
+struct Services
+{
+    Database& db;
+    Clock& clock;
+    Dialogs& dialogs;
+    ReportPrinter& printer;
+    Globals& globals;
+    ScreenTracker& screens;
+    TickGate& ticks;
+    MainScreenApi* main = nullptr; // set once the main screen exists
+};
