@@ -28,11 +28,9 @@ bool isCapitalLetter(const QString& text)
 
 bool idIsTaken(Database& db, const QString& id)
 {
-    const RecordSet rows = RecordSet::onSql(
-        db,
-        QStringLiteral("SELECT 1 FROM tblEmployeePersonal "
-                       "WHERE trim(empid) = ? COLLATE NOCASE LIMIT 1"),
-        {id});
+    const RecordSet rows = RecordSet::onQuery(
+        db, QStringLiteral("tblEmployeePersonal"),
+        Criteria().andWhere(QStringLiteral("empid"), Criteria::Op::Eq, id, true));
     return rows.recordCount() > 0;
 }
 
