@@ -5,8 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-
-class QWidget;
+#include <QWidget>
 
 // Activation in the old toolkit's sense: a screen is activated or deactivated when the
 // operator moves between the program's screens. Message, input, colour and question boxes
