@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "data/currency.h"
+#include "data/database.h"
+
+// A fresh tavoro.mdb in a temporary folder, built from the schema, with the one settings
+// row ("-1" till, no tax) and nothing else.
+class TestDatabase
+{
+public:
+    TestDatabase();
+    Database& db() { return *m_db; }
+    QString path() const { return m_dir.filePath(QStringLiteral("tavoro.mdb")); }
+    QString folder() const { return m_dir.path(); }
+    // Closes and opens the file again (as a restart of the program would).
+    void reopen();
+    void close() { m_db.reset(); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Database> m_db;
+};
+
+// Small fixture rows. Each writes one row (or one row per table) with bound values.
+void fixtureSettings(Database& db, const QString& currentTill, bool hasTax = false,
+                     double taxRate = 0.0);
+void fixtureTill(Database& db, const QString& till, Currency startingCash = Currency());
+// A table with its rates (rate for n players = ratePerTable[n-1]; missing ones repeat the
+// last), placed in a grid.
+void fixturePoolTable(Database& db, int tableNo, std::initializer_list<double> rates = {8.0});
+void fixtureItem(Database& db, const QString& itemID, const QString& description,
+                 Currency price, int quantityInStock = -1);
+
+// Every row of every table as text, for "the database is exactly as before" checks.
+QString dumpAllTables(Database& db);
