@@ -1,0 +1,22 @@
+#include "timekeeping/floorplan.h"
+
+FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
+    : QWidget(parent), m_services(services), m_shell(shell)
+{
+    setObjectName(QStringLiteral("picLayout"));
+    setAutoFillBackground(true);
+}
+
+void FloorPlan::redrawTables() {}
+
+void FloorPlan::enableTableButtons(bool) {}
+
+void FloorPlan::setBackColor(int colorValue)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window,
+               QColor(colorValue & 0xFF, (colorValue >> 8) & 0xFF, (colorValue >> 16) & 0xFF));
+    setPalette(p);
+}
+
+void FloorPlan::setInTabOrder(bool) {}
