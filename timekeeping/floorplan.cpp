@@ -1,5 +1,7 @@
 #include "timekeeping/floorplan.h"
 
+#include "ui/colors.h"
+
 FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
     : QWidget(parent), m_services(services), m_shell(shell)
 {
@@ -14,8 +16,7 @@ void FloorPlan::enableTableButtons(bool) {}
 void FloorPlan::setBackColor(int colorValue)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Window,
-               QColor(colorValue & 0xFF, (colorValue >> 8) & 0xFF, (colorValue >> 16) & 0xFF));
+    p.setColor(QPalette::Window, colorFromStored(colorValue));
     setPalette(p);
 }
 
