@@ -234,11 +234,10 @@ TEST_F(EmployeeStore, ListIsByLastNameFirstNameAndId)
 {
     EXPECT_TRUE(employeeListLines(db()).isEmpty());
     db().write(QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
-                              "VALUES ('B2', 'Ann ', ' Cue'), (' A9', 'Ann', 'cue'), "
-                              "('C1', 'Zed', 'Ball'), ('A1', 'Bob', 'Cue')"));
-    EXPECT_EQ(employeeListLines(db()),
-              (QStringList{QStringLiteral("C1  Ball, Zed"), QStringLiteral("A9  cue, Ann"),
-                           QStringLiteral("B2  Cue, Ann"), QStringLiteral("A1  Cue, Bob")}));
+                              "VALUES ('B2', 'Ann', 'Cue'), ('A9 ', 'Ann', 'cue'), "
+                              "(' C1', 'Zed ', ' Ball'), ('A1', 'Bob', 'Cue')"));
+    EXPECT_EQ(employeeListLines(db()).join(u'/'),
+              QStringLiteral("C1  Ball, Zed/A9  cue, Ann/B2  Cue, Ann/A1  Cue, Bob"));
 }
 
 TEST(PayRateText, ReadsBackToTheSameRate)
