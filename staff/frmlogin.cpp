@@ -1,5 +1,6 @@
 #include "staff/frmlogin.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -186,6 +187,8 @@ void frmLogin::refuseUnknownEmployee()
 
 void frmLogin::userNameLeft()
 {
+    if (m_closing)
+        return;
     // A database that cannot be read is reported by OK, which also refuses access.
     if (m_check.findEmployee(m_txtUserName->text()).outcome
         == EmployeeCheck::Outcome::UnknownEmployee)
@@ -196,10 +199,13 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched == m_txtUserName) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Another window coming up (a message box, a menu) is not leaving the box.
+        // Another window coming up (a message box, a menu) is not leaving the box, and
+        // taking the focus back from Cancel would swallow its click.
         if (!m_closing && isVisible() && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason)
-            userNameLeft();
+            && reason != Qt::PopupFocusReason && QApplication::focusWidget() != m_cmdCancel) {
+            // After the box has finished losing the focus, which clears its selection.
+            QMetaObject::invokeMethod(this, &frmLogin::userNameLeft, Qt::QueuedConnection);
+        }
         return false;
     }
     if (event->type() != QEvent::KeyPress)
