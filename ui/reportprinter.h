@@ -11,6 +11,8 @@ struct PrintLine
     int fontSize = 10;
     bool bold = false;
     bool italic = false;
+
+    bool operator==(const PrintLine&) const = default;
 };
 
 class ReportPrinter

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QWidget;
-
 // Activation in the old toolkit's sense: a screen is activated or deactivated when the
 // operator moves between the program's screens. Message, input, colour and question boxes
 // never count, whichever screen opened them: a box coming up or going away fires nothing.

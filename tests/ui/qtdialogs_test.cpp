@@ -1,0 +1,197 @@
+#include <functional>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/qtprinters.h"
+#include "ui/qtdialogs.h"
+#include "ui/tickgate.h"
+
+namespace {
+
+// Answers the next modal box from outside its event loop: polls until the box is up, hands
+// it to the test's action, and rejects whatever modal box is still up after a few seconds,
+// so a test can never hang on one.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(std::function<void(QWidget*)> action)
+        : m_action(std::move(action))
+        , m_deadline(5000)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
+        m_timer.start(10);
+    }
+
+    bool answered() const { return m_answered; }
+
+private:
+    void poll()
+    {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        if (!m_answered) {
+            m_answered = true;
+            m_action(box);
+        } else if (m_deadline.hasExpired()) {
+            if (auto* dialog = qobject_cast<QDialog*>(box))
+                dialog->reject();
+        }
+    }
+
+    std::function<void(QWidget*)> m_action;
+    QDeadlineTimer m_deadline;
+    QTimer m_timer;
+    bool m_answered = false;
+};
+
+class QtDialogsTest : public ::testing::Test
+{
+protected:
+    TickGate m_ticks;
+    QtDialogs m_dialogs{m_ticks};
+};
+
+struct MessageCase
+{
+    MessageKind kind;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton press;
+    DialogButton expected;
+};
+
+TEST_F(QtDialogsTest, MessageBoxesShowTheirKindAndReturnTheButtonPressed)
+{
+    using B = QMessageBox;
+    const MessageCase cases[] = {
+        {MessageKind::Plain, B::NoIcon, B::Ok, B::Ok, DialogButton::Ok},
+        {MessageKind::Information, B::Information, B::Ok, B::Ok, DialogButton::Ok},
+        {MessageKind::Warning, B::Warning, B::Ok, B::Ok, DialogButton::Ok},
+        {MessageKind::Critical, B::Critical, B::Ok, B::Ok, DialogButton::Ok},
+        {MessageKind::WarningOkCancel, B::Warning, B::Ok | B::Cancel, B::Ok, DialogButton::Ok},
+        {MessageKind::WarningOkCancel, B::Warning, B::Ok | B::Cancel, B::Cancel,
+         DialogButton::Cancel},
+        {MessageKind::QuestionYesNo, B::Question, B::Yes | B::No, B::Yes, DialogButton::Yes},
+        {MessageKind::QuestionYesNo, B::Question, B::Yes | B::No, B::No, DialogButton::No},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        bool gateBusy = false;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        BoxAnswerer answerer([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            gateBusy = m_ticks.busy();
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->button(c.press)->click();
+        });
+        const DialogButton answer = m_dialogs.message(
+            nullptr, QStringLiteral("Till not on file."), c.kind, QStringLiteral("Till Error"));
+        ASSERT_TRUE(answerer.answered());
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_TRUE(gateBusy);
+        EXPECT_FALSE(m_ticks.busy());
+        EXPECT_EQ(title, QStringLiteral("Till Error"));
+        EXPECT_EQ(text, QStringLiteral("Till not on file."));
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+TEST_F(QtDialogsTest, BoxWithoutTitleShowsTheProgramTitle)
+{
+    QString title;
+    BoxAnswerer answerer([&](QWidget* box) {
+        title = box->windowTitle();
+        qobject_cast<QDialog*>(box)->accept();
+    });
+    m_dialogs.inform(nullptr, QStringLiteral("Done."));
+    EXPECT_EQ(title, QStringLiteral("Tavoro"));
+}
+
+TEST_F(QtDialogsTest, InputBoxReturnsTheTextOrEmptyOnCancel)
+{
+    QString shownDefault;
+    BoxAnswerer typed([&](QWidget* widget) {
+        auto* box = qobject_cast<QInputDialog*>(widget);
+        ASSERT_NE(box, nullptr);
+        shownDefault = box->textValue();
+        box->setTextValue(QStringLiteral("7"));
+        box->accept();
+    });
+    EXPECT_EQ(m_dialogs.input(nullptr, QStringLiteral("Enter the new till number:"),
+                              QStringLiteral("Assign Till"), QStringLiteral("3")),
+              QStringLiteral("7"));
+    EXPECT_EQ(shownDefault, QStringLiteral("3"));
+
+    BoxAnswerer cancelled([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+    EXPECT_EQ(m_dialogs.input(nullptr, QStringLiteral("Till?"), QString(), QStringLiteral("3")),
+              QString());
+}
+
+TEST_F(QtDialogsTest, InputOrQuitReportsTheQuitButton)
+{
+    BoxAnswerer quitter([](QWidget* box) {
+        for (QPushButton* button : box->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Quit"))
+                button->click();
+        }
+    });
+    const InputOrQuit quit = m_dialogs.inputOrQuit(nullptr, QStringLiteral("Till?"),
+                                                   QStringLiteral("Assign Till"),
+                                                   QStringLiteral("Quit"));
+    ASSERT_TRUE(quitter.answered());
+    EXPECT_TRUE(quit.quit);
+
+    BoxAnswerer typer([](QWidget* box) {
+        box->findChild<QLineEdit*>()->setText(QStringLiteral("12"));
+        qobject_cast<QDialog*>(box)->accept();
+    });
+    const InputOrQuit typed = m_dialogs.inputOrQuit(nullptr, QStringLiteral("Till?"),
+                                                    QString(), QStringLiteral("Quit"));
+    EXPECT_FALSE(typed.quit);
+    EXPECT_EQ(typed.text, QStringLiteral("12"));
+
+    BoxAnswerer canceller([](QWidget* box) {
+        box->findChild<QLineEdit*>()->setText(QStringLiteral("12"));
+        qobject_cast<QDialog*>(box)->reject();
+    });
+    const InputOrQuit cancelled = m_dialogs.inputOrQuit(nullptr, QStringLiteral("Till?"),
+                                                        QString(), QStringLiteral("Quit"));
+    EXPECT_FALSE(cancelled.quit);
+    EXPECT_EQ(cancelled.text, QString());
+}
+
+TEST_F(QtDialogsTest, ColorDialogReportsWhetherAColourWasChosen)
+{
+    BoxAnswerer chooser([](QWidget* widget) {
+        auto* box = qobject_cast<QColorDialog*>(widget);
+        ASSERT_NE(box, nullptr);
+        box->setCurrentColor(QColor(0, 128, 0));
+        box->accept();
+    });
+    const ColorChoice chosen = m_dialogs.chooseColor(nullptr);
+    EXPECT_TRUE(chosen.chosen);
+    EXPECT_EQ(chosen.color, QColor(0, 128, 0));
+
+    BoxAnswerer canceller([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+    EXPECT_FALSE(m_dialogs.chooseColor(nullptr).chosen);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The masked edit box: a fixed number of optional digit positions with the prompt
+// character "_". Digits overwrite the positions they are typed into.
+class MaskedField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    static constexpr QChar kPrompt = QLatin1Char('_');
+
+    explicit MaskedField(int digits, QWidget* parent = nullptr);
+
+    int digitCount() const { return m_digits; }
+    void setDigitCount(int digits);
+
+    // The field's text with the prompt character in every unfilled position ("_5__";
+    // "____" when empty), as the old masked edit box reported it. Hides QLineEdit::text(),
+    // which leaves the prompt characters out.
+    QString text() const;
+    // The digits typed, prompt characters dropped ("_5_7" -> "57").
+    QString digitsOnly() const;
+
+private:
+    int m_digits = 0;
+};

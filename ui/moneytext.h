@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "data/currency.h"
+
+// The workstation's locale for money and numbers; the C/POSIX locale (no regional settings)
+// stands for US English.
+QLocale workstationLocale();
+
+// Money text: the amount rounded to cents (half away from zero) in the workstation's
+// currency format with two decimals, "$1,234.50"; negatives in that format's negative style.
+QString moneyText(Currency amount);
+QString moneyText(Currency amount, const QLocale& locale);
+
+// The amount as a plain number: no currency sign, no grouping, "." as decimal point and no
+// trailing zeros ("7.5", "8", "0.0667", "-2.25").
+QString plainNumberText(Currency amount);
+
+// The amount rounded to whole cents, half away from zero: 0.125 -> 0.13, -0.125 -> -0.13.
+qint64 roundedCents(Currency amount);
