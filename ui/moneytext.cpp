@@ -2,8 +2,19 @@
 
 #include <cstdlib>
 
+namespace {
+std::optional<QLocale> g_override;
+}
+
+void overrideWorkstationLocale(std::optional<QLocale> locale)
+{
+    g_override = std::move(locale);
+}
+
 QLocale workstationLocale()
 {
+    if (g_override)
+        return *g_override;
     const QLocale system = QLocale::system();
     if (system.language() == QLocale::C)
         return QLocale(QLocale::English, QLocale::UnitedStates);

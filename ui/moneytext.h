@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QLocale>
 #include <QString>
 
@@ -8,6 +10,9 @@
 // The workstation's locale for money and numbers; the C/POSIX locale (no regional settings)
 // stands for US English.
 QLocale workstationLocale();
+// Replaces the system's locale for the rest of the process (tests pin one so the texts they
+// expect do not depend on the machine); nullopt goes back to the system's.
+void overrideWorkstationLocale(std::optional<QLocale> locale);
 
 // Money text: the amount rounded to cents (half away from zero) in the workstation's
 // currency format with two decimals, "$1,234.50"; negatives in that format's negative style.

@@ -79,8 +79,17 @@ bool ScreenTracker::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     if (type == QEvent::WindowActivate) {
-        if (widget->isWindow())
-            activate(widget);
+        if (!widget->isWindow())
+            return false;
+        // The handlers run after the activation has been delivered, not inside it: they may
+        // open modal boxes, and a nested event loop there leaves no window active.
+        QMetaObject::invokeMethod(
+            this,
+            [this, screen = QPointer<QWidget>(widget)] {
+                if (screen && screen->isVisible())
+                    activate(screen);
+            },
+            Qt::QueuedConnection);
     } else if (m_active == widget) {
         // A hidden screen is no longer the active one; when it is shown and activated again
         // its handler runs again. Closing a screen hides it, so no deactivation runs here.

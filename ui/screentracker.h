@@ -12,8 +12,11 @@
 // never count, whichever screen opened them: a box coming up or going away fires nothing.
 //
 // Screens register themselves; the tracker follows window activation of the application
-// and calls the handlers only when the active *registered* screen changes. Tests call
-// activate() to play the operator moving to a screen.
+// and calls the handlers only when the active *registered* screen changes, just after the
+// activation has been delivered (a handler may open modal boxes). A screen that is hidden
+// stops being the active one without its deactivation handler; a destroyed one is
+// forgotten. Tests call activate() to play the operator moving to a screen; it calls the
+// handlers at once.
 class ScreenTracker : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "staff/passwords.h"
+#include "ui/moneytext.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Tests hash many passwords; the cheapest cost keeps them fast and verifies the same way.
     setPasswordHashCost(PasswordCost::Minimal);
+    // Money texts as on a US workstation, whatever this machine's regional settings.
+    overrideWorkstationLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

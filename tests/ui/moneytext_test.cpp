@@ -55,6 +55,16 @@ TEST(MoneyText, FollowsTheLocalesOwnPattern)
     EXPECT_EQ(moneyText(Currency::fromUnits(-12345000), german), expected);
 }
 
+TEST(MoneyText, UsesTheWorkstationLocale)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    overrideWorkstationLocale(german);
+    const QString text = moneyText(Currency::fromUnits(12345000));
+    overrideWorkstationLocale(kUs);
+    EXPECT_EQ(text, moneyText(Currency::fromUnits(12345000), german));
+    EXPECT_EQ(moneyText(Currency::fromUnits(12345000)), QStringLiteral("$1,234.50"));
+}
+
 TEST(PlainNumberText, DropsTrailingZerosAndGrouping)
 {
     const MoneyCase cases[] = {

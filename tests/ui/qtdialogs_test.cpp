@@ -1,58 +1,19 @@
-#include <functional>
-
 #include <QApplication>
 #include <QColorDialog>
-#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/boxanswerer.h"
 #include "tests/support/qtprinters.h"
 #include "ui/qtdialogs.h"
 #include "ui/tickgate.h"
 
 namespace {
-
-// Answers the next modal box from outside its event loop: polls until the box is up, hands
-// it to the test's action, and rejects whatever modal box is still up after a few seconds,
-// so a test can never hang on one.
-class BoxAnswerer : public QObject
-{
-public:
-    explicit BoxAnswerer(std::function<void(QWidget*)> action)
-        : m_action(std::move(action))
-        , m_deadline(5000)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-        m_timer.start(10);
-    }
-
-    bool answered() const { return m_answered; }
-
-private:
-    void poll()
-    {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        if (!m_answered) {
-            m_answered = true;
-            m_action(box);
-        } else if (m_deadline.hasExpired()) {
-            if (auto* dialog = qobject_cast<QDialog*>(box))
-                dialog->reject();
-        }
-    }
-
-    std::function<void(QWidget*)> m_action;
-    QDeadlineTimer m_deadline;
-    QTimer m_timer;
-    bool m_answered = false;
-};
 
 class QtDialogsTest : public ::testing::Test
 {
@@ -111,6 +72,18 @@ TEST_F(QtDialogsTest, MessageBoxesShowTheirKindAndReturnTheButtonPressed)
         EXPECT_EQ(text, QStringLiteral("Till not on file."));
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+TEST_F(QtDialogsTest, QuestionsAreAnsweredByTypingYOrN)
+{
+    const std::pair<Qt::Key, DialogButton> keys[] = {{Qt::Key_Y, DialogButton::Yes},
+                                                     {Qt::Key_N, DialogButton::No}};
+    for (const auto& [key, expected] : keys) {
+        BoxAnswerer answerer([key](QWidget* box) { QTest::keyClick(box, key); });
+        EXPECT_EQ(m_dialogs.message(nullptr, QStringLiteral("Sure?"),
+                                    MessageKind::QuestionYesNo),
+                  expected);
     }
 }
 

@@ -5,10 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/boxanswerer.h"
 #include "tests/support/qtprinters.h"
+#include "ui/qtdialogs.h"
 #include "ui/screentracker.h"
+#include "ui/tickgate.h"
 
 namespace {
+
+// Counts the window activations the application delivers.
+class ActivationSpy : public QObject
+{
+public:
+    ActivationSpy() { qApp->installEventFilter(this); }
+    ~ActivationSpy() override { qApp->removeEventFilter(this); }
+    int count(const QObject* window) const { return m_counts.value(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject*, int> m_counts;
+};
 
 // Registers screens and writes down every handler call in order.
 class ScreenTrackerTest : public ::testing::Test
@@ -22,14 +45,21 @@ protected:
             [this, name] { calls << QStringLiteral("-") + name; });
     }
 
-    // Shows a window and lets the platform make it the active one.
-    static bool showActive(QWidget* window)
+    // Shows a window and makes it the active one, as the operator or the window manager
+    // would; waits until the activation has been delivered and the tracker has followed it.
+    // (The offscreen platform activates no other window when one is closed or hidden.)
+    bool showActive(QWidget* window)
     {
+        const int before = m_spy.count(window);
         window->show();
         window->activateWindow();
-        return QTest::qWaitForWindowActive(window, 2000);
+        if (!QTest::qWaitFor([&] { return m_spy.count(window) > before; }, 2000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
     }
 
+    ActivationSpy m_spy;
     ScreenTracker m_tracker;
     QStringList calls;
 };
@@ -86,13 +116,34 @@ TEST_F(ScreenTrackerTest, MessageBoxComingAndGoingFiresNothing)
                                 QStringLiteral("Till not on file."), QMessageBox::Ok, &main);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(box, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_spy.count(box) > 0; }, 2000));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(m_tracker.activeScreen(), &main);
     box->close();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, 2000));
-    QTest::qWait(20);
+    ASSERT_TRUE(showActive(&main));
 
     EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(m_tracker.activeScreen(), &main);
+}
+
+TEST_F(ScreenTrackerTest, BoxOpenedByTheActivationHandlerDoesNotActivateAgain)
+{
+    // The main screen asks for a till in a modal box every time it becomes active.
+    TickGate ticks;
+    QtDialogs dialogs(ticks);
+    QWidget main;
+    int activations = 0;
+    m_tracker.registerScreen(&main, [&] {
+        ++activations;
+        BoxAnswerer answerer([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+        dialogs.input(&main, QStringLiteral("Enter the new till number:"),
+                      QStringLiteral("Assign Till"));
+    });
+    ASSERT_TRUE(showActive(&main));
+    EXPECT_EQ(activations, 1);
+    // The box has gone; the main screen is active again and stays the active screen.
+    ASSERT_TRUE(showActive(&main));
+    EXPECT_EQ(activations, 1);
     EXPECT_EQ(m_tracker.activeScreen(), &main);
 }
 

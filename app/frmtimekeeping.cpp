@@ -1,0 +1,395 @@
+#include "app/frmtimekeeping.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/services.h"
+#include "app/settings.h"
+#include "app/tillprompt.h"
+#include "data/dberror.h"
+#include "timekeeping/floorplan.h"
+#include "timekeeping/signinpanel.h"
+#include "timekeeping/statuspanel.h"
+#include "timekeeping/summarypanel.h"
+#include "ui/dialogs.h"
+#include "ui/screentracker.h"
+#include "ui/tickgate.h"
+#include "ui/twips.h"
+
+namespace {
+
+constexpr int kSummaryInterval = 60000;
+
+// 0..9 for a digit of the main keys or of the keypad, otherwise -1.
+int digitOf(const QKeyEvent* key)
+{
+    if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return key->key() - Qt::Key_0;
+    return -1;
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool isAncestor(const QObject* ancestor, const QObject* of)
+{
+    for (const QObject* o = of ? of->parent() : nullptr; o; o = o->parent()) {
+        if (o == ancestor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
+{
+    setObjectName(QStringLiteral("frmTimeKeeping"));
+    setWindowTitle(QStringLiteral("Table Time Keeping"));
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    m_floor = new FloorPlan(services, *this, central);
+    m_summary = new SummaryPanel(services, *this, central);
+    m_signIn = new SignInPanel(services, *this, m_floor);
+    m_status = new StatusPanel(services, *this, m_floor);
+    buildHelpBand();
+    m_lblTest = new QLabel(QStringLiteral("Test"), central);
+    m_lblTest->setObjectName(QStringLiteral("lblTest"));
+    buildMenu();
+
+    m_tmrSummary = new QTimer(this);
+    m_tmrSummary->setObjectName(QStringLiteral("tmrSummary"));
+    m_tmrSummary->setInterval(kSummaryInterval);
+    connect(m_tmrSummary, &QTimer::timeout, this,
+            [this] { m_services.ticks.run(m_tmrSummary, [this] { buildSummary(); }); });
+
+    m_tmrTest = new QTimer(this);
+    m_tmrTest->setObjectName(QStringLiteral("tmrTest"));
+    m_tmrTest->setSingleShot(true);
+    m_tmrTest->setInterval(1000);
+    connect(m_tmrTest, &QTimer::timeout, this, [this] { m_lblTest->clear(); });
+
+    services.main = this;
+    services.screens.registerScreen(this, [this] { onActivated(); });
+    qApp->installEventFilter(this);
+}
+
+frmTimeKeeping::~frmTimeKeeping()
+{
+    qApp->removeEventFilter(this);
+    m_services.screens.unregisterScreen(this);
+    if (m_services.main == this)
+        m_services.main = nullptr;
+}
+
+bool frmTimeKeeping::load()
+{
+    m_services.globals.saleTableNo = 0;
+    m_services.globals.salePlayerNo = 0;
+    m_services.globals.accessGranted = false;
+    m_layoutMode = false;
+    arrange();
+    createOwnedScreens();
+    m_floor->setInTabOrder(true);
+    try {
+        m_floor->setBackColor(loadSettings(m_services.db, m_services.globals));
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+    m_floor->redrawTables();
+    buildSummary();
+    m_tmrSummary->start();
+    return runTillPrompt(m_services, this);
+}
+
+void frmTimeKeeping::createOwnedScreens()
+{
+}
+
+void frmTimeKeeping::arrange()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const double screenW = pixelsToTwips(display.width());
+    const double screenH = pixelsToTwips(display.height()) - 500;
+    move(display.topLeft());
+    resize(display.width(), twipsToPixels(screenH));
+
+    const double floorW = screenW - 4000;
+    const double floorH = screenH - 3000;
+    m_floor->setGeometry(twipsToPixels(100), twipsToPixels(100), twipsToPixels(floorW),
+                         twipsToPixels(floorH));
+    const double floorRight = 100 + floorW;
+    const double summaryLeft = floorRight + 10;
+    m_summary->setGeometry(twipsToPixels(summaryLeft), twipsToPixels(100),
+                           twipsToPixels(screenW - (summaryLeft + 50)), twipsToPixels(floorH));
+    m_summary->arrange();
+    const double helpTop = 100 + floorH + 100;
+    m_keyCommands->setGeometry(twipsToPixels(100), twipsToPixels(helpTop), twipsToPixels(floorW),
+                               twipsToPixels(screenH - floorH - 1100));
+    for (QFrame* f : {m_fraGeneral, m_fraSignPlayers, m_fraStatus, m_fraLayout})
+        f->setGeometry(twipsToPixels(100), twipsToPixels(250), m_keyCommands->width() / 2,
+                       m_keyCommands->height() - twipsToPixels(300));
+    m_lblTest->move(twipsToPixels(floorRight + 100), twipsToPixels(helpTop + 1700));
+    m_lblTest->resize(twipsToPixels(3500), m_lblTest->sizeHint().height());
+}
+
+QFrame* frmTimeKeeping::helpFrame(const QString& name, const QStringList& texts)
+{
+    auto* frame = new QFrame(m_keyCommands);
+    frame->setObjectName(name);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const QString& text : texts)
+        column->addWidget(new QLabel(text, frame));
+    column->addStretch();
+    frame->hide();
+    return frame;
+}
+
+void frmTimeKeeping::buildHelpBand()
+{
+    m_keyCommands = new QFrame(centralWidget());
+    m_keyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
+    m_keyCommands->setFrameShape(QFrame::StyledPanel);
+    auto* title = new QLabel(QStringLiteral("Keyboard Commands"), m_keyCommands);
+    title->move(twipsToPixels(100), 0);
+    m_fraGeneral = helpFrame(QStringLiteral("fraGeneral"),
+                             {QStringLiteral("Shift+Enter=Sell Items"),
+                              QStringLiteral("S=Sign a table in or out"),
+                              QStringLiteral("Ctrl+Q = Quit"),
+                              QStringLiteral("(or enter 2 digit table number)")});
+    m_fraSignPlayers = helpFrame(QStringLiteral("fraSignPlayersToTable"),
+                                 {QStringLiteral("M=Assign a Member Number to the player"),
+                                  QStringLiteral("C=Change player's name"),
+                                  QStringLiteral("A=Set Table Alarm"),
+                                  QStringLiteral("Is information correct? (Y/N)")});
+    m_fraStatus = helpFrame(QStringLiteral("fraStatusCommands"),
+                            {QStringLiteral("T=Sign out entire table"),
+                             QStringLiteral("Type the Player Number to sign out a single player"),
+                             QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
+                             QStringLiteral("S=Quick Start")});
+    m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"), {});
+    m_fraGeneral->show();
+}
+
+void frmTimeKeeping::buildMenu()
+{
+    auto action = [this](QMenu* menu, const QString& name, const QString& caption,
+                         const QKeySequence& shortcut, void (frmTimeKeeping::*slot)()) {
+        QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+        a->setObjectName(name);
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    m_mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
+                       QKeySequence(QStringLiteral("Ctrl+X")), &frmTimeKeeping::onExit);
+    m_mnuExit->setVisible(false);
+    action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("Quit"),
+           QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
+
+    m_mnuUtilities = menuBar()->addMenu(QStringLiteral("Utilities"));
+    m_mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
+    m_mnuUtilities->menuAction()->setObjectName(QStringLiteral("mnuUtilities"));
+    action(m_mnuUtilities, QStringLiteral("mnuEmployee"), QStringLiteral("Employee Management"),
+           QKeySequence(QStringLiteral("Ctrl+E")), &frmTimeKeeping::onEmployeeManagement);
+    action(m_mnuUtilities, QStringLiteral("mnuMember"), QStringLiteral("Member Management"),
+           QKeySequence(QStringLiteral("Ctrl+M")), &frmTimeKeeping::onMemberManagement);
+    action(m_mnuUtilities, QStringLiteral("mnuInventory"), QStringLiteral("Inventory Management"),
+           QKeySequence(QStringLiteral("Ctrl+I")), &frmTimeKeeping::onInventoryManagement);
+    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"), QStringLiteral("Table Configuration"),
+           QKeySequence(QStringLiteral("Ctrl+C")), &frmTimeKeeping::onTableConfiguration);
+    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), QStringLiteral("Till Management"),
+           QKeySequence(QStringLiteral("Ctrl+T")), &frmTimeKeeping::onTillManagement);
+    m_mnuAddMember = action(m_mnuUtilities, QStringLiteral("mnuAddMember"),
+                            QStringLiteral("Add Member"), QKeySequence(QStringLiteral("Ctrl+A")),
+                            &frmTimeKeeping::onAddMember);
+    action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
+           QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
+    m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
+                              QStringLiteral("Reset Tables"), QKeySequence(),
+                              &frmTimeKeeping::onResetTables);
+}
+
+void frmTimeKeeping::showHelpFrame(HelpFrame frame)
+{
+    m_fraGeneral->setVisible(frame == HelpFrame::General);
+    m_fraSignPlayers->setVisible(frame == HelpFrame::SignPlayersToTable);
+    m_fraStatus->setVisible(frame == HelpFrame::StatusCommands);
+    m_fraLayout->setVisible(frame == HelpFrame::LayoutCommands);
+}
+
+void frmTimeKeeping::setFileAndUtilitiesEnabled(bool enabled)
+{
+    m_mnuFile->menuAction()->setEnabled(enabled);
+    m_mnuUtilities->menuAction()->setEnabled(enabled);
+}
+
+void frmTimeKeeping::trace(const QString& text)
+{
+    m_lblTest->setText(text);
+    m_tmrTest->start();
+}
+
+bool frmTimeKeeping::isIdle() const
+{
+    return !m_signIn->entryVisible() && !m_status->isShown() && !m_layoutMode;
+}
+
+bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
+{
+    if (m_layoutMode)
+        return false;
+    bool used = false;
+    if (isIdle()) {
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (const int digit = digitOf(key); digit >= 0) {
+            m_signIn->beginTableEntry(digit);
+        } else if (key->key() == Qt::Key_S && plain) {
+            m_signIn->beginTableEntry(-1);
+        } else if (isEnter(key) && plain) {
+            startTransaction();
+        } else {
+            return false;
+        }
+        // The key that opened the entry is the entry's first character, not a second one.
+        used = true;
+    }
+    if (m_signIn->playerPanelVisible())
+        used = m_signIn->signInKeys(key) || used;
+    else if (m_status->isShown())
+        used = m_status->statusKeys(key) || used;
+    else if (key->key() == Qt::Key_Escape) {
+        cancelSignIn();
+        used = true;
+    }
+    return used;
+}
+
+bool frmTimeKeeping::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    if (event == m_lastKey && isAncestor(watched, m_lastKeyReceiver))
+        return false; // the same key on its way up to a parent
+    m_lastKey = event;
+    m_lastKeyReceiver = watched;
+    return dispatchKey(static_cast<QKeyEvent*>(event));
+}
+
+void frmTimeKeeping::onActivated()
+{
+    if (!runTillPrompt(m_services, this))
+        QTimer::singleShot(0, this, &frmTimeKeeping::close);
+}
+
+void frmTimeKeeping::beginTableEntryForTable(int tableNo)
+{
+    m_signIn->beginTableEntryForTable(tableNo);
+}
+
+void frmTimeKeeping::cancelSignIn()
+{
+    m_signIn->cancelSignIn();
+}
+
+void frmTimeKeeping::showTableStatus(int tableNo)
+{
+    m_status->showTableStatus(tableNo);
+}
+
+void frmTimeKeeping::buildSummary()
+{
+    m_summary->buildSummary();
+}
+
+void frmTimeKeeping::startTransaction()
+{
+    trace(QStringLiteral("startTransaction()"));
+}
+
+void frmTimeKeeping::redrawTables()
+{
+    m_floor->redrawTables();
+}
+
+void frmTimeKeeping::repopulateSummary()
+{
+    m_tmrSummary->stop();
+    buildSummary();
+    m_tmrSummary->start(kSummaryInterval);
+}
+
+QString frmTimeKeeping::findLowestMemberAvailable()
+{
+    return QString();
+}
+
+void frmTimeKeeping::refreshPlayerRecords()
+{
+    // The floor and the summary read the player and table rows afresh on every redraw.
+}
+
+void frmTimeKeeping::openDrawer()
+{
+    trace(QStringLiteral("openDrawer()"));
+}
+
+void frmTimeKeeping::onQuit()
+{
+    close();
+}
+
+void frmTimeKeeping::onExit()
+{
+}
+
+void frmTimeKeeping::onEmployeeManagement()
+{
+}
+
+void frmTimeKeeping::onMemberManagement()
+{
+}
+
+void frmTimeKeeping::onInventoryManagement()
+{
+}
+
+void frmTimeKeeping::onTableConfiguration()
+{
+}
+
+void frmTimeKeeping::onTillManagement()
+{
+}
+
+void frmTimeKeeping::onAddMember()
+{
+}
+
+void frmTimeKeeping::onLookupMember()
+{
+}
+
+void frmTimeKeeping::onResetTables()
+{
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "app/mainscreenapi.h"
+#include "timekeeping/floorshell.h"
+
+class QAction;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QTimer;
+struct Services;
+class SignInPanel;
+class StatusPanel;
+class SummaryPanel;
+
+// The main screen: arrangement, menu, help band, trace line, till prompt and key dispatch.
+// Each panel of the floor is its own class; this shell owns them and routes keys to the
+// panel of the current state.
+class frmTimeKeeping : public QMainWindow, public FloorShell, public MainScreenApi
+{
+    Q_OBJECT
+public:
+    explicit frmTimeKeeping(Services& services);
+    ~frmTimeKeeping() override;
+
+    // The start-up sequence. Returns false when the operator ended the program at the till
+    // prompt.
+    bool load();
+    bool isIdle() const;
+    // The key preview: routes one key by the panel state; true when the key is used up.
+    bool dispatchKey(QKeyEvent* key);
+
+    SignInPanel& signIn() { return *m_signIn; }
+    StatusPanel& status() { return *m_status; }
+    SummaryPanel& summary() { return *m_summary; }
+    QTimer& summaryTimer() { return *m_tmrSummary; }
+    QLabel& traceLine() { return *m_lblTest; }
+
+    // FloorShell
+    FloorPlan& floor() override { return *m_floor; }
+    bool layoutMode() const override { return m_layoutMode; }
+    PendingAlarm& pendingAlarm() override { return m_pendingAlarm; }
+    void showHelpFrame(HelpFrame frame) override;
+    void setFileAndUtilitiesEnabled(bool enabled) override;
+    void trace(const QString& text) override;
+    void beginTableEntryForTable(int tableNo) override;
+    void cancelSignIn() override;
+    void showTableStatus(int tableNo) override;
+    void buildSummary() override;
+    void startTransaction() override;
+
+    // MainScreenApi
+    void redrawTables() override;
+    void repopulateSummary() override;
+    QString findLowestMemberAvailable() override;
+    void refreshPlayerRecords() override;
+    void openDrawer() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void arrange();
+    void buildMenu();
+    void buildHelpBand();
+    QFrame* helpFrame(const QString& name, const QStringList& texts);
+    void createOwnedScreens();
+    void onActivated();
+
+    void onQuit();
+    void onExit();
+    void onEmployeeManagement();
+    void onMemberManagement();
+    void onInventoryManagement();
+    void onTableConfiguration();
+    void onTillManagement();
+    void onAddMember();
+    void onLookupMember();
+    void onResetTables();
+
+    Services& m_services;
+    bool m_layoutMode = false;
+    PendingAlarm m_pendingAlarm;
+
+    FloorPlan* m_floor = nullptr;
+    SummaryPanel* m_summary = nullptr;
+    SignInPanel* m_signIn = nullptr;
+    StatusPanel* m_status = nullptr;
+    QFrame* m_keyCommands = nullptr;
+    QFrame* m_fraGeneral = nullptr;
+    QFrame* m_fraSignPlayers = nullptr;
+    QFrame* m_fraStatus = nullptr;
+    QFrame* m_fraLayout = nullptr;
+    QLabel* m_lblTest = nullptr;
+    QTimer* m_tmrSummary = nullptr;
+    QTimer* m_tmrTest = nullptr;
+
+    QMenu* m_mnuFile = nullptr;
+    QMenu* m_mnuUtilities = nullptr;
+    QAction* m_mnuExit = nullptr;
+    QAction* m_mnuResetTables = nullptr;
+    QAction* m_mnuAddMember = nullptr;
+
+    // The screens that exist once and keep their state between uses.
+    QPointer<QWidget> m_employeeScreen;
+    QPointer<QWidget> m_tillManagement;
+
+    // Key preview bookkeeping: a key event travels up to the parents when a control ignores
+    // it, and must be routed only once.
+    const QEvent* m_lastKey = nullptr;
+    QPointer<QObject> m_lastKeyReceiver;
+};

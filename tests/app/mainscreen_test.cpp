@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "app/frmtimekeeping.h"
+#include "app/settings.h"
+#include "app/tillprompt.h"
+#include "data/recordset.h"
+#include "tests/support/testservices.h"
+
+namespace {
+
+QString storedTill(Database& db)
+{
+    return RecordSet::onTable(db, QStringLiteral("tblSettings"))[QStringLiteral("currentTill")]
+        .toText();
+}
+
+void onFile(TestServices& t)
+{
+    fixtureTill(t.database.db(), QStringLiteral("1"));
+    fixtureSettings(t.database.db(), QStringLiteral("1"));
+}
+
+} // namespace
+
+TEST(TillPrompt, RepeatsUntilATillOnFileAndStoresEveryPass)
+{
+    TestServices t;
+    fixtureTill(t.database.db(), QStringLiteral("1"));
+    t.dialogs.answerInputCancel();
+    t.dialogs.answerInput(QString());
+    t.dialogs.answerInput(QStringLiteral("9"));
+    t.dialogs.answerInput(QStringLiteral("1"));
+    int passes = 0;
+    t.dialogs.setOnShow([&](const ShownBox& box) {
+        if (box.type == ShownBox::Type::InputOrQuit) {
+            ++passes;
+            // Every earlier pass stored the till as it then stood.
+            EXPECT_EQ(storedTill(t.database.db()), QStringLiteral("-1"));
+        }
+    });
+    EXPECT_TRUE(runTillPrompt(t.services, nullptr));
+    EXPECT_EQ(passes, 4);
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("1"));
+    EXPECT_EQ(storedTill(t.database.db()), QStringLiteral("1"));
+    const QStringList messages = t.dialogs.messageTexts();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Till not on file."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    const ShownBox& prompt = t.dialogs.shown.first();
+    EXPECT_EQ(prompt.text, QStringLiteral("A till must be assigned.\nEnter the new till number:"));
+    EXPECT_EQ(prompt.title, QStringLiteral("Assign Till"));
+}
+
+TEST(TillPrompt, OffersAWayOutAndAsksNothingWhenATillIsAssigned)
+{
+    TestServices t;
+    t.dialogs.answerInputQuit();
+    EXPECT_FALSE(runTillPrompt(t.services, nullptr));
+
+    t.dialogs.clear();
+    t.globals.assignedTill = QStringLiteral("1");
+    EXPECT_TRUE(runTillPrompt(t.services, nullptr));
+    EXPECT_EQ(t.dialogs.count(), 0);
+}
+
+TEST(Settings, TaxAndBusinessHeader)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    db.write(QStringLiteral("UPDATE tblSettings SET hasTax = 0, taxRate = 7.25, currentTill = '3',"
+                            " businessName = '  Corner Pocket ', businessStreet = '1 Main St',"
+                            " businessCity = 'Springfield', businessState = 'IL',"
+                            " businessZip = '62701', businessPhone = '555-0100',"
+                            " businessMisc = 'Open late', layoutBackColor = 32768"));
+    EXPECT_EQ(loadSettings(db, t.globals), 32768);
+    EXPECT_EQ(t.globals.currentTaxRate, 0.0);
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("3"));
+    EXPECT_EQ(t.globals.businessName, QStringLiteral("Corner Pocket"));
+    EXPECT_EQ(t.globals.businessHeader,
+              QStringLiteral("Corner Pocket\n1 Main St\nSpringfield, IL 62701\n555-0100\n"
+                             "Open late\n\n\n"));
+    db.write(QStringLiteral("UPDATE tblSettings SET hasTax = 1"));
+    loadSettings(db, t.globals);
+    EXPECT_EQ(t.globals.currentTaxRate, 7.25);
+
+    struct Case
+    {
+        const char* city;
+        const char* state;
+        const char* zip;
+        const char* misc;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"Springfield", "", "62701", "", "Corner Pocket\n1 Main St\n555-0100\n"},
+        {"", "", "", "Open late", "Corner Pocket\n1 Main St\n555-0100\nOpen late\n\n\n"},
+    };
+    for (const Case& c : cases) {
+        Globals g = t.globals;
+        g.businessCity = QString::fromUtf8(c.city);
+        g.businessState = QString::fromUtf8(c.state);
+        g.businessZip = QString::fromUtf8(c.zip);
+        g.businessMisc = QString::fromUtf8(c.misc);
+        EXPECT_EQ(buildBusinessHeader(g), QString::fromUtf8(c.header));
+    }
+    EXPECT_EQ(buildBusinessHeader(Globals()), QString());
+}
+
+TEST(MainScreen, StartsWithATillOnFileWithoutPrompt)
+{
+    TestServices t;
+    onFile(t);
+    frmTimeKeeping screen(t.services);
+    EXPECT_TRUE(screen.load());
+    EXPECT_EQ(t.dialogs.count(), 0);
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Table Time Keeping"));
+    EXPECT_TRUE(screen.summaryTimer().isActive());
+    EXPECT_EQ(screen.summaryTimer().interval(), 60000);
+    EXPECT_EQ(t.services.main, &screen);
+}
+
+TEST(MainScreen, StartsWithNoTillByPromptingFirst)
+{
+    TestServices t;
+    fixtureTill(t.database.db(), QStringLiteral("1"));
+    t.dialogs.answerInput(QStringLiteral("1"));
+    frmTimeKeeping screen(t.services);
+    bool shownDuringPrompt = true;
+    t.dialogs.setOnShow([&](const ShownBox&) { shownDuringPrompt = screen.isVisible(); });
+    EXPECT_TRUE(screen.load());
+    EXPECT_FALSE(shownDuringPrompt);
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("1"));
+}
+
+TEST(MainScreen, IdleKeys)
+{
+    TestServices t;
+    onFile(t);
+    frmTimeKeeping screen(t.services);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    EXPECT_TRUE(screen.isIdle());
+    EXPECT_EQ(screen.traceLine().text(), QStringLiteral("Test"));
+    QTest::keyClick(&screen, Qt::Key_Return);
+    EXPECT_EQ(screen.traceLine().text(), QStringLiteral("startTransaction()"));
+    screen.traceLine().clear();
+    QTest::keyClick(&screen, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(screen.traceLine().text(), QStringLiteral("startTransaction()"));
+}
+
+TEST(MainScreen, AsksForATillWhenActivatedWithoutOne)
+{
+    TestServices t;
+    onFile(t);
+    frmTimeKeeping screen(t.services);
+    ASSERT_TRUE(screen.load());
+    QWidget other;
+    t.screens.registerScreen(&other, [] {});
+    t.screens.activate(&other);
+    t.globals.assignedTill = QStringLiteral("-1"); // signed out on another screen
+    t.dialogs.answerInput(QStringLiteral("1"));
+    t.screens.activate(&screen);
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("1"));
+    EXPECT_EQ(t.dialogs.count(), 1);
+    t.screens.unregisterScreen(&other);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringList>
+
+#include "app/globals.h"
+#include "app/mainscreenapi.h"
+#include "app/services.h"
+#include "data/clock.h"
+#include "tests/support/testdb.h"
+#include "ui/recordingprinter.h"
+#include "ui/screentracker.h"
+#include "ui/scripteddialogs.h"
+#include "ui/tickgate.h"
+
+// Records what other screens asked of the main screen.
+class FakeMainScreen final : public MainScreenApi
+{
+public:
+    void redrawTables() override { calls << QStringLiteral("redrawTables"); }
+    void repopulateSummary() override { calls << QStringLiteral("repopulateSummary"); }
+    QString findLowestMemberAvailable() override
+    {
+        calls << QStringLiteral("findLowestMemberAvailable");
+        return nextMemberNumber;
+    }
+    void refreshPlayerRecords() override { calls << QStringLiteral("refreshPlayerRecords"); }
+    void openDrawer() override { calls << QStringLiteral("openDrawer"); }
+
+    QStringList calls;
+    QString nextMemberNumber = QStringLiteral("00001");
+};
+
+// Everything a screen needs, with doubles a test can script: a fresh database, a clock that
+// stands at 2026-12-22 10:00:00 until moved, scripted boxes and a recording printer.
+struct TestServices
+{
+    TestServices()
+        : clock(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0))),
+          services{database.db(), clock, dialogs, printer, globals, screens, ticks, &main}
+    {
+        ticks.setBusyProbe([this] { return database.db().inTransaction(); });
+    }
+
+    TestDatabase database;
+    ManualClock clock;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    Globals globals;
+    ScreenTracker screens;
+    TickGate ticks;
+    FakeMainScreen main;
+    Services services;
+};

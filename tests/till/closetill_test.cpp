@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "data/clock.h"
+#include "data/dberror.h"
+#include "till/closedtill.h"
+#include "till/closetill.h"
+#include "tests/support/testdb.h"
+
+namespace {
+
+Currency money(double amount)
+{
+    return Currency::roundFromDouble(amount);
+}
+
+qlonglong units(double amount)
+{
+    return static_cast<qlonglong>(money(amount).units());
+}
+
+class CloseTill : public ::testing::Test
+{
+protected:
+    CloseTill() : clock(QDateTime(QDate(2026, 12, 22), QTime(18, 30, 5)))
+    {
+        fixtureTill(t.db(), QStringLiteral("A1"), money(100));
+        t.db().write(QStringLiteral("UPDATE tblTill SET currentCash = ?, currentCheck = ?, "
+                                    "currentCredit = ?, currentAccount = 3"),
+                     {units(250), units(40), units(60)});
+        count.tillNumber = QStringLiteral("a1");
+        count.counts = {3, 0, 2, 0, 1, 0, 2, 1, 0, 4, 0, 0, 7};
+        count.startingCash = money(100);
+        count.cashCounted = cashCount(count.counts);
+        count.checksCounted = money(40.125);
+        count.creditCounted = money(60);
+    }
+
+    QList<QVariant> tillRow()
+    {
+        QSqlQuery q = t.db().read(QStringLiteral(
+            "SELECT startingCash, currentCash, currentCheck, currentCredit, currentAccount "
+            "FROM tblTill"));
+        q.next();
+        return {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+    }
+
+    TestDatabase t;
+    ManualClock clock;
+    TillCount count;
+};
+
+} // namespace
+
+TEST_F(CloseTill, StoresTheCountAndResetsTheTill)
+{
+    const qint32 first = closeTill(t.db(), clock, count);
+
+    const auto stored = loadClosedTill(t.db(), first);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->tillNumber, QStringLiteral("a1"));
+    EXPECT_EQ(stored->counts, count.counts);
+    EXPECT_EQ(stored->cashTotal, money(350));
+    EXPECT_EQ(stored->checkTotal, money(40));
+    EXPECT_EQ(stored->creditTotal, money(60));
+    EXPECT_EQ(stored->startingCash, money(100));
+    EXPECT_EQ(stored->cashCounted, money(349.07));
+    EXPECT_EQ(stored->checkCounted, money(40.125));
+    EXPECT_EQ(stored->creditCounted, money(60));
+    EXPECT_EQ(stored->variance, money(349.07 + 40.125 + 60 - 450));
+    EXPECT_EQ(stored->dateClosed, clock.now());
+
+    EXPECT_EQ(tillRow(), (QList<QVariant>{units(100), 0, 0, 0, 0}));
+
+    // The next count gets the next report number; the till's totals are read afresh.
+    t.db().write(QStringLiteral("UPDATE tblTill SET currentCash = ?"), {units(5)});
+    clock.advanceSeconds(60);
+    const qint32 second = closeTill(t.db(), clock, count);
+    EXPECT_GT(second, first);
+    const auto again = loadClosedTill(t.db(), second);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->cashTotal, money(105));
+    EXPECT_EQ(again->checkTotal, Currency());
+    EXPECT_EQ(again->variance, money(349.07 + 40.125 + 60 - 105));
+    EXPECT_FALSE(loadClosedTill(t.db(), second + 1));
+}
+
+TEST_F(CloseTill, AFailingWriteLeavesRecordAndTillAsTheyWere)
+{
+    // Fail each write in turn, the closed-till row and the till reset alike, until the
+    // close goes through: every failure must leave the file exactly as it was.
+    const QString before = dumpAllTables(t.db());
+    int failing = 1;
+    for (;; ++failing) {
+        t.db().failNthWrite(failing);
+        try {
+            closeTill(t.db(), clock, count);
+            break;
+        } catch (const DbError&) {
+            EXPECT_EQ(dumpAllTables(t.db()), before) << "write " << failing;
+        }
+        ASSERT_LT(failing, 20);
+    }
+    t.db().failNthWrite(0);
+    EXPECT_GE(failing, 3) << "the row and the reset are separate writes";
+    EXPECT_EQ(tillRow(), (QList<QVariant>{units(100), 0, 0, 0, 0}));
+    QSqlQuery q = t.db().read(QStringLiteral("SELECT COUNT(*) FROM tblClosedTill"));
+    q.next();
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+TEST_F(CloseTill, ATillNoLongerOnFileStoresNothing)
+{
+    t.db().write(QStringLiteral("DELETE FROM tblTill"));
+    const QString before = dumpAllTables(t.db());
+    EXPECT_THROW(closeTill(t.db(), clock, count), DbError);
+    EXPECT_EQ(dumpAllTables(t.db()), before);
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "data/clock.h"
+#include "till/closedtill.h"
+#include "till/closetill.h"
+#include "till/tillreport.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testdb.h"
+#include "ui/recordingprinter.h"
+
+namespace {
+
+Currency money(double amount)
+{
+    return Currency::roundFromDouble(amount);
+}
+
+// The full example count: three $100 bills and seven pennies among the rest.
+ClosedTill exampleRecord()
+{
+    ClosedTill r;
+    r.recordNumber = 12;
+    r.tillNumber = QStringLiteral("A1");
+    r.counts = {3, 0, 2, 0, 1, 0, 2, 1, 2, 4, 3, 1, 7};
+    r.cashTotal = money(350);
+    r.checkTotal = money(40);
+    r.creditTotal = money(60);
+    r.startingCash = money(100);
+    r.cashCounted = money(351.42);
+    r.checkCounted = money(40.125);
+    r.creditCounted = money(60);
+    r.variance = money(351.42 + 40.125 + 60 - 450);
+    r.dateClosed = QDateTime(QDate(2026, 12, 22), QTime(18, 30, 5));
+    return r;
+}
+
+QString pageText(const QList<PrintLine>& lines)
+{
+    QStringList texts;
+    for (const PrintLine& line : lines)
+        texts << line.text;
+    return texts.join(u'\n');
+}
+
+const char* const kBody = R"(--------------------------
+
+Till Number = A1
+
+--------------------------
+
+$100's x 3= $300.00
+$50's x 0= $0.00
+$20's x 2= $40.00
+$10's x 0= $0.00
+$5's x 1= $5.00
+$2's x 0= $0.00
+$1's x 2= $2.00
+Dollar Coins x 1= $1.00
+Half Dollars x 2= $1.00
+Quarters x 4= $1.00
+Dimes x 3= $0.30
+Nickels x 1= $0.05
+Pennies x 7= $0.07
+
+
+--------------------------
+User Totals:
+Total Cash = $351.42
+
+Total Checks = $40.13
+Total Credit/Debit = $60.00
+
+Till Total = $451.55
+Starting Cash = $100.00
+
+Total Sales = $351.55
+--------------------------
+System Totals:
+Total Cash = $350.00
+
+Total Checks = $40.00
+Total Credit/Debit = $60.00
+
+Till Total = $450.00
+Starting Cash = $100.00
+
+Total Sales = $350.00
+--------------------------
+
+Variance = $1.55
+
+Date Closed = 12/22/2026 6:30:05 PM)";
+
+} // namespace
+
+TEST(TillReport, GoldenLinesWithTheirLook)
+{
+    const QString header = QStringLiteral("Cue Club\n12 Main St\nSpringfield, IL 62701\n");
+    const QList<PrintLine> lines = tillReportLines(header, exampleRecord());
+
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(pageText(lines), header + u'\n' + QString::fromUtf8(kBody));
+
+    const QSet<int> boldLines{3, 19, 27, 35};
+    const QSet<int> italicLines{25, 33};
+    for (int n = 1; n <= 36; ++n) {
+        const PrintLine& line = lines[n - 1];
+        EXPECT_EQ(line.fontSize, 10) << "line " << n;
+        EXPECT_EQ(line.bold, boldLines.contains(n)) << "line " << n;
+        EXPECT_EQ(line.italic, italicLines.contains(n)) << "line " << n;
+    }
+}
+
+TEST(TillReport, HeaderIsPrintedUnchangedAboveTheFirstRule)
+{
+    // The header as the settings build it: what comes before the first rule on the page.
+    const struct
+    {
+        const char* header;
+        const char* pageTop;
+    } cases[] = {
+        {"Cue Club\n12 Main St\nSpringfield, IL 62701\n",
+         "Cue Club\n12 Main St\nSpringfield, IL 62701\n\n"},
+        {"Cue Club\n12 Main St\n", "Cue Club\n12 Main St\n\n"},
+        {"Cue Club\nOpen late\n\n\n", "Cue Club\nOpen late\n\n\n\n"},
+        {"", "\n"},
+    };
+    for (const auto& c : cases) {
+        const QString page = pageText(tillReportLines(QString::fromUtf8(c.header),
+                                                      exampleRecord()));
+        const QString top = page.left(page.indexOf(QStringLiteral("-----")));
+        EXPECT_EQ(top, QString::fromUtf8(c.pageTop)) << c.header;
+    }
+}
+
+TEST(TillReport, ZeroVarianceShortDrawerAndMissingDate)
+{
+    ClosedTill r = exampleRecord();
+    r.variance = Currency();
+    r.dateClosed = QDateTime();
+    QList<PrintLine> lines = tillReportLines(QString(), r);
+    EXPECT_EQ(lines[34].text, QStringLiteral("Variance = $0.00\n"));
+    EXPECT_TRUE(lines[34].bold);
+    EXPECT_EQ(lines[35].text, QStringLiteral("Date Closed = "));
+
+    r.variance = money(-2);
+    lines = tillReportLines(QString(), r);
+    EXPECT_EQ(lines[34].text, QStringLiteral("Variance = ($2.00)\n"));
+}
+
+TEST(TillReport, PrintsAStoredRecordAndNothingForUnknownNumbers)
+{
+    TestDatabase t;
+    fixtureTill(t.db(), QStringLiteral("A1"), money(100));
+    ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 0)));
+    TillCount count;
+    count.tillNumber = QStringLiteral("A1");
+    count.counts[0] = 1;
+    count.startingCash = money(100);
+    count.cashCounted = money(100);
+    const qint32 n = closeTill(t.db(), clock, count);
+
+    RecordingPrinter printer;
+    EXPECT_EQ(printTillReport(t.db(), printer, QStringLiteral("Hall\n"), n),
+              ReportOutcome::Printed);
+    ASSERT_EQ(printer.count(), 1);
+    const QStringList texts = printer.lastTexts();
+    EXPECT_EQ(texts.first(), QStringLiteral("Hall\n"));
+    EXPECT_EQ(texts[4], QStringLiteral("$100's x 1= $100.00"));
+    EXPECT_EQ(texts[34], QStringLiteral("Variance = $0.00\n"));
+    EXPECT_EQ(texts[35], QStringLiteral("Date Closed = 12/22/2026 9:05:00 AM"));
+
+    for (const std::optional<qint32> unknown : {std::optional<qint32>(0),
+                                                std::optional<qint32>(n + 1),
+                                                std::optional<qint32>()}) {
+        EXPECT_EQ(printTillReport(t.db(), printer, QString(), unknown),
+                  ReportOutcome::NotOnFile);
+    }
+    EXPECT_EQ(printer.count(), 1);
+
+    printer.failWith(QStringLiteral("No default printer is set up."));
+    QString error;
+    EXPECT_EQ(printTillReport(t.db(), printer, QString(), n, &error), ReportOutcome::Failed);
+    EXPECT_EQ(error, QStringLiteral("No default printer is set up."));
+}

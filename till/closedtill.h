@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include <QDateTime>
+#include <QString>
+
+#include "data/currency.h"
+#include "till/tillcount.h"
+
+class Database;
+
+// One row of tblClosedTill: a completed count-down.
+struct ClosedTill
+{
+    qint32 recordNumber = 0;
+    QString tillNumber;
+    DenominationCounts counts{};
+    Currency cashTotal;   // the till's cash and float when it was closed
+    Currency checkTotal;
+    Currency creditTotal;
+    Currency startingCash;
+    Currency cashCounted;
+    Currency checkCounted;
+    Currency creditCounted;
+    Currency variance;    // counted total minus the till's total
+    QDateTime dateClosed; // invalid when the row holds no date
+};
+
+// The closed-till record with that report number, or nothing. Throws DbError.
+std::optional<ClosedTill> loadClosedTill(Database& db, qint32 recordNumber);

@@ -1,0 +1,56 @@
+#include "till/closetill.h"
+
+#include "data/clock.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "data/transaction.h"
+
+namespace {
+QVariant money(Currency amount)
+{
+    return QVariant::fromValue(amount);
+}
+} // namespace
+
+qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
+{
+    Transaction transaction(db);
+
+    auto till = RecordSet::onQuery(db, QStringLiteral("tblTill"),
+                                   Criteria::eq(QStringLiteral("empid"), count.tillNumber));
+    if (till.eof())
+        throw DbError(QStringLiteral("Till \"%1\" is no longer on file.").arg(count.tillNumber));
+    const Currency cashTotal = till.field(QStringLiteral("currentCash")).toCurrency()
+                               + count.startingCash;
+    const Currency checkTotal = till.field(QStringLiteral("currentCheck")).toCurrency();
+    const Currency creditTotal = till.field(QStringLiteral("currentCredit")).toCurrency();
+    const Currency variance = (count.cashCounted + count.checksCounted + count.creditCounted)
+                              - (cashTotal + checkTotal + creditTotal);
+
+    auto closed = RecordSet::onTable(db, QStringLiteral("tblClosedTill"));
+    closed.addNew();
+    closed.setValue(QStringLiteral("tillNumber"), count.tillNumber);
+    for (int i = 0; i < kDenominationCount; ++i)
+        closed.setValue(denominations()[i].column, count.counts[i]);
+    closed.setValue(QStringLiteral("cashTotal"), money(cashTotal));
+    closed.setValue(QStringLiteral("checkTotal"), money(checkTotal));
+    closed.setValue(QStringLiteral("creditTotal"), money(creditTotal));
+    closed.setValue(QStringLiteral("startingCash"), money(count.startingCash));
+    closed.setValue(QStringLiteral("cashCounted"), money(count.cashCounted));
+    closed.setValue(QStringLiteral("checkCounted"), money(count.checksCounted));
+    closed.setValue(QStringLiteral("creditCounted"), money(count.creditCounted));
+    closed.setValue(QStringLiteral("variance"), money(variance));
+    closed.setValue(QStringLiteral("dateClosed"), clock.now());
+    closed.update();
+    const auto recordNumber = static_cast<qint32>(closed.lastAddedId());
+
+    till.edit();
+    till.setValue(QStringLiteral("currentCash"), money(Currency()));
+    till.setValue(QStringLiteral("currentCredit"), money(Currency()));
+    till.setValue(QStringLiteral("currentCheck"), money(Currency()));
+    till.setValue(QStringLiteral("currentAccount"), 0);
+    till.update();
+
+    transaction.commit();
+    return recordNumber;
+}

@@ -1,0 +1,146 @@
+#include "till/tillcount.h"
+
+#include "data/recordset.h"
+#include "data/typedtext.h"
+
+namespace {
+const QChar kMaskPrompt = QLatin1Char('_');
+
+bool hasDigit(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.isDigit())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+const std::array<Denomination, kDenominationCount>& denominations()
+{
+    static const std::array<Denomination, kDenominationCount> table{{
+        {QStringLiteral("$100's"), QStringLiteral("$100's"), Currency::fromWhole(100),
+         QStringLiteral("hundreds")},
+        {QStringLiteral("$50's"), QStringLiteral("$50's"), Currency::fromWhole(50),
+         QStringLiteral("fifties")},
+        {QStringLiteral("$20's"), QStringLiteral("$20's"), Currency::fromWhole(20),
+         QStringLiteral("twenties")},
+        {QStringLiteral("$10's"), QStringLiteral("$10's"), Currency::fromWhole(10),
+         QStringLiteral("tens")},
+        {QStringLiteral("$5's"), QStringLiteral("$5's"), Currency::fromWhole(5),
+         QStringLiteral("fives")},
+        {QStringLiteral("$2's"), QStringLiteral("$2's"), Currency::fromWhole(2),
+         QStringLiteral("twos")},
+        {QStringLiteral("$1's"), QStringLiteral("$1's"), Currency::fromWhole(1),
+         QStringLiteral("ones")},
+        {QStringLiteral("$1's"), QStringLiteral("Dollar Coins"), Currency::fromWhole(1),
+         QStringLiteral("dollarCoins")},
+        {QStringLiteral("$.50's"), QStringLiteral("Half Dollars"), Currency::fromCents(50),
+         QStringLiteral("halfDollars")},
+        {QStringLiteral("$.25's"), QStringLiteral("Quarters"), Currency::fromCents(25),
+         QStringLiteral("quarters")},
+        {QStringLiteral("$.10's"), QStringLiteral("Dimes"), Currency::fromCents(10),
+         QStringLiteral("dimes")},
+        {QStringLiteral("$.05's"), QStringLiteral("Nickels"), Currency::fromCents(5),
+         QStringLiteral("nickels")},
+        {QStringLiteral("$.01's"), QStringLiteral("Pennies"), Currency::fromCents(1),
+         QStringLiteral("pennies")},
+    }};
+    return table;
+}
+
+QString quantityTextOnLeave(const QString& maskText)
+{
+    if (hasDigit(maskText))
+        return maskText;
+    return QString(maskText.isEmpty() ? 4 : maskText.size(), QLatin1Char('0'));
+}
+
+qint32 quantityFromMaskText(const QString& maskText)
+{
+    QString typed = maskText;
+    typed.remove(kMaskPrompt);
+    return leadingInt32(typed).value_or(0);
+}
+
+Currency cashCount(const DenominationCounts& counts)
+{
+    Currency total;
+    for (int i = 0; i < kDenominationCount; ++i)
+        total += denominations()[i].value * counts[i];
+    return total;
+}
+
+Currency countedAmount(const QString& typed)
+{
+    return leadingAmount(typed);
+}
+
+std::optional<TillRow> findTill(Database& db, const QString& tillNumber)
+{
+    auto tills = RecordSet::onQuery(db, QStringLiteral("tblTill"),
+                                    Criteria::eq(QStringLiteral("empid"), tillNumber));
+    if (tills.eof())
+        return std::nullopt;
+    TillRow row;
+    row.empid = tills.field(QStringLiteral("empid")).toText();
+    row.startingCash = tills.field(QStringLiteral("startingCash")).toCurrency();
+    row.currentCash = tills.field(QStringLiteral("currentCash")).toCurrency();
+    row.currentCheck = tills.field(QStringLiteral("currentCheck")).toCurrency();
+    row.currentCredit = tills.field(QStringLiteral("currentCredit")).toCurrency();
+    return row;
+}
+
+SystemFigures systemFigures(const TillRow& till)
+{
+    SystemFigures f;
+    f.cash = till.currentCash + till.startingCash;
+    f.checks = till.currentCheck;
+    f.credit = till.currentCredit;
+    f.tillTotal = till.systemTotal();
+    f.startingCash = till.startingCash;
+    f.totalSales = f.tillTotal - f.startingCash;
+    return f;
+}
+
+CountResults countResults(Currency cash, Currency checks, Currency credit,
+                          Currency startingCash, Currency systemTillTotal)
+{
+    CountResults r;
+    r.tillCounted = cash + checks + credit;
+    r.lessStarting = startingCash;
+    r.salesCounted = r.tillCounted - startingCash;
+    r.variance = r.tillCounted - systemTillTotal;
+    r.cashDeposit = cash - startingCash;
+    r.checkDeposit = checks;
+    r.totalDeposit = checks + cash - startingCash;
+    return r;
+}
+
+TillCheck checkTillToCount(Database& db, const QString& typed, const QString& assignedTill)
+{
+    TillCheck check;
+    for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')}) {
+        const int at = static_cast<int>(typed.indexOf(quote));
+        if (at >= 0) {
+            check.outcome = TillCheck::Outcome::QuoteInText;
+            check.quotePosition = at;
+            return check;
+        }
+    }
+    const QString quoted = QLatin1Char('"') + typed + QLatin1Char('"');
+    check.till = findTill(db, typed);
+    if (!check.till) {
+        check.outcome = TillCheck::Outcome::NotOnFile;
+        check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" not on file.");
+        return check;
+    }
+    if (check.till->empid.compare(assignedTill, Qt::CaseInsensitive) == 0) {
+        check.outcome = TillCheck::Outcome::InUse;
+        check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" is in use.\n")
+                        + QStringLiteral("You must sign this till out before it may be counted.");
+        return check;
+    }
+    check.outcome = TillCheck::Outcome::Accepted;
+    return check;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+
+#include "data/currency.h"
+
+class Database;
+
+// The thirteen denominations of a till count, in the order of the count-down's fields.
+struct Denomination
+{
+    QString fieldLabel;  // caption beside the quantity field: "$100's", "$.01's"
+    QString reportLabel; // name on the till report: "$100's", "Pennies"
+    Currency value;
+    QString column;      // the tblClosedTill column the count is stored in
+};
+
+inline constexpr int kDenominationCount = 13;
+inline constexpr int kFirstCoin = 7; // fields 0..6 are bills, 7..12 coins
+
+const std::array<Denomination, kDenominationCount>& denominations();
+
+using DenominationCounts = std::array<qint32, kDenominationCount>;
+
+// A quantity field's text as it is left: with nothing typed ("____") it reads "0000".
+QString quantityTextOnLeave(const QString& maskText);
+// The count a quantity field holds. The prompt characters are dropped before the number is
+// read, so "_5__" counts 5 and "5_5_" counts 55: every digit the operator typed counts.
+qint32 quantityFromMaskText(const QString& maskText);
+
+// The value of the counted bills and coins, exact to the cent.
+Currency cashCount(const DenominationCounts& counts);
+
+// A checks or credit total as typed: its leading-number value, kept to four decimals.
+Currency countedAmount(const QString& typed);
+
+// A till's row in tblTill.
+struct TillRow
+{
+    QString empid;
+    Currency startingCash;
+    Currency currentCash;
+    Currency currentCheck;
+    Currency currentCredit;
+
+    // What the drawer should hold: the running totals and the float.
+    Currency systemTotal() const
+    {
+        return currentCash + currentCheck + currentCredit + startingCash;
+    }
+};
+
+// The till whose number equals the text (the number is a value, letter case ignored).
+// Empty amounts read as 0. Throws DbError.
+std::optional<TillRow> findTill(Database& db, const QString& tillNumber);
+
+// The till's own figures, shown before counting.
+struct SystemFigures
+{
+    Currency cash;       // running cash and the float
+    Currency checks;
+    Currency credit;
+    Currency tillTotal;
+    Currency startingCash;
+    Currency totalSales; // till total without the float
+};
+SystemFigures systemFigures(const TillRow& till);
+
+// The counted side against the till's figures.
+struct CountResults
+{
+    Currency tillCounted;   // cash + checks + credit counted
+    Currency lessStarting;  // the float
+    Currency salesCounted;  // till counted without the float
+    Currency variance;      // till counted minus the till's total; negative when short
+    Currency cashDeposit;   // cash counted without the float
+    Currency checkDeposit;
+    Currency totalDeposit;  // cash and checks; card slips are not deposited
+};
+CountResults countResults(Currency cash, Currency checks, Currency credit,
+                          Currency startingCash, Currency systemTillTotal);
+
+// The till check before a count begins.
+struct TillCheck
+{
+    enum class Outcome { QuoteInText, NotOnFile, InUse, Accepted };
+    Outcome outcome = Outcome::NotOnFile;
+    int quotePosition = -1;      // QuoteInText: where the quote character is
+    QString message;             // NotOnFile, InUse: the "Till Error" text
+    std::optional<TillRow> till; // Accepted (and InUse): the till found
+};
+// A number holding a double quote or an apostrophe is refused before any look-up. A till
+// that is the workstation's own is in use; the comparison ignores letter case as the
+// look-up does, so "a1" cannot count down the till "A1" while it is assigned.
+TillCheck checkTillToCount(Database& db, const QString& typed, const QString& assignedTill);

@@ -1,0 +1,94 @@
+#include "till/tillreport.h"
+
+#include "data/dberror.h"
+#include "data/typedtext.h"
+#include "till/closedtill.h"
+#include "ui/moneytext.h"
+
+namespace {
+
+const QString kRule = QStringLiteral("--------------------------");
+const QString kEmptyLine = QStringLiteral("\n");
+
+PrintLine plain(const QString& text)
+{
+    return PrintLine{text, 10, false, false};
+}
+
+PrintLine bold(const QString& text)
+{
+    return PrintLine{text, 10, true, false};
+}
+
+PrintLine italic(const QString& text)
+{
+    return PrintLine{text, 10, false, true};
+}
+
+} // namespace
+
+QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill& r)
+{
+    QList<PrintLine> lines;
+    lines << plain(businessHeader);
+    lines << plain(kRule + kEmptyLine);
+    lines << bold(QStringLiteral("Till Number = ") + r.tillNumber + kEmptyLine);
+    lines << plain(kRule + kEmptyLine);
+    for (int i = 0; i < kDenominationCount; ++i) {
+        const Denomination& d = denominations()[i];
+        QString line = d.reportLabel + QStringLiteral(" x ") + QString::number(r.counts[i])
+                       + QStringLiteral("= ") + moneyText(d.value * r.counts[i]);
+        if (i == kDenominationCount - 1)
+            line += kEmptyLine + kEmptyLine;
+        lines << plain(line);
+    }
+
+    const Currency counted = r.cashCounted + r.checkCounted + r.creditCounted;
+    lines << plain(kRule);
+    lines << bold(QStringLiteral("User Totals:"));
+    lines << plain(QStringLiteral("Total Cash = ") + moneyText(r.cashCounted) + kEmptyLine);
+    lines << plain(QStringLiteral("Total Checks = ") + moneyText(r.checkCounted));
+    lines << plain(QStringLiteral("Total Credit/Debit = ") + moneyText(r.creditCounted)
+                   + kEmptyLine);
+    lines << plain(QStringLiteral("Till Total = ") + moneyText(counted));
+    lines << plain(QStringLiteral("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
+    lines << italic(QStringLiteral("Total Sales = ") + moneyText(counted - r.startingCash));
+
+    const Currency system = r.cashTotal + r.checkTotal + r.creditTotal;
+    lines << plain(kRule);
+    lines << bold(QStringLiteral("System Totals:"));
+    lines << plain(QStringLiteral("Total Cash = ") + moneyText(r.cashTotal) + kEmptyLine);
+    lines << plain(QStringLiteral("Total Checks = ") + moneyText(r.checkTotal));
+    lines << plain(QStringLiteral("Total Credit/Debit = ") + moneyText(r.creditTotal)
+                   + kEmptyLine);
+    lines << plain(QStringLiteral("Till Total = ") + moneyText(system));
+    lines << plain(QStringLiteral("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
+    lines << italic(QStringLiteral("Total Sales = ") + moneyText(system - r.startingCash));
+
+    lines << plain(kRule + kEmptyLine);
+    lines << bold(QStringLiteral("Variance = ") + moneyText(r.variance) + kEmptyLine);
+    lines << plain(QStringLiteral("Date Closed = ")
+                   + (r.dateClosed.isValid() ? generalDateText(r.dateClosed) : QString()));
+    return lines;
+}
+
+ReportOutcome printTillReport(Database& db, ReportPrinter& printer,
+                              const QString& businessHeader,
+                              std::optional<qint32> recordNumber, QString* error)
+{
+    if (!recordNumber)
+        return ReportOutcome::NotOnFile;
+    std::optional<ClosedTill> record;
+    try {
+        record = loadClosedTill(db, *recordNumber);
+    } catch (const DbError& e) {
+        if (error)
+            *error = e.text();
+        return ReportOutcome::Failed;
+    }
+    if (!record)
+        return ReportOutcome::NotOnFile;
+    return printer.print(tillReportLines(businessHeader, *record), error)
+               ? ReportOutcome::Printed
+               : ReportOutcome::Failed;
+}

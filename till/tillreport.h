@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+
+#include "ui/reportprinter.h"
+
+class Database;
+struct ClosedTill;
+
+// The till report of one closed-till record: 36 lines at font size 10. The business header
+// comes first as it is (its own line breaks included); a line followed by empty lines
+// carries them as trailing line breaks, so the lines read as the page's text when joined
+// with line breaks.
+QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill& record);
+
+enum class ReportOutcome { Printed, NotOnFile, Failed };
+
+// Prints the report of closed-till record recordNumber; nothing (no number, or none beyond
+// the 32-bit range) is never on file. A failure reading the record or printing it is
+// Failed, with the reason in *error.
+ReportOutcome printTillReport(Database& db, ReportPrinter& printer,
+                              const QString& businessHeader,
+                              std::optional<qint32> recordNumber, QString* error = nullptr);

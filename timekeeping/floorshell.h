@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "data/currency.h"
+
+class FloorPlan;
+
+// The alarm entered for the table being signed in, until the sign-in is stored or dropped.
+struct PendingAlarm
+{
+    bool set = false;
+    qint16 minutes = 0;
+    Currency amount;
+    void clear() { *this = PendingAlarm(); }
+};
+
+enum class HelpFrame { General, SignPlayersToTable, StatusCommands, LayoutCommands };
+
+// What the panels of the main screen may ask of it. A panel changes another panel only
+// through these calls.
+class FloorShell
+{
+public:
+    virtual ~FloorShell() = default;
+
+    virtual FloorPlan& floor() = 0;
+    virtual bool layoutMode() const = 0;
+    virtual PendingAlarm& pendingAlarm() = 0;
+
+    virtual void showHelpFrame(HelpFrame frame) = 0;
+    // "File" and "Utilities" are disabled while the player sign-in panel is open.
+    virtual void setFileAndUtilitiesEnabled(bool enabled) = 0;
+    // Writes a short text into the trace line lblTest for one second.
+    virtual void trace(const QString& text) = 0;
+
+    virtual void beginTableEntryForTable(int tableNo) = 0; // a click on a free table
+    virtual void cancelSignIn() = 0;
+    virtual void showTableStatus(int tableNo) = 0;
+    virtual void buildSummary() = 0;
+    // Opens a new sale screen with whatever the hand-off values hold.
+    virtual void startTransaction() = 0;
+};
