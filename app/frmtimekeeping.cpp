@@ -13,6 +13,7 @@
 #include "app/tillprompt.h"
 #include "data/dberror.h"
 #include "staff/authorization.h"
+#include "staff/frmemployee.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
@@ -114,6 +115,8 @@ bool frmTimeKeeping::load()
 
 void frmTimeKeeping::createOwnedScreens()
 {
+    if (!m_employeeScreen)
+        m_employeeScreen = new frmEmployee(m_services, this);
 }
 
 void frmTimeKeeping::arrange()
@@ -383,6 +386,11 @@ void frmTimeKeeping::onInventoryManagement()
 
 void frmTimeKeeping::openEmployeeScreen()
 {
+    if (!m_employeeScreen)
+        return;
+    m_employeeScreen->show();
+    m_employeeScreen->raise();
+    m_employeeScreen->activateWindow();
 }
 
 void frmTimeKeeping::openMemberManagementScreen()

@@ -363,8 +363,7 @@ TEST_F(EmployeeScreen, ApplyAfterTheRowsVanishedCancelsTheEdit)
 TEST_F(EmployeeScreen, AFailedWriteKeepsTheScreenAsTyped)
 {
     click("cmdAddNewEmployee");
-    EmployeeEntry e = sampleEmployee(QStringLiteral("N1"));
-    e.fields[DateOfHire] = QStringLiteral("3/15/20"); // what the box lets one type
+    const EmployeeEntry e = sampleEmployee(QStringLiteral("N1"));
     for (int i = 1; i <= kCount; ++i)
         QTest::keyClicks(info(i), e.fields[i]);
     QTest::keyClicks(password(), QStringLiteral("pw"));

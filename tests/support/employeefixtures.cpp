@@ -22,7 +22,7 @@ EmployeeEntry sampleEmployee(const QString& id, const QString& password)
     f[Phone] = QStringLiteral("9075552346");
     f[Gender] = QStringLiteral("F");
     f[DateOfBirth] = QStringLiteral("09/01/76");
-    f[DateOfHire] = QStringLiteral("3/15/2020");
+    f[DateOfHire] = QStringLiteral("3/15/20");
     f[DateOfTermination] = QStringLiteral("01/01/00");
     f[Ssn] = QStringLiteral("012345678");
     f[PayRate] = QStringLiteral("$1,234.50");
