@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+
+#include "data/currency.h"
+
+class Database;
+
+// The lines of a sale in progress live as tblOpenOrders rows keyed by the purchase ID; the
+// k-th line of the screen's bag is the k-th of these rows in recordNumber order.
+struct PendingLine
+{
+    qint64 recordNumber = 0;
+    QString itemID; // item code, or the description of a table-time line
+    double quantity = 0.0;
+    Currency linePrice;
+    bool isTable = false;
+    qint16 table = 0;  // above 0: an open order of this table's player brought in
+    qint16 player = 0;
+};
+
+QList<PendingLine> pendingLines(Database& db, qint32 purchaseID);
+
+// The price of quantity items at price each; nothing when it does not fit the currency.
+std::optional<Currency> linePriceFor(Currency price, qint64 quantity);
+
+void addItemLine(Database& db, qint32 purchaseID, const QString& itemID, double quantity,
+                 Currency linePrice);
+
+struct RemovedLine
+{
+    enum class Outcome { NoSuchLine, TableTime, Removed };
+    Outcome outcome = Outcome::NoSuchLine;
+    Currency linePrice;
+};
+// Removes the line at index (from 0). A line of an open order brought in also lowers its
+// player's openOrderCost by the line price. Table time cannot be removed. One transaction.
+RemovedLine removeBagLine(Database& db, qint32 purchaseID, int index);
+
+// The clean-up when a sale screen closes without posting or leaving the order open: the
+// purchase's own rows go, open orders brought in stay with their player.
+void abandonPendingLines(Database& db, qint32 purchaseID);
+// Every row of the purchase goes (after a posted sale).
+void deletePendingLines(Database& db, qint32 purchaseID);

@@ -1,0 +1,55 @@
+#include "sale/items.h"
+
+#include <QSqlQuery>
+
+#include "data/database.h"
+
+namespace {
+
+std::optional<SaleItem> firstItem(QSqlQuery& q)
+{
+    if (!q.next())
+        return std::nullopt;
+    SaleItem item;
+    item.itemID = q.value(0).toString();
+    item.description = q.value(1).toString();
+    item.price = Currency::fromUnits(q.value(2).toLongLong());
+    item.quantityInStock = q.value(3).toInt();
+    return item;
+}
+
+} // namespace
+
+std::optional<SaleItem> findItemByCode(Database& db, const QString& code)
+{
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    QSqlQuery q = db.read(QStringLiteral("SELECT itemID, itemDescription, itemPrice, "
+                                         "quantityInStock FROM tblItem "
+                                         "WHERE trim(itemID) = ? COLLATE NOCASE "
+                                         "ORDER BY rowid LIMIT 1"),
+                          {trimmed});
+    return firstItem(q);
+}
+
+std::optional<SaleItem> findItemByStoredID(Database& db, const QString& itemID)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT itemID, itemDescription, itemPrice, "
+                                         "quantityInStock FROM tblItem WHERE itemID = ? "
+                                         "ORDER BY rowid LIMIT 1"),
+                          {itemID});
+    return firstItem(q);
+}
+
+QStringList itemReferenceLines(Database& db)
+{
+    QStringList lines;
+    QSqlQuery q = db.read(QStringLiteral("SELECT itemDescription, itemID FROM tblItem "
+                                         "ORDER BY itemDescription, rowid"));
+    while (q.next())
+        lines << q.value(0).toString() + QStringLiteral(" (") + q.value(1).toString() + u')';
+    if (lines.isEmpty())
+        lines << QStringLiteral("No items in table");
+    return lines;
+}

@@ -1,0 +1,35 @@
+#include "sale/openorders.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include "data/database.h"
+#include "data/transaction.h"
+
+bool isOpenOrderTableText(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(0?[0-9]|[1-9][0-9])$"));
+    return form.match(text).hasMatch();
+}
+
+bool isOpenOrderPlayerText(const QString& text)
+{
+    return text.size() == 1 && text[0] >= u'1' && text[0] <= u'9';
+}
+
+bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player,
+                    Currency orderTotal)
+{
+    Transaction t(db);
+    const int found = db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = "
+                                              "openOrderCost + ? WHERE tableNo = ? "
+                                              "AND playerNo = ?"),
+                               {static_cast<qlonglong>(orderTotal.units()), table, player});
+    if (found == 0)
+        return false;
+    db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = ?, player = ? "
+                            "WHERE lineItemID = ?"),
+             {table, player, purchaseID});
+    t.commit();
+    return true;
+}

@@ -1,0 +1,89 @@
+#include "sale/payment.h"
+
+#include "data/typedtext.h"
+
+std::optional<PaymentMethod> paymentMethodFromText(const QString& text)
+{
+    const QString method = text.trimmed().toUpper();
+    if (method == QLatin1String("CASH"))
+        return PaymentMethod::Cash;
+    if (method == QLatin1String("CREDIT"))
+        return PaymentMethod::Credit;
+    if (method == QLatin1String("CHECK"))
+        return PaymentMethod::Check;
+    return std::nullopt;
+}
+
+bool isPaymentAmountText(const QString& text)
+{
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u'.') {
+            if (point)
+                return false;
+            point = true;
+        } else if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+Currency paymentAmountFromText(const QString& text)
+{
+    return leadingAmount(text);
+}
+
+double taxFor(Currency subTotal, double ratePercent)
+{
+    return subTotal.toDouble() * ratePercent / 100.0;
+}
+
+Currency saleTotalFor(Currency subTotal, double ratePercent)
+{
+    return subTotal + Currency::roundFromDouble(taxFor(subTotal, ratePercent));
+}
+
+void Payment::start(Currency subTotal, double ratePercent)
+{
+    m_tax = taxFor(subTotal, ratePercent);
+    m_saleTotal = subTotal + Currency::roundFromDouble(m_tax);
+    m_amountDue = m_saleTotal;
+    m_paidCash = m_paidCheck = m_paidCredit = Currency();
+    m_complete = false;
+}
+
+void Payment::drop()
+{
+    m_amountDue = m_paidCash = m_paidCheck = m_paidCredit = Currency();
+    m_complete = false;
+}
+
+Payment::Applied Payment::apply(PaymentMethod method, Currency amount)
+{
+    Applied result;
+    const Currency difference = amount - m_amountDue;
+    if (difference > Currency() && method != PaymentMethod::Cash)
+        return result;
+    if (difference >= Currency()) {
+        m_amountDue = Currency();
+        m_complete = true;
+        result.outcome = Outcome::Complete;
+        result.change = difference;
+    } else {
+        m_amountDue = -difference;
+        result.outcome = Outcome::Incomplete;
+    }
+    switch (method) {
+    case PaymentMethod::Cash:
+        m_paidCash += amount;
+        break;
+    case PaymentMethod::Check:
+        m_paidCheck += amount;
+        break;
+    case PaymentMethod::Credit:
+        m_paidCredit += amount;
+        break;
+    }
+    return result;
+}

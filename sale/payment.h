@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "data/currency.h"
+
+// Tax, total and the taking of payments for one sale. No widgets: the sale screen feeds it
+// what the operator typed and shows what comes back.
+
+enum class PaymentMethod { Cash, Credit, Check };
+
+// "Cash", "Credit" or "Check" in any letter case with blanks around; anything else is no
+// method at all (a card brand typed into the box must never be booked as cash).
+std::optional<PaymentMethod> paymentMethodFromText(const QString& text);
+
+// What the amount field may hold: digits with at most one decimal point (empty passes).
+bool isPaymentAmountText(const QString& text);
+// The amount field read as a decimal number ("." and "" read as 0), kept to four decimals.
+Currency paymentAmountFromText(const QString& text);
+
+// Tax in double precision: the sub-total times the rate in percent, divided by 100.
+double taxFor(Currency subTotal, double ratePercent);
+// The sub-total plus the tax rounded to four decimals (ties to even), not to cents.
+Currency saleTotalFor(Currency subTotal, double ratePercent);
+
+class Payment
+{
+public:
+    enum class Outcome {
+        Refused,    // a check or credit card above the amount due; nothing taken
+        Incomplete, // taken; an amount is still due
+        Complete    // taken; the sale is paid
+    };
+    struct Applied
+    {
+        Outcome outcome = Outcome::Refused;
+        Currency change; // amount minus the amount due; meaningful when Complete
+    };
+
+    // Entering payment: tax and total from the current sub-total; nothing paid yet.
+    void start(Currency subTotal, double ratePercent);
+    // Abandoning payment: every amount taken so far is dropped.
+    void drop();
+
+    Applied apply(PaymentMethod method, Currency amount);
+
+    double tax() const { return m_tax; }
+    Currency saleTotal() const { return m_saleTotal; }
+    Currency amountDue() const { return m_amountDue; }
+    Currency paidCash() const { return m_paidCash; }
+    Currency paidCheck() const { return m_paidCheck; }
+    Currency paidCredit() const { return m_paidCredit; }
+    bool complete() const { return m_complete; }
+    // Everything tendered minus the total: the cash handed back.
+    Currency change() const { return m_paidCash + m_paidCheck + m_paidCredit - m_saleTotal; }
+
+private:
+    double m_tax = 0.0;
+    Currency m_saleTotal;
+    Currency m_amountDue;
+    Currency m_paidCash;
+    Currency m_paidCheck;
+    Currency m_paidCredit;
+    bool m_complete = false;
+};

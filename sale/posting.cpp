@@ -1,0 +1,118 @@
+#include "sale/posting.h"
+
+#include <QSqlQuery>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/transaction.h"
+#include "sale/bag.h"
+#include "sale/items.h"
+
+namespace {
+
+qlonglong stored(Currency c)
+{
+    return static_cast<qlonglong>(c.units());
+}
+
+bool tillExists(Database& db, const QString& till)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? LIMIT 1"),
+                          {till});
+    return q.next();
+}
+
+void postLines(Database& db, const SaleToPost& sale, qint64 transactionID, PostedSale& result)
+{
+    for (const PendingLine& line : pendingLines(db, sale.purchaseID)) {
+        if (!line.isTable) {
+            const auto item = findItemByStoredID(db, line.itemID);
+            // A stock of 0 or less is not tracked and stays as it is.
+            if (item && item->quantityInStock > 0) {
+                const double left = item->quantityInStock - line.quantity;
+                db.write(QStringLiteral("UPDATE tblItem SET quantityInStock = ? "
+                                        "WHERE itemID = ?"),
+                         {static_cast<int>(left), item->itemID});
+                if (left <= 0)
+                    result.outOfStock << item->description;
+            }
+        }
+        db.write(QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
+                                "linePrice) VALUES (?, ?, ?, ?)"),
+                 {transactionID, line.itemID, line.quantity, stored(line.linePrice)});
+    }
+}
+
+void signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
+{
+    QSqlQuery tableRow = db.read(QStringLiteral("SELECT playersActive, playersInactive "
+                                                "FROM tblPoolTable WHERE tableNo = ?"),
+                                 {table});
+    if (!tableRow.next())
+        return;
+    const int active = tableRow.value(0).toInt();
+    const int inactive = tableRow.value(1).toInt();
+    tableRow.finish();
+
+    // The only player of a table is sold as the whole table.
+    if (active + inactive == 1)
+        salePlayer = 0;
+
+    if (salePlayer != 0) {
+        QSqlQuery player = db.read(QStringLiteral("SELECT active FROM tblPlayer "
+                                                  "WHERE tableNo = ? AND playerNo = ?"),
+                                   {table, salePlayer});
+        if (!player.next())
+            return;
+        const bool wasActive = player.value(0).toLongLong() != 0;
+        player.finish();
+        db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
+                 {table, salePlayer});
+        db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
+                                            "playersActive - 1 WHERE tableNo = ?")
+                           : QStringLiteral("UPDATE tblPoolTable SET playersInactive = "
+                                            "playersInactive - 1 WHERE tableNo = ?"),
+                 {table});
+        return;
+    }
+    db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ?"), {table});
+    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0, "
+                            "alarmset = 0, costAlarmSet = 0, timeLimitAlarmSet = 0, "
+                            "timeLimitAlarm = 0 WHERE tableNo = ?"),
+             {table});
+}
+
+} // namespace
+
+PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
+{
+    PostedSale result;
+    Transaction t(db);
+    if (!tillExists(db, sale.till)) {
+        result.outcome = PostedSale::Outcome::TillMissing;
+        return result;
+    }
+    const Currency change = sale.paidCash + sale.paidCheck + sale.paidCredit - sale.saleTotal;
+    db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
+                            "amountPaidCash, amountPaidCheck, amountPaidCredit, \"Change\") "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {storedDateTime(clock.now()), sale.till, stored(sale.saleTotal),
+              stored(sale.paidCash), stored(sale.paidCheck), stored(sale.paidCredit),
+              stored(change)});
+    result.transactionID = db.lastInsertRowId();
+
+    // The cash drawer keeps the cash tendered less the change handed back.
+    db.write(QStringLiteral("UPDATE tblTill SET currentCash = currentCash + ?, "
+                            "currentCheck = currentCheck + ?, currentCredit = currentCredit + ? "
+                            "WHERE empid = ?"),
+             {stored(sale.paidCash - change), stored(sale.paidCheck), stored(sale.paidCredit),
+              sale.till});
+
+    postLines(db, sale, result.transactionID, result);
+    if (sale.tableTimeIncluded)
+        signOutTableTime(db, sale.saleTable, sale.salePlayer);
+    deletePendingLines(db, sale.purchaseID);
+    t.commit();
+    return result;
+}

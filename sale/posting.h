@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "data/currency.h"
+
+class Clock;
+class Database;
+
+struct SaleToPost
+{
+    qint32 purchaseID = 0;
+    QString till; // the workstation's assigned till, looked up when posting
+    Currency saleTotal;
+    Currency paidCash;
+    Currency paidCheck;
+    Currency paidCredit;
+    bool tableTimeIncluded = false;
+    qint16 saleTable = 0;
+    qint16 salePlayer = 0; // 0 = the whole table
+};
+
+struct PostedSale
+{
+    enum class Outcome { Posted, TillMissing };
+    Outcome outcome = Outcome::Posted;
+    qint64 transactionID = 0;
+    // Descriptions of the tracked items this sale used up, for the "Out of Stock" boxes the
+    // screen shows once the sale is stored.
+    QStringList outOfStock;
+};
+
+// Posts the sale as one database transaction: the tblTransaction row (its number taken from
+// the insert), the running totals of the till row of sale.till, the stock of each tracked
+// item, one tblLineItem row per pending line, the signing out of the player or table whose
+// time was sold, and the removal of the purchase's pending tblOpenOrders rows. Either all of
+// it is stored or none: a missing till gives TillMissing, a database failure throws DbError,
+// and in both cases nothing has changed.
+PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);

@@ -1,0 +1,64 @@
+#include "sale/tabletime.h"
+
+#include <QSqlQuery>
+
+#include "data/database.h"
+#include "data/transaction.h"
+#include "sale/items.h"
+
+QString tableTimeDescription(qint16 table, qint16 player)
+{
+    if (player > 0)
+        return QStringLiteral("Table %1 Player %2 Table Time").arg(table).arg(player);
+    return QStringLiteral("Table %1 Table Time").arg(table);
+}
+
+BroughtIn bringInTableTime(Database& db, qint32 purchaseID, qint16 table, qint16 player,
+                           Currency cost)
+{
+    BroughtIn result;
+    result.description = tableTimeDescription(table, player);
+    result.subTotal = cost;
+
+    Transaction t(db);
+    db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
+                            "linePrice, isTable) VALUES (?, ?, 1, ?, 1)"),
+             {purchaseID, result.description, static_cast<qlonglong>(cost.units())});
+
+    QString sql = QStringLiteral("SELECT recordNumber, itemID, quantity, linePrice "
+                                 "FROM tblOpenOrders WHERE \"table\" = ?");
+    QVariantList values{table};
+    if (player != 0) {
+        sql += QStringLiteral(" AND player = ?");
+        values << player;
+    }
+    sql += QStringLiteral(" ORDER BY recordNumber");
+    QList<qint64> taken;
+    {
+        QSqlQuery q = db.read(sql, values);
+        while (q.next()) {
+            taken << q.value(0).toLongLong();
+            OpenOrderLine line;
+            line.description = q.value(1).toString();
+            line.quantity = q.value(2).toDouble();
+            line.linePrice = Currency::fromUnits(q.value(3).toLongLong());
+            result.openOrders << line;
+        }
+    }
+    for (int i = 0; i < taken.size(); ++i) {
+        OpenOrderLine& line = result.openOrders[i];
+        if (const auto item = findItemByStoredID(db, line.description))
+            line.description = item->description;
+        result.subTotal += line.linePrice;
+        db.write(QStringLiteral("UPDATE tblOpenOrders SET lineItemID = ? WHERE recordNumber = ?"),
+                 {purchaseID, taken[i]});
+    }
+    t.commit();
+    return result;
+}
+
+QString openOrderBagText(const OpenOrderLine& line, const QString& priceText)
+{
+    return line.description + QStringLiteral(" x ") + QString::number(line.quantity)
+           + QStringLiteral(" = ") + priceText;
+}

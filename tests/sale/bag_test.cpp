@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/database.h"
+#include "sale/bag.h"
+#include "sale/items.h"
+#include "tests/support/salefixtures.h"
+#include "tests/support/testdb.h"
+
+namespace {
+
+std::vector<QString> codes(Database& db, qint32 purchase)
+{
+    std::vector<QString> out;
+    for (const PendingLine& line : pendingLines(db, purchase))
+        out.push_back(line.itemID);
+    return out;
+}
+
+TEST(Bag, RemovingByPositionKeepsRowsInBagOrder)
+{
+    TestDatabase t;
+    for (const char* code : {"A", "B", "C", "D", "E"})
+        addItemLine(t.db(), 9, QString::fromLatin1(code), 1, money(1));
+    addItemLine(t.db(), 10, QStringLiteral("B"), 1, money(1)); // another sale's line
+
+    // Each removal takes the row at the position the bag shows, as the bag shifts up.
+    const struct
+    {
+        int index;
+        std::vector<QString> left;
+    } steps[] = {
+        {1, {"A", "C", "D", "E"}},
+        {3, {"A", "C", "D"}},
+        {0, {"C", "D"}},
+        {2, {"C", "D"}}, // past the end: nothing
+        {1, {"C"}},
+        {0, {}},
+    };
+    for (const auto& step : steps) {
+        removeBagLine(t.db(), 9, step.index);
+        EXPECT_EQ(codes(t.db(), 9), step.left) << "after removing " << step.index;
+    }
+    EXPECT_EQ(codes(t.db(), 10), std::vector<QString>{"B"});
+}
+
+TEST(Bag, TableTimeCannotBeRemoved)
+{
+    TestDatabase t;
+    fixtureOpenOrder(t.db(), 9, QStringLiteral("Table 1 Table Time"), 1, money(4), 0, 0, true);
+    const QString before = dumpAllTables(t.db());
+    EXPECT_EQ(removeBagLine(t.db(), 9, 0).outcome, RemovedLine::Outcome::TableTime);
+    EXPECT_EQ(dumpAllTables(t.db()), before);
+}
+
+TEST(Bag, AbandoningKeepsOnlyOpenOrdersBroughtIn)
+{
+    TestDatabase t;
+    fixtureOpenOrder(t.db(), 9, QStringLiteral("A"), 1, money(1));
+    fixtureOpenOrder(t.db(), 9, QStringLiteral("B"), 1, money(1), 2, 1);
+    fixtureOpenOrder(t.db(), 9, QStringLiteral("Table 2 Table Time"), 1, money(1), 0, 0, true);
+    fixtureOpenOrder(t.db(), 10, QStringLiteral("C"), 1, money(1));
+    abandonPendingLines(t.db(), 9);
+    EXPECT_EQ(codes(t.db(), 9), std::vector<QString>{"B"});
+    EXPECT_EQ(codes(t.db(), 10), std::vector<QString>{"C"});
+    deletePendingLines(t.db(), 9);
+    EXPECT_TRUE(codes(t.db(), 9).empty());
+}
+
+TEST(Bag, LinePriceIsExactOrRefusedWhenItCannotBeHeld)
+{
+    EXPECT_EQ(linePriceFor(money(2.4999), 3), money(7.4997));
+    EXPECT_EQ(linePriceFor(money(2.50), 0), Currency());
+    EXPECT_EQ(linePriceFor(Currency::fromUnits(INT64_MAX / 2), 3), std::nullopt);
+}
+
+TEST(Items, CodeLookupIgnoresBlanksAndCase)
+{
+    TestDatabase t;
+    fixtureItem(t.db(), QStringLiteral(" cola "), QStringLiteral("Cola"), money(2));
+    fixtureItem(t.db(), QStringLiteral("CH"), QStringLiteral("Chips"), money(1));
+    const struct
+    {
+        const char* typed;
+        const char* found; // description, or null
+    } cases[] = {{"cola", "Cola"}, {"  COLA", "Cola"}, {"ch ", "Chips"}, {"c", nullptr},
+                 {"", nullptr},    {"   ", nullptr},  {"' OR 1=1 --", nullptr}};
+    for (const auto& c : cases) {
+        const auto item = findItemByCode(t.db(), QString::fromLatin1(c.typed));
+        if (c.found) {
+            ASSERT_TRUE(item) << c.typed;
+            EXPECT_EQ(item->description, QString::fromLatin1(c.found));
+        } else {
+            EXPECT_FALSE(item) << c.typed;
+        }
+    }
+    // Stored codes are matched as stored elsewhere (no trimming).
+    EXPECT_FALSE(findItemByStoredID(t.db(), QStringLiteral("cola")));
+    EXPECT_TRUE(findItemByStoredID(t.db(), QStringLiteral(" COLA ")));
+}
+
+TEST(Items, ReferenceListInDescriptionOrder)
+{
+    TestDatabase t;
+    EXPECT_EQ(itemReferenceLines(t.db()), QStringList{QStringLiteral("No items in table")});
+    fixtureItem(t.db(), QStringLiteral("2"), QStringLiteral("Water"), money(1));
+    fixtureItem(t.db(), QStringLiteral("1"), QStringLiteral("Beer"), money(3));
+    EXPECT_EQ(itemReferenceLines(t.db()),
+              (QStringList{QStringLiteral("Beer (1)"), QStringLiteral("Water (2)")}));
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QSqlQuery>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "sale/posting.h"
+#include "tests/support/salefixtures.h"
+#include "tests/support/testdb.h"
+
+namespace {
+
+constexpr qint32 kPurchase = 4711;
+
+class Posting : public ::testing::Test
+{
+protected:
+    Posting() : clock(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)))
+    {
+        fixtureTill(db(), QStringLiteral("7"), money(100));
+    }
+    Database& db() { return t.db(); }
+
+    SaleToPost sale(double total, double cash, double check = 0, double credit = 0)
+    {
+        SaleToPost s;
+        s.purchaseID = kPurchase;
+        s.till = QStringLiteral("7");
+        s.saleTotal = money(total);
+        s.paidCash = money(cash);
+        s.paidCheck = money(check);
+        s.paidCredit = money(credit);
+        return s;
+    }
+
+    QVariantList transactionRow(qint64 id)
+    {
+        QSqlQuery q = db().read(QStringLiteral("SELECT transactionDate, empid, totalCost, "
+                                               "amountPaidCash, amountPaidCheck, "
+                                               "amountPaidCredit, \"Change\" FROM tblTransaction "
+                                               "WHERE transactionID = ?"),
+                                {id});
+        QVariantList row;
+        if (q.next()) {
+            for (int i = 0; i < 7; ++i)
+                row << q.value(i);
+        }
+        return row;
+    }
+
+    TestDatabase t;
+    ManualClock clock;
+};
+
+struct TillCase
+{
+    const char* name;
+    double total, cash, check, credit;
+    double change, cashGrowth;
+};
+
+class PostingTill : public Posting, public ::testing::WithParamInterface<TillCase>
+{
+};
+
+TEST_P(PostingTill, TransactionRowAndTillTotals)
+{
+    const TillCase& c = GetParam();
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(c.total));
+    const PostedSale posted = postSale(db(), clock, sale(c.total, c.cash, c.check, c.credit));
+    ASSERT_EQ(posted.outcome, PostedSale::Outcome::Posted);
+
+    const QVariantList row = transactionRow(posted.transactionID);
+    ASSERT_EQ(row.size(), 7);
+    EXPECT_EQ(row[0].toString(), QStringLiteral("2026-12-22 10:00:00"));
+    EXPECT_EQ(row[1].toString(), QStringLiteral("7"));
+    EXPECT_EQ(row[2].toLongLong(), money(c.total).units());
+    EXPECT_EQ(row[3].toLongLong(), money(c.cash).units());
+    EXPECT_EQ(row[4].toLongLong(), money(c.check).units());
+    EXPECT_EQ(row[5].toLongLong(), money(c.credit).units());
+    EXPECT_EQ(row[6].toLongLong(), money(c.change).units());
+
+    EXPECT_EQ(tillCash(db(), QStringLiteral("7")), money(c.cashGrowth));
+    EXPECT_EQ(tillCheck(db(), QStringLiteral("7")), money(c.check));
+    EXPECT_EQ(tillCredit(db(), QStringLiteral("7")), money(c.credit));
+}
+
+const TillCase kTillCases[] = {
+    {"CashExact", 30, 30, 0, 0, 0, 30},
+    {"CashOver", 30, 50, 0, 0, 20, 30},
+    {"CheckThenCash", 30, 50, 20, 0, 40, 10},
+    {"CreditOnly", 30, 0, 0, 30, 0, 0},
+    {"FourDecimalTotal", 10.7786, 11, 0, 0, 0.2214, 10.7786},
+    {"AllThree", 105, 20, 40, 50, 5, 15},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PostingTill, ::testing::ValuesIn(kTillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Posting, TillIsLookedUpCaseInsensitivelyAndAddsToEarlierSales)
+{
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(30));
+    postSale(db(), clock, sale(30, 30));
+    fixtureOpenOrder(db(), kPurchase + 1, QStringLiteral("X"), 1, money(5));
+    SaleToPost second = sale(5, 5);
+    second.purchaseID = kPurchase + 1;
+    postSale(db(), clock, second);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("7")), money(35));
+}
+
+TEST_F(Posting, LinesCarryTheNumberTheTransactionGotAndPendingRowsGo)
+{
+    fixtureItem(db(), QStringLiteral("A"), QStringLiteral("Chips"), money(1.5));
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("A"), 2, money(3));
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("Table 3 Table Time"), 1, money(9), 0, 0,
+                     true);
+    fixtureOpenOrder(db(), 99, QStringLiteral("A"), 1, money(1.5)); // another sale
+    // An earlier sale so the new number is not 1.
+    db().write(QStringLiteral("INSERT INTO tblTransaction (totalCost) VALUES (1)"));
+
+    const PostedSale posted = postSale(db(), clock, sale(12, 12));
+    EXPECT_EQ(posted.transactionID, 2);
+    QSqlQuery q = db().read(QStringLiteral("SELECT transactionID, itemID, quantity, linePrice "
+                                           "FROM tblLineItem ORDER BY rowid"));
+    std::vector<QString> lines;
+    while (q.next()) {
+        EXPECT_EQ(q.value(0).toLongLong(), posted.transactionID);
+        lines.push_back(q.value(1).toString() + u'|' + q.value(2).toString() + u'|'
+                        + q.value(3).toString());
+    }
+    EXPECT_EQ(lines, (std::vector<QString>{QStringLiteral("A|2|30000"),
+                                           QStringLiteral("Table 3 Table Time|1|90000")}));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblOpenOrders")), 1); // only the other sale's
+}
+
+struct StockCase
+{
+    const char* name;
+    int stockBefore;
+    std::vector<int> quantities; // one pending line each
+    int stockAfter;
+    int outOfStockBoxes;
+};
+
+class PostingStock : public Posting, public ::testing::WithParamInterface<StockCase>
+{
+};
+
+TEST_P(PostingStock, TrackedStockFallsAndRunsOut)
+{
+    const StockCase& c = GetParam();
+    fixtureItem(db(), QStringLiteral("CK"), QStringLiteral("Cola"), money(2), c.stockBefore);
+    for (int qty : c.quantities)
+        fixtureOpenOrder(db(), kPurchase, QStringLiteral("CK"), qty, money(2) * qty);
+    const PostedSale posted = postSale(db(), clock, sale(100, 100));
+    EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), c.stockAfter);
+    EXPECT_EQ(posted.outOfStock.size(), c.outOfStockBoxes);
+    for (const QString& d : posted.outOfStock)
+        EXPECT_EQ(d, QStringLiteral("Cola"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), int(c.quantities.size()));
+}
+
+const StockCase kStockCases[] = {
+    {"OneInStockSoldThree", 1, {3}, -2, 1},
+    {"NoneInStockNotTouched", 0, {2}, 0, 0},
+    {"NegativeMeansNotTracked", -2, {1}, -2, 0},
+    {"TwoLinesLowerTwice", 5, {2, 2}, 1, 0},
+    {"SecondLineUsesTheLast", 3, {2, 1}, 0, 1},
+    {"OnlyFirstLineCountsOnceUntracked", 2, {3, 4}, -1, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PostingStock, ::testing::ValuesIn(kStockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SignOutCase
+{
+    const char* name;
+    std::vector<bool> playersActive; // players 1..n
+    qint16 salePlayer;
+    std::vector<int> playersLeft;
+    int active, inactive;
+    bool alarmKept;
+};
+
+class PostingSignOut : public Posting, public ::testing::WithParamInterface<SignOutCase>
+{
+};
+
+TEST_P(PostingSignOut, SoldTableTimeLeavesTheFloor)
+{
+    const SignOutCase& c = GetParam();
+    fixturePoolTable(db(), 3);
+    fixturePoolTable(db(), 4);
+    int active = 0;
+    for (size_t i = 0; i < c.playersActive.size(); ++i) {
+        fixturePlayer(db(), 3, int(i) + 1, c.playersActive[i]);
+        active += c.playersActive[i] ? 1 : 0;
+    }
+    fixtureTableInUse(db(), 3, active, int(c.playersActive.size()) - active);
+    fixturePlayer(db(), 4, 1); // another table stays as it is
+    fixtureTableInUse(db(), 4, 1, 0);
+
+    SaleToPost s = sale(10, 10);
+    s.tableTimeIncluded = true;
+    s.saleTable = 3;
+    s.salePlayer = c.salePlayer;
+    postSale(db(), clock, s);
+
+    QSqlQuery players = db().read(
+        QStringLiteral("SELECT playerNo FROM tblPlayer WHERE tableNo = 3 ORDER BY playerNo"));
+    std::vector<int> left;
+    while (players.next())
+        left.push_back(players.value(0).toInt());
+    EXPECT_EQ(left, c.playersLeft);
+    QSqlQuery table = db().read(QStringLiteral("SELECT playersActive, playersInactive, alarmset, "
+                                               "costAlarmSet FROM tblPoolTable WHERE tableNo = 3"));
+    ASSERT_TRUE(table.next());
+    EXPECT_EQ(table.value(0).toInt(), c.active);
+    EXPECT_EQ(table.value(1).toInt(), c.inactive);
+    EXPECT_EQ(table.value(2).toBool(), c.alarmKept);
+    EXPECT_EQ(table.value(3).toBool(), c.alarmKept);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), int(c.playersLeft.size()) + 1);
+}
+
+const SignOutCase kSignOutCases[] = {
+    {"OneActivePlayerOfTwo", {true, true}, 1, {2}, 1, 0, true},
+    {"OnePausedPlayerOfTwo", {true, false}, 2, {1}, 1, 0, true},
+    {"LastPlayerFreesTheTable", {false}, 1, {}, 0, 0, false},
+    {"WholeTable", {true, false, true}, 0, {}, 0, 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PostingSignOut, ::testing::ValuesIn(kSignOutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Posting, MissingTillRefusesAndStoresNothing)
+{
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(30));
+    const QString before = dumpAllTables(db());
+    SaleToPost s = sale(30, 30);
+    s.till = QStringLiteral("9"); // signed out or never set up
+    EXPECT_EQ(postSale(db(), clock, s).outcome, PostedSale::Outcome::TillMissing);
+    EXPECT_EQ(dumpAllTables(db()), before);
+}
+
+// A failure at any write of the posting leaves the file exactly as it was, so the operator
+// can post again without a transaction missing its lines or a till out of step.
+TEST(PostingFailure, AnyFailedWriteLeavesTheDatabaseAsBefore)
+{
+    ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
+    bool postedWhole = false;
+    for (int failAt = 1; !postedWhole && failAt < 100; ++failAt) {
+        TestDatabase t;
+        Database& db = t.db();
+        fixtureTill(db, QStringLiteral("7"));
+        fixturePoolTable(db, 3);
+        fixturePlayer(db, 3, 1, true, money(9));
+        fixturePlayer(db, 3, 2, true, money(9), money(2));
+        fixtureTableInUse(db, 3, 2, 0);
+        fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), money(2), 1);
+        fixtureOpenOrder(db, kPurchase, QStringLiteral("CK"), 2, money(4));
+        fixtureOpenOrder(db, kPurchase, QStringLiteral("CK"), 1, money(2), 3, 2);
+        fixtureOpenOrder(db, kPurchase, QStringLiteral("Table 3 Table Time"), 1, money(18), 0, 0,
+                         true);
+        const QString before = dumpAllTables(db);
+
+        SaleToPost s;
+        s.purchaseID = kPurchase;
+        s.till = QStringLiteral("7");
+        s.saleTotal = money(24);
+        s.paidCash = money(24);
+        s.tableTimeIncluded = true;
+        s.saleTable = 3;
+        db.failNthWrite(failAt);
+        try {
+            postSale(db, clock, s);
+            postedWhole = true;
+        } catch (const DbError&) {
+            EXPECT_EQ(dumpAllTables(db), before) << "failing write " << failAt;
+        }
+        db.failNthWrite(0);
+        if (postedWhole) {
+            EXPECT_GT(failAt, 5); // it did fail at each earlier write
+            EXPECT_EQ(rowCount(db, QStringLiteral("tblOpenOrders")), 0);
+            EXPECT_EQ(rowCount(db, QStringLiteral("tblPlayer")), 0);
+            EXPECT_EQ(rowCount(db, QStringLiteral("tblLineItem")), 3);
+        }
+    }
+    EXPECT_TRUE(postedWhole);
+}
+
+} // namespace
