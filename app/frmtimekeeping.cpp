@@ -16,6 +16,7 @@
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
+#include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -113,6 +114,7 @@ bool frmTimeKeeping::load()
 
 void frmTimeKeeping::createOwnedScreens()
 {
+    m_tillManagement = new frmTillManagement(m_services, this);
 }
 
 void frmTimeKeeping::arrange()
@@ -380,6 +382,8 @@ void frmTimeKeeping::onTableConfiguration()
 
 void frmTimeKeeping::onTillManagement()
 {
+    if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
+        tillManagement->showScreen();
 }
 
 void frmTimeKeeping::onAddMember()

@@ -300,7 +300,7 @@ bool frmTillCountDown::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return previewKey(field, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        onFieldFocusIn(field);
+        onFieldFocusIn(field, static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::FocusOut:
         onFieldFocusOut(field);
@@ -385,7 +385,7 @@ bool frmTillCountDown::previewKey(QWidget* target, QKeyEvent* key)
     return false;
 }
 
-void frmTillCountDown::onFieldFocusIn(QWidget* field)
+void frmTillCountDown::onFieldFocusIn(QWidget* field, Qt::FocusReason reason)
 {
     if (field == m_txtTillNo) {
         m_lblWhatToDo->setText(QStringLiteral("Enter the till number to countdown."));
@@ -393,12 +393,16 @@ void frmTillCountDown::onFieldFocusIn(QWidget* field)
         m_lblWhatToDo->setText(QStringLiteral("Enter the number of ")
                                + m_lblAmount[*index]->text()
                                + QStringLiteral(" in the cash drawer."));
-        // After the field's own focus handling, which may place the cursor.
-        MaskedField* quantity = m_mskQuantity[*index];
-        QTimer::singleShot(0, quantity, [quantity] {
-            if (quantity->hasFocus())
-                quantity->selectAll();
-        });
+        // A click or Tab places the cursor after this; select once that is done. Enter and
+        // the arrows select in focusQuantity().
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+            || reason == Qt::BacktabFocusReason) {
+            MaskedField* quantity = m_mskQuantity[*index];
+            QTimer::singleShot(0, quantity, [quantity] {
+                if (quantity->hasFocus())
+                    quantity->selectAll();
+            });
+        }
     } else if (field == m_txtChecks) {
         m_lblWhatToDo->setText(QStringLiteral("Enter the total amount of all checks."));
     } else if (field == m_txtCredit) {

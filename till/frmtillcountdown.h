@@ -62,7 +62,7 @@ private:
     QWidget* buildResults();
     void resetToInitialState();
     bool previewKey(QWidget* target, QKeyEvent* key);
-    void onFieldFocusIn(QWidget* field);
+    void onFieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void onFieldFocusOut(QWidget* field);
     void focusQuantity(int index);
     void beginCount(const TillRow& till);
