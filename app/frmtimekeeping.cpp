@@ -18,6 +18,7 @@
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
+#include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -117,6 +118,7 @@ void frmTimeKeeping::createOwnedScreens()
 {
     if (!m_employeeScreen)
         m_employeeScreen = new frmEmployee(m_services, this);
+    m_tillManagement = new frmTillManagement(m_services, this);
 }
 
 void frmTimeKeeping::arrange()
@@ -407,6 +409,8 @@ void frmTimeKeeping::onTableConfiguration()
 
 void frmTimeKeeping::onTillManagement()
 {
+    if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
+        tillManagement->showScreen();
 }
 
 void frmTimeKeeping::onAddMember()
