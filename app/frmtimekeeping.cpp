@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "staff/authorization.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
@@ -364,13 +365,31 @@ void frmTimeKeeping::onExit()
 
 void frmTimeKeeping::onEmployeeManagement()
 {
+    if (authorize(m_services, this, Right::employeeManagement))
+        openEmployeeScreen();
 }
 
 void frmTimeKeeping::onMemberManagement()
 {
+    if (authorize(m_services, this, Right::memberManagement))
+        openMemberManagementScreen();
 }
 
 void frmTimeKeeping::onInventoryManagement()
+{
+    if (authorize(m_services, this, Right::changeInventory))
+        openInventoryScreen();
+}
+
+void frmTimeKeeping::openEmployeeScreen()
+{
+}
+
+void frmTimeKeeping::openMemberManagementScreen()
+{
+}
+
+void frmTimeKeeping::openInventoryScreen()
 {
 }
 

@@ -145,8 +145,11 @@ RecordSet RecordSet::onQuery(Database& db, const QString& table, const Criteria&
     for (const Criteria::Term& term : filter.terms()) {
         const int index = probe.columnIndex(term.column);
         static const char* ops[] = {"=", "<>", ">", ">=", "<", "<="};
-        const QString col = term.trimmedColumn ? QStringLiteral("trim(%1)").arg(quoted(probe.m_columns[index]))
-                                               : quoted(probe.m_columns[index]);
+        // trim() drops the column's collation; text matches must still ignore letter case.
+        const QString col = term.trimmedColumn
+                                ? QStringLiteral("trim(%1) COLLATE NOCASE")
+                                      .arg(quoted(probe.m_columns[index]))
+                                : quoted(probe.m_columns[index]);
         where << QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(term.op)]));
         values << probe.storable(index, term.value);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Positions and sizes in the design of the screens are in twips (1440 per inch); on screen
+// Positions and sizes of the screens are given in twips (1440 per inch); on screen
 // they become pixels through the display's logical DPI: 15 twips a pixel at 96 DPI.
 int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);

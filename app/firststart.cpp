@@ -1,0 +1,128 @@
+#include "app/firststart.h"
+
+#include <cmath>
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "data/typedtext.h"
+#include "staff/passwords.h"
+
+namespace {
+
+constexpr qint32 kTableGreen = 0x00C000;  // RGB (0, 192, 0), red in the low byte
+constexpr qint32 kFloorGreen = 0x004000;  // a dark green baize
+
+QVariant money(const QString& typed)
+{
+    return QVariant::fromValue(readTypedAmount(typed).value_or(Currency()));
+}
+
+void addStarterFloor(Database& db, int tables, Currency rate, const QSizeF& floor)
+{
+    if (tables <= 0)
+        return;
+    // As many columns as keep the cells about as wide as the floor's own proportion.
+    const double aspect = floor.width() / std::max(1.0, floor.height());
+    const int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(tables * aspect / 2))),
+                                   1, tables);
+    const int rows = (tables + columns - 1) / columns;
+    const double cellW = floor.width() / columns;
+    const double cellH = floor.height() / rows;
+    // Tables keep the 2:1 proportion of a pool table and leave room around them.
+    const double width = std::floor(std::min(cellW * 0.8, cellH * 0.8 * 2));
+    const double height = std::floor(width / 2);
+
+    RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblPoolTableSettings"));
+    RecordSet poolTables = RecordSet::onTable(db, QStringLiteral("tblPoolTable"));
+    for (int n = 1; n <= tables; ++n) {
+        const int col = (n - 1) % columns;
+        const int row = (n - 1) / columns;
+        settings.addNew();
+        settings.setValue(QStringLiteral("tableNo"), n);
+        for (int players = 1; players <= 9; ++players)
+            settings.setValue(players, QVariant::fromValue(rate));
+        settings.setValue(QStringLiteral("tableColor"), kTableGreen);
+        settings.setValue(QStringLiteral("Left"), std::floor(col * cellW + (cellW - width) / 2));
+        settings.setValue(QStringLiteral("Top"), std::floor(row * cellH + (cellH - height) / 2));
+        settings.setValue(QStringLiteral("Width"), width);
+        settings.setValue(QStringLiteral("Height"), height);
+        settings.update();
+        poolTables.addNew();
+        poolTables.setValue(QStringLiteral("tableNo"), n);
+        poolTables.update();
+    }
+}
+
+} // namespace
+
+QString validateFirstStart(const FirstStartAnswers& a)
+{
+    if (a.hasTax && !readTypedNumber(a.taxRate))
+        return QStringLiteral("Please enter the tax rate in percent.");
+    const QString till = a.tillNumber.trimmed();
+    if (till.isEmpty() || till.size() > 5 || till == QStringLiteral("-1"))
+        return QStringLiteral("Please enter a till number of at most 5 characters.");
+    if (!a.startingCash.trimmed().isEmpty() && !readTypedAmount(a.startingCash))
+        return QStringLiteral("Please enter the starting cash as an amount.");
+    const QString id = a.employeeId.trimmed();
+    if (id.isEmpty() || id.size() > 5)
+        return QStringLiteral("Please enter an employee ID of at most 5 characters.");
+    if (a.firstName.trimmed().isEmpty() || a.lastName.trimmed().isEmpty())
+        return QStringLiteral("Please enter the employee's first and last name.");
+    const QString password = trimmedPassword(a.password);
+    if (password.isEmpty() || password.size() > 10)
+        return QStringLiteral("Please enter a password of 1 to 10 characters.");
+    if (password != trimmedPassword(a.passwordAgain))
+        return QStringLiteral("The two passwords are not the same.");
+    if (a.starterTables < 0 || a.starterTables > 99)
+        return QStringLiteral("The floor holds 0 to 99 tables.");
+    if (a.starterTables > 0 && !readTypedAmount(a.hourlyRate))
+        return QStringLiteral("Please enter the hourly rate of the tables as an amount.");
+    return QString();
+}
+
+void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& floorTwips)
+{
+    const QString till = a.tillNumber.trimmed();
+    RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblSettings"));
+    settings.addNew();
+    settings.setValue(QStringLiteral("currentTill"), till);
+    settings.setValue(QStringLiteral("hasTax"), a.hasTax);
+    settings.setValue(QStringLiteral("taxRate"), a.hasTax ? readTypedNumber(a.taxRate).value_or(0)
+                                                          : 0.0);
+    settings.setValue(QStringLiteral("layoutBackColor"), kFloorGreen);
+    settings.setValue(QStringLiteral("businessName"), a.businessName.trimmed());
+    settings.setValue(QStringLiteral("businessStreet"), a.businessStreet.trimmed());
+    settings.setValue(QStringLiteral("businessCity"), a.businessCity.trimmed());
+    settings.setValue(QStringLiteral("businessState"), a.businessState.trimmed());
+    settings.setValue(QStringLiteral("businessZip"), a.businessZip.trimmed());
+    settings.setValue(QStringLiteral("businessPhone"), a.businessPhone.trimmed());
+    settings.setValue(QStringLiteral("businessMisc"), a.businessMisc.trimmed());
+    settings.update();
+
+    RecordSet tills = RecordSet::onTable(db, QStringLiteral("tblTill"));
+    tills.addNew();
+    tills.setValue(QStringLiteral("empid"), till);
+    tills.setValue(QStringLiteral("startingCash"), money(a.startingCash));
+    tills.update();
+
+    const QString hash = hashPassword(a.password);
+    if (hash.isEmpty())
+        throw DbError(QStringLiteral("The password could not be stored."));
+    RecordSet personal = RecordSet::onTable(db, QStringLiteral("tblEmployeePersonal"));
+    personal.addNew();
+    personal.setValue(QStringLiteral("empid"), a.employeeId.trimmed());
+    personal.setValue(QStringLiteral("Password"), hash);
+    personal.setValue(QStringLiteral("firstName"), a.firstName.trimmed());
+    personal.setValue(QStringLiteral("lastName"), a.lastName.trimmed());
+    personal.update();
+    RecordSet security = RecordSet::onTable(db, QStringLiteral("tblEmployeeSecurity"));
+    security.addNew();
+    security.setValue(QStringLiteral("empid"), a.employeeId.trimmed());
+    for (int right = 3; right <= 8; ++right)
+        security.setValue(right, true);
+    security.update();
+
+    addStarterFloor(db, a.starterTables, money(a.hourlyRate).value<Currency>(), floorTwips);
+}

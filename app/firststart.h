@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include "data/currency.h"
+
+class Database;
+
+// What the operator answers when tavoro.mdb does not exist yet.
+struct FirstStartAnswers
+{
+    QString businessName;
+    QString businessStreet;
+    QString businessCity;
+    QString businessState;
+    QString businessZip;
+    QString businessPhone;
+    QString businessMisc;
+    bool hasTax = false;
+    QString taxRate;       // percent, as typed
+    QString tillNumber;    // the first till
+    QString startingCash;  // its cash float, as typed
+    QString employeeId;
+    QString firstName;
+    QString lastName;
+    QString password;
+    QString passwordAgain;
+    int starterTables = 0; // 0..99
+    QString hourlyRate;    // one rate for every player count, as typed
+};
+
+// The first thing wrong with the answers (a message for the operator), or empty text.
+QString validateFirstStart(const FirstStartAnswers& answers);
+
+// Fills a new database: the settings row, the till (assigned to this workstation), the first
+// employee holding every right, and the starter floor laid out in a grid on a floor of the
+// given size in twips. Throws DbError.
+void seedNewDatabase(Database& db, const FirstStartAnswers& answers, const QSizeF& floorTwips);

@@ -1,0 +1,121 @@
+#include "app/firststartdialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "ui/dialogs.h"
+
+FirstStartDialog::FirstStartDialog(Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("dlgFirstStart"));
+    setWindowTitle(QStringLiteral("Tavoro Set-up"));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new QLabel(
+        QStringLiteral("There is no tavoro.mdb in this folder yet. Answer these questions "
+                       "to create it."),
+        this));
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+
+    m_name = field(QStringLiteral("txtBusinessName"));
+    m_street = field(QStringLiteral("txtBusinessStreet"));
+    m_city = field(QStringLiteral("txtBusinessCity"));
+    m_state = field(QStringLiteral("txtBusinessState"));
+    m_zip = field(QStringLiteral("txtBusinessZip"));
+    m_phone = field(QStringLiteral("txtBusinessPhone"));
+    m_misc = field(QStringLiteral("txtBusinessMisc"));
+    m_hasTax = new QCheckBox(QStringLiteral("Charge sales tax"), this);
+    m_hasTax->setObjectName(QStringLiteral("chkHasTax"));
+    m_taxRate = field(QStringLiteral("txtTaxRate"));
+    m_till = field(QStringLiteral("txtTillNumber"), 5);
+    m_startingCash = field(QStringLiteral("txtStartingCash"));
+    m_employeeId = field(QStringLiteral("txtEmployeeId"), 5);
+    m_firstName = field(QStringLiteral("txtFirstName"), 20);
+    m_lastName = field(QStringLiteral("txtLastName"), 25);
+    m_password = field(QStringLiteral("txtPassword"), 10, true);
+    m_passwordAgain = field(QStringLiteral("txtPasswordAgain"), 10, true);
+    m_tables = new QSpinBox(this);
+    m_tables->setObjectName(QStringLiteral("spnTables"));
+    m_tables->setRange(0, 99);
+    m_tables->setValue(10);
+    m_rate = field(QStringLiteral("txtHourlyRate"));
+    m_rate->setText(QStringLiteral("8.00"));
+
+    form->addRow(QStringLiteral("Business name:"), m_name);
+    form->addRow(QStringLiteral("Street:"), m_street);
+    form->addRow(QStringLiteral("City:"), m_city);
+    form->addRow(QStringLiteral("State:"), m_state);
+    form->addRow(QStringLiteral("Zip:"), m_zip);
+    form->addRow(QStringLiteral("Phone:"), m_phone);
+    form->addRow(QStringLiteral("Other line:"), m_misc);
+    form->addRow(QString(), m_hasTax);
+    form->addRow(QStringLiteral("Tax rate (percent):"), m_taxRate);
+    form->addRow(QStringLiteral("First till number:"), m_till);
+    form->addRow(QStringLiteral("Its starting cash:"), m_startingCash);
+    form->addRow(QStringLiteral("First employee ID:"), m_employeeId);
+    form->addRow(QStringLiteral("First name:"), m_firstName);
+    form->addRow(QStringLiteral("Last name:"), m_lastName);
+    form->addRow(QStringLiteral("Password:"), m_password);
+    form->addRow(QStringLiteral("Password again:"), m_passwordAgain);
+    form->addRow(QStringLiteral("Tables on the floor:"), m_tables);
+    form->addRow(QStringLiteral("Hourly rate per table:"), m_rate);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &FirstStartDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FirstStartDialog::reject);
+    column->addWidget(buttons);
+}
+
+QLineEdit* FirstStartDialog::field(const QString& name, int maxLength, bool secret)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    if (secret)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+FirstStartAnswers FirstStartDialog::answers() const
+{
+    FirstStartAnswers a;
+    a.businessName = m_name->text();
+    a.businessStreet = m_street->text();
+    a.businessCity = m_city->text();
+    a.businessState = m_state->text();
+    a.businessZip = m_zip->text();
+    a.businessPhone = m_phone->text();
+    a.businessMisc = m_misc->text();
+    a.hasTax = m_hasTax->isChecked();
+    a.taxRate = m_taxRate->text();
+    a.tillNumber = m_till->text();
+    a.startingCash = m_startingCash->text();
+    a.employeeId = m_employeeId->text();
+    a.firstName = m_firstName->text();
+    a.lastName = m_lastName->text();
+    a.password = m_password->text();
+    a.passwordAgain = m_passwordAgain->text();
+    a.starterTables = m_tables->value();
+    a.hourlyRate = m_rate->text();
+    return a;
+}
+
+void FirstStartDialog::accept()
+{
+    const QString problem = validateFirstStart(answers());
+    if (!problem.isEmpty()) {
+        m_dialogs.warn(this, problem, QStringLiteral("Tavoro Set-up"));
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/firststart.h"
+
+class Dialogs;
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+
+// The short set-up asked on the very first start, before tavoro.mdb exists.
+class FirstStartDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FirstStartDialog(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    FirstStartAnswers answers() const;
+    // Checks the answers; shows the first problem and keeps the dialog open.
+    void accept() override;
+
+private:
+    QLineEdit* field(const QString& name, int maxLength = 0, bool secret = false);
+
+    Dialogs& m_dialogs;
+    QLineEdit* m_name;
+    QLineEdit* m_street;
+    QLineEdit* m_city;
+    QLineEdit* m_state;
+    QLineEdit* m_zip;
+    QLineEdit* m_phone;
+    QLineEdit* m_misc;
+    QCheckBox* m_hasTax;
+    QLineEdit* m_taxRate;
+    QLineEdit* m_till;
+    QLineEdit* m_startingCash;
+    QLineEdit* m_employeeId;
+    QLineEdit* m_firstName;
+    QLineEdit* m_lastName;
+    QLineEdit* m_password;
+    QLineEdit* m_passwordAgain;
+    QSpinBox* m_tables;
+    QLineEdit* m_rate;
+};

@@ -1,0 +1,190 @@
+#include "staff/employeestore.h"
+
+#include <QDate>
+#include <QVariant>
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "data/transaction.h"
+#include "data/typedtext.h"
+#include "staff/passwords.h"
+#include "staff/payrate.h"
+
+namespace {
+
+using namespace EmpInfo;
+
+const QString kPersonal = QStringLiteral("tblEmployeePersonal");
+const QString kSecurity = QStringLiteral("tblEmployeeSecurity");
+
+struct Column
+{
+    int field;
+    const char* name;
+    bool kept; // shown as stored, blanks included
+};
+
+// The personal text columns and the box each fills.
+constexpr Column kPersonalText[] = {
+    {FirstName, "firstName", false},    {MiddleInitial, "middleInitial", true},
+    {LastName, "lastName", false},      {Address1, "address1", false},
+    {Address2, "address2", false},      {City, "city", false},
+    {State, "state", false},            {Zip, "zipCode", false},
+    {Phone, "phone", true},             {Phone2, "phone2", true},
+    {Gender, "gender", true},           {Ssn, "SSN", false},
+};
+
+constexpr Column kPersonalDates[] = {
+    {DateOfBirth, "dateOfBirth", false},
+    {DateOfHire, "dateOfHire", false},
+    {DateOfTermination, "dateOfTermination", false},
+};
+
+QString name(const Column& c)
+{
+    return QString::fromLatin1(c.name);
+}
+
+RecordSet rowsOf(Database& db, const QString& table, const QString& id)
+{
+    return RecordSet::onQuery(
+        db, table, Criteria().andWhere(QStringLiteral("empid"), Criteria::Op::Eq, id, true));
+}
+
+QString shownDate(const FieldValue& value)
+{
+    return value.isNull() ? QString() : dateText(value.toDate());
+}
+
+QVariant storedDate(const QString& text, const QString& column)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    const auto date = readTypedDate(t);
+    if (!date)
+        throw DbError(QStringLiteral("The value \"%1\" cannot be stored in the column %2.")
+                          .arg(t, column));
+    return *date;
+}
+
+void writePersonal(RecordSet& rs, const EmployeeFields& f, const QString& passwordHash)
+{
+    rs.setValue(QStringLiteral("empid"), f[Id].trimmed());
+    for (const Column& c : kPersonalText)
+        rs.setValue(name(c), f[c.field].trimmed());
+    for (const Column& c : kPersonalDates)
+        rs.setValue(name(c), storedDate(f[c.field], name(c)));
+    rs.setValue(QStringLiteral("Password"), passwordHash);
+}
+
+void writeSecurity(RecordSet& rs, const EmployeeEntry& e)
+{
+    rs.setValue(QStringLiteral("empid"), e.fields[Id].trimmed());
+    rs.setValue(QStringLiteral("payrate"), payRateFromText(e.fields[PayRate]));
+    rs.setValue(QStringLiteral("lastraise"),
+                storedDate(e.fields[LastRaise], QStringLiteral("lastraise")));
+    for (int box = 1; box <= kRightCount; ++box)
+        rs.setValue(rightColumn(box), e.rights[box - 1]);
+}
+
+QString passwordHashOf(const EmployeeFields& f)
+{
+    const QString hash = hashPassword(trimmedPassword(f.password));
+    if (hash.isEmpty())
+        throw DbError(QStringLiteral("The password could not be stored."));
+    return hash;
+}
+
+} // namespace
+
+QStringList employeeListLines(Database& db)
+{
+    RecordSet rs = RecordSet::onSql(db, QStringLiteral("SELECT empid, firstName, lastName "
+                                                       "FROM tblEmployeePersonal "
+                                                       "ORDER BY lastName, firstName, empid"));
+    QStringList lines;
+    for (; !rs.eof(); rs.moveNext()) {
+        lines << rs.field(0).toText().trimmed() + QStringLiteral("  ")
+                     + rs.field(2).toText().trimmed() + QStringLiteral(", ")
+                     + rs.field(1).toText().trimmed();
+    }
+    return lines;
+}
+
+std::optional<EmployeeEntry> loadEmployee(Database& db, const QString& typedId)
+{
+    const QString id = typedId.trimmed();
+    const RecordSet personal = rowsOf(db, kPersonal, id);
+    if (personal.eof())
+        return std::nullopt;
+    const RecordSet security = rowsOf(db, kSecurity, id);
+
+    EmployeeEntry e;
+    EmployeeFields& f = e.fields;
+    for (const Column& c : kPersonalText) {
+        const QString text = personal.field(name(c)).toText();
+        f[c.field] = c.kept ? text : text.trimmed();
+    }
+    for (const Column& c : kPersonalDates)
+        f[c.field] = shownDate(personal.field(name(c)));
+
+    if (security.eof()) {
+        f[Id] = personal.field(QStringLiteral("empid")).toText().trimmed();
+        return e;
+    }
+    f[Id] = security.field(QStringLiteral("empid")).toText().trimmed();
+    f[PayRate] = payRateText(security.field(QStringLiteral("payrate")).toDouble());
+    f[LastRaise] = shownDate(security.field(QStringLiteral("lastraise")));
+    for (int box = 1; box <= kRightCount; ++box)
+        e.rights[box - 1] = security.field(rightColumn(box)).toBool();
+    return e;
+}
+
+void addEmployee(Database& db, const EmployeeEntry& entry)
+{
+    const QString hash = passwordHashOf(entry.fields);
+    Transaction tx(db);
+    RecordSet personal = rowsOf(db, kPersonal, entry.fields[Id].trimmed());
+    personal.addNew();
+    writePersonal(personal, entry.fields, hash);
+    personal.update();
+    RecordSet security = rowsOf(db, kSecurity, entry.fields[Id].trimmed());
+    security.addNew();
+    writeSecurity(security, entry);
+    security.update();
+    tx.commit();
+}
+
+bool changeEmployee(Database& db, const QString& editingId, const EmployeeEntry& entry)
+{
+    const QString id = editingId.trimmed();
+    const QString hash = passwordHashOf(entry.fields);
+    Transaction tx(db);
+    RecordSet security = rowsOf(db, kSecurity, id);
+    RecordSet personal = rowsOf(db, kPersonal, id);
+    if (id.isEmpty() || security.eof() || personal.eof())
+        return false;
+    personal.edit();
+    writePersonal(personal, entry.fields, hash);
+    personal.update();
+    security.edit();
+    writeSecurity(security, entry);
+    security.update();
+    tx.commit();
+    return true;
+}
+
+void deleteEmployee(Database& db, const QString& id)
+{
+    Transaction tx(db);
+    for (const QString& table : {kPersonal, kSecurity}) {
+        RecordSet rows = rowsOf(db, table, id.trimmed());
+        while (!rows.eof()) {
+            rows.remove();
+            rows.moveNext();
+        }
+    }
+    tx.commit();
+}

@@ -1,0 +1,139 @@
+#include "staff/employeevalidation.h"
+
+#include <algorithm>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/typedtext.h"
+
+namespace {
+
+const QString kDateLines = QStringLiteral("\nDate format is MM/DD/YY\n(ex: 09/01/76)");
+const QString kPhoneMessage =
+    QStringLiteral("Please enter a valid phone number.\n10 digits, no delimiters.(ex. 9075552346)"
+                   "\nNote:Phone numbers are not required.");
+const QString kSsnLines = QStringLiteral("\nFormat is 9 digits, no delimiters\n(ex: 123456789)");
+
+bool allDigits(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool isCapitalLetter(const QString& text)
+{
+    return text.size() == 1 && text[0] >= u'A' && text[0] <= u'Z';
+}
+
+bool idIsTaken(Database& db, const QString& id)
+{
+    const RecordSet rows = RecordSet::onQuery(
+        db, QStringLiteral("tblEmployeePersonal"),
+        Criteria().andWhere(QStringLiteral("empid"), Criteria::Op::Eq, id, true));
+    return rows.recordCount() > 0;
+}
+
+EmployeeFieldProblem problem(int step, const QString& message, int field, int selectLength = 0)
+{
+    return EmployeeFieldProblem{step, message, field, selectLength};
+}
+
+} // namespace
+
+bool isEmployeeDate(const QString& text)
+{
+    return readTypedDate(text).has_value();
+}
+
+std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
+                                                         const QString& editingEmployeeId,
+                                                         Database& db, const Clock& clock)
+{
+    using namespace EmpInfo;
+
+    // An ID of nothing but blanks would be stored as an empty ID that no one can load or
+    // log in with, so it counts as empty.
+    const QString id = f[Id].trimmed();
+    if (id.isEmpty())
+        return problem(1, QStringLiteral("Please enter a employee ID."), Id);
+    if (id.compare(editingEmployeeId.trimmed(), Qt::CaseInsensitive) != 0
+        && idIsTaken(db, id)) {
+        return problem(2,
+                       QStringLiteral("This employee ID is already being taken.\n"
+                                      "Please choose a different one."),
+                       Id, 6);
+    }
+
+    if (f[FirstName].isEmpty())
+        return problem(3, QStringLiteral("Please enter a first name."), FirstName);
+
+    if (!f[MiddleInitial].isEmpty()) {
+        f[MiddleInitial] = f[MiddleInitial].toUpper();
+        if (!isCapitalLetter(f[MiddleInitial]))
+            return problem(4, QStringLiteral("Please enter a valid middle initial."),
+                           MiddleInitial);
+    }
+
+    if (f[LastName].isEmpty())
+        return problem(5, QStringLiteral("Please enter a last name."), LastName);
+    if (f[Address1].isEmpty())
+        return problem(6, QStringLiteral("Please enter a street or box address."), Address1);
+    if (f[City].isEmpty())
+        return problem(7, QStringLiteral("Please enter a city."), City);
+    if (f[State].isEmpty())
+        return problem(8, QStringLiteral("Please enter a state."), State);
+    if (f[Zip].isEmpty())
+        return problem(9, QStringLiteral("Please enter a zip code."), Zip);
+
+    if (!allDigits(f[Phone]))
+        return problem(10, kPhoneMessage, Phone, 11);
+    if (!allDigits(f[Phone2]))
+        return problem(11, kPhoneMessage, Phone2, 11);
+
+    const QString genderMessage = QStringLiteral("Please enter M/F for gender.");
+    if (f[Gender].isEmpty())
+        return problem(12, genderMessage, Gender);
+    f[Gender] = f[Gender].toUpper();
+    if (f[Gender] != u"F" && f[Gender] != u"M")
+        return problem(13, genderMessage, Gender, 2);
+
+    if (f[DateOfBirth].isEmpty())
+        return problem(14, QStringLiteral("Please enter a Date-Of-Birth.") + kDateLines,
+                       DateOfBirth);
+    if (!isEmployeeDate(f[DateOfBirth]))
+        return problem(15, QStringLiteral("Please enter a valid Date-Of-Birth.") + kDateLines,
+                       DateOfBirth, 10);
+
+    if (f[DateOfHire].isEmpty())
+        f[DateOfHire] = dateText(clock.today());
+    else if (!isEmployeeDate(f[DateOfHire]))
+        return problem(16, QStringLiteral("Please enter a valid Date-Of-Hire.") + kDateLines,
+                       DateOfHire, 10);
+
+    if (f[DateOfTermination].isEmpty())
+        f[DateOfTermination] = QStringLiteral("01/01/00");
+    else if (!isEmployeeDate(f[DateOfTermination]))
+        return problem(17,
+                       QStringLiteral("Please enter a valid Date-Of-Termination.") + kDateLines,
+                       DateOfTermination, 10);
+
+    if (f[Ssn].isEmpty())
+        return problem(18, QStringLiteral("Please enter a SSN.") + kSsnLines, Ssn);
+    if (!allDigits(f[Ssn]))
+        return problem(19, QStringLiteral("Please enter a valid SSN.") + kSsnLines, Ssn, 11);
+
+    if (f[LastRaise].isEmpty())
+        f[LastRaise] = dateText(clock.today());
+    else if (!isEmployeeDate(f[LastRaise]))
+        return problem(20,
+                       QStringLiteral("Please enter a valid Last-Raise-Date.\n"
+                                      "Date format is MM/DD/YY\n(ex: 06/02/98)"),
+                       LastRaise, 10);
+
+    // Blanks alone would be stored as the empty password, which anyone could type.
+    if (f.password.trimmed().isEmpty())
+        return problem(21, QStringLiteral("Please enter a password."), kPasswordBox);
+
+    return std::nullopt;
+}

@@ -1,0 +1,144 @@
+#include "staff/frmaddmember.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/mainscreenapi.h"
+#include "app/services.h"
+#include "data/clock.h"
+#include "data/dberror.h"
+#include "staff/memberform.h"
+#include "staff/membernumbers.h"
+#include "staff/memberrecords.h"
+#include "staff/memberscreens.h"
+#include "ui/dialogs.h"
+#include "ui/screentracker.h"
+#include "ui/tickgate.h"
+
+frmAddMember::frmAddMember(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services)
+{
+    setObjectName(QStringLiteral("frmAddMember"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Add Member"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* quit = file->addAction(QStringLiteral("Quit"));
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    auto* top = new QGridLayout;
+    m_form = new MemberForm(this);
+    top->addWidget(m_form, 0, 0, 2, 1);
+    auto* getNumber = new QPushButton(QStringLiteral("&Get Number"), this);
+    getNumber->setObjectName(QStringLiteral("cmdGetNumber"));
+    getNumber->setToolTip(QStringLiteral("Get an available Member Number"));
+    connect(getNumber, &QPushButton::clicked, this, &frmAddMember::proposeNumber);
+    top->addWidget(getNumber, 1, 1, Qt::AlignBottom);
+    layout->addLayout(top);
+
+    auto* add = new QPushButton(QStringLiteral("&Add Member"), this);
+    add->setObjectName(QStringLiteral("cmdAddMember"));
+    connect(add, &QPushButton::clicked, this, &frmAddMember::addMember);
+    layout->addWidget(add);
+
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* list = new QPushButton(QStringLiteral("Show &Member List"), this);
+    list->setObjectName(QStringLiteral("cmdMemberList"));
+    connect(list, &QPushButton::clicked, this,
+            [this] { openMemberList(m_services, parentWidget()); });
+    buttons->addWidget(cancel);
+    buttons->addWidget(list);
+    layout->addLayout(buttons);
+
+    for (int i = 1; i <= kMemberFieldCount; ++i)
+        m_form->field(i)->installEventFilter(this);
+
+    m_focusTimer = new QTimer(this);
+    m_focusTimer->setObjectName(QStringLiteral("tmrFocus"));
+    m_focusTimer->setInterval(100);
+    connect(m_focusTimer, &QTimer::timeout, this, [this] {
+        m_services.ticks.run(this, [this] {
+            m_focusTimer->stop();
+            m_form->field(kFirstName)->setFocus();
+        });
+    });
+    m_focusTimer->start();
+
+    m_services.screens.registerScreen(this, [this] { proposeNumber(); });
+}
+
+frmAddMember::~frmAddMember()
+{
+    m_services.screens.unregisterScreen(this);
+}
+
+void frmAddMember::proposeNumber()
+{
+    try {
+        const QString number = m_services.main ? m_services.main->findLowestMemberAvailable()
+                                               : findLowestMemberAvailable(m_services.db);
+        // A proposal past the field's width is shown whole, not cut to another number.
+        QLineEdit* field = m_form->field(kMemberNumber);
+        field->setMaxLength(std::max<int>(memberFieldWidth(kMemberNumber), number.size()));
+        field->setText(number);
+        field->setMaxLength(memberFieldWidth(kMemberNumber));
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}
+
+void frmAddMember::addMember()
+{
+    try {
+        ::addMember(m_services.db, m_form->entry(), m_services.globals.assignedTill,
+                    m_services.clock.today());
+    } catch (const DbError&) {
+        m_services.dialogs.warn(this,
+                                QStringLiteral("There is a type mismatch with")
+                                    + QStringLiteral("one or more fields."),
+                                QStringLiteral("Add Member Error"));
+        m_form->field(kFirstName)->setFocus();
+        return;
+    }
+    close();
+}
+
+bool frmAddMember::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto index = m_form->indexOf(watched);
+    if (!index)
+        return QWidget::eventFilter(watched, event);
+    const int i = *index;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        if (i == kMemberNumber)
+            addMember();
+        else
+            m_form->field(i + 1)->setFocus();
+        return true;
+    case Qt::Key_Up:
+        if (i > kFirstName)
+            m_form->field(i - 1)->setFocus();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

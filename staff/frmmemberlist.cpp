@@ -1,0 +1,81 @@
+#include "staff/frmmemberlist.h"
+
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/services.h"
+#include "data/dberror.h"
+#include "ui/dialogs.h"
+#include "ui/screentracker.h"
+#include "ui/twips.h"
+
+frmMemberList::frmMemberList(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services)
+{
+    setObjectName(QStringLiteral("frmMemberList"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Member List"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+
+    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* quit = file->addAction(QStringLiteral("Quit"));
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* sort = menuBar->addMenu(QStringLiteral("Sort"));
+    sort->setObjectName(QStringLiteral("mnuSort"));
+    struct SortItem
+    {
+        const char* caption;
+        const char* name;
+        Qt::Key key;
+        MemberSortOrder order;
+    };
+    const SortItem items[] = {
+        {"Last Name", "mnuSortLastName", Qt::Key_L, MemberSortOrder::LastName},
+        {"First Name", "mnuSortFirstName", Qt::Key_F, MemberSortOrder::FirstName},
+        {"Member Number", "mnuSortMemberNumber", Qt::Key_M, MemberSortOrder::MemberNumber}};
+    for (const SortItem& item : items) {
+        QAction* action = sort->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(QKeySequence(Qt::CTRL | item.key));
+        const MemberSortOrder order = item.order;
+        connect(action, &QAction::triggered, this, [this, order] { fill(order); });
+    }
+
+    m_lstMembers = new QListWidget(this);
+    m_lstMembers->setObjectName(QStringLiteral("lstMembers"));
+    m_lstMembers->setUniformItemSizes(true);
+    m_lstMembers->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(m_lstMembers, 1);
+
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(close);
+
+    resize(twipsToPixels(6000), twipsToPixels(6500));
+    m_services.screens.registerScreen(this, [this] { fill(MemberSortOrder::LastName); });
+}
+
+frmMemberList::~frmMemberList()
+{
+    m_services.screens.unregisterScreen(this);
+}
+
+void frmMemberList::fill(MemberSortOrder order)
+{
+    m_lstMembers->clear();
+    try {
+        m_lstMembers->addItems(memberListLines(m_services.db, order));
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}

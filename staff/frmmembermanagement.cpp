@@ -1,0 +1,218 @@
+#include "staff/frmmembermanagement.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/services.h"
+#include "data/dberror.h"
+#include "staff/memberform.h"
+#include "staff/memberrecords.h"
+#include "staff/memberscreens.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+// Room for the date of birth as the screen shows it ("MM/dd/yyyy"), so a loaded date is
+// never cut to a different one.
+constexpr int kShownDateWidth = 10;
+constexpr int kSelectedOnRetry = 8;
+
+QString typeMismatchText()
+{
+    return QStringLiteral("There is a type mismatch with") + QStringLiteral("one or more fields.");
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const QString& name)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services)
+{
+    setObjectName(QStringLiteral("frmMemberManagement"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("MemberManagement"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* quit = file->addAction(QStringLiteral("Quit"));
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    m_form = new MemberForm(this);
+    m_form->field(kDateOfBirth)->setMaxLength(kShownDateWidth);
+    layout->addWidget(m_form);
+
+    m_cmdEdit = button(this, QStringLiteral("&Edit Member Info"), QStringLiteral("cmdEditMember"));
+    m_cmdAdd = button(this, QStringLiteral("&Add Member"), QStringLiteral("cmdAddMember"));
+    m_cmdCancel = button(this, QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
+    auto* list = button(this, QStringLiteral("Show &Member List"), QStringLiteral("cmdMemberList"));
+    m_cmdApply = button(this, QStringLiteral("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
+    m_cmdDelete =
+        button(this, QStringLiteral("&Delete This Member"), QStringLiteral("cmdDeleteMember"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_cmdEdit, 0, 0);
+    grid->addWidget(m_cmdAdd, 0, 1);
+    grid->addWidget(m_cmdApply, 1, 0);
+    grid->addWidget(m_cmdDelete, 1, 1);
+    grid->addWidget(list, 2, 0);
+    grid->addWidget(m_cmdCancel, 2, 1);
+    layout->addLayout(grid);
+
+    connect(m_cmdEdit, &QPushButton::clicked, this, &frmMemberManagement::editMemberInfo);
+    connect(m_cmdAdd, &QPushButton::clicked, this,
+            [this] { openAddMember(m_services, parentWidget()); });
+    connect(list, &QPushButton::clicked, this,
+            [this] { openMemberList(m_services, parentWidget()); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdApply, &QPushButton::clicked, this, &frmMemberManagement::applyChanges);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &frmMemberManagement::deleteMember);
+
+    for (int i = 1; i <= kMemberFieldCount; ++i)
+        m_form->field(i)->installEventFilter(this);
+
+    resetMemberScreen();
+}
+
+void frmMemberManagement::resetMemberScreen()
+{
+    m_form->clear();
+    m_form->setFieldsEnabled(kFirstName, kMemberNumber, false);
+    m_cmdAdd->setEnabled(true);
+    m_cmdEdit->setEnabled(true);
+    m_cmdApply->hide();
+    m_cmdDelete->hide();
+    m_loadedNumber.clear();
+    m_cmdCancel->setFocus();
+}
+
+void frmMemberManagement::editMemberInfo()
+{
+    m_cmdAdd->setEnabled(false);
+    m_cmdEdit->setEnabled(false);
+    QLineEdit* number = m_form->field(kMemberNumber);
+    number->setEnabled(true);
+    number->setFocus();
+}
+
+void frmMemberManagement::refuseNumber(QLineEdit* numberField)
+{
+    numberField->setEnabled(true);
+    numberField->setFocus();
+    numberField->setSelection(0, kSelectedOnRetry);
+}
+
+void frmMemberManagement::loadMember(const QString& number)
+{
+    QLineEdit* numberField = m_form->field(kMemberNumber);
+    std::optional<MemberEntry> member;
+    try {
+        member = findMember(m_services.db, number);
+    } catch (const DbError&) {
+        m_services.dialogs.warn(this, QStringLiteral("Error loading information."),
+                                QStringLiteral("Load Error"));
+        refuseNumber(numberField);
+        return;
+    }
+    if (!member) {
+        m_services.dialogs.warn(
+            this, QStringLiteral("Member number ") + number + QStringLiteral(" not on file."),
+            QStringLiteral("No Match"));
+        refuseNumber(numberField);
+        return;
+    }
+    m_form->setEntry(*member);
+    m_loadedNumber = member->at(kMemberNumber - 1);
+    m_form->setFieldsEnabled(kFirstName, kGender, true);
+    numberField->setEnabled(false);
+    m_cmdApply->show();
+    m_cmdDelete->show();
+    m_form->field(kFirstName)->setFocus();
+}
+
+void frmMemberManagement::applyChanges()
+{
+    if (m_loadedNumber.isEmpty())
+        return;
+    bool found = false;
+    try {
+        found = applyMemberChanges(m_services.db, m_loadedNumber, m_form->entry());
+    } catch (const DbError&) {
+        m_services.dialogs.warn(this, typeMismatchText(), QStringLiteral("Add Member Error"));
+        QLineEdit* first = m_form->field(kFirstName);
+        if (first->isEnabled())
+            first->setFocus();
+        return;
+    }
+    if (!found) {
+        m_services.dialogs.warn(this,
+                                QStringLiteral("Member number ") + m_loadedNumber
+                                    + QStringLiteral(" not on file."),
+                                QStringLiteral("No Match"));
+    }
+    resetMemberScreen();
+}
+
+void frmMemberManagement::deleteMember()
+{
+    if (m_loadedNumber.isEmpty())
+        return;
+    const QString text = QStringLiteral("Are you sure you want to delete\nmember ")
+                         + m_loadedNumber + u'?';
+    if (!m_services.dialogs.askYesNo(this, text, QStringLiteral("Delete Member")))
+        return;
+    try {
+        ::deleteMember(m_services.db, m_loadedNumber);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    resetMemberScreen();
+}
+
+bool frmMemberManagement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto index = m_form->indexOf(watched);
+    if (!index)
+        return QWidget::eventFilter(watched, event);
+    const int i = *index;
+    QLineEdit* field = m_form->field(i);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        if (i == kMemberNumber) {
+            field->setText(field->text().toUpper());
+            loadMember(field->text());
+        } else if (i == kGender) {
+            applyChanges();
+        } else {
+            m_form->field(i + 1)->setFocus();
+        }
+        return true;
+    case Qt::Key_Up:
+        if (i > kFirstName && m_form->field(i - 1)->isEnabled())
+            m_form->field(i - 1)->setFocus();
+        return true;
+    case Qt::Key_Escape:
+        resetMemberScreen();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

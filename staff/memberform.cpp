@@ -1,0 +1,67 @@
+#include "staff/memberform.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/focuscolors.h"
+#include "ui/selectonfocus.h"
+
+namespace {
+
+const char* const kLabels[kMemberFieldCount] = {
+    "First Name*", "Middle Initial", "Last Name*", "NickName",   "Address*",
+    "Address 2",   "City*",          "State*",     "Zip Code*",  "Date of Birth*",
+    "Gender (M/F)*", "Member Number*"};
+
+} // namespace
+
+MemberForm::MemberForm(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QFont bold = font();
+    bold.setBold(true);
+    for (int i = 1; i <= kMemberFieldCount; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(kLabels[i - 1]), this);
+        label->setFont(bold);
+        label->setObjectName(indexedName(QStringLiteral("lblMemberInfo"), i));
+        auto* edit = m_fields.add(i, new QLineEdit(this));
+        edit->setMaxLength(memberFieldWidth(i));
+        installFocusColors(edit);
+        selectAllOnFocus(edit);
+        label->setBuddy(edit);
+        grid->addWidget(label, i - 1, 0);
+        grid->addWidget(edit, i - 1, 1);
+    }
+    auto* note = new QLabel(QStringLiteral("* Required fields"), this);
+    note->setObjectName(QStringLiteral("lblRequired"));
+    grid->addWidget(note, kMemberFieldCount, 0, 1, 2);
+}
+
+MemberEntry MemberForm::entry() const
+{
+    MemberEntry entry;
+    for (int i = 1; i <= kMemberFieldCount; ++i)
+        entry[i - 1] = m_fields.at(i)->text();
+    return entry;
+}
+
+void MemberForm::setEntry(const MemberEntry& entry, int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        m_fields.at(i)->setText(entry[i - 1]);
+}
+
+void MemberForm::setFieldsEnabled(int from, int to, bool enabled)
+{
+    for (int i = from; i <= to; ++i)
+        m_fields.at(i)->setEnabled(enabled);
+}
+
+void MemberForm::clear()
+{
+    for (QLineEdit* edit : m_fields)
+        edit->clear();
+}

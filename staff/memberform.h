@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "staff/memberrecords.h"
+#include "ui/controlarray.h"
+
+class QLineEdit;
+
+// The twelve member fields txtMemberInfo(1..12), each with its bold label, and the note
+// "* Required fields" under them, as both member screens show them. Fields turn light
+// green with their whole text selected while they have the focus.
+class MemberForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MemberForm(QWidget* parent);
+
+    QLineEdit* field(int index) const { return m_fields.at(index); }
+    // The field index of a control, none when it is not one of the twelve.
+    std::optional<int> indexOf(const QObject* control) const { return m_fields.indexOf(control); }
+
+    MemberEntry entry() const;
+    // Fields from..to take the entry's texts.
+    void setEntry(const MemberEntry& entry, int from = kFirstName, int to = kMemberNumber);
+    void setFieldsEnabled(int from, int to, bool enabled);
+    void clear();
+
+private:
+    ControlArray<QLineEdit> m_fields{QStringLiteral("txtMemberInfo")};
+};

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/firststart.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "staff/passwords.h"
+#include "tests/support/testservices.h"
+
+namespace {
+
+FirstStartAnswers goodAnswers()
+{
+    FirstStartAnswers a;
+    a.businessName = QStringLiteral("Corner Pocket");
+    a.hasTax = true;
+    a.taxRate = QStringLiteral("7.25");
+    a.tillNumber = QStringLiteral(" 1 ");
+    a.startingCash = QStringLiteral("$150.00");
+    a.employeeId = QStringLiteral("boss");
+    a.firstName = QStringLiteral("Pat");
+    a.lastName = QStringLiteral("Owner");
+    a.password = QStringLiteral(" s3cret ");
+    a.passwordAgain = QStringLiteral("s3cret");
+    a.starterTables = 12;
+    a.hourlyRate = QStringLiteral("8.00");
+    return a;
+}
+
+const QSizeF kFloor(24000, 11000);
+
+} // namespace
+
+TEST(FirstStart, RefusesIncompleteAnswers)
+{
+    struct Case
+    {
+        std::function<void(FirstStartAnswers&)> change;
+        const char* contains;
+    };
+    const Case cases[] = {
+        {[](auto& a) { a.tillNumber = QString(); }, "till number"},
+        {[](auto& a) { a.tillNumber = QStringLiteral("-1"); }, "till number"},
+        {[](auto& a) { a.tillNumber = QStringLiteral("123456"); }, "till number"},
+        {[](auto& a) { a.taxRate = QStringLiteral("seven"); }, "tax rate"},
+        {[](auto& a) { a.startingCash = QStringLiteral("lots"); }, "starting cash"},
+        {[](auto& a) { a.employeeId = QStringLiteral("  "); }, "employee ID"},
+        {[](auto& a) { a.lastName = QString(); }, "last name"},
+        {[](auto& a) { a.password = a.passwordAgain = QStringLiteral("   "); }, "password"},
+        {[](auto& a) { a.passwordAgain = QStringLiteral("S3cret"); }, "not the same"},
+        {[](auto& a) { a.hourlyRate = QStringLiteral("8/h"); }, "hourly rate"},
+    };
+    EXPECT_EQ(validateFirstStart(goodAnswers()), QString());
+    for (const Case& c : cases) {
+        FirstStartAnswers a = goodAnswers();
+        c.change(a);
+        EXPECT_TRUE(validateFirstStart(a).contains(QLatin1String(c.contains)))
+            << c.contains << ": " << validateFirstStart(a).toStdString();
+    }
+    FirstStartAnswers noTax = goodAnswers();
+    noTax.hasTax = false;
+    noTax.taxRate = QStringLiteral("whatever");
+    noTax.starterTables = 0;
+    noTax.hourlyRate = QString();
+    EXPECT_EQ(validateFirstStart(noTax), QString());
+}
+
+TEST(FirstStart, CreatesAFileTheProgramThenOpens)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    ScriptedDialogs dialogs;
+    int asked = 0;
+    auto db = openOrCreateDatabase(
+        path, dialogs,
+        [&]() -> std::optional<FirstStartAnswers> {
+            ++asked;
+            return goodAnswers();
+        },
+        kFloor);
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(asked, 1);
+    db.reset();
+
+    db = openOrCreateDatabase(
+        path, dialogs, [&]() -> std::optional<FirstStartAnswers> { return std::nullopt; }, kFloor);
+    ASSERT_NE(db, nullptr) << "an existing file opens without set-up";
+    EXPECT_EQ(dialogs.count(), 0);
+
+    Globals g;
+    loadSettings(*db, g);
+    EXPECT_EQ(g.assignedTill, QStringLiteral("1"));
+    EXPECT_EQ(g.currentTaxRate, 7.25);
+    EXPECT_EQ(g.businessName, QStringLiteral("Corner Pocket"));
+
+    auto till = RecordSet::onTable(*db, QStringLiteral("tblTill"));
+    EXPECT_EQ(till[QStringLiteral("empid")].toText(), QStringLiteral("1"));
+    EXPECT_EQ(till[QStringLiteral("startingCash")].toCurrency(), Currency::fromWhole(150));
+
+    auto personal = RecordSet::onTable(*db, QStringLiteral("tblEmployeePersonal"));
+    const QString stored = personal[QStringLiteral("Password")].toText();
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2id$")));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("s3cret"), stored));
+    auto rights = RecordSet::onTable(*db, QStringLiteral("tblEmployeeSecurity"));
+    for (int ordinal = 3; ordinal <= 8; ++ordinal)
+        EXPECT_TRUE(rights.field(ordinal).toBool()) << ordinal;
+
+    auto tables = RecordSet::onTable(*db, QStringLiteral("tblPoolTableSettings"));
+    EXPECT_EQ(tables.recordCount(), 12);
+    EXPECT_EQ(RecordSet::onTable(*db, QStringLiteral("tblPoolTable")).recordCount(), 12);
+    for (tables.moveFirst(); !tables.eof(); tables.moveNext()) {
+        const double left = tables[QStringLiteral("Left")].toDouble();
+        const double top = tables[QStringLiteral("Top")].toDouble();
+        const double w = tables[QStringLiteral("Width")].toDouble();
+        const double h = tables[QStringLiteral("Height")].toDouble();
+        EXPECT_GE(left, 0);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(left + w, kFloor.width());
+        EXPECT_LE(top + h, kFloor.height());
+        EXPECT_DOUBLE_EQ(w, h * 2);
+        for (int players = 1; players <= 9; ++players)
+            EXPECT_EQ(tables.field(players).toCurrency(), Currency::fromWhole(8));
+        EXPECT_EQ(tables[QStringLiteral("minChargePerPlayer")].toCurrency(), Currency());
+    }
+}
+
+TEST(FirstStart, CancelCreatesNothingAndABadFileIsNamedAndKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(openOrCreateDatabase(
+                  path, dialogs, [] { return std::optional<FirstStartAnswers>(); }, kFloor),
+              nullptr);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
+    EXPECT_EQ(dialogs.count(), 0);
+
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("not a database at all, just some text\n").repeated(100));
+    junk.close();
+    bool asked = false;
+    EXPECT_EQ(openOrCreateDatabase(
+                  path, dialogs,
+                  [&] {
+                      asked = true;
+                      return std::optional<FirstStartAnswers>();
+                  },
+                  kFloor),
+              nullptr);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().kind, MessageKind::Critical);
+    EXPECT_TRUE(dialogs.lastMessageText().contains(path));
+    QFile reread(path);
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(reread.readAll().startsWith("not a database at all"));
+}
