@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "sale/salescreen.h"
 #include "staff/authorization.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signinpanel.h"
@@ -325,6 +326,7 @@ void frmTimeKeeping::buildSummary()
 void frmTimeKeeping::startTransaction()
 {
     trace(QStringLiteral("startTransaction()"));
+    openSaleScreen(m_services, this);
 }
 
 void frmTimeKeeping::redrawTables()

@@ -30,6 +30,7 @@
 #include "sale/posting.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
+#include "staff/memberscreens.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
 #include "ui/keycodes.h"
@@ -995,7 +996,9 @@ void frmPurchase::hideOpenOrderPanel()
 
 void frmPurchase::openMemberList()
 {
-    // The member list is not part of this build yet.
+    // A sale with table time closes as the list becomes the active screen; the list then
+    // belongs to the main screen so it outlives the abandoned sale.
+    ::openMemberList(m_services, m_tableTimeIncluded ? m_owner : this);
 }
 
 void frmPurchase::onDeactivated()

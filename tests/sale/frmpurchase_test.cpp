@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/frmtimekeeping.h"
 #include "sale/bag.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
@@ -759,6 +760,55 @@ TEST_F(SaleScreen, TwoOpenScreensNeverShareAPurchaseID)
     ASSERT_TRUE(other->load());
     EXPECT_NE(other->purchaseID(), first);
     delete other.data();
+}
+
+QList<QWidget*> visibleScreens(const char* className)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits(className))
+            found << w;
+    }
+    return found;
+}
+
+TEST_F(SaleScreen, LookUpMemberOpensTheMemberListBesideAPlainSale)
+{
+    open();
+    QTest::mouseClick(control("cmdLookup"), Qt::LeftButton);
+    const QList<QWidget*> lists = visibleScreens("frmMemberList");
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_FALSE(closed());
+    delete lists.first();
+}
+
+TEST_F(TableTimeSale, LookUpMemberAbandonsATableTimeSaleButKeepsTheList)
+{
+    openWithTableTime(3, 2, money(6));
+    QTest::mouseClick(control("cmdLookup"), Qt::LeftButton);
+    EXPECT_TRUE(closed());
+    const QList<QWidget*> lists = visibleScreens("frmMemberList");
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(pendingRows(), 3); // the open orders stay, the table-time row went
+    delete lists.first();
+}
+
+TEST(SaleHandOff, EnterOnTheIdleMainScreenOpensASaleWithoutTableTime)
+{
+    TestServices t;
+    fixtureTill(t.database.db(), QStringLiteral("1"));
+    fixtureSettings(t.database.db(), QStringLiteral("1"));
+    frmTimeKeeping main(t.services);
+    ASSERT_TRUE(main.load());
+    main.show();
+    QTest::keyClick(&main, Qt::Key_Return);
+    const QList<QWidget*> sales = visibleScreens("frmPurchase");
+    ASSERT_EQ(sales.size(), 1);
+    auto* sale = static_cast<frmPurchase*>(sales.first());
+    EXPECT_FALSE(sale->tableTimeIncluded());
+    EXPECT_EQ(sale->parentWidget(), &main);
+    EXPECT_TRUE(sale->isWindow());
+    delete sale;
 }
 
 } // namespace
