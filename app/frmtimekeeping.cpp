@@ -18,6 +18,7 @@
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
+#include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -115,6 +116,7 @@ bool frmTimeKeeping::load()
 
 void frmTimeKeeping::createOwnedScreens()
 {
+    m_tillManagement = new frmTillManagement(m_services, this);
 }
 
 void frmTimeKeeping::arrange()
@@ -401,6 +403,8 @@ void frmTimeKeeping::onTableConfiguration()
 
 void frmTimeKeeping::onTillManagement()
 {
+    if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
+        tillManagement->showScreen();
 }
 
 void frmTimeKeeping::onAddMember()
