@@ -12,6 +12,8 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "staff/membernumbers.h"
+#include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
@@ -340,7 +342,7 @@ void frmTimeKeeping::repopulateSummary()
 
 QString frmTimeKeeping::findLowestMemberAvailable()
 {
-    return QString();
+    return ::findLowestMemberAvailable(m_services.db);
 }
 
 void frmTimeKeeping::refreshPlayerRecords()
@@ -384,10 +386,12 @@ void frmTimeKeeping::onTillManagement()
 
 void frmTimeKeeping::onAddMember()
 {
+    openAddMember(m_services, this);
 }
 
 void frmTimeKeeping::onLookupMember()
 {
+    openMemberList(m_services, this);
 }
 
 void frmTimeKeeping::onResetTables()
