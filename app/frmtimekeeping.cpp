@@ -12,6 +12,8 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "sale/inventoryscreen.h"
+#include "staff/authorization.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
@@ -370,10 +372,14 @@ void frmTimeKeeping::onEmployeeManagement()
 
 void frmTimeKeeping::onMemberManagement()
 {
+    if (authorize(m_services, this, Right::memberManagement))
+        openMemberManagement(m_services, this);
 }
 
 void frmTimeKeeping::onInventoryManagement()
 {
+    if (authorize(m_services, this, Right::changeInventory))
+        openInventory(m_services, this);
 }
 
 void frmTimeKeeping::onTableConfiguration()

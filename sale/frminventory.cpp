@@ -117,7 +117,8 @@ frmInventory::frmInventory(Services& services, QWidget* owner)
         }
     }
 
-    auto* search = button(m_content, QStringLiteral("Search &For Item"), QStringLiteral("cmdSearch"));
+    auto* search =
+        button(m_content, QStringLiteral("Search &For Item"), QStringLiteral("cmdSearch"));
     m_cmdAdd = button(m_content, QStringLiteral("&Add"), QStringLiteral("cmdAdd"));
     m_cmdEdit = button(m_content, QStringLiteral("&Edit"), QStringLiteral("cmdEdit"));
     auto* cmdClose = button(m_content, QStringLiteral("&Close"), QStringLiteral("cmdClose"));
@@ -250,8 +251,8 @@ void frmInventory::addItem()
 
 void frmInventory::showNoMatch(const QString& code)
 {
-    m_services.dialogs.warn(this, QStringLiteral("Item code ") + code + QStringLiteral(" not on file."),
-                            kNoMatchTitle);
+    m_services.dialogs.warn(
+        this, QStringLiteral("Item code ") + code + QStringLiteral(" not on file."), kNoMatchTitle);
 }
 
 void frmInventory::loadItemForEdit()

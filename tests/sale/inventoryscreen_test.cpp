@@ -174,7 +174,8 @@ TEST_F(InventoryScreen, BadAnswersInTheInputBoxChangeNothing)
         else
             t.dialogs.answerInputCancel();
         button(c.button)->click();
-        EXPECT_EQ(t.dialogs.lastMessageText(), kStockError) << c.answer.value_or("Cancel").toStdString();
+        EXPECT_EQ(t.dialogs.lastMessageText(), kStockError)
+            << c.answer.value_or("Cancel").toStdString();
         EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Add To Inventory Error"));
         EXPECT_EQ(field(6)->text(), QStringLiteral("10"));
         EXPECT_EQ(stockOf(t.database.db(), QStringLiteral("CHIPS")), 10);
