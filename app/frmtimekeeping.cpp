@@ -20,6 +20,7 @@
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
+#include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -117,6 +118,7 @@ bool frmTimeKeeping::load()
 
 void frmTimeKeeping::createOwnedScreens()
 {
+    m_tillManagement = new frmTillManagement(m_services, this);
 }
 
 void frmTimeKeeping::arrange()
@@ -368,18 +370,34 @@ void frmTimeKeeping::onExit()
 
 void frmTimeKeeping::onEmployeeManagement()
 {
+    if (authorize(m_services, this, Right::employeeManagement))
+        openEmployeeScreen();
 }
 
 void frmTimeKeeping::onMemberManagement()
 {
     if (authorize(m_services, this, Right::memberManagement))
-        openMemberManagement(m_services, this);
+        openMemberManagementScreen();
 }
 
 void frmTimeKeeping::onInventoryManagement()
 {
     if (authorize(m_services, this, Right::changeInventory))
-        openInventory(m_services, this);
+        openInventoryScreen();
+}
+
+void frmTimeKeeping::openEmployeeScreen()
+{
+}
+
+void frmTimeKeeping::openMemberManagementScreen()
+{
+    openMemberManagement(m_services, this);
+}
+
+void frmTimeKeeping::openInventoryScreen()
+{
+    openInventory(m_services, this);
 }
 
 void frmTimeKeeping::onTableConfiguration()
@@ -388,6 +406,8 @@ void frmTimeKeeping::onTableConfiguration()
 
 void frmTimeKeeping::onTillManagement()
 {
+    if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
+        tillManagement->showScreen();
 }
 
 void frmTimeKeeping::onAddMember()

@@ -81,6 +81,10 @@ private:
     void onAddMember();
     void onLookupMember();
     void onResetTables();
+    // What the three protected menu commands open once the login has granted their right.
+    void openEmployeeScreen();
+    void openMemberManagementScreen();
+    void openInventoryScreen();
 
     Services& m_services;
     bool m_layoutMode = false;
