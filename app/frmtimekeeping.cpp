@@ -12,8 +12,11 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "staff/authorization.h"
+#include "staff/membernumbers.h"
+#include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
@@ -345,7 +348,7 @@ void frmTimeKeeping::repopulateSummary()
 
 QString frmTimeKeeping::findLowestMemberAvailable()
 {
-    return QString();
+    return ::findLowestMemberAvailable(m_services.db);
 }
 
 void frmTimeKeeping::refreshPlayerRecords()
@@ -391,10 +394,12 @@ void frmTimeKeeping::openEmployeeScreen()
 
 void frmTimeKeeping::openMemberManagementScreen()
 {
+    openMemberManagement(m_services, this);
 }
 
 void frmTimeKeeping::openInventoryScreen()
 {
+    openInventory(m_services, this);
 }
 
 void frmTimeKeeping::onTableConfiguration()
@@ -409,10 +414,12 @@ void frmTimeKeeping::onTillManagement()
 
 void frmTimeKeeping::onAddMember()
 {
+    openAddMember(m_services, this);
 }
 
 void frmTimeKeeping::onLookupMember()
 {
+    openMemberList(m_services, this);
 }
 
 void frmTimeKeeping::onResetTables()
