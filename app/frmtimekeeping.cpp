@@ -12,8 +12,12 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "sale/inventoryscreen.h"
+#include "sale/salescreen.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
+#include "staff/membernumbers.h"
+#include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
@@ -330,6 +334,7 @@ void frmTimeKeeping::buildSummary()
 void frmTimeKeeping::startTransaction()
 {
     trace(QStringLiteral("startTransaction()"));
+    openSaleScreen(m_services, this);
 }
 
 void frmTimeKeeping::redrawTables()
@@ -346,7 +351,7 @@ void frmTimeKeeping::repopulateSummary()
 
 QString frmTimeKeeping::findLowestMemberAvailable()
 {
-    return QString();
+    return ::findLowestMemberAvailable(m_services.db);
 }
 
 void frmTimeKeeping::refreshPlayerRecords()
@@ -397,10 +402,12 @@ void frmTimeKeeping::openEmployeeScreen()
 
 void frmTimeKeeping::openMemberManagementScreen()
 {
+    openMemberManagement(m_services, this);
 }
 
 void frmTimeKeeping::openInventoryScreen()
 {
+    openInventory(m_services, this);
 }
 
 void frmTimeKeeping::onTableConfiguration()
@@ -415,10 +422,12 @@ void frmTimeKeeping::onTillManagement()
 
 void frmTimeKeeping::onAddMember()
 {
+    openAddMember(m_services, this);
 }
 
 void frmTimeKeeping::onLookupMember()
 {
+    openMemberList(m_services, this);
 }
 
 void frmTimeKeeping::onResetTables()
