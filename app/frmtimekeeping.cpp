@@ -12,11 +12,16 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "sale/inventoryscreen.h"
+#include "sale/salescreen.h"
 #include "staff/authorization.h"
+#include "staff/membernumbers.h"
+#include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
+#include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -114,6 +119,7 @@ bool frmTimeKeeping::load()
 
 void frmTimeKeeping::createOwnedScreens()
 {
+    m_tillManagement = new frmTillManagement(m_services, this);
 }
 
 void frmTimeKeeping::arrange()
@@ -325,6 +331,7 @@ void frmTimeKeeping::buildSummary()
 void frmTimeKeeping::startTransaction()
 {
     trace(QStringLiteral("startTransaction()"));
+    openSaleScreen(m_services, this);
 }
 
 void frmTimeKeeping::redrawTables()
@@ -341,7 +348,7 @@ void frmTimeKeeping::repopulateSummary()
 
 QString frmTimeKeeping::findLowestMemberAvailable()
 {
-    return QString();
+    return ::findLowestMemberAvailable(m_services.db);
 }
 
 void frmTimeKeeping::refreshPlayerRecords()
@@ -387,10 +394,12 @@ void frmTimeKeeping::openEmployeeScreen()
 
 void frmTimeKeeping::openMemberManagementScreen()
 {
+    openMemberManagement(m_services, this);
 }
 
 void frmTimeKeeping::openInventoryScreen()
 {
+    openInventory(m_services, this);
 }
 
 void frmTimeKeeping::onTableConfiguration()
@@ -399,14 +408,18 @@ void frmTimeKeeping::onTableConfiguration()
 
 void frmTimeKeeping::onTillManagement()
 {
+    if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
+        tillManagement->showScreen();
 }
 
 void frmTimeKeeping::onAddMember()
 {
+    openAddMember(m_services, this);
 }
 
 void frmTimeKeeping::onLookupMember()
 {
+    openMemberList(m_services, this);
 }
 
 void frmTimeKeeping::onResetTables()
