@@ -15,6 +15,7 @@
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "staff/authorization.h"
+#include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
@@ -119,6 +120,8 @@ bool frmTimeKeeping::load()
 
 void frmTimeKeeping::createOwnedScreens()
 {
+    if (!m_employeeScreen)
+        m_employeeScreen = new frmEmployee(m_services, this);
     m_tillManagement = new frmTillManagement(m_services, this);
 }
 
@@ -390,6 +393,11 @@ void frmTimeKeeping::onInventoryManagement()
 
 void frmTimeKeeping::openEmployeeScreen()
 {
+    if (!m_employeeScreen)
+        return;
+    m_employeeScreen->show();
+    m_employeeScreen->raise();
+    m_employeeScreen->activateWindow();
 }
 
 void frmTimeKeeping::openMemberManagementScreen()
