@@ -19,6 +19,7 @@
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
+#include "timekeeping/layoutmode.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
@@ -72,6 +73,10 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lblTest = new QLabel(QStringLiteral("Test"), central);
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
     buildMenu();
+    m_layout = new LayoutMode(services, *this,
+                              {m_floor, m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit,
+                               m_summary},
+                              central);
 
     m_tmrSummary = new QTimer(this);
     m_tmrSummary->setObjectName(QStringLiteral("tmrSummary"));
@@ -103,7 +108,6 @@ bool frmTimeKeeping::load()
     m_services.globals.saleTableNo = 0;
     m_services.globals.salePlayerNo = 0;
     m_services.globals.accessGranted = false;
-    m_layoutMode = false;
     arrange();
     createOwnedScreens();
     m_floor->setInTabOrder(true);
@@ -189,7 +193,15 @@ void frmTimeKeeping::buildHelpBand()
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
                              QStringLiteral("S=Quick Start")});
-    m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"), {});
+    m_fraLayout = helpFrame(
+        QStringLiteral("fraLayoutCommands"),
+        {QStringLiteral("Ctrl+X = Exit table layout"),
+         QStringLiteral("+/- =Resize selected table"),
+         QStringLiteral("Space=Rotate selected table"),
+         QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
+                        "(hold down \"Ctrl\" to move faster)"),
+         QStringLiteral("Tab or Right Click table to select table to Edit."),
+         QStringLiteral("Use Left Mouse button to drag a table to a new location.")});
     m_fraGeneral->show();
 }
 
@@ -210,8 +222,8 @@ void frmTimeKeeping::buildMenu()
     m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
                        QKeySequence(QStringLiteral("Ctrl+X")), &frmTimeKeeping::onExit);
     m_mnuExit->setVisible(false);
-    action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("Quit"),
-           QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
+    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("Quit"),
+                       QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
 
     m_mnuUtilities = menuBar()->addMenu(QStringLiteral("Utilities"));
     m_mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
@@ -256,14 +268,19 @@ void frmTimeKeeping::trace(const QString& text)
     m_tmrTest->start();
 }
 
+bool frmTimeKeeping::layoutMode() const
+{
+    return m_layout && m_layout->active();
+}
+
 bool frmTimeKeeping::isIdle() const
 {
-    return !m_signIn->entryVisible() && !m_status->isShown() && !m_layoutMode;
+    return !m_signIn->entryVisible() && !m_status->isShown() && !layoutMode();
 }
 
 bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
 {
-    if (m_layoutMode)
+    if (layoutMode())
         return false;
     bool used = false;
     if (isIdle()) {
@@ -371,6 +388,7 @@ void frmTimeKeeping::onQuit()
 
 void frmTimeKeeping::onExit()
 {
+    m_layout->leave();
 }
 
 void frmTimeKeeping::onEmployeeManagement()
@@ -412,6 +430,7 @@ void frmTimeKeeping::openInventoryScreen()
 
 void frmTimeKeeping::onTableConfiguration()
 {
+    m_layout->enter();
 }
 
 void frmTimeKeeping::onTillManagement()

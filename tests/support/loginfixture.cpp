@@ -1,5 +1,9 @@
 #include "tests/support/loginfixture.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include "data/database.h"
 #include "data/recordset.h"
 #include "staff/passwords.h"
@@ -20,4 +24,17 @@ void fixtureLoginEmployee(Database& db, const QString& empid, const QString& pas
     for (int ordinal : rights)
         security.setValue(ordinal, true);
     security.update();
+}
+
+void logInOn(QWidget* loginDialog, const QString& empid, const QString& password)
+{
+    auto* id = loginDialog->findChild<QLineEdit*>(QStringLiteral("txtUserName"));
+    auto* pw = loginDialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+    if (!id || !pw)
+        return;
+    QTest::keyClicks(id, empid);
+    QTest::keyClick(id, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(pw, password);
+    QTest::keyClick(pw, Qt::Key_Return);
 }
