@@ -357,6 +357,7 @@ void frmTimeKeeping::startTransaction()
 void frmTimeKeeping::redrawTables()
 {
     m_floor->redrawTables();
+    m_layout->floorRedrawn();
 }
 
 void frmTimeKeeping::repopulateSummary()

@@ -174,6 +174,12 @@ void LayoutMode::leave()
     setMenusEnabled(true);
 }
 
+void LayoutMode::floorRedrawn()
+{
+    if (m_active)
+        applyLayoutLook();
+}
+
 void LayoutMode::afterFloorChange()
 {
     m_shell.floor().redrawTables();

@@ -43,6 +43,9 @@ public:
 
     void enter();
     void leave();
+    // The floor was redrawn from the database by someone else (a posted sale): in the mode
+    // the tables take the layout look again and the places shown are the stored ones.
+    void floorRedrawn();
 
     // The layout buttons.
     void addTable();
