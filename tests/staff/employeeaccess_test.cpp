@@ -66,6 +66,24 @@ TEST(EmployeeAccess, AStoredEmployeeHoldsExactlyTheRightsTicked)
         EXPECT_EQ(check.check(id, QStringLiteral("felt 9"), Right::tableManagement).outcome,
                   EmployeeCheck::Outcome::IncorrectPassword);
     }
+
+    // Clearing a right and storing again takes it away at the next check.
+    screen.findChild<QPushButton*>(QStringLiteral("cmdEditEmployee"))->click();
+    auto* toGet = screen.findChild<QLineEdit*>(QStringLiteral("txtEmployeeToGet"));
+    QTest::keyClicks(toGet, QStringLiteral("E2"));
+    QTest::keyClick(toGet, Qt::Key_Return);
+    auto* tableManagement =
+        screen.findChild<QCheckBox*>(indexedName(QStringLiteral("chkSecurity"), 5));
+    ASSERT_TRUE(tableManagement->isChecked());
+    tableManagement->setChecked(false);
+    auto* password = screen.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+    QTest::keyClicks(password, QStringLiteral("Felt 9"));
+    QTest::keyClick(password, Qt::Key_Return);
+    ASSERT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(EmployeeCheck(t.database.db())
+                  .check(QStringLiteral("E2"), QStringLiteral("Felt 9"), Right::tableManagement)
+                  .outcome,
+              EmployeeCheck::Outcome::RightNotHeld);
 }
 
 TEST(EmployeeAccess, TheMenuCommandShowsTheOneEmployeeScreenAfterTheLogin)
