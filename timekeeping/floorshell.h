@@ -3,17 +3,9 @@
 #include <QString>
 
 #include "data/currency.h"
+#include "timekeeping/pendingalarm.h"
 
 class FloorPlan;
-
-// The alarm entered for the table being signed in, until the sign-in is stored or dropped.
-struct PendingAlarm
-{
-    bool set = false;
-    qint16 minutes = 0;
-    Currency amount;
-    void clear() { *this = PendingAlarm(); }
-};
 
 enum class HelpFrame { General, SignPlayersToTable, StatusCommands, LayoutCommands };
 
