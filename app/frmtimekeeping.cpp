@@ -1,6 +1,7 @@
 #include "app/frmtimekeeping.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,10 +13,18 @@
 #include "app/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "sale/inventoryscreen.h"
+#include "sale/salescreen.h"
+#include "staff/authorization.h"
+#include "staff/frmemployee.h"
+#include "staff/membernumbers.h"
+#include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
+#include "timekeeping/layoutmode.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
+#include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -65,6 +74,10 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lblTest = new QLabel(QStringLiteral("Test"), central);
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
     buildMenu();
+    m_layout = new LayoutMode(services, *this,
+                              {m_floor, m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit,
+                               m_summary},
+                              central);
 
     m_tmrSummary = new QTimer(this);
     m_tmrSummary->setObjectName(QStringLiteral("tmrSummary"));
@@ -96,7 +109,6 @@ bool frmTimeKeeping::load()
     m_services.globals.saleTableNo = 0;
     m_services.globals.salePlayerNo = 0;
     m_services.globals.accessGranted = false;
-    m_layoutMode = false;
     arrange();
     createOwnedScreens();
     m_floor->setInTabOrder(true);
@@ -113,6 +125,9 @@ bool frmTimeKeeping::load()
 
 void frmTimeKeeping::createOwnedScreens()
 {
+    if (!m_employeeScreen)
+        m_employeeScreen = new frmEmployee(m_services, this);
+    m_tillManagement = new frmTillManagement(m_services, this);
 }
 
 void frmTimeKeeping::arrange()
@@ -179,7 +194,15 @@ void frmTimeKeeping::buildHelpBand()
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
                              QStringLiteral("S=Quick Start")});
-    m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"), {});
+    m_fraLayout = helpFrame(
+        QStringLiteral("fraLayoutCommands"),
+        {QStringLiteral("Ctrl+X = Exit table layout"),
+         QStringLiteral("+/- =Resize selected table"),
+         QStringLiteral("Space=Rotate selected table"),
+         QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
+                        "(hold down \"Ctrl\" to move faster)"),
+         QStringLiteral("Tab or Right Click table to select table to Edit."),
+         QStringLiteral("Use Left Mouse button to drag a table to a new location.")});
     m_fraGeneral->show();
 }
 
@@ -200,8 +223,8 @@ void frmTimeKeeping::buildMenu()
     m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
                        QKeySequence(QStringLiteral("Ctrl+X")), &frmTimeKeeping::onExit);
     m_mnuExit->setVisible(false);
-    action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("Quit"),
-           QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
+    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("Quit"),
+                       QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
 
     m_mnuUtilities = menuBar()->addMenu(QStringLiteral("Utilities"));
     m_mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
@@ -246,14 +269,19 @@ void frmTimeKeeping::trace(const QString& text)
     m_tmrTest->start();
 }
 
+bool frmTimeKeeping::layoutMode() const
+{
+    return m_layout && m_layout->active();
+}
+
 bool frmTimeKeeping::isIdle() const
 {
-    return !m_signIn->entryVisible() && !m_status->isShown() && !m_layoutMode;
+    return !m_signIn->entryVisible() && !m_status->isShown() && !layoutMode();
 }
 
 bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
 {
-    if (m_layoutMode)
+    if (layoutMode())
         return false;
     bool used = false;
     if (isIdle()) {
@@ -328,11 +356,13 @@ void frmTimeKeeping::buildSummary()
 void frmTimeKeeping::startTransaction()
 {
     trace(QStringLiteral("startTransaction()"));
+    openSaleScreen(m_services, this);
 }
 
 void frmTimeKeeping::redrawTables()
 {
     m_floor->redrawTables();
+    m_layout->floorRedrawn();
 }
 
 void frmTimeKeeping::repopulateSummary()
@@ -344,7 +374,7 @@ void frmTimeKeeping::repopulateSummary()
 
 QString frmTimeKeeping::findLowestMemberAvailable()
 {
-    return QString();
+    return ::findLowestMemberAvailable(m_services.db);
 }
 
 void frmTimeKeeping::refreshPlayerRecords()
@@ -362,36 +392,75 @@ void frmTimeKeeping::onQuit()
     close();
 }
 
+void frmTimeKeeping::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the main screen ends the program, whatever other screens are still open.
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
 void frmTimeKeeping::onExit()
 {
+    m_layout->leave();
 }
 
 void frmTimeKeeping::onEmployeeManagement()
 {
+    if (authorize(m_services, this, Right::employeeManagement))
+        openEmployeeScreen();
 }
 
 void frmTimeKeeping::onMemberManagement()
 {
+    if (authorize(m_services, this, Right::memberManagement))
+        openMemberManagementScreen();
 }
 
 void frmTimeKeeping::onInventoryManagement()
 {
+    if (authorize(m_services, this, Right::changeInventory))
+        openInventoryScreen();
+}
+
+void frmTimeKeeping::openEmployeeScreen()
+{
+    if (!m_employeeScreen)
+        return;
+    m_employeeScreen->show();
+    m_employeeScreen->raise();
+    m_employeeScreen->activateWindow();
+}
+
+void frmTimeKeeping::openMemberManagementScreen()
+{
+    openMemberManagement(m_services, this);
+}
+
+void frmTimeKeeping::openInventoryScreen()
+{
+    openInventory(m_services, this);
 }
 
 void frmTimeKeeping::onTableConfiguration()
 {
+    m_layout->enter();
 }
 
 void frmTimeKeeping::onTillManagement()
 {
+    if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
+        tillManagement->showScreen();
 }
 
 void frmTimeKeeping::onAddMember()
 {
+    openAddMember(m_services, this);
 }
 
 void frmTimeKeeping::onLookupMember()
 {
+    openMemberList(m_services, this);
 }
 
 void frmTimeKeeping::onResetTables()

@@ -16,6 +16,7 @@ struct Services;
 class SignInPanel;
 class StatusPanel;
 class SummaryPanel;
+class LayoutMode;
 
 // The main screen: arrangement, menu, help band, trace line, till prompt and key dispatch.
 // Each panel of the floor is its own class; this shell owns them and routes keys to the
@@ -39,10 +40,11 @@ public:
     SummaryPanel& summary() { return *m_summary; }
     QTimer& summaryTimer() { return *m_tmrSummary; }
     QLabel& traceLine() { return *m_lblTest; }
+    LayoutMode& layout() { return *m_layout; }
 
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
-    bool layoutMode() const override { return m_layoutMode; }
+    bool layoutMode() const override;
     PendingAlarm& pendingAlarm() override { return m_pendingAlarm; }
     void showHelpFrame(HelpFrame frame) override;
     void setFileAndUtilitiesEnabled(bool enabled) override;
@@ -62,6 +64,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void arrange();
@@ -81,9 +84,13 @@ private:
     void onAddMember();
     void onLookupMember();
     void onResetTables();
+    // What the three protected menu commands open once the login has granted their right.
+    void openEmployeeScreen();
+    void openMemberManagementScreen();
+    void openInventoryScreen();
 
     Services& m_services;
-    bool m_layoutMode = false;
+    LayoutMode* m_layout = nullptr;
     PendingAlarm m_pendingAlarm;
 
     FloorPlan* m_floor = nullptr;
@@ -102,6 +109,7 @@ private:
     QMenu* m_mnuFile = nullptr;
     QMenu* m_mnuUtilities = nullptr;
     QAction* m_mnuExit = nullptr;
+    QAction* m_mnuQuit = nullptr;
     QAction* m_mnuResetTables = nullptr;
     QAction* m_mnuAddMember = nullptr;
 

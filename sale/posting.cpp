@@ -1,5 +1,6 @@
 #include "sale/posting.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include "data/clock.h"
@@ -7,7 +8,6 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "sale/bag.h"
-#include "sale/items.h"
 
 namespace {
 
@@ -25,22 +25,46 @@ bool tillExists(Database& db, const QString& till)
 
 void postLines(Database& db, const SaleToPost& sale, qint64 transactionID, PostedSale& result)
 {
-    for (const PendingLine& line : pendingLines(db, sale.purchaseID)) {
-        if (!line.isTable) {
-            const auto item = findItemByStoredID(db, line.itemID);
+    struct Line
+    {
+        QString itemID;
+        double quantity;
+        qlonglong linePrice;
+        qint64 itemRow; // 0: no item on file (the table-time line among them)
+        QString description;
+        int stock;
+    };
+    QList<Line> lines;
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
+                                             "i.rowid, i.itemDescription, i.quantityInStock "
+                                             "FROM tblOpenOrders o LEFT JOIN tblItem i "
+                                             "ON o.isTable = 0 AND i.itemID = o.itemID "
+                                             "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
+                              {sale.purchaseID});
+        while (q.next())
+            lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
+                          q.value(3).isNull() ? 0 : q.value(3).toLongLong(),
+                          q.value(4).toString(), q.value(5).toInt()});
+    }
+    // Stock as it stands after the earlier lines of this sale.
+    QHash<qint64, int> stock;
+    for (const Line& line : lines) {
+        if (line.itemRow != 0) {
+            const int before = stock.value(line.itemRow, line.stock);
             // A stock of 0 or less is not tracked and stays as it is.
-            if (item && item->quantityInStock > 0) {
-                const double left = item->quantityInStock - line.quantity;
-                db.write(QStringLiteral("UPDATE tblItem SET quantityInStock = ? "
-                                        "WHERE itemID = ?"),
-                         {static_cast<int>(left), item->itemID});
+            if (before > 0) {
+                const int left = static_cast<int>(before - line.quantity);
+                stock.insert(line.itemRow, left);
+                db.write(QStringLiteral("UPDATE tblItem SET quantityInStock = ? WHERE rowid = ?"),
+                         {left, line.itemRow});
                 if (left <= 0)
-                    result.outOfStock << item->description;
+                    result.outOfStock << line.description;
             }
         }
         db.write(QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
                                 "linePrice) VALUES (?, ?, ?, ?)"),
-                 {transactionID, line.itemID, line.quantity, stored(line.linePrice)});
+                 {transactionID, line.itemID, line.quantity, line.linePrice});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "staff/frmaddmember.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -91,11 +93,11 @@ void frmAddMember::proposeNumber()
     try {
         const QString number = m_services.main ? m_services.main->findLowestMemberAvailable()
                                                : findLowestMemberAvailable(m_services.db);
-        // A proposal past the field's width is shown whole, not cut to another number.
+        // A proposal past the field's width is shown whole, not cut to another number that
+        // may belong to someone; storing it is refused like any text too long for its column.
         QLineEdit* field = m_form->field(kMemberNumber);
         field->setMaxLength(std::max<int>(memberFieldWidth(kMemberNumber), number.size()));
         field->setText(number);
-        field->setMaxLength(memberFieldWidth(kMemberNumber));
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

@@ -7,6 +7,23 @@
 #include "data/recordset.h"
 #include "data/typedtext.h"
 
+namespace {
+
+// The stored "YYYY-MM-DD HH:MM:SS" as the general date text. Read as a calendar date and a
+// time of day, without the time zone look-ups of a full date-time: a list of ten thousand
+// records must fill at once.
+QString closedDateText(const QString& stored)
+{
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(stored.mid(11), Qt::ISODate);
+    if (!date.isValid() || !time.isValid())
+        return QString();
+    return dateText(date) + u' ' + us.toString(time, QStringLiteral("h:mm:ss AP"));
+}
+
+} // namespace
+
 QStringList reprintListLines(Database& db, const Clock& clock, ReprintRange range)
 {
     QString sql = QStringLiteral("SELECT recordNumber, tillNumber, dateClosed FROM tblClosedTill");
@@ -21,12 +38,10 @@ QStringList reprintListLines(Database& db, const Clock& clock, ReprintRange rang
     QStringList lines;
     QSqlQuery q = db.read(sql, values);
     while (q.next()) {
-        const QDateTime closed = q.isNull(2) ? QDateTime()
-                                             : fromStoredDateTime(q.value(2).toString());
         lines << QStringLiteral("RN = ") + QString::number(q.value(0).toLongLong())
                      + QStringLiteral("    Till Number = ") + q.value(1).toString()
                      + QStringLiteral("    Closed Date=")
-                     + (closed.isValid() ? generalDateText(closed) : QString());
+                     + closedDateText(q.value(2).toString());
     }
     return lines;
 }

@@ -1,80 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QSqlQuery>
-
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "staff/employeestore.h"
 #include "staff/passwords.h"
 #include "staff/payrate.h"
+#include "tests/support/employeefixtures.h"
 #include "tests/support/testdb.h"
 
 namespace {
 
 using namespace EmpInfo;
-
-EmployeeEntry entry(const QString& id, const QString& password = QStringLiteral("chalk"))
-{
-    EmployeeEntry e;
-    EmployeeFields& f = e.fields;
-    f[Id] = id;
-    f[FirstName] = QStringLiteral(" Minnie ");
-    f[MiddleInitial] = QStringLiteral("J");
-    f[LastName] = QStringLiteral("Fats");
-    f[Address1] = QStringLiteral("12 Rail St");
-    f[Address2] = QStringLiteral("Apt 3 ");
-    f[City] = QStringLiteral("Anchorage");
-    f[State] = QStringLiteral("AK");
-    f[Zip] = QStringLiteral("99501");
-    f[Phone] = QStringLiteral("9075552346");
-    f[Gender] = QStringLiteral("F");
-    f[DateOfBirth] = QStringLiteral("09/01/76");
-    f[DateOfHire] = QStringLiteral("3/15/2020");
-    f[DateOfTermination] = QStringLiteral("01/01/00");
-    f[Ssn] = QStringLiteral("012345678");
-    f[PayRate] = QStringLiteral("$1,234.50");
-    f[LastRaise] = QStringLiteral("06/02/98");
-    f.password = password;
-    e.rights = {true, false, true, false, false, true};
-    return e;
-}
-
-// Every stored column of both rows but the password, which is hashed anew on every store.
-QString storedRows(Database& db, const QString& id)
-{
-    QString out;
-    QSqlQuery p = db.read(QStringLiteral("SELECT empid, firstName, middleInitial, lastName, "
-                                         "address1, address2, city, state, zipCode, phone, "
-                                         "phone2, gender, dateOfBirth, dateOfHire, "
-                                         "dateOfTermination, SSN FROM tblEmployeePersonal "
-                                         "WHERE empid = ?"),
-                          {id});
-    QSqlQuery s = db.read(QStringLiteral("SELECT * FROM tblEmployeeSecurity WHERE empid = ?"),
-                          {id});
-    for (QSqlQuery* q : {&p, &s}) {
-        while (q->next()) {
-            for (int i = 0; i < 16 && q->value(i).isValid(); ++i)
-                out += q->value(i).toString() + u'|';
-            out += u'\n';
-        }
-    }
-    return out;
-}
-
-QString storedPassword(Database& db, const QString& id)
-{
-    QSqlQuery q = db.read(
-        QStringLiteral("SELECT \"Password\" FROM tblEmployeePersonal WHERE empid = ?"), {id});
-    return q.next() ? q.value(0).toString() : QString();
-}
-
-int rowCount(Database& db, const QString& table, const QString& id)
-{
-    QSqlQuery q = db.read(QStringLiteral("SELECT count(*) FROM %1 WHERE empid = ?").arg(table),
-                          {id});
-    q.next();
-    return q.value(0).toInt();
-}
 
 class EmployeeStore : public ::testing::Test
 {
@@ -85,7 +21,7 @@ protected:
 
 TEST_F(EmployeeStore, AddedEmployeeLoadsAsTheScreenShowsIt)
 {
-    addEmployee(db(), entry(QStringLiteral(" E7 ")));
+    addEmployee(db(), sampleEmployee(QStringLiteral(" E7 ")));
     const auto loaded = loadEmployee(db(), QStringLiteral(" e7"));
     ASSERT_TRUE(loaded.has_value());
     const EmployeeFields& f = loaded->fields;
@@ -117,7 +53,7 @@ TEST_F(EmployeeStore, AddedEmployeeLoadsAsTheScreenShowsIt)
 
 TEST_F(EmployeeStore, StoredRightsAreTheColumnsAtTheirOrdinals)
 {
-    EmployeeEntry e = entry(QStringLiteral("E7"));
+    EmployeeEntry e = sampleEmployee(QStringLiteral("E7"));
     e.rights = {false, true, false, true, true, false};
     addEmployee(db(), e);
     RecordSet rs = RecordSet::onQuery(db(), QStringLiteral("tblEmployeeSecurity"),
@@ -129,8 +65,8 @@ TEST_F(EmployeeStore, StoredRightsAreTheColumnsAtTheirOrdinals)
 
 TEST_F(EmployeeStore, PasswordIsTrimmedAndSaltedAnewForEveryStore)
 {
-    addEmployee(db(), entry(QStringLiteral("E1"), QStringLiteral("  Rack 9 ")));
-    addEmployee(db(), entry(QStringLiteral("E2"), QStringLiteral("Rack 9")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E1"), QStringLiteral("  Rack 9 ")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E2"), QStringLiteral("Rack 9")));
     const QString first = storedPassword(db(), QStringLiteral("E1"));
     const QString second = storedPassword(db(), QStringLiteral("E2"));
     EXPECT_NE(first, second);
@@ -141,7 +77,7 @@ TEST_F(EmployeeStore, PasswordIsTrimmedAndSaltedAnewForEveryStore)
     }
 
     ASSERT_TRUE(changeEmployee(db(), QStringLiteral("E1"),
-                               entry(QStringLiteral("E1"), QStringLiteral("Rack 9"))));
+                               sampleEmployee(QStringLiteral("E1"), QStringLiteral("Rack 9"))));
     const QString again = storedPassword(db(), QStringLiteral("E1"));
     EXPECT_NE(again, first);
     EXPECT_TRUE(verifyPassword(QStringLiteral("Rack 9"), again));
@@ -152,7 +88,7 @@ TEST_F(EmployeeStore, LoadingAndStoringUnchangedKeepsEverything)
     const char* rates[] = {"$9.50", "12.345", "0", "7.123456789", "-3.25", "", "1e3", "8abc"};
     for (const char* rate : rates) {
         SCOPED_TRACE(rate);
-        EmployeeEntry e = entry(QStringLiteral("E7"));
+        EmployeeEntry e = sampleEmployee(QStringLiteral("E7"));
         e.fields[PayRate] = QString::fromUtf8(rate);
         deleteEmployee(db(), QStringLiteral("E7"));
         addEmployee(db(), e);
@@ -169,18 +105,18 @@ TEST_F(EmployeeStore, LoadingAndStoringUnchangedKeepsEverything)
 
 TEST_F(EmployeeStore, ChangingTheIdMovesBothRows)
 {
-    addEmployee(db(), entry(QStringLiteral("E1")));
-    addEmployee(db(), entry(QStringLiteral("E2")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E2")));
     EmployeeEntry changed = *loadEmployee(db(), QStringLiteral("E1"));
     changed.fields[Id] = QStringLiteral(" N9 ");
     changed.fields[City] = QStringLiteral("Nome");
     changed.fields.password = QStringLiteral("new");
     ASSERT_TRUE(changeEmployee(db(), QStringLiteral("e1"), changed));
 
-    EXPECT_EQ(rowCount(db(), QStringLiteral("tblEmployeePersonal"), QStringLiteral("E1")), 0);
-    EXPECT_EQ(rowCount(db(), QStringLiteral("tblEmployeeSecurity"), QStringLiteral("E1")), 0);
-    EXPECT_EQ(rowCount(db(), QStringLiteral("tblEmployeePersonal"), QStringLiteral("N9")), 1);
-    EXPECT_EQ(rowCount(db(), QStringLiteral("tblEmployeeSecurity"), QStringLiteral("N9")), 1);
+    EXPECT_EQ(personalRows(db(), u"E1"), 0);
+    EXPECT_EQ(securityRows(db(), u"E1"), 0);
+    EXPECT_EQ(personalRows(db(), u"N9"), 1);
+    EXPECT_EQ(securityRows(db(), u"N9"), 1);
     const auto moved = loadEmployee(db(), QStringLiteral("N9"));
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(moved->fields[City], QStringLiteral("Nome"));
@@ -192,23 +128,24 @@ TEST_F(EmployeeStore, ChangingTheIdMovesBothRows)
 
 TEST_F(EmployeeStore, ChangeOfAMissingEmployeeWritesNothing)
 {
-    addEmployee(db(), entry(QStringLiteral("E1")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
     db().write(QStringLiteral("DELETE FROM tblEmployeeSecurity"));
     const QString before = dumpAllTables(db());
-    EXPECT_FALSE(changeEmployee(db(), QStringLiteral("E1"), entry(QStringLiteral("E1"))));
-    EXPECT_FALSE(changeEmployee(db(), QStringLiteral("GONE"), entry(QStringLiteral("GONE"))));
+    EXPECT_FALSE(changeEmployee(db(), QStringLiteral("E1"), sampleEmployee(QStringLiteral("E1"))));
+    EXPECT_FALSE(
+        changeEmployee(db(), QStringLiteral("GONE"), sampleEmployee(QStringLiteral("GONE"))));
     EXPECT_EQ(dumpAllTables(db()), before);
 }
 
 TEST_F(EmployeeStore, AFailedWriteLeavesNoHalfEmployee)
 {
-    addEmployee(db(), entry(QStringLiteral("E1")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
     const QString before = dumpAllTables(db());
     db().failNthWrite(2);
-    EXPECT_THROW(addEmployee(db(), entry(QStringLiteral("E2"))), DbError);
+    EXPECT_THROW(addEmployee(db(), sampleEmployee(QStringLiteral("E2"))), DbError);
     EXPECT_EQ(dumpAllTables(db()), before);
 
-    EmployeeEntry moved = entry(QStringLiteral("N1"));
+    EmployeeEntry moved = sampleEmployee(QStringLiteral("N1"));
     db().failNthWrite(2);
     EXPECT_THROW(changeEmployee(db(), QStringLiteral("E1"), moved), DbError);
     EXPECT_EQ(dumpAllTables(db()), before);
@@ -221,13 +158,13 @@ TEST_F(EmployeeStore, AFailedWriteLeavesNoHalfEmployee)
 
 TEST_F(EmployeeStore, DeleteRemovesBothRowsOfThatEmployeeOnly)
 {
-    addEmployee(db(), entry(QStringLiteral("E1")));
-    addEmployee(db(), entry(QStringLiteral("E2")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
+    addEmployee(db(), sampleEmployee(QStringLiteral("E2")));
     deleteEmployee(db(), QStringLiteral(" e1 "));
-    EXPECT_EQ(rowCount(db(), QStringLiteral("tblEmployeePersonal"), QStringLiteral("E1")), 0);
-    EXPECT_EQ(rowCount(db(), QStringLiteral("tblEmployeeSecurity"), QStringLiteral("E1")), 0);
+    EXPECT_EQ(personalRows(db(), u"E1"), 0);
+    EXPECT_EQ(securityRows(db(), u"E1"), 0);
     EXPECT_TRUE(loadEmployee(db(), QStringLiteral("E2")).has_value());
-    EXPECT_EQ(rowCount(db(), QStringLiteral("tblEmployeeSecurity"), QStringLiteral("E2")), 1);
+    EXPECT_EQ(securityRows(db(), u"E2"), 1);
 }
 
 TEST_F(EmployeeStore, ListIsByLastNameFirstNameAndId)

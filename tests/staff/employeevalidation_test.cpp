@@ -77,7 +77,8 @@ TEST_F(EmployeeValidation, EachRuleInOrder)
         return [=](EmployeeFields& f) { f[index] = QString::fromUtf8(text); };
     };
     const QString dateLines = QStringLiteral("\nDate format is MM/DD/YY\n(ex: 09/01/76)");
-    const QString ssnLines = QStringLiteral("\nFormat is 9 digits, no delimiters\n(ex: 123456789)");
+    const QString ssnLines =
+        QStringLiteral("\nFormat is 9 digits, no delimiters\n(ex: 123456789)");
     const FieldCase cases[] = {
         {"valid", {}, "", 0, 0, 0, {}},
         {"no id", set(Id, ""), "", 1, Id, 0, QStringLiteral("Please enter a employee ID.")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include <QString>
 
 #include "data/currency.h"
@@ -27,3 +29,6 @@ inline Currency money(double amount)
 {
     return Currency::roundFromDouble(amount);
 }
+
+// Readable QString values in test failure messages.
+void PrintTo(const QString& text, std::ostream* os);

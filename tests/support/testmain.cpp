@@ -1,9 +1,25 @@
+#include <cstdio>
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include "staff/passwords.h"
+#include "tests/support/faultinjection.h"
 #include "ui/moneytext.h"
+
+namespace {
+// Tells how many write failures the run injected, for the figures in bench/README.md.
+class FailurePointReport : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (failurePointsExercised() > 0)
+            std::printf("failure points exercised: %d\n", failurePointsExercised());
+    }
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,5 +32,6 @@ int main(int argc, char** argv)
     // Money texts as on a US workstation, whatever this machine's regional settings.
     overrideWorkstationLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new FailurePointReport);
     return RUN_ALL_TESTS();
 }

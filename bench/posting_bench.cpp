@@ -1,0 +1,169 @@
+// Posting a sale of 50 item lines plus the table time of a 9-player table, on a file database
+// in WAL mode with synchronous=FULL; counts the commits that reached the log (each one is an
+// fsync). Also opening the sale screen with 5,000 items on file.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <QApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include "app/services.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "sale/bag.h"
+#include "sale/frmpurchase.h"
+#include "sale/posting.h"
+#include "ui/recordingprinter.h"
+#include "ui/screentracker.h"
+#include "ui/scripteddialogs.h"
+#include "ui/tickgate.h"
+
+namespace {
+
+constexpr int kItemLines = 50;
+constexpr int kPlayers = 9;
+constexpr int kItemsOnFile = 5000;
+
+std::unique_ptr<Database> hallFile(const QTemporaryDir& dir, int items)
+{
+    return Database::create(dir.filePath(QStringLiteral("tavoro.mdb")), [items](Database& db) {
+        db.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('1')"));
+        db.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('1')"));
+        db.write(QStringLiteral("INSERT INTO tblPoolTable (tableNo) VALUES (1)"));
+        db.write(QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo) VALUES (1)"));
+        for (int i = 0; i < items; ++i)
+            db.write(QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice, "
+                                    "quantityInStock) VALUES (?, ?, 25000, 30000)"),
+                     {QStringLiteral("I%1").arg(i), QStringLiteral("Item number %1").arg(i)});
+    });
+}
+
+// Commit frames in the write-ahead log: a frame whose "database size after commit" field is
+// set ends a transaction, and with synchronous=FULL each one was flushed to disk.
+int commitFrames(const QString& walPath)
+{
+    QFile wal(walPath);
+    if (!wal.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = wal.readAll();
+    if (bytes.size() < 32)
+        return 0;
+    const quint32 pageSize = qFromBigEndian<quint32>(bytes.constData() + 8);
+    const qsizetype frame = 24 + qsizetype(pageSize);
+    int commits = 0;
+    for (qsizetype at = 32; at + frame <= bytes.size(); at += frame) {
+        if (qFromBigEndian<quint32>(bytes.constData() + at + 4) != 0)
+            ++commits;
+    }
+    return commits;
+}
+
+void truncateLog(Database& db)
+{
+    QSqlQuery q = db.read(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    while (q.next()) {
+    }
+}
+
+// Nine players at table 1 and the pending lines of one purchase: 50 items and table time.
+void ringUp(Database& db, qint32 purchaseID)
+{
+    Transaction t(db);
+    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, alarmset = 1 "
+                            "WHERE tableNo = 1"),
+             {kPlayers});
+    for (int p = 1; p <= kPlayers; ++p)
+        db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, active, "
+                                "playerTableCost) VALUES (1, ?, 1, 40000)"),
+                 {p});
+    for (int i = 0; i < kItemLines; ++i)
+        addItemLine(db, purchaseID, QStringLiteral("I%1").arg(i * 7), 1, Currency::fromUnits(25000));
+    db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
+                            "isTable) VALUES (?, 'Table 1 Table Time', 1, 360000, 1)"),
+             {purchaseID});
+    t.commit();
+}
+
+void PostSaleWithTableTime(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto db = hallFile(dir, kItemsOnFile);
+    const QString walPath = db->path() + QStringLiteral("-wal");
+    ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(12, 0)));
+    std::vector<double> ms;
+    int commits = 0;
+    qint32 purchaseID = 1;
+    for (auto _ : state) {
+        ringUp(*db, purchaseID);
+        truncateLog(*db);
+        SaleToPost sale;
+        sale.purchaseID = purchaseID++;
+        sale.till = QStringLiteral("1");
+        sale.saleTotal = Currency::fromWhole(161);
+        sale.paidCash = Currency::fromWhole(200);
+        sale.tableTimeIncluded = true;
+        sale.saleTable = 1;
+        const auto start = std::chrono::steady_clock::now();
+        const PostedSale posted = postSale(*db, clock, sale);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(posted.transactionID);
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000.0);
+        commits = commitFrames(walPath);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+    state.counters["durable_commits"] = commits;
+}
+BENCHMARK(PostSaleWithTableTime)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(101);
+
+void OpenSaleScreen(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto db = hallFile(dir, kItemsOnFile);
+    ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(12, 0)));
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    Globals globals;
+    globals.assignedTill = QStringLiteral("1");
+    ScreenTracker screens;
+    TickGate ticks;
+    Services services{*db, clock, dialogs, printer, globals, screens, ticks};
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto* screen = new frmPurchase(services, nullptr);
+        screen->load();
+        screen->show();
+        benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(screen));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000.0);
+        delete screen;
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+}
+BENCHMARK(OpenSaleScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

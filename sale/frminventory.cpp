@@ -1,0 +1,435 @@
+#include "sale/frminventory.h"
+
+#include <limits>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/services.h"
+#include "data/dberror.h"
+#include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/screentracker.h"
+#include "ui/selectonfocus.h"
+#include "ui/twips.h"
+
+namespace {
+
+struct FieldLayout
+{
+    const char* label;
+    int widthTwips;
+};
+
+constexpr FieldLayout kFieldLayout[kItemFieldCount] = {
+    {"Item Code", 1935}, {"Item Description", 3645}, {"Item Group", 375}, {"Unit Cost", 870},
+    {"Items per unit", 690}, {"Price (for the customer)", 1005}, {"In Stock", 765}};
+
+constexpr int kStockField = 6;
+constexpr int kLastEditedField = 5;
+constexpr int kSelectedOnRetry = 25;
+constexpr double kSearchListTwips = 4000;
+
+const QString kNoMatchTitle = QStringLiteral("No Match");
+const QString kEditErrorText = QStringLiteral("Error editing item.");
+const QString kEditErrorTitle = QStringLiteral("Edit Error");
+
+QPushButton* button(QWidget* parent, const QString& caption, const QString& name)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QAction* menuItem(QMenu* menu, const QString& caption, const QString& name, Qt::Key key)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(Qt::CTRL | key));
+    return action;
+}
+
+} // namespace
+
+frmInventory::frmInventory(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services)
+{
+    setObjectName(QStringLiteral("frmInventory"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Inventory"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* quit = menuItem(file, QStringLiteral("Quit"), QStringLiteral("mnuQuit"), Qt::Key_Q);
+    QMenu* editMenu = menuBar->addMenu(QStringLiteral("Edit"));
+    editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* addAction =
+        menuItem(editMenu, QStringLiteral("Add"), QStringLiteral("mnuAdd"), Qt::Key_A);
+    QAction* editAction =
+        menuItem(editMenu, QStringLiteral("Edit Item"), QStringLiteral("mnuEditItem"), Qt::Key_E);
+    QMenu* stock = menuBar->addMenu(QStringLiteral("Inventory"));
+    stock->setObjectName(QStringLiteral("mnuInventory"));
+    QAction* addTo =
+        menuItem(stock, QStringLiteral("Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
+    QAction* subtractFrom = menuItem(stock, QStringLiteral("Subtract from"),
+                                     QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
+
+    m_content = new QWidget(this);
+    auto* content = new QGridLayout(m_content);
+    content->setContentsMargins(0, 0, 0, 0);
+    auto* stockFrame = new QGroupBox(QStringLiteral("Inventory"), m_content);
+    stockFrame->setObjectName(QStringLiteral("fraInventory"));
+    auto* stockLayout = new QGridLayout(stockFrame);
+    for (int k = 0; k < kItemFieldCount; ++k) {
+        auto* label = new QLabel(QString::fromLatin1(kFieldLayout[k].label), m_content);
+        label->setObjectName(indexedName(QStringLiteral("lblItemInfo"), k));
+        auto* edit = m_fields.add(k, new QLineEdit(m_content));
+        edit->setFixedWidth(twipsToPixels(kFieldLayout[k].widthTwips));
+        installFocusColors(edit);
+        selectAllOnFocus(edit);
+        edit->installEventFilter(this);
+        label->setBuddy(edit);
+        if (k == kStockField) {
+            stockLayout->addWidget(label, 0, 0);
+            stockLayout->addWidget(edit, 0, 1, Qt::AlignLeft);
+            auto* note = new QLabel(
+                QStringLiteral("(Put a negative number here if you don't want to track the "
+                               "inventory)"),
+                stockFrame);
+            note->setWordWrap(true);
+            stockLayout->addWidget(note, 1, 0, 1, 2);
+            content->addWidget(stockFrame, k, 0, 1, 2);
+        } else {
+            content->addWidget(label, k, 0);
+            content->addWidget(edit, k, 1, Qt::AlignLeft);
+        }
+    }
+
+    auto* search =
+        button(m_content, QStringLiteral("Search &For Item"), QStringLiteral("cmdSearch"));
+    m_cmdAdd = button(m_content, QStringLiteral("&Add"), QStringLiteral("cmdAdd"));
+    m_cmdEdit = button(m_content, QStringLiteral("&Edit"), QStringLiteral("cmdEdit"));
+    auto* cmdClose = button(m_content, QStringLiteral("&Close"), QStringLiteral("cmdClose"));
+    m_cmdApplyChanges =
+        button(m_content, QStringLiteral("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
+    m_cmdRemove = button(m_content, QStringLiteral("&Remove Item From Inventory"),
+                         QStringLiteral("cmdRemove"));
+    auto* adjust = new QGroupBox(QStringLiteral("Adjust Inventory"), m_content);
+    adjust->setObjectName(QStringLiteral("fraAdjustInventory"));
+    auto* adjustLayout = new QHBoxLayout(adjust);
+    m_cmdInvAdd = button(adjust, QStringLiteral("Ad&d to inventory"), QStringLiteral("cmdInvAdd"));
+    m_cmdInvSub =
+        button(adjust, QStringLiteral("&Subtract from inventory"), QStringLiteral("cmdInvSub"));
+    adjustLayout->addWidget(m_cmdInvAdd);
+    adjustLayout->addWidget(m_cmdInvSub);
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(search, 0, 0);
+    buttons->addWidget(m_cmdAdd, 0, 1);
+    buttons->addWidget(m_cmdEdit, 0, 2);
+    buttons->addWidget(cmdClose, 0, 3);
+    buttons->addWidget(m_cmdApplyChanges, 1, 0, 1, 2);
+    buttons->addWidget(m_cmdRemove, 1, 2, 1, 2);
+    content->addLayout(buttons, kItemFieldCount, 0, 1, 2);
+    content->addWidget(adjust, kItemFieldCount + 1, 0, 1, 2);
+    layout->addWidget(m_content, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    // The search list waits just beyond the right edge until the first search widens the
+    // window to show it.
+    m_lstItems = new QListWidget(this);
+    m_lstItems->setObjectName(QStringLiteral("lstItems"));
+    m_lstItems->hide();
+
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(addAction, &QAction::triggered, this, &frmInventory::add);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &frmInventory::add);
+    connect(editAction, &QAction::triggered, this, &frmInventory::edit);
+    connect(m_cmdEdit, &QPushButton::clicked, this, &frmInventory::edit);
+    connect(m_cmdApplyChanges, &QPushButton::clicked, this, &frmInventory::applyChanges);
+    connect(m_cmdRemove, &QPushButton::clicked, this, &frmInventory::removeItem);
+    connect(m_cmdInvAdd, &QPushButton::clicked, this, &frmInventory::addToInventory);
+    connect(m_cmdInvSub, &QPushButton::clicked, this, &frmInventory::subtractFromInventory);
+    connect(addTo, &QAction::triggered, this, [this] {
+        if (m_cmdInvAdd->isEnabled())
+            addToInventory();
+    });
+    connect(subtractFrom, &QAction::triggered, this, [this] {
+        if (m_cmdInvSub->isEnabled())
+            subtractFromInventory();
+    });
+    connect(search, &QPushButton::clicked, this, &frmInventory::searchList);
+
+    adjustSize();
+    QPoint origin;
+    if (const QScreen* display = QGuiApplication::primaryScreen())
+        origin = display->availableGeometry().topLeft();
+    move(origin + QPoint(twipsToPixels(1000), twipsToPixels(500)));
+
+    m_services.screens.registerScreen(this, {}, [this] { close(); });
+    resetInventoryScreen();
+}
+
+frmInventory::~frmInventory()
+{
+    m_services.screens.unregisterScreen(this);
+}
+
+ItemEntry frmInventory::entry() const
+{
+    ItemEntry entry;
+    for (int k = 0; k < kItemFieldCount; ++k)
+        entry[k] = m_fields.at(k)->text();
+    return entry;
+}
+
+void frmInventory::resetInventoryScreen()
+{
+    m_cmdApplyChanges->hide();
+    m_cmdRemove->hide();
+    m_cmdEdit->setEnabled(true);
+    m_cmdAdd->setEnabled(true);
+    m_cmdInvAdd->setEnabled(false);
+    m_cmdInvSub->setEnabled(false);
+    for (QLineEdit* f : m_fields) {
+        setFieldBackground(f, kWhite);
+        f->clear();
+        f->setEnabled(false);
+    }
+    m_editMode = false;
+}
+
+void frmInventory::focusField(int index)
+{
+    if (QLineEdit* f = m_fields.at(index); f && f->isEnabled())
+        f->setFocus();
+}
+
+void frmInventory::add()
+{
+    m_cmdEdit->setEnabled(false);
+    m_cmdAdd->setEnabled(false);
+    m_cmdInvAdd->setEnabled(false);
+    m_cmdInvSub->setEnabled(false);
+    for (QLineEdit* f : m_fields) {
+        f->clear();
+        f->setEnabled(true);
+    }
+    focusField(0);
+}
+
+void frmInventory::edit()
+{
+    m_fields.at(0)->setEnabled(true);
+    focusField(0);
+    m_editMode = true;
+}
+
+void frmInventory::addItem()
+{
+    try {
+        ::addItem(m_services.db, entry());
+    } catch (const DbError&) {
+        m_services.dialogs.warn(this, QStringLiteral("Error adding item."),
+                                QStringLiteral("Add Error"));
+        return;
+    }
+    resetInventoryScreen();
+}
+
+void frmInventory::showNoMatch(const QString& code)
+{
+    m_services.dialogs.warn(
+        this, QStringLiteral("Item code ") + code + QStringLiteral(" not on file."), kNoMatchTitle);
+}
+
+void frmInventory::loadItemForEdit()
+{
+    QLineEdit* codeField = m_fields.at(0);
+    const QString code = codeField->text();
+    std::optional<ItemEntry> item;
+    try {
+        item = findItem(m_services.db, code);
+    } catch (const DbError&) {
+        codeField->setEnabled(true);
+        m_services.dialogs.warn(this, QStringLiteral("Error loading information."),
+                                QStringLiteral("Load Error"));
+        codeField->setFocus();
+        codeField->setSelection(0, kSelectedOnRetry);
+        return;
+    }
+    if (!item) {
+        showNoMatch(code);
+        codeField->setFocus();
+        codeField->setSelection(0, kSelectedOnRetry);
+        return;
+    }
+    for (int k = 1; k < kItemFieldCount; ++k)
+        m_fields.at(k)->setText(item->at(k));
+    codeField->setEnabled(false);
+    for (int k = 1; k <= kLastEditedField; ++k)
+        m_fields.at(k)->setEnabled(true);
+    m_cmdInvAdd->setEnabled(true);
+    m_cmdInvSub->setEnabled(true);
+    m_cmdInvAdd->show();
+    m_cmdInvSub->show();
+    m_cmdApplyChanges->show();
+    m_cmdRemove->show();
+    m_cmdEdit->setEnabled(false);
+    m_cmdAdd->setEnabled(false);
+    focusField(1);
+}
+
+void frmInventory::applyChanges()
+{
+    const QString code = m_fields.at(0)->text();
+    try {
+        if (!applyItemChanges(m_services.db, code, entry()))
+            showNoMatch(code);
+    } catch (const DbError&) {
+        m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
+    }
+    resetInventoryScreen();
+}
+
+void frmInventory::removeItem()
+{
+    const QString code = m_fields.at(0)->text();
+    try {
+        const std::optional<ItemEntry> item = findItem(m_services.db, code);
+        if (!item) {
+            showNoMatch(code);
+            resetInventoryScreen();
+            return;
+        }
+        const QString question = QStringLiteral("Are you sure you want to\nremove ")
+                                 + item->at(1) + QStringLiteral(" from the menu.");
+        if (!m_services.dialogs.askYesNo(this, question, QStringLiteral("Remove Item")))
+            return;
+        ::removeItem(m_services.db, code);
+    } catch (const DbError&) {
+        m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
+    }
+    resetInventoryScreen();
+}
+
+void frmInventory::addToInventory()
+{
+    adjustInventory(1);
+}
+
+void frmInventory::subtractFromInventory()
+{
+    adjustInventory(-1);
+}
+
+void frmInventory::adjustInventory(int sign)
+{
+    const bool adding = sign > 0;
+    const QString answer = m_services.dialogs.input(
+        this,
+        adding ? QStringLiteral("Enter the amount to add to inventory:")
+               : QStringLiteral("Enter the amount to subtract from inventory:"),
+        adding ? QStringLiteral("Add To Inventory") : QStringLiteral("Subtract From Inventory"),
+        QStringLiteral("0"));
+    const auto showError = [this] {
+        m_services.dialogs.warn(this, QStringLiteral("An error has occurred. Please try again."),
+                                QStringLiteral("Add To Inventory Error"));
+    };
+    const std::optional<qint16> amount = readStockAmount(answer);
+    // Subtracting -32768 would not fit the amount's own range either.
+    if (!amount || (!adding && *amount == std::numeric_limits<qint16>::min())) {
+        showError();
+        return;
+    }
+    const QString code = m_fields.at(0)->text();
+    try {
+        const auto stock = adjustStock(m_services.db, code,
+                                       static_cast<qint16>(adding ? *amount : -*amount));
+        if (!stock) {
+            showNoMatch(code);
+            resetInventoryScreen();
+            return;
+        }
+        m_fields.at(kStockField)->setText(QString::number(*stock));
+    } catch (const DbError&) {
+        showError();
+    }
+}
+
+void frmInventory::placeSearchList()
+{
+    const int left = m_content->geometry().right() + layout()->spacing();
+    const int top = m_content->geometry().top();
+    m_lstItems->setGeometry(left, top, width() - left - layout()->contentsMargins().right(),
+                            height() - top - layout()->contentsMargins().bottom());
+}
+
+void frmInventory::searchList()
+{
+    if (!m_widened) {
+        m_widened = true;
+        resize(width() + twipsToPixels(kSearchListTwips), height());
+        placeSearchList();
+        m_lstItems->show();
+    }
+    m_lstItems->clear();
+    try {
+        m_lstItems->addItems(inventorySearchLines(m_services.db));
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}
+
+bool frmInventory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto index = m_fields.indexOf(watched);
+    if (!index)
+        return QWidget::eventFilter(watched, event);
+    const int i = *index;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (i == 0 && m_editMode) {
+            loadItemForEdit();
+            return true;
+        }
+        [[fallthrough]];
+    case Qt::Key_Down:
+        if (m_editMode) {
+            if (i < kLastEditedField)
+                focusField(i + 1);
+            else
+                applyChanges();
+        } else {
+            if (i < kStockField)
+                focusField(i + 1);
+            else
+                addItem();
+        }
+        return true;
+    case Qt::Key_Up:
+        if (i > 0)
+            focusField(i - 1);
+        return true;
+    case Qt::Key_Escape:
+        resetInventoryScreen();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

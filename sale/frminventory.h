@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+#include "sale/inventory.h"
+#include "ui/controlarray.h"
+
+struct Services;
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Inventory maintenance: add an item, load one by its code to change or remove it, and add
+// to or subtract from its stock. The seven fields txtItemInfo(0..6) map onto the columns of
+// tblItem by position. The screen closes as soon as the operator moves to another screen.
+class frmInventory : public QWidget
+{
+    Q_OBJECT
+public:
+    frmInventory(Services& services, QWidget* owner);
+    ~frmInventory() override;
+
+    QLineEdit* field(int index) const { return m_fields.at(index); }
+    ItemEntry entry() const;
+    bool editMode() const { return m_editMode; }
+
+    void add();
+    void edit();
+    void addItem();
+    void loadItemForEdit();
+    void applyChanges();
+    void removeItem();
+    void addToInventory();
+    void subtractFromInventory();
+    void searchList();
+    void resetInventoryScreen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void adjustInventory(int sign);
+    void showNoMatch(const QString& code);
+    void focusField(int index);
+    void placeSearchList();
+
+    Services& m_services;
+    ControlArray<QLineEdit> m_fields{QStringLiteral("txtItemInfo")};
+    QWidget* m_content = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdEdit = nullptr;
+    QPushButton* m_cmdApplyChanges = nullptr;
+    QPushButton* m_cmdRemove = nullptr;
+    QPushButton* m_cmdInvAdd = nullptr;
+    QPushButton* m_cmdInvSub = nullptr;
+    QListWidget* m_lstItems = nullptr;
+    bool m_editMode = false;
+    bool m_widened = false;
+};

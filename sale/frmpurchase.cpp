@@ -1,0 +1,1042 @@
+#include "sale/frmpurchase.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/mainscreenapi.h"
+#include "app/services.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/typedtext.h"
+#include "sale/bag.h"
+#include "sale/items.h"
+#include "sale/openorders.h"
+#include "sale/posting.h"
+#include "sale/purchaseid.h"
+#include "sale/tabletime.h"
+#include "staff/memberscreens.h"
+#include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/keycodes.h"
+#include "ui/moneytext.h"
+#include "ui/screentracker.h"
+#include "ui/tickgate.h"
+#include "ui/twips.h"
+
+namespace {
+
+const QString kNoDiscount = QStringLiteral("No Discount");
+const QString kItemNotFound = QStringLiteral("Item Not Found");
+constexpr int kNotFoundMs = 1000;
+constexpr int kQuantityLength = 4;
+// Twelve characters hold any amount a drawer can take and keep every sum exact.
+constexpr int kAmountLength = 12;
+
+bool plainKey(const QKeyEvent* key)
+{
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool isEnterOrDown(int code)
+{
+    return code == KeyCode::kEnter || code == KeyCode::kDown;
+}
+
+bool isLetter(const QKeyEvent* key, Qt::Key letter)
+{
+    return key->key() == letter && plainKey(key);
+}
+
+// A focus change the operator made himself, as opposed to one the screen made or a box
+// coming up over the window.
+bool operatorMove(const QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QLineEdit* displayField(const QString& name, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setEnabled(false);
+    return field;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+// The purchase IDs that other open sale screens hold; theirs may not be in tblOpenOrders yet.
+QSet<qint32> purchaseIDsOfOtherScreens(const frmPurchase* self)
+{
+    QSet<qint32> held;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* sale = qobject_cast<frmPurchase*>(w); sale && sale != self)
+            held.insert(sale->purchaseID());
+    }
+    return held;
+}
+
+} // namespace
+
+frmPurchase::frmPurchase(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services), m_owner(owner)
+{
+    setObjectName(QStringLiteral("frmPurchase"));
+    setWindowTitle(QStringLiteral("Purchase"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setSingleShot(true);
+    m_timer1->setInterval(kNotFoundMs);
+    connect(m_timer1, &QTimer::timeout, this, [this] {
+        m_services.ticks.run(m_timer1, [this] {
+            m_timer1->stop();
+            m_txtDescription->clear();
+        });
+    });
+
+    services.screens.registerScreen(this, {}, [this] { onDeactivated(); });
+    qApp->installEventFilter(this);
+}
+
+frmPurchase::~frmPurchase()
+{
+    qApp->removeEventFilter(this);
+    m_services.screens.unregisterScreen(this);
+}
+
+void frmPurchase::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
+    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+    m_mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_mnuQuit->setShortcutContext(Qt::WindowShortcut);
+    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
+    addAction(m_mnuQuit);
+    root->setMenuBar(menuBar);
+
+    auto* lists = new QHBoxLayout;
+    m_lstBag = new QListWidget(this);
+    m_lstBag->setObjectName(QStringLiteral("lstBag"));
+    m_lstBag->setEnabled(false);
+    m_lstItems = new QListWidget(this);
+    m_lstItems->setObjectName(QStringLiteral("lstItems"));
+    m_lstItems->setUniformItemSizes(true);
+    m_lstItems->setSelectionMode(QAbstractItemView::NoSelection);
+    lists->addWidget(m_lstBag, 1);
+    lists->addWidget(m_lstItems, 1);
+    root->addLayout(lists, 1);
+
+    auto* descriptionRow = new QHBoxLayout;
+    m_txtDescription = displayField(QStringLiteral("txtDescription"), this);
+    m_txtDescription->setFrame(false);
+    m_lblIndex = new QLabel(this);
+    m_lblIndex->setObjectName(QStringLiteral("lblIndex"));
+    descriptionRow->addWidget(m_txtDescription, 1);
+    descriptionRow->addWidget(m_lblIndex);
+    root->addLayout(descriptionRow);
+
+    auto* entryRow = new QHBoxLayout;
+    m_txtCode = new QLineEdit(this);
+    m_txtCode->setObjectName(QStringLiteral("txtCode"));
+    m_txtCode->setEnabled(false);
+    m_txtQuantity = new QLineEdit(this);
+    m_txtQuantity->setObjectName(QStringLiteral("txtQuantity"));
+    m_txtQuantity->setEnabled(false);
+    m_txtQuantity->setMaxLength(kQuantityLength);
+    m_lblPricePer = new QLabel(this);
+    m_lblPricePer->setObjectName(QStringLiteral("lblPricePer"));
+    m_lblQuantityTotal = new QLabel(this);
+    m_lblQuantityTotal->setObjectName(QStringLiteral("lblQuantityTotal"));
+    entryRow->addWidget(caption(QStringLiteral("Product Code"), this));
+    entryRow->addWidget(m_txtCode, 2);
+    entryRow->addWidget(caption(QStringLiteral("Quantity"), this));
+    entryRow->addWidget(m_txtQuantity);
+    entryRow->addWidget(caption(QStringLiteral("X"), this));
+    entryRow->addWidget(m_lblPricePer);
+    entryRow->addWidget(caption(QStringLiteral("="), this));
+    entryRow->addWidget(m_lblQuantityTotal);
+    root->addLayout(entryRow);
+
+    auto* lower = new QHBoxLayout;
+    auto* payment = new QGridLayout;
+    m_txtSubTotal = displayField(QStringLiteral("txtSubTotal"), this);
+    m_txtTax = displayField(QStringLiteral("txtTax"), this);
+    m_txtTotal = displayField(QStringLiteral("txtTotal"), this);
+    QFont bold = m_txtTotal->font();
+    bold.setBold(true);
+    m_txtTotal->setFont(bold);
+    m_cboDiscount = new QComboBox(this);
+    m_cboDiscount->setObjectName(QStringLiteral("cboDiscount"));
+    m_cboDiscount->setEditable(true);
+    m_cboDiscount->setInsertPolicy(QComboBox::NoInsert);
+    m_cboDiscount->addItem(kNoDiscount);
+    m_cboDiscount->setEnabled(false);
+    m_txtDiscount = new QLineEdit(this);
+    m_txtDiscount->setObjectName(QStringLiteral("txtDiscount"));
+    m_txtDiscount->setEnabled(false);
+    m_cboPaymentType = new QComboBox(this);
+    m_cboPaymentType->setObjectName(QStringLiteral("cboPaymentType"));
+    m_cboPaymentType->setEditable(true);
+    m_cboPaymentType->setInsertPolicy(QComboBox::NoInsert);
+    m_cboPaymentType->addItems(
+        {QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Check")});
+    m_cboPaymentType->setEnabled(false);
+    m_txtAmountPaid = new QLineEdit(this);
+    m_txtAmountPaid->setObjectName(QStringLiteral("txtAmountPaid"));
+    m_txtAmountPaid->setMaxLength(kAmountLength);
+    m_txtAmountPaid->setEnabled(false);
+    m_txtNewTotal = displayField(QStringLiteral("txtNewTotal"), this);
+    m_txtChange = displayField(QStringLiteral("txtChange"), this);
+    const QList<std::pair<QString, QWidget*>> rows = {
+        {QStringLiteral("Sub-Total"), m_txtSubTotal},
+        {QStringLiteral("Tax"), m_txtTax},
+        {QStringLiteral("Total"), m_txtTotal},
+        {QStringLiteral("Discount Type"), m_cboDiscount},
+        {QStringLiteral("Discount Amount"), m_txtDiscount},
+        {QStringLiteral("Method of Payment"), m_cboPaymentType},
+        {QStringLiteral("Amount Paid"), m_txtAmountPaid},
+        {QStringLiteral("New Total"), m_txtNewTotal},
+        {QStringLiteral("Change"), m_txtChange},
+    };
+    for (int r = 0; r < rows.size(); ++r) {
+        payment->addWidget(caption(rows[r].first, this, rows[r].second == m_txtTotal), r, 0);
+        payment->addWidget(rows[r].second, r, 1);
+    }
+    lower->addLayout(payment, 1);
+
+    auto* right = new QVBoxLayout;
+    m_fraKeyCommands = new QFrame(this);
+    m_fraKeyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
+    m_fraKeyCommands->setFrameShape(QFrame::Box);
+    auto* keys = new QVBoxLayout(m_fraKeyCommands);
+    keys->addWidget(caption(QStringLiteral("Keyboard Commands"), m_fraKeyCommands, true));
+    m_fraGeneral = new QFrame(m_fraKeyCommands);
+    m_fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
+    auto* general = new QVBoxLayout(m_fraGeneral);
+    for (const QString& text : {QStringLiteral("Enter=Sell Item"),
+                                QStringLiteral("C = Charge To Player"),
+                                QStringLiteral("Ctrl+Q = Quit"), QStringLiteral("R = Remove Item"),
+                                QStringLiteral(" Ctrl^Q= Quit")})
+        general->addWidget(caption(text, m_fraGeneral));
+    keys->addWidget(m_fraGeneral);
+    m_lblCorrect = caption(QStringLiteral("Is the information entered correct? (Y/N)"),
+                           m_fraKeyCommands, true);
+    m_lblCorrect->setObjectName(QStringLiteral("lblCorrect"));
+    m_lblCorrect->setWordWrap(true);
+    m_lblCorrect->hide();
+    keys->addWidget(m_lblCorrect);
+    right->addWidget(m_fraKeyCommands, 1);
+    m_lblPurchaseID = new QLabel(this);
+    m_lblPurchaseID->setObjectName(QStringLiteral("lblPurchaseID"));
+    right->addWidget(m_lblPurchaseID);
+    m_cmdLookup = new QPushButton(QStringLiteral("&Look Up Member"), this);
+    m_cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
+    connect(m_cmdLookup, &QPushButton::clicked, this, &frmPurchase::openMemberList);
+    right->addWidget(m_cmdLookup);
+    lower->addLayout(right, 1);
+    root->addLayout(lower);
+
+    // The open-order panel floats over the screen, centred, hidden until used.
+    m_picOpenOrder = new QFrame(this);
+    m_picOpenOrder->setObjectName(QStringLiteral("picOpenOrder"));
+    m_picOpenOrder->setFrameShape(QFrame::Panel);
+    m_picOpenOrder->setFrameShadow(QFrame::Raised);
+    m_picOpenOrder->setAutoFillBackground(true);
+    auto* panel = new QGridLayout(m_picOpenOrder);
+    panel->addWidget(caption(QStringLiteral("Leave order opened for this player:"),
+                             m_picOpenOrder, true),
+                     0, 0, 1, 2);
+    m_txtTableNo = new QLineEdit(m_picOpenOrder);
+    m_txtTableNo->setObjectName(QStringLiteral("txtTableNo"));
+    m_txtTableNo->setMaxLength(2);
+    m_txtPlayerNo = new QLineEdit(m_picOpenOrder);
+    m_txtPlayerNo->setObjectName(QStringLiteral("txtPlayerNo"));
+    m_txtPlayerNo->setMaxLength(1);
+    panel->addWidget(caption(QStringLiteral("Table"), m_picOpenOrder), 1, 0);
+    panel->addWidget(m_txtTableNo, 1, 1);
+    panel->addWidget(caption(QStringLiteral("Player"), m_picOpenOrder), 2, 0);
+    panel->addWidget(m_txtPlayerNo, 2, 1);
+    m_lblOpenCorrect = caption(QStringLiteral("Is this information correct? (Y/N)"),
+                               m_picOpenOrder, true);
+    m_lblOpenCorrect->setObjectName(QStringLiteral("lblOpenCorrect"));
+    m_lblOpenCorrect->hide();
+    panel->addWidget(m_lblOpenCorrect, 3, 0, 1, 2);
+    m_picOpenOrder->hide();
+
+    for (QWidget* field : {static_cast<QWidget*>(m_txtCode), static_cast<QWidget*>(m_txtQuantity),
+                           static_cast<QWidget*>(m_cboDiscount),
+                           static_cast<QWidget*>(m_txtDiscount),
+                           static_cast<QWidget*>(m_cboPaymentType),
+                           static_cast<QWidget*>(m_txtAmountPaid),
+                           static_cast<QWidget*>(m_txtTableNo),
+                           static_cast<QWidget*>(m_txtPlayerNo)})
+        installFocusColors(field);
+
+    connect(m_txtQuantity, &QLineEdit::textChanged, this, &frmPurchase::quantityEdited);
+    connect(m_txtAmountPaid, &QLineEdit::textChanged, this, &frmPurchase::amountEdited);
+}
+
+bool frmPurchase::load()
+{
+    Globals& g = m_services.globals;
+    try {
+        m_purchaseID = drawPurchaseID(m_services.db, m_services.clock,
+                                      purchaseIDsOfOtherScreens(this));
+    } catch (const DbError& e) {
+        g.saleTableNo = 0;
+        g.salePlayerNo = 0;
+        g.saleTableCost = Currency();
+        m_tillMissing = true; // nothing of this sale is stored: nothing to clean up
+        showDatabaseError(e.text());
+        return false;
+    }
+    m_lblPurchaseID->setText(QStringLiteral("Purchase ID = ") + QString::number(m_purchaseID));
+    place();
+    m_lblPricePer->setText(moneyText(Currency()));
+    m_subTotal = Currency();
+
+    if (g.saleTableNo >= 1) {
+        m_tableTimeIncluded = true;
+        m_saleTable = g.saleTableNo;
+        m_salePlayer = g.salePlayerNo;
+        m_tableTimeCost = g.saleTableCost;
+    }
+    g.saleTableNo = 0;
+    g.salePlayerNo = 0;
+    g.saleTableCost = Currency();
+
+    // The till is checked before anything of the sale is written, so a refused sale leaves
+    // no rows behind.
+    if (!tillOnFile()) {
+        m_tillMissing = true;
+        m_services.dialogs.warn(this,
+                                QStringLiteral("A till must be set up for ")
+                                    + g.assignedTill
+                                    + QStringLiteral(" before any\ntransactions can be processed."),
+                                QStringLiteral("Till Error"));
+        return false;
+    }
+    if (m_tableTimeIncluded)
+        bringInTableTime();
+    m_txtSubTotal->setText(moneyText(m_subTotal));
+    fillItemList();
+    m_lstItems->setFocus();
+    return true;
+}
+
+void frmPurchase::place()
+{
+    resize(twipsToPixels(10290), twipsToPixels(9510));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + twipsToPixels(500));
+    }
+    m_picOpenOrder->adjustSize();
+    m_picOpenOrder->move((width() - m_picOpenOrder->width()) / 2,
+                         (height() - m_picOpenOrder->height()) / 2);
+}
+
+bool frmPurchase::tillOnFile()
+{
+    try {
+        QSqlQuery q = m_services.db.read(
+            QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? LIMIT 1"),
+            {m_services.globals.assignedTill});
+        return q.next();
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return false;
+    }
+}
+
+void frmPurchase::bringInTableTime()
+{
+    try {
+        const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_saleTable,
+                                                m_salePlayer, m_tableTimeCost);
+        m_txtDescription->setText(in.description);
+        m_lblQuantityTotal->setText(moneyText(m_tableTimeCost));
+        for (const OpenOrderLine& line : in.openOrders)
+            m_lstBag->addItem(openOrderBagText(line, moneyText(line.linePrice)));
+        m_lstBag->addItem(in.description + QStringLiteral(" = ") + moneyText(m_tableTimeCost));
+        m_subTotal += in.subTotal;
+    } catch (const DbError& e) {
+        // Nothing was brought in; the sale goes on without the table time.
+        m_tableTimeIncluded = false;
+        showDatabaseError(e.text());
+    }
+}
+
+void frmPurchase::fillItemList()
+{
+    m_lstItems->clear();
+    try {
+        m_lstItems->addItems(itemReferenceLines(m_services.db));
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+    }
+}
+
+QWidget* frmPurchase::controlOf(QObject* watched) const
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_cboDiscount),
+                             static_cast<QWidget*>(m_cboPaymentType)}) {
+        if (watched == control || control->isAncestorOf(qobject_cast<QWidget*>(watched)))
+            return control;
+    }
+    return qobject_cast<QWidget*>(watched);
+}
+
+bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusOut) {
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (widget == m_lstBag && focus->reason() != Qt::ActiveWindowFocusReason
+            && focus->reason() != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (!m_lstBag->hasFocus())
+                    leaveRemoving();
+            });
+        else if (widget == m_txtCode && operatorMove(focus) && !m_resetting)
+            QTimer::singleShot(0, this, &frmPurchase::lookUpCode);
+        else if (widget == m_txtTableNo && operatorMove(focus))
+            QTimer::singleShot(0, this, [this] { acceptTableNo(); });
+        else if (widget == m_txtPlayerNo && operatorMove(focus))
+            QTimer::singleShot(0, this, [this] { acceptPlayerNo(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || widget->window() != this)
+        return false;
+    if (event == m_lastKey && m_lastKeyReceiver && widget != m_lastKeyReceiver
+        && widget->isAncestorOf(m_lastKeyReceiver))
+        return false; // the same key on its way up to a parent
+    m_lastKey = event;
+    m_lastKeyReceiver = widget;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (previewKey(key))
+        return true;
+    return controlKey(controlOf(watched), key);
+}
+
+bool frmPurchase::previewKey(QKeyEvent* key)
+{
+    const int code = keyCode(*key);
+    if (m_picOpenOrder->isHidden() && !m_lstBag->isEnabled() && !m_entryMode) {
+        const bool keypad3 = key->key() == Qt::Key_3 && (key->modifiers() & Qt::KeypadModifier);
+        if (code == KeyCode::kEnter || keypad3) {
+            startItemEntry();
+            return true;
+        }
+        if (isLetter(key, Qt::Key_R)) {
+            startRemoving();
+            return true;
+        }
+        if (isLetter(key, Qt::Key_C) || key->key() == Qt::Key_F7) {
+            chargeToPlayer();
+            return true;
+        }
+    }
+    if (m_picOpenOrder->isVisible()) {
+        if (isLetter(key, Qt::Key_Y)) {
+            leaveOrderOpen();
+            return true;
+        }
+        if (isLetter(key, Qt::Key_N)) {
+            hideOpenOrderPanel();
+            return true;
+        }
+        return false;
+    }
+    if (m_lblCorrect->isVisible()) {
+        if (isLetter(key, Qt::Key_Y)) {
+            confirmed();
+            return true;
+        }
+        if (isLetter(key, Qt::Key_N)) {
+            notConfirmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
+{
+    const int code = keyCode(*key);
+    if (control == m_txtCode) {
+        if (isEnterOrDown(code))
+            codeEntered();
+        else if (code == KeyCode::kEscape)
+            resetPaymentArea();
+        else
+            return false;
+        return true;
+    }
+    if (control == m_txtQuantity) {
+        if (code == KeyCode::kEnter && !m_txtQuantity->text().isEmpty())
+            quantityEntered();
+        // Enter on an empty quantity, the down arrow and Esc do nothing here.
+        return isEnterOrDown(code) || code == KeyCode::kEscape;
+    }
+    if (control == m_lstBag) {
+        if (isLetter(key, Qt::Key_D) || key->key() == Qt::Key_Delete)
+            removeSelectedLine();
+        else if (code == KeyCode::kEscape)
+            leaveRemoving();
+        else
+            return false;
+        return true;
+    }
+    if (control == m_cboDiscount) {
+        if (isEnterOrDown(code))
+            discountTypeEntered();
+        else if (code == KeyCode::kEscape)
+            resetPaymentArea();
+        else
+            return false;
+        return true;
+    }
+    if (control == m_txtDiscount) {
+        if (isEnterOrDown(code))
+            m_cboPaymentType->setFocus();
+        else if (code == KeyCode::kEscape)
+            resetPaymentArea();
+        else
+            return false;
+        return true;
+    }
+    if (control == m_cboPaymentType) {
+        if (isEnterOrDown(code))
+            methodEntered();
+        else if (code == KeyCode::kEscape)
+            resetPaymentArea();
+        else
+            return false;
+        return true;
+    }
+    if (control == m_txtAmountPaid) {
+        if (isEnterOrDown(code)) {
+            if (!m_txtAmountPaid->text().isEmpty())
+                applyPayment();
+        } else if (code == KeyCode::kEscape) {
+            resetPaymentArea();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (control == m_txtTableNo) {
+        if (isEnterOrDown(code))
+            tableNoEntered();
+        else if (code == KeyCode::kEscape)
+            hideOpenOrderPanel();
+        else
+            return false;
+        return true;
+    }
+    if (control == m_txtPlayerNo)
+        return playerNoKey(key);
+    return false;
+}
+
+void frmPurchase::startItemEntry()
+{
+    m_txtCode->setEnabled(true);
+    m_txtCode->setFocus();
+    m_entryMode = true;
+}
+
+void frmPurchase::codeEntered()
+{
+    m_txtQuantity->setEnabled(true);
+    m_lblQuantityTotal->clear();
+    m_txtQuantity->setText(QStringLiteral("1"));
+    m_txtQuantity->setSelection(0, kQuantityLength);
+    m_txtQuantity->setFocus();
+    lookUpCode();
+}
+
+void frmPurchase::lookUpCode()
+{
+    const QString code = m_txtCode->text();
+    if (!code.trimmed().isEmpty()) {
+        std::optional<SaleItem> item;
+        try {
+            item = findItemByCode(m_services.db, code);
+        } catch (const DbError& e) {
+            showDatabaseError(e.text());
+            m_txtCode->setFocus();
+            return;
+        }
+        if (!item) {
+            m_haveItem = false;
+            m_txtDescription->setText(kItemNotFound);
+            m_timer1->start(kNotFoundMs);
+            m_txtCode->setFocus();
+            return;
+        }
+        m_timer1->stop();
+        m_haveItem = true;
+        m_itemID = item->itemID;
+        m_itemDescription = item->description;
+        m_itemPrice = item->price;
+        m_txtDescription->setText(item->description);
+        m_lblPricePer->setText(moneyText(item->price));
+        return;
+    }
+    if (m_lstBag->count() > 0) {
+        enterPayment();
+        return;
+    }
+    if (m_entryMode) {
+        m_txtCode->setFocus();
+        m_txtQuantity->setEnabled(false);
+    }
+}
+
+void frmPurchase::quantityEdited()
+{
+    const QString text = m_txtQuantity->text();
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            m_txtQuantity->clear();
+            return;
+        }
+    }
+}
+
+void frmPurchase::quantityEntered()
+{
+    if (!m_haveItem)
+        return;
+    const QString typed = m_txtQuantity->text().trimmed();
+    const qint64 quantity = typed.toLongLong();
+    const std::optional<Currency> price = linePriceFor(m_itemPrice, quantity);
+    if (!price)
+        return;
+    try {
+        addItemLine(m_services.db, m_purchaseID, m_itemID, static_cast<double>(quantity), *price);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    m_lblQuantityTotal->setText(moneyText(*price));
+    m_subTotal += *price;
+    m_txtSubTotal->setText(moneyText(m_subTotal));
+    m_lstBag->addItem(m_itemDescription.trimmed() + QStringLiteral(" x ") + typed);
+    m_txtQuantity->setEnabled(false);
+    m_txtCode->clear();
+    m_txtCode->setFocus();
+}
+
+void frmPurchase::startRemoving()
+{
+    if (m_lstBag->count() == 0)
+        return;
+    m_lstBag->setEnabled(true);
+    m_lstBag->setFocus();
+}
+
+void frmPurchase::leaveRemoving()
+{
+    if (!m_lstBag->isEnabled())
+        return;
+    const bool hadFocus = m_lstBag->hasFocus();
+    m_lstBag->setEnabled(false);
+    if (hadFocus)
+        m_lstItems->setFocus();
+}
+
+void frmPurchase::removeSelectedLine()
+{
+    const QList<QListWidgetItem*> selected = m_lstBag->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int index = m_lstBag->row(selected.first());
+    m_lblIndex->setText(u' ' + QString::number(index));
+    RemovedLine removed;
+    try {
+        removed = removeBagLine(m_services.db, m_purchaseID, index);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    if (removed.outcome == RemovedLine::Outcome::TableTime) {
+        m_services.dialogs.inform(this, QStringLiteral("You cannot remove table-time."),
+                                  QStringLiteral("Remove Error"));
+        m_lstBag->setFocus();
+        return;
+    }
+    if (removed.outcome != RemovedLine::Outcome::Removed)
+        return;
+    delete m_lstBag->takeItem(index);
+    m_subTotal -= removed.linePrice;
+    m_txtSubTotal->setText(moneyText(m_subTotal));
+    m_lstBag->setFocus();
+}
+
+void frmPurchase::resetPaymentArea()
+{
+    // Moving the focus away from the code box here is not the operator leaving it.
+    m_resetting = true;
+    m_lstItems->setEnabled(true);
+    m_lstItems->setFocus();
+    m_cboDiscount->setCurrentText(kNoDiscount);
+    m_cboDiscount->setEnabled(false);
+    m_txtDiscount->clear();
+    m_txtDiscount->setEnabled(false);
+    m_txtCode->clear();
+    m_txtCode->setEnabled(false);
+    m_txtQuantity->clear();
+    m_txtQuantity->setEnabled(false);
+    m_cboPaymentType->setCurrentText(QStringLiteral("Cash"));
+    m_cboPaymentType->setEnabled(false);
+    m_txtAmountPaid->clear();
+    m_txtAmountPaid->setEnabled(false);
+    for (QLineEdit* field : {m_txtTotal, m_txtTax, m_txtChange, m_txtNewTotal})
+        field->clear();
+    m_lblPricePer->clear();
+    m_lblQuantityTotal->clear();
+    m_payment.drop();
+    m_entryMode = false;
+    m_resetting = false;
+}
+
+void frmPurchase::enterPayment()
+{
+    m_cboDiscount->setEnabled(true);
+    m_cboDiscount->setFocus();
+    m_txtCode->setEnabled(false);
+    m_txtQuantity->setEnabled(false);
+    m_cboPaymentType->setEnabled(true);
+    m_txtAmountPaid->setEnabled(true);
+    m_payment.start(m_subTotal, m_services.globals.currentTaxRate);
+    m_txtTax->setText(moneyText(Currency::roundFromDouble(m_payment.tax())));
+    m_txtTotal->setText(moneyText(m_payment.saleTotal()));
+    m_txtNewTotal->setText(m_txtTotal->text());
+}
+
+void frmPurchase::discountTypeEntered()
+{
+    // No discount rule exists: the fields only let the operator move on.
+    if (m_cboDiscount->currentText().trimmed() != kNoDiscount) {
+        m_txtDiscount->setEnabled(true);
+        m_txtDiscount->setFocus();
+    } else {
+        m_cboPaymentType->setFocus();
+    }
+}
+
+void frmPurchase::methodEntered()
+{
+    if (!paymentMethodFromText(m_cboPaymentType->currentText())) {
+        m_cboPaymentType->lineEdit()->selectAll();
+        return;
+    }
+    m_txtAmountPaid->setFocus();
+    // The last amount stays in the field; the next one typed replaces it.
+    m_txtAmountPaid->selectAll();
+}
+
+void frmPurchase::amountEdited()
+{
+    if (!isPaymentAmountText(m_txtAmountPaid->text()))
+        m_txtAmountPaid->clear();
+}
+
+void frmPurchase::applyPayment()
+{
+    const std::optional<PaymentMethod> method =
+        paymentMethodFromText(m_cboPaymentType->currentText());
+    if (!method) {
+        // Only the three methods of the list are taken, so no payment is booked as the
+        // wrong kind or as none at all.
+        m_cboPaymentType->setFocus();
+        m_cboPaymentType->lineEdit()->selectAll();
+        return;
+    }
+    const Currency amount = paymentAmountFromText(m_txtAmountPaid->text());
+    const Payment::Applied applied = m_payment.apply(*method, amount);
+    if (applied.outcome == Payment::Outcome::Refused) {
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("Checks and Credit Cards must be less than\n"
+                                                 "or equal to the total. No change can be given."),
+                                  QStringLiteral("Transaction Error"));
+        m_txtAmountPaid->clear();
+        m_cboPaymentType->setFocus();
+        return;
+    }
+    if (applied.outcome == Payment::Outcome::Complete)
+        m_txtChange->setText(moneyText(applied.change));
+    m_txtNewTotal->setText(moneyText(m_payment.amountDue()));
+    if (applied.outcome == Payment::Outcome::Incomplete) {
+        m_cboPaymentType->setFocus();
+        return;
+    }
+    m_cmdLookup->setFocus();
+    for (QWidget* w : {static_cast<QWidget*>(m_lstItems), static_cast<QWidget*>(m_txtCode),
+                       static_cast<QWidget*>(m_txtQuantity), static_cast<QWidget*>(m_cboDiscount),
+                       static_cast<QWidget*>(m_txtDiscount),
+                       static_cast<QWidget*>(m_cboPaymentType),
+                       static_cast<QWidget*>(m_txtAmountPaid)})
+        w->setEnabled(false);
+    m_fraGeneral->hide();
+    m_lblCorrect->show();
+}
+
+void frmPurchase::confirmed()
+{
+    SaleToPost sale;
+    sale.purchaseID = m_purchaseID;
+    sale.till = m_services.globals.assignedTill;
+    sale.saleTotal = m_payment.saleTotal();
+    sale.paidCash = m_payment.paidCash();
+    sale.paidCheck = m_payment.paidCheck();
+    sale.paidCredit = m_payment.paidCredit();
+    sale.tableTimeIncluded = m_tableTimeIncluded;
+    sale.saleTable = m_saleTable;
+    sale.salePlayer = m_salePlayer;
+
+    PostedSale posted;
+    try {
+        posted = postSale(m_services.db, m_services.clock, sale);
+    } catch (const DbError& e) {
+        // Nothing of the sale was stored; it stays on the screen to post again or quit.
+        m_services.dialogs.warn(this,
+                                QStringLiteral("The sale could not be posted; nothing of it was "
+                                               "stored.\nAnswer Y to try again, N to change "
+                                               "it, or quit the sale.\n\n")
+                                    + e.text(),
+                                QStringLiteral("Database Error"));
+        return;
+    }
+    if (posted.outcome == PostedSale::Outcome::TillMissing) {
+        m_services.dialogs.warn(this,
+                                QStringLiteral("A till must be set up for ")
+                                    + m_services.globals.assignedTill
+                                    + QStringLiteral(" before any\ntransactions can be processed."),
+                                QStringLiteral("Till Error"));
+        return;
+    }
+    m_saleConfirmed = true;
+    for (const QString& description : posted.outOfStock)
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("There are no more ") + description
+                                      + QStringLiteral(" in inventory. Go to inventory "
+                                                       "management\nto add more to inventory."),
+                                  QStringLiteral("Out of Stock"));
+    if (MainScreenApi* main = m_services.main) {
+        main->refreshPlayerRecords();
+        main->redrawTables();
+        main->repopulateSummary();
+    }
+    close();
+}
+
+void frmPurchase::notConfirmed()
+{
+    m_lblCorrect->hide();
+    m_fraGeneral->show();
+    resetPaymentArea();
+}
+
+void frmPurchase::chargeToPlayer()
+{
+    if (m_tableTimeIncluded) {
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("You cannot leave an order open\n"
+                                                 "that has table time included in it."),
+                                  QStringLiteral("Open-Order Error"));
+        return;
+    }
+    if (m_lstBag->count() == 0) {
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("You must have at least one item in the order\n"
+                                                 "if you want to leave it open."),
+                                  QStringLiteral("Open-Order Error"));
+        return;
+    }
+    m_lblOpenCorrect->hide();
+    m_txtTableNo->clear();
+    m_txtPlayerNo->clear();
+    m_picOpenOrder->show();
+    m_picOpenOrder->raise();
+    m_txtTableNo->setFocus();
+}
+
+bool frmPurchase::acceptTableNo()
+{
+    const QString text = m_txtTableNo->text();
+    if (text.isEmpty() || isOpenOrderTableText(text))
+        return true;
+    m_txtTableNo->clear();
+    m_txtTableNo->setFocus();
+    return false;
+}
+
+bool frmPurchase::acceptPlayerNo()
+{
+    const QString text = m_txtPlayerNo->text();
+    if (text.isEmpty() || isOpenOrderPlayerText(text))
+        return true;
+    m_lblOpenCorrect->hide();
+    m_txtPlayerNo->clear();
+    m_txtPlayerNo->setFocus();
+    return false;
+}
+
+void frmPurchase::tableNoEntered()
+{
+    if (acceptTableNo())
+        m_txtPlayerNo->setFocus();
+}
+
+bool frmPurchase::playerNoKey(QKeyEvent* key)
+{
+    const int code = keyCode(*key);
+    if (digitOfKeyCode(code) >= 0 || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+        return false;
+    if (code == KeyCode::kUp) {
+        if (acceptPlayerNo()) {
+            m_txtTableNo->setFocus();
+            m_txtTableNo->setSelection(0, 3);
+        }
+        return true;
+    }
+    if (isEnterOrDown(code)) {
+        m_lblOpenCorrect->show();
+        return true;
+    }
+    if (code == KeyCode::kEscape) {
+        hideOpenOrderPanel();
+        return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        m_txtPlayerNo->clear();
+        return true;
+    }
+}
+
+void frmPurchase::leaveOrderOpen()
+{
+    const auto table = static_cast<qint16>(leadingInt32(m_txtTableNo->text()).value_or(0));
+    const auto player = static_cast<qint16>(leadingInt32(m_txtPlayerNo->text()).value_or(0));
+    const Currency total = saleTotalFor(m_subTotal, m_services.globals.currentTaxRate);
+    bool left = false;
+    try {
+        left = ::leaveOrderOpen(m_services.db, m_purchaseID, table, player, total);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    if (!left) {
+        m_txtTableNo->clear();
+        m_txtPlayerNo->clear();
+        m_txtTableNo->setFocus();
+        return;
+    }
+    m_orderLeftOpen = true;
+    close();
+}
+
+void frmPurchase::hideOpenOrderPanel()
+{
+    m_picOpenOrder->hide();
+    resetPaymentArea();
+}
+
+void frmPurchase::openMemberList()
+{
+    // A sale with table time closes as the list becomes the active screen; the list then
+    // belongs to the main screen so it outlives the abandoned sale.
+    ::openMemberList(m_services, m_tableTimeIncluded ? m_owner : this);
+}
+
+void frmPurchase::onDeactivated()
+{
+    // A sale that carries table time is abandoned as soon as the operator moves to another
+    // screen, so the table cannot change under it.
+    if (m_tableTimeIncluded)
+        close();
+}
+
+void frmPurchase::closeEvent(QCloseEvent* event)
+{
+    cleanUp();
+    event->accept();
+}
+
+void frmPurchase::cleanUp()
+{
+    if (m_cleanedUp)
+        return;
+    m_cleanedUp = true;
+    m_timer1->stop();
+    if (m_tillMissing || m_orderLeftOpen)
+        return;
+    try {
+        if (m_saleConfirmed)
+            deletePendingLines(m_services.db, m_purchaseID);
+        else
+            abandonPendingLines(m_services.db, m_purchaseID);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+    }
+    if (m_saleConfirmed && m_services.main)
+        m_services.main->openDrawer();
+}
+
+void frmPurchase::showDatabaseError(const QString& what)
+{
+    m_services.dialogs.warn(this, QStringLiteral("A database error has occurred.\n\n") + what,
+                            QStringLiteral("Database Error"));
+}

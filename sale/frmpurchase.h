@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "data/currency.h"
+#include "sale/payment.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+struct Services;
+
+// The sale screen: items by code and quantity, table time and open orders handed over by
+// the main screen, tax and payment, posting, and leaving the order open for a player. One
+// new screen per sale; a top-level window owned by the main screen, freed when it closes.
+// The rules live in sale/payment, sale/bag, sale/tabletime, sale/openorders and
+// sale/posting; this class routes keys and shows values.
+class frmPurchase : public QWidget
+{
+    Q_OBJECT
+public:
+    frmPurchase(Services& services, QWidget* owner);
+    ~frmPurchase() override;
+
+    // The start-up: purchase ID, hand-off values, till check, table time and open orders,
+    // item list. Returns false when the screen must close again at once (no till); the
+    // screen then has told the operator why.
+    bool load();
+
+    qint32 purchaseID() const { return m_purchaseID; }
+    Currency subTotal() const { return m_subTotal; }
+    bool tableTimeIncluded() const { return m_tableTimeIncluded; }
+    bool entryMode() const { return m_entryMode; }
+    const Payment& payment() const { return m_payment; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void place();
+    void fillItemList();
+    void bringInTableTime();
+    bool tillOnFile();
+
+    // Key preview: the three checks run on every key before the controls see it.
+    bool previewKey(QKeyEvent* key);
+    bool controlKey(QWidget* control, QKeyEvent* key);
+    QWidget* controlOf(QObject* watched) const;
+
+    void startItemEntry();
+    void codeEntered();
+    void lookUpCode();
+    void quantityEdited();
+    void quantityEntered();
+    void startRemoving();
+    void removeSelectedLine();
+    void leaveRemoving();
+    void resetPaymentArea();
+
+    void enterPayment();
+    void discountTypeEntered();
+    void methodEntered();
+    void amountEdited();
+    void applyPayment();
+    void confirmed();
+    void notConfirmed();
+
+    void chargeToPlayer();
+    void tableNoEntered();
+    bool acceptTableNo();
+    bool acceptPlayerNo();
+    bool playerNoKey(QKeyEvent* key);
+    void leaveOrderOpen();
+    void hideOpenOrderPanel();
+
+    void openMemberList();
+    void onDeactivated();
+    void cleanUp();
+    void showDatabaseError(const QString& what);
+
+    Services& m_services;
+    QWidget* m_owner;
+
+    qint32 m_purchaseID = 0;
+    Currency m_subTotal;
+    Payment m_payment;
+    bool m_tableTimeIncluded = false;
+    Currency m_tableTimeCost;
+    qint16 m_saleTable = 0;
+    qint16 m_salePlayer = 0;
+    bool m_entryMode = false;
+    bool m_saleConfirmed = false;
+    bool m_orderLeftOpen = false;
+    bool m_tillMissing = false;
+    bool m_cleanedUp = false;
+    bool m_resetting = false;
+    bool m_haveItem = false;
+    QString m_itemID;
+    QString m_itemDescription;
+    Currency m_itemPrice;
+
+    QListWidget* m_lstBag = nullptr;
+    QListWidget* m_lstItems = nullptr;
+    QLineEdit* m_txtDescription = nullptr;
+    QLabel* m_lblIndex = nullptr;
+    QLineEdit* m_txtCode = nullptr;
+    QLineEdit* m_txtQuantity = nullptr;
+    QLabel* m_lblPricePer = nullptr;
+    QLabel* m_lblQuantityTotal = nullptr;
+    QLineEdit* m_txtSubTotal = nullptr;
+    QLineEdit* m_txtTax = nullptr;
+    QLineEdit* m_txtTotal = nullptr;
+    QComboBox* m_cboDiscount = nullptr;
+    QLineEdit* m_txtDiscount = nullptr;
+    QComboBox* m_cboPaymentType = nullptr;
+    QLineEdit* m_txtAmountPaid = nullptr;
+    QLineEdit* m_txtNewTotal = nullptr;
+    QLineEdit* m_txtChange = nullptr;
+    QLabel* m_lblPurchaseID = nullptr;
+    QPushButton* m_cmdLookup = nullptr;
+    QFrame* m_fraKeyCommands = nullptr;
+    QFrame* m_fraGeneral = nullptr;
+    QLabel* m_lblCorrect = nullptr;
+    QFrame* m_picOpenOrder = nullptr;
+    QLineEdit* m_txtTableNo = nullptr;
+    QLineEdit* m_txtPlayerNo = nullptr;
+    QLabel* m_lblOpenCorrect = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QAction* m_mnuQuit = nullptr;
+
+    // Key preview bookkeeping: a key a control ignores travels up to its parents and must
+    // be previewed only once.
+    const QEvent* m_lastKey = nullptr;
+    QPointer<QWidget> m_lastKeyReceiver;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QWidget>
+
+#include "staff/employeestore.h"
+#include "ui/controlarray.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+struct Services;
+
+// The employee screen: personal data, pay, rights and password of the hall's employees.
+// The main screen creates it once and shows it again and again; "&Close" only hides it, so
+// whatever it holds, a half-finished edit included, is still there the next time.
+class frmEmployee : public QWidget
+{
+    Q_OBJECT
+public:
+    frmEmployee(Services& services, QWidget* owner);
+
+    void populateEmployeeList();
+    void resetEmployeeScreen();
+    void confirmStopEditing();
+    // Checks the fields, completing some of them; shows the first problem and puts the
+    // focus there. True when every field is acceptable.
+    bool validateEmployeeInfo();
+
+    const QString& editingEmployeeId() const { return m_editingEmployeeId; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Mode { Idle, Adding, Editing, Deleting };
+
+    void buildControls();
+    QWidget* buildPersonalFrame();
+    QWidget* buildSecurityFrame();
+    QFrame* actionRectangle(QPushButton* button, const QColor& fill, const QColor& border);
+    void buildChooser();
+    void centreChooser();
+
+    void onAddNewEmployee();
+    void onEditEmployee();
+    void onDeleteEmployee();
+    void onChooserOk();
+    void onAdd();
+    void onApplyChanges();
+    void onDelete();
+
+    void openChooser(const QString& heading);
+    void refuseChosenId();
+    void setEntryEnabled(bool enabled);
+    void enterModeButtons(Mode mode);
+    void showEntry(const EmployeeEntry& entry);
+    EmployeeEntry entryOnScreen() const;
+    void focusField(int field, int selectLength);
+    void showDatabaseError(const QString& text);
+
+    bool personalFieldKey(int index, int code);
+    bool rightsBoxKey(int index, int code);
+    bool passwordKey(int code);
+    bool chooserKey(int code);
+
+    Services& m_services;
+    Mode m_mode = Mode::Idle;
+    QString m_editingEmployeeId;
+    bool m_opened = false;
+
+    ControlArray<QLineEdit> m_txtEmpInfo{QStringLiteral("txtEmpInfo")};
+    ControlArray<QCheckBox> m_chkSecurity{QStringLiteral("chkSecurity")};
+    QLineEdit* m_txtPassword = nullptr;
+
+    QPushButton* m_cmdClose = nullptr;
+    QPushButton* m_cmdAddNew = nullptr;
+    QPushButton* m_cmdDeleteEmployee = nullptr;
+    QPushButton* m_cmdEditEmployee = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdApply = nullptr;
+    QPushButton* m_cmdDelete = nullptr;
+    QFrame* m_shpAdd = nullptr;
+    QFrame* m_shpApply = nullptr;
+    QFrame* m_shpDelete = nullptr;
+
+    QFrame* m_picChooseEmployee = nullptr;
+    QLabel* m_lblWhatEmployee = nullptr;
+    QLineEdit* m_txtEmployeeToGet = nullptr;
+    QPushButton* m_cmdOK = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QListWidget* m_lstEmployee = nullptr;
+};

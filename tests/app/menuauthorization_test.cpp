@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include "app/frmtimekeeping.h"
+#include "staff/authorization.h"
+#include "tests/support/boxanswerer.h"
+#include "tests/support/testservices.h"
+
+namespace {
+
+TEST(ProtectedMenuCommands, AskForTheLoginWithTheirRight)
+{
+    const struct
+    {
+        const char* action;
+        qint16 right;
+    } cases[] = {
+        {"mnuEmployee", Right::employeeManagement},
+        {"mnuMember", Right::memberManagement},
+        {"mnuInventory", Right::changeInventory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        TestServices t;
+        frmTimeKeeping screen(t.services);
+        qint16 askedFor = -1;
+        BoxAnswerer answer([&](QWidget* box) {
+            EXPECT_EQ(box->objectName(), "frmLogin");
+            askedFor = t.globals.requiredRight;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        auto* action = screen.findChild<QAction*>(QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(askedFor, c.right);
+        EXPECT_FALSE(t.globals.accessGranted);
+    }
+}
+
+} // namespace

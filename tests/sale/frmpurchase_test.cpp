@@ -1,0 +1,814 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include "app/frmtimekeeping.h"
+#include "sale/bag.h"
+#include "sale/frmpurchase.h"
+#include "sale/salescreen.h"
+#include "tests/support/salefixtures.h"
+#include "tests/support/testservices.h"
+
+namespace {
+
+// A workstation with till 1 assigned, tax 0 unless a test sets it, and three items on file.
+class SaleScreen : public ::testing::Test
+{
+protected:
+    SaleScreen()
+    {
+        fixtureTill(db(), QStringLiteral("1"));
+        t.globals.assignedTill = QStringLiteral("1");
+        fixtureItem(db(), QStringLiteral("CK"), QStringLiteral("Cola"), money(2.00), 10);
+        fixtureItem(db(), QStringLiteral(" 42 "), QStringLiteral("Chips "), money(1.25));
+        fixtureItem(db(), QStringLiteral("BR"), QStringLiteral("Beer"), money(3.50), 1);
+    }
+    ~SaleScreen() override
+    {
+        delete screen.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Database& db() { return t.database.db(); }
+
+    // Opens the screen as the main screen would and makes it the active window.
+    void open()
+    {
+        openSaleScreen(t.services, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* sale = qobject_cast<frmPurchase*>(w); sale && sale->isVisible())
+                screen = sale;
+        }
+        ASSERT_TRUE(screen);
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen, 2000));
+        t.screens.activate(screen);
+    }
+
+    // A sale of table time handed over by the main screen.
+    void openWithTableTime(qint16 table, qint16 player, Currency cost)
+    {
+        t.globals.saleTableNo = table;
+        t.globals.salePlayerNo = player;
+        t.globals.saleTableCost = cost;
+        open();
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name)
+    {
+        T* c = screen->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString text(const char* name)
+    {
+        if (auto* edit = screen->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return edit->text();
+        return control<QLabel>(name)->text();
+    }
+    QStringList bag()
+    {
+        QStringList lines;
+        auto* list = control<QListWidget>("lstBag");
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+    QString focused()
+    {
+        QWidget* f = QApplication::focusWidget();
+        while (f && f->objectName().isEmpty())
+            f = f->parentWidget(); // a combo box's own line edit
+        return f ? f->objectName() : QString();
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : screen.data(), k, m);
+    }
+    void type(const QString& s)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClicks(target ? target : screen.data(), s);
+    }
+    // Enter, then each code and quantity with Enter; the items stay in the bag.
+    void sell(std::initializer_list<std::pair<const char*, const char*>> lines)
+    {
+        if (!screen->entryMode())
+            key(Qt::Key_Return);
+        for (const auto& [code, quantity] : lines) {
+            type(QString::fromLatin1(code));
+            key(Qt::Key_Return);
+            ASSERT_EQ(focused(), QStringLiteral("txtQuantity")) << code;
+            type(QString::fromLatin1(quantity)); // replaces the selected "1"
+            key(Qt::Key_Return);
+        }
+    }
+    // Empty code: on to payment, past the discount type to the method box.
+    void toPayment()
+    {
+        key(Qt::Key_Return);
+        ASSERT_EQ(focused(), QStringLiteral("cboDiscount"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    }
+    void pay(const char* method, const char* amount)
+    {
+        auto* combo = control<QComboBox>("cboPaymentType");
+        combo->lineEdit()->selectAll();
+        type(QString::fromLatin1(method));
+        key(Qt::Key_Return);
+        type(QString::fromLatin1(amount));
+        key(Qt::Key_Return);
+    }
+    bool closed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return screen.isNull() || !screen->isVisible();
+    }
+    int pendingRows() { return rowCount(db(), QStringLiteral("tblOpenOrders")); }
+
+    TestServices t;
+    QPointer<frmPurchase> screen;
+};
+
+TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
+{
+    open();
+    for (const char* name :
+         {"lstBag", "lstItems", "txtDescription", "lblIndex", "txtCode", "txtQuantity",
+          "lblPricePer", "lblQuantityTotal", "txtSubTotal", "txtTax", "txtTotal", "cboDiscount",
+          "txtDiscount", "cboPaymentType", "txtAmountPaid", "txtNewTotal", "txtChange",
+          "lblPurchaseID", "cmdLookup", "fraKeyCommands", "fraGeneral", "lblCorrect",
+          "picOpenOrder", "txtTableNo", "txtPlayerNo", "lblOpenCorrect"})
+        control(name);
+    EXPECT_NE(screen->findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+    auto* quit = screen->findChild<QAction*>(QStringLiteral("mnuQuit"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Purchase"));
+    EXPECT_EQ(control<QPushButton>("cmdLookup")->text(), QStringLiteral("&Look Up Member"));
+
+    EXPECT_EQ(text("lblPurchaseID"),
+              QStringLiteral("Purchase ID = ") + QString::number(screen->purchaseID()));
+    EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$0.00"));
+    EXPECT_EQ(text("lblPricePer"), QStringLiteral("$0.00"));
+    EXPECT_EQ(control<QComboBox>("cboPaymentType")->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(control<QComboBox>("cboDiscount")->currentText(), QStringLiteral("No Discount"));
+    auto* items = control<QListWidget>("lstItems");
+    ASSERT_EQ(items->count(), 3);
+    EXPECT_EQ(items->item(0)->text(), QStringLiteral("Beer (BR)"));
+    EXPECT_EQ(items->item(1)->text(), QStringLiteral("Chips  ( 42 )"));
+    EXPECT_TRUE(bag().isEmpty());
+    EXPECT_FALSE(control("txtCode")->isEnabled());
+    EXPECT_FALSE(control("lstBag")->isEnabled());
+    EXPECT_FALSE(control("lblCorrect")->isVisible());
+    EXPECT_FALSE(control("picOpenOrder")->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("lstItems"));
+}
+
+TEST_F(SaleScreen, NoTillOnFileRefusesTheSaleAndStillTakesTheHandOff)
+{
+    fixturePoolTable(db(), 3);
+    t.globals.assignedTill = QStringLiteral("5");
+    t.globals.saleTableNo = 3;
+    t.globals.salePlayerNo = 1;
+    t.globals.saleTableCost = money(4);
+    openSaleScreen(t.services, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<frmPurchase*>(w), nullptr);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("A till must be set up for 5 before any\n"
+                             "transactions can be processed."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
+    EXPECT_EQ(t.globals.saleTableNo, 0);
+    EXPECT_EQ(t.globals.salePlayerNo, 0);
+    EXPECT_EQ(t.globals.saleTableCost, Currency());
+    EXPECT_EQ(pendingRows(), 0); // nothing of the refused sale is left behind
+}
+
+TEST_F(SaleScreen, ItemEntryByCodeAndQuantity)
+{
+    open();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(screen->entryMode());
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+    type(QStringLiteral("  ck "));
+    key(Qt::Key_Down);
+    EXPECT_EQ(text("txtDescription"), QStringLiteral("Cola"));
+    EXPECT_EQ(text("lblPricePer"), QStringLiteral("$2.00"));
+    EXPECT_EQ(text("txtQuantity"), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>("txtQuantity")->selectedText(), QStringLiteral("1"));
+    type(QStringLiteral("3"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 3")});
+    EXPECT_EQ(text("lblQuantityTotal"), QStringLiteral("$6.00"));
+    EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$6.00"));
+    EXPECT_EQ(text("txtCode"), QString());
+    EXPECT_FALSE(control("txtQuantity")->isEnabled());
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+
+    // A code stored with blanks around it; the description keeps its own blanks off the line.
+    sell({{"42", "2"}});
+    EXPECT_EQ(bag(), (QStringList{QStringLiteral("Cola x 3"), QStringLiteral("Chips x 2")}));
+    const QList<PendingLine> rows = pendingLines(db(), screen->purchaseID());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].itemID, QStringLiteral(" 42 "));
+    EXPECT_EQ(rows[1].quantity, 2.0);
+    EXPECT_EQ(rows[1].linePrice, money(2.50));
+    EXPECT_FALSE(rows[1].isTable);
+    EXPECT_EQ(rows[1].table, 0);
+    EXPECT_EQ(screen->subTotal(), money(8.50));
+}
+
+TEST_F(SaleScreen, UnknownCodeShowsItemNotFoundForOneSecond)
+{
+    open();
+    key(Qt::Key_Return);
+    type(QStringLiteral("ZZ"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(text("txtDescription"), QStringLiteral("Item Not Found"));
+    EXPECT_TRUE(control("txtQuantity")->isEnabled());
+    EXPECT_EQ(text("txtQuantity"), QStringLiteral("1"));
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+    auto* timer = screen->findChild<QTimer*>(QStringLiteral("Timer1"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("txtDescription").isEmpty(); }, 2000));
+    EXPECT_FALSE(timer->isActive());
+
+    // Enter in the code box looks the (corrected) code up again; nothing was added.
+    control<QLineEdit>("txtCode")->selectAll();
+    type(QStringLiteral("BR"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(text("txtDescription"), QStringLiteral("Beer"));
+    EXPECT_EQ(focused(), QStringLiteral("txtQuantity"));
+    EXPECT_EQ(pendingRows(), 0);
+}
+
+TEST_F(SaleScreen, QuantityRules)
+{
+    open();
+    key(Qt::Key_Return);
+    type(QStringLiteral("CK"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("2x"));
+    EXPECT_EQ(text("txtQuantity"), QString()); // a non-digit clears the whole text
+    key(Qt::Key_Return);                         // empty: nothing
+    key(Qt::Key_Down);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focused(), QStringLiteral("txtQuantity"));
+    EXPECT_TRUE(bag().isEmpty());
+    type(QStringLiteral("0"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 0")});
+    ASSERT_EQ(pendingLines(db(), screen->purchaseID()).size(), 1);
+    EXPECT_EQ(pendingLines(db(), screen->purchaseID())[0].linePrice, Currency());
+    EXPECT_EQ(control<QLineEdit>("txtQuantity")->maxLength(), 4);
+}
+
+TEST_F(SaleScreen, EmptyCodeWithEmptyBagStaysInTheCodeBox)
+{
+    open();
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+    EXPECT_FALSE(control("txtQuantity")->isEnabled());
+    EXPECT_FALSE(control("cboDiscount")->isEnabled());
+}
+
+TEST_F(SaleScreen, LetterCommandsAreCodeCharactersDuringEntry)
+{
+    fixtureItem(db(), QStringLiteral("RC"), QStringLiteral("Root beer"), money(1));
+    open();
+    key(Qt::Key_R); // empty bag: nothing
+    EXPECT_FALSE(control("lstBag")->isEnabled());
+    key(Qt::Key_Return);
+    type(QStringLiteral("RC"));
+    EXPECT_EQ(text("txtCode"), QStringLiteral("RC"));
+    EXPECT_FALSE(control("picOpenOrder")->isVisible());
+    EXPECT_EQ(t.dialogs.count(), 0);
+    key(Qt::Key_Return);
+    EXPECT_EQ(text("txtDescription"), QStringLiteral("Root beer"));
+}
+
+TEST_F(SaleScreen, RemovingLinesKeepsBagAndRowsInStep)
+{
+    open();
+    sell({{"CK", "1"}, {"BR", "2"}, {"42", "3"}});
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(screen->entryMode());
+    key(Qt::Key_R);
+    auto* list = control<QListWidget>("lstBag");
+    ASSERT_TRUE(list->isEnabled());
+    EXPECT_EQ(focused(), QStringLiteral("lstBag"));
+    key(Qt::Key_D); // nothing selected yet
+    EXPECT_EQ(list->count(), 3);
+    list->setCurrentRow(1);
+    key(Qt::Key_D);
+    EXPECT_EQ(text("lblIndex"), QStringLiteral(" 1"));
+    EXPECT_EQ(bag(), (QStringList{QStringLiteral("Cola x 1"), QStringLiteral("Chips x 3")}));
+    EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$5.75"));
+    list->setCurrentRow(1);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 1")});
+    const QList<PendingLine> rows = pendingLines(db(), screen->purchaseID());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].itemID, QStringLiteral("CK"));
+    EXPECT_TRUE(list->isEnabled());
+    list->setCurrentRow(0);
+    key(Qt::Key_D);
+    EXPECT_TRUE(bag().isEmpty());
+    EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$0.00"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list->isEnabled());
+}
+
+TEST_F(SaleScreen, PaymentAcrossMethodsThenPostingOnY)
+{
+    t.globals.currentTaxRate = 7.25;
+    open();
+    sell({{"CK", "3"}, {"42", "1"}}); // 6.00 + 1.25 = 7.25
+    toPayment();
+    EXPECT_EQ(text("txtTax"), QStringLiteral("$0.53")); // 0.525625
+    EXPECT_EQ(text("txtTotal"), QStringLiteral("$7.78"));
+    EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$7.78"));
+    EXPECT_EQ(screen->payment().saleTotal(), Currency::fromUnits(77756));
+    EXPECT_FALSE(control("txtCode")->isEnabled());
+
+    pay("check", "5");
+    EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$2.78"));
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    EXPECT_EQ(text("txtAmountPaid"), QStringLiteral("5"));
+    EXPECT_FALSE(control("lblCorrect")->isVisible());
+    pay(" CASH ", "10");
+    EXPECT_EQ(text("txtChange"), QStringLiteral("$7.22"));
+    EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$0.00"));
+    EXPECT_TRUE(control("lblCorrect")->isVisible());
+    EXPECT_FALSE(control("fraGeneral")->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("cmdLookup"));
+    for (const char* name : {"lstItems", "txtCode", "txtQuantity", "cboDiscount",
+                             "txtDiscount", "cboPaymentType", "txtAmountPaid"})
+        EXPECT_FALSE(control(name)->isEnabled()) << name;
+
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    QSqlQuery q = db().read(QStringLiteral("SELECT totalCost, amountPaidCash, amountPaidCheck, "
+                                           "\"Change\", empid FROM tblTransaction"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 77756);
+    EXPECT_EQ(q.value(1).toLongLong(), 100000);
+    EXPECT_EQ(q.value(2).toLongLong(), 50000);
+    EXPECT_EQ(q.value(3).toLongLong(), 72244);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("1"));
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), Currency::fromUnits(27756));
+    EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), money(5));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 2);
+    EXPECT_EQ(pendingRows(), 0);
+    EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 7);
+    EXPECT_EQ(t.main.calls, (QStringList{QStringLiteral("refreshPlayerRecords"),
+                                         QStringLiteral("redrawTables"),
+                                         QStringLiteral("repopulateSummary"),
+                                         QStringLiteral("openDrawer")}));
+}
+
+TEST_F(SaleScreen, MethodOtherThanTheThreeIsRefusedWithTheFocusKept)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    auto* combo = control<QComboBox>("cboPaymentType");
+    combo->lineEdit()->selectAll();
+    type(QStringLiteral("Visa"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    EXPECT_EQ(combo->lineEdit()->selectedText(), QStringLiteral("Visa"));
+
+    // Reaching the amount by other means still books nothing under an unknown method.
+    control("txtAmountPaid")->setFocus();
+    type(QStringLiteral("2"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    EXPECT_EQ(screen->payment().amountDue(), money(2));
+    EXPECT_FALSE(control("lblCorrect")->isVisible());
+}
+
+TEST_F(SaleScreen, CheckOverTheAmountDueIsRefused)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Check", "2.01");
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("Checks and Credit Cards must be less than\n"
+                             "or equal to the total. No change can be given."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Transaction Error"));
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Information);
+    EXPECT_EQ(text("txtAmountPaid"), QString());
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$2.00"));
+    EXPECT_TRUE(screen->isVisible()); // its own box does not close the screen
+}
+
+TEST_F(SaleScreen, AmountFieldTakesDigitsAndOnePoint)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    key(Qt::Key_Return);
+    type(QStringLiteral("1.5"));
+    EXPECT_EQ(text("txtAmountPaid"), QStringLiteral("1.5"));
+    type(QStringLiteral("."));
+    EXPECT_EQ(text("txtAmountPaid"), QString());
+    type(QStringLiteral("3a"));
+    EXPECT_EQ(text("txtAmountPaid"), QString());
+    key(Qt::Key_Return); // empty: nothing
+    EXPECT_EQ(screen->payment().amountDue(), money(2));
+    type(QStringLiteral("."));
+    key(Qt::Key_Return); // "." is a payment of 0
+    EXPECT_EQ(screen->payment().amountDue(), money(2));
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+}
+
+TEST_F(SaleScreen, EscDropsAPartialPaymentAndKeepsTheBag)
+{
+    open();
+    sell({{"CK", "5"}});
+    toPayment();
+    pay("Check", "4");
+    EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$6.00"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focused(), QStringLiteral("lstItems"));
+    EXPECT_FALSE(screen->entryMode());
+    EXPECT_EQ(screen->payment().paidCheck(), Currency());
+    EXPECT_EQ(text("txtNewTotal"), QString());
+    EXPECT_EQ(control<QComboBox>("cboPaymentType")->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 5")});
+    key(Qt::Key_Return);
+    toPayment();
+    EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$10.00"));
+}
+
+TEST_F(SaleScreen, DiscountTypeOpensTheAmountWhichChangesNothing)
+{
+    open();
+    sell({{"CK", "1"}});
+    key(Qt::Key_Return);
+    auto* discount = control<QComboBox>("cboDiscount");
+    discount->lineEdit()->selectAll();
+    type(QStringLiteral("no discount")); // letter case counts
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtDiscount"));
+    type(QStringLiteral("50"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    EXPECT_EQ(text("txtTotal"), QStringLiteral("$2.00"));
+    pay("Cash", "2");
+    EXPECT_EQ(text("txtChange"), QStringLiteral("$0.00"));
+}
+
+TEST_F(SaleScreen, NoAtTheQuestionReturnsToBrowsingAndQuitDeletesTheRows)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "2");
+    key(Qt::Key_N);
+    EXPECT_FALSE(control("lblCorrect")->isVisible());
+    EXPECT_TRUE(control("fraGeneral")->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("lstItems"));
+    EXPECT_EQ(bag().size(), 1);
+    EXPECT_EQ(pendingRows(), 1);
+    screen->findChild<QAction*>(QStringLiteral("mnuQuit"))->trigger();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(pendingRows(), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 0);
+    EXPECT_FALSE(t.main.calls.contains(QStringLiteral("openDrawer")));
+}
+
+TEST_F(SaleScreen, OutOfStockBoxComesAfterTheSaleIsStored)
+{
+    open();
+    sell({{"BR", "3"}});
+    toPayment();
+    pay("Cash", "20");
+    int transactionsWhenShown = -1;
+    t.dialogs.setOnShow([&](const ShownBox&) {
+        transactionsWhenShown = rowCount(db(), QStringLiteral("tblTransaction"));
+    });
+    key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("There are no more Beer in inventory. Go to inventory management\n"
+                             "to add more to inventory."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Out of Stock"));
+    EXPECT_EQ(transactionsWhenShown, 1);
+    EXPECT_EQ(stockOf(db(), QStringLiteral("BR")), -2);
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(SaleScreen, FailedPostingStoresNothingAndKeepsTheSaleToRetry)
+{
+    open();
+    sell({{"CK", "2"}});
+    toPayment();
+    pay("Cash", "5");
+    const QString before = dumpAllTables(db());
+    db().failNthWrite(3);
+    key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_FALSE(closed());
+    EXPECT_TRUE(control("lblCorrect")->isVisible());
+    EXPECT_TRUE(t.main.calls.isEmpty());
+
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 1);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(4));
+    EXPECT_TRUE(t.main.calls.contains(QStringLiteral("openDrawer")));
+}
+
+TEST_F(SaleScreen, TillSignedOutWhileTheSaleWasOpenRefusesThePosting)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "2");
+    db().write(QStringLiteral("DELETE FROM tblTill"));
+    const QString before = dumpAllTables(db());
+    key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_FALSE(closed());
+}
+
+// Table 3: players 1 and 2; player 2 left two orders open earlier, player 1 one.
+class TableTimeSale : public SaleScreen
+{
+protected:
+    TableTimeSale()
+    {
+        fixturePoolTable(db(), 3);
+        fixturePlayer(db(), 3, 1, true, money(6));
+        fixturePlayer(db(), 3, 2, true, money(6), money(9));
+        fixtureTableInUse(db(), 3, 2, 0);
+        fixtureOpenOrder(db(), 11, QStringLiteral("CK"), 2, money(4), 3, 2);
+        fixtureOpenOrder(db(), 12, QStringLiteral("BR"), 1, money(3.5), 3, 1);
+        fixtureOpenOrder(db(), 13, QStringLiteral("42"), 4, money(5), 3, 2);
+    }
+};
+
+TEST_F(TableTimeSale, BringsTheOrdersInBeforeTheTableTimeLine)
+{
+    openWithTableTime(3, 2, money(6));
+    EXPECT_EQ(bag(), (QStringList{QStringLiteral("Cola x 2 = $4.00"),
+                                  QStringLiteral("42 x 4 = $5.00"),
+                                  QStringLiteral("Table 3 Player 2 Table Time = $6.00")}));
+    EXPECT_EQ(text("txtDescription"), QStringLiteral("Table 3 Player 2 Table Time"));
+    EXPECT_EQ(text("lblQuantityTotal"), QStringLiteral("$6.00"));
+    EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$15.00"));
+    EXPECT_EQ(t.globals.saleTableNo, 0);
+    EXPECT_EQ(t.globals.salePlayerNo, 0);
+    EXPECT_EQ(t.globals.saleTableCost, Currency());
+    EXPECT_EQ(pendingLines(db(), screen->purchaseID()).size(), 3);
+    EXPECT_EQ(pendingLines(db(), 12).size(), 1); // player 1's order stays his
+}
+
+TEST_F(TableTimeSale, WholeTableTakesEveryPlayersOrders)
+{
+    openWithTableTime(3, 0, money(12.50));
+    EXPECT_EQ(bag().size(), 4);
+    EXPECT_EQ(bag().last(), QStringLiteral("Table 3 Table Time = $12.50"));
+    EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$25.00"));
+}
+
+TEST_F(TableTimeSale, TableTimeCannotBeRemovedNorLeftOpen)
+{
+    openWithTableTime(3, 1, money(6));
+    key(Qt::Key_C);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("You cannot leave an order open\nthat has table time included in it."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Open-Order Error"));
+    EXPECT_FALSE(control("picOpenOrder")->isVisible());
+
+    key(Qt::Key_R);
+    auto* list = control<QListWidget>("lstBag");
+    list->setCurrentRow(1);
+    key(Qt::Key_D);
+    EXPECT_EQ(t.dialogs.lastMessageText(), QStringLiteral("You cannot remove table-time."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Remove Error"));
+    EXPECT_EQ(bag().size(), 2);
+    EXPECT_TRUE(screen->isVisible());
+
+    list->setCurrentRow(0); // player 1's open order: removed for good
+    key(Qt::Key_D);
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Table 3 Player 1 Table Time = $6.00")});
+    EXPECT_EQ(pendingRows(), 3);
+}
+
+TEST_F(TableTimeSale, MovingToAnotherScreenAbandonsItAndKeepsTheOrdersOpen)
+{
+    QWidget mainScreen;
+    t.screens.registerScreen(&mainScreen, {});
+    openWithTableTime(3, 2, money(6));
+    const qint32 purchase = screen->purchaseID();
+    t.screens.activate(&mainScreen);
+    EXPECT_TRUE(closed());
+    const QList<PendingLine> kept = pendingLines(db(), purchase);
+    ASSERT_EQ(kept.size(), 2);
+    for (const PendingLine& line : kept)
+        EXPECT_EQ(line.player, 2);
+    EXPECT_EQ(openOrderCostOf(db(), 3, 2), money(9));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), 2);
+    EXPECT_FALSE(t.main.calls.contains(QStringLiteral("openDrawer")));
+}
+
+TEST_F(SaleScreen, PlainSaleStaysOpenWhenTheOperatorMovesAway)
+{
+    QWidget mainScreen;
+    t.screens.registerScreen(&mainScreen, {});
+    open();
+    sell({{"CK", "1"}});
+    t.screens.activate(&mainScreen);
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(pendingRows(), 1);
+}
+
+TEST_F(TableTimeSale, PostingSignsThePlayerOutAndSettlesHisOrders)
+{
+    openWithTableTime(3, 2, money(6));
+    key(Qt::Key_Return);
+    toPayment();
+    pay("Cash", "15");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), 1);
+    EXPECT_EQ(pendingRows(), 1); // only player 1's order is left
+    QSqlQuery q = db().read(QStringLiteral("SELECT itemID FROM tblLineItem ORDER BY rowid"));
+    QStringList sold;
+    while (q.next())
+        sold << q.value(0).toString();
+    EXPECT_EQ(sold, (QStringList{QStringLiteral("CK"), QStringLiteral("42"),
+                                 QStringLiteral("Table 3 Player 2 Table Time")}));
+    EXPECT_EQ(t.main.calls.size(), 4);
+}
+
+TEST_F(SaleScreen, LeavingTheOrderOpenForAPlayer)
+{
+    fixturePoolTable(db(), 3);
+    fixturePlayer(db(), 3, 2);
+    fixtureTableInUse(db(), 3, 1, 0);
+    t.globals.currentTaxRate = 10.0;
+    open();
+    key(Qt::Key_C);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("You must have at least one item in the order\n"
+                             "if you want to leave it open."));
+    sell({{"42", "2"}});
+    key(Qt::Key_C); // during entry: part of the code
+    EXPECT_EQ(text("txtCode"), QStringLiteral("c"));
+    key(Qt::Key_Escape);
+    key(Qt::Key_C);
+    ASSERT_TRUE(control("picOpenOrder")->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("txtTableNo"));
+    EXPECT_FALSE(control("lblOpenCorrect")->isVisible());
+
+    type(QStringLiteral("3"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtPlayerNo"));
+    type(QStringLiteral("5"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(control("lblOpenCorrect")->isVisible());
+    key(Qt::Key_Y); // no player 5: asked again without a message
+    EXPECT_EQ(text("txtTableNo"), QString());
+    EXPECT_EQ(text("txtPlayerNo"), QString());
+    EXPECT_EQ(focused(), QStringLiteral("txtTableNo"));
+    EXPECT_TRUE(control("picOpenOrder")->isVisible());
+    EXPECT_EQ(t.dialogs.count(), 1);
+
+    type(QStringLiteral("03"));
+    key(Qt::Key_Down);
+    type(QStringLiteral("2"));
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(openOrderCostOf(db(), 3, 2), money(2.75));
+    QSqlQuery q = db().read(
+        QStringLiteral("SELECT \"table\", player, linePrice FROM tblOpenOrders"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 3);
+    EXPECT_EQ(q.value(1).toInt(), 2);
+    EXPECT_EQ(q.value(2).toLongLong(), money(2.50).units());
+    EXPECT_FALSE(t.main.calls.contains(QStringLiteral("openDrawer")));
+}
+
+TEST_F(SaleScreen, OpenOrderPanelFieldRules)
+{
+    open();
+    sell({{"CK", "1"}});
+    key(Qt::Key_Escape);
+    key(Qt::Key_F7);
+    ASSERT_TRUE(control("picOpenOrder")->isVisible());
+    type(QStringLiteral("7a"));
+    key(Qt::Key_Return); // not a table number: cleared, focus stays
+    EXPECT_EQ(text("txtTableNo"), QString());
+    EXPECT_EQ(focused(), QStringLiteral("txtTableNo"));
+    type(QStringLiteral("07"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtPlayerNo"));
+    type(QStringLiteral("4"));
+    key(Qt::Key_Q); // any other key empties the field
+    EXPECT_EQ(text("txtPlayerNo"), QString());
+    type(QStringLiteral("0"));
+    key(Qt::Key_Up); // player 0 does not pass
+    EXPECT_EQ(text("txtPlayerNo"), QString());
+    EXPECT_EQ(focused(), QStringLiteral("txtPlayerNo"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(focused(), QStringLiteral("txtTableNo"));
+    EXPECT_EQ(control<QLineEdit>("txtTableNo")->selectedText(), QStringLiteral("07"));
+
+    key(Qt::Key_N); // back to browsing with the bag intact
+    EXPECT_FALSE(control("picOpenOrder")->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("lstItems"));
+    EXPECT_EQ(bag().size(), 1);
+    key(Qt::Key_C);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(control("picOpenOrder")->isVisible());
+    EXPECT_EQ(pendingRows(), 1);
+}
+
+TEST_F(SaleScreen, TwoOpenScreensNeverShareAPurchaseID)
+{
+    open();
+    const qint32 first = screen->purchaseID();
+    // The same clock second seeds the same draw; the second screen must step past it.
+    QPointer<frmPurchase> other = new frmPurchase(t.services, nullptr);
+    ASSERT_TRUE(other->load());
+    EXPECT_NE(other->purchaseID(), first);
+    delete other.data();
+}
+
+QList<QWidget*> visibleScreens(const char* className)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits(className))
+            found << w;
+    }
+    return found;
+}
+
+TEST_F(SaleScreen, LookUpMemberOpensTheMemberListBesideAPlainSale)
+{
+    open();
+    QTest::mouseClick(control("cmdLookup"), Qt::LeftButton);
+    const QList<QWidget*> lists = visibleScreens("frmMemberList");
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_FALSE(closed());
+    delete lists.first();
+}
+
+TEST_F(TableTimeSale, LookUpMemberAbandonsATableTimeSaleButKeepsTheList)
+{
+    openWithTableTime(3, 2, money(6));
+    QTest::mouseClick(control("cmdLookup"), Qt::LeftButton);
+    EXPECT_TRUE(closed());
+    const QList<QWidget*> lists = visibleScreens("frmMemberList");
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(pendingRows(), 3); // the open orders stay, the table-time row went
+    delete lists.first();
+}
+
+TEST(SaleHandOff, EnterOnTheIdleMainScreenOpensASaleWithoutTableTime)
+{
+    TestServices t;
+    fixtureTill(t.database.db(), QStringLiteral("1"));
+    fixtureSettings(t.database.db(), QStringLiteral("1"));
+    frmTimeKeeping main(t.services);
+    ASSERT_TRUE(main.load());
+    main.show();
+    QTest::keyClick(&main, Qt::Key_Return);
+    const QList<QWidget*> sales = visibleScreens("frmPurchase");
+    ASSERT_EQ(sales.size(), 1);
+    auto* sale = static_cast<frmPurchase*>(sales.first());
+    EXPECT_FALSE(sale->tableTimeIncluded());
+    EXPECT_EQ(sale->parentWidget(), &main);
+    EXPECT_TRUE(sale->isWindow());
+    delete sale;
+}
+
+} // namespace

@@ -1,0 +1,419 @@
+#include <memory>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "staff/employeestore.h"
+#include "staff/frmemployee.h"
+#include "staff/passwords.h"
+#include "tests/support/employeefixtures.h"
+#include "tests/support/testservices.h"
+#include "ui/controlarray.h"
+#include "ui/focuscolors.h"
+
+namespace {
+
+using namespace EmpInfo;
+
+const QString kStopEditing = QStringLiteral("Stop editing now?\n(All information will be lost)");
+
+class EmployeeScreen : public ::testing::Test
+{
+protected:
+    EmployeeScreen()
+    {
+        addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
+        EmployeeEntry other = sampleEmployee(QStringLiteral("B7"));
+        other.fields[FirstName] = QStringLiteral("Cue");
+        other.fields[LastName] = QStringLiteral("Ball");
+        other.fields[PayRate] = QStringLiteral("12.345");
+        addEmployee(db(), other);
+        m_screen = std::make_unique<frmEmployee>(t.services, nullptr);
+        m_screen->show();
+        m_screen->activateWindow();
+        [&] { ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get(), 2000)); }();
+    }
+
+    Database& db() { return t.database.db(); }
+    template <typename T>
+    T* find(const QString& name)
+    {
+        T* w = m_screen->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QLineEdit* info(int i)
+    {
+        return find<QLineEdit>(indexedName(QStringLiteral("txtEmpInfo"), i));
+    }
+    QCheckBox* right(int i)
+    {
+        return find<QCheckBox>(indexedName(QStringLiteral("chkSecurity"), i));
+    }
+    QLineEdit* password() { return find<QLineEdit>(QStringLiteral("txtPassword")); }
+    QLineEdit* toGet() { return find<QLineEdit>(QStringLiteral("txtEmployeeToGet")); }
+    QFrame* chooser() { return find<QFrame>(QStringLiteral("picChooseEmployee")); }
+    QString heading() { return find<QLabel>(QStringLiteral("lblWhatEmployee"))->text(); }
+    void click(const char* name) { find<QPushButton>(QString::fromLatin1(name))->click(); }
+    bool shown(const char* name) { return find<QWidget>(QString::fromLatin1(name))->isVisible(); }
+    QWidget* focused() { return QApplication::focusWidget(); }
+
+    void choose(const char* command, const QString& id)
+    {
+        click(command);
+        QTest::keyClicks(toGet(), id);
+        QTest::keyClick(toGet(), Qt::Key_Return);
+    }
+
+    void expectIdle()
+    {
+        for (const char* name : {"cmdAdd", "cmdApply", "cmdDelete", "shpAdd", "shpApply",
+                                 "shpDelete", "picChooseEmployee"}) {
+            EXPECT_FALSE(shown(name)) << name;
+        }
+        for (const char* name :
+             {"cmdClose", "cmdAddNewEmployee", "cmdDeleteEmployee", "cmdEditEmployee"}) {
+            EXPECT_TRUE(find<QPushButton>(QString::fromLatin1(name))->isEnabled()) << name;
+        }
+        for (int i = 1; i <= kCount; ++i) {
+            EXPECT_TRUE(info(i)->text().isEmpty()) << i;
+            EXPECT_FALSE(info(i)->isEnabled()) << i;
+            EXPECT_EQ(fieldBackground(info(i)), kWhite) << i;
+        }
+        for (int i = 1; i <= kRightCount; ++i) {
+            EXPECT_FALSE(right(i)->isChecked()) << i;
+            EXPECT_FALSE(right(i)->isEnabled()) << i;
+        }
+        EXPECT_TRUE(password()->text().isEmpty());
+        EXPECT_FALSE(password()->isEnabled());
+        EXPECT_TRUE(toGet()->text().isEmpty());
+        EXPECT_TRUE(m_screen->editingEmployeeId().isEmpty());
+    }
+
+    QStringList listLines()
+    {
+        QStringList lines;
+        auto* list = find<QListWidget>(QStringLiteral("lstEmployee"));
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+
+    TestServices t;
+    std::unique_ptr<frmEmployee> m_screen;
+};
+
+TEST_F(EmployeeScreen, OpensIdleWithTheListFilled)
+{
+    EXPECT_EQ(m_screen->objectName(), QStringLiteral("frmEmployee"));
+    EXPECT_EQ(m_screen->windowTitle(), QStringLiteral("Employee Management"));
+    expectIdle();
+    EXPECT_EQ(listLines(), (QStringList{QStringLiteral("B7  Ball, Cue"),
+                                        QStringLiteral("E1  Fats, Minnie")}));
+    EXPECT_EQ(password()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password()->maxLength(), 10);
+    EXPECT_EQ(info(PayRate)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+TEST_F(EmployeeScreen, AddingByKeyboardStoresBothRows)
+{
+    click("cmdAddNewEmployee");
+    EXPECT_TRUE(shown("cmdAdd") && shown("shpAdd"));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdEditEmployee"))->isEnabled());
+    ASSERT_EQ(focused(), info(Id));
+    EXPECT_EQ(fieldBackground(info(Id)), kFocusGreen);
+
+    const char* typed[kCount] = {"N12345", "Eight", "b", "Ball", "1 Slate Rd", "", "Nome",
+                                 "AK", "99762", "", "", "m", "02/29/80", "", "", "012345678",
+                                 "$1,000.25", ""};
+    for (int i = 1; i <= kCount; ++i) {
+        QTest::keyClicks(focused(), QString::fromUtf8(typed[i - 1]));
+        QTest::keyClick(focused(), Qt::Key_Return);
+    }
+    ASSERT_EQ(focused(), right(1));
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QTest::keyClick(focused(), Qt::Key_Space); // Inventory Maintenance
+    for (int i = 2; i <= kRightCount; ++i)
+        QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(focused(), password());
+    QTest::keyClicks(password(), QStringLiteral(" felt "));
+    QTest::keyClick(password(), Qt::Key_Return);
+
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+    const auto stored = loadEmployee(db(), QStringLiteral("N1234"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->fields[MiddleInitial], QStringLiteral("B"));
+    EXPECT_EQ(stored->fields[Gender], QStringLiteral("M"));
+    EXPECT_EQ(stored->fields[DateOfBirth], QStringLiteral("02/29/1980"));
+    EXPECT_EQ(stored->fields[DateOfHire], QStringLiteral("12/22/2026"));
+    EXPECT_EQ(stored->fields[DateOfTermination], QStringLiteral("01/01/2000"));
+    EXPECT_EQ(stored->fields[LastRaise], QStringLiteral("12/22/2026"));
+    EXPECT_EQ(stored->fields[PayRate], QStringLiteral("$1,000.25"));
+    EXPECT_EQ(stored->rights, (EmployeeRights{false, true, false, false, false, false}));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("felt"), storedPassword(db(), u"N1234")));
+    EXPECT_EQ(securityRows(db(), u"N1234"), 1);
+    EXPECT_TRUE(listLines().contains(QStringLiteral("N1234  Ball, Eight")));
+    expectIdle();
+}
+
+TEST_F(EmployeeScreen, RefusedFieldGetsTheFocusAndKeepsTheFills)
+{
+    click("cmdAddNewEmployee");
+    EmployeeEntry e = sampleEmployee(QStringLiteral("N1"));
+    e.fields[MiddleInitial] = QStringLiteral("q");
+    e.fields[DateOfHire].clear();
+    e.fields[DateOfTermination].clear();
+    e.fields[Ssn] = QStringLiteral("12-345");
+    for (int i = 1; i <= kCount; ++i)
+        QTest::keyClicks(info(i), e.fields[i]);
+    QTest::keyClicks(password(), QStringLiteral("x"));
+    const QString before = dumpAllTables(db());
+    click("cmdAdd");
+
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Plain);
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Data Error"));
+    EXPECT_EQ(t.dialogs.last().text,
+              QStringLiteral("Please enter a valid SSN.\nFormat is 9 digits, no delimiters\n"
+                             "(ex: 123456789)"));
+    EXPECT_EQ(focused(), info(Ssn));
+    EXPECT_EQ(info(Ssn)->selectedText(), QStringLiteral("12-345"));
+    EXPECT_EQ(info(MiddleInitial)->text(), QStringLiteral("Q"));
+    EXPECT_EQ(info(DateOfHire)->text(), QStringLiteral("12/22/2026"));
+    EXPECT_EQ(info(DateOfTermination)->text(), QStringLiteral("01/01/00"));
+    EXPECT_EQ(info(FirstName)->text(), QStringLiteral(" Minnie "));
+    EXPECT_TRUE(shown("cmdAdd"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+
+    // An ID another employee has, in other letter case.
+    info(Ssn)->setText(QStringLiteral("123456789"));
+    info(Id)->setText(QStringLiteral(" e1"));
+    click("cmdAdd");
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("This employee ID is already being taken.\n"
+                             "Please choose a different one."));
+    EXPECT_EQ(focused(), info(Id));
+    EXPECT_EQ(info(Id)->selectedText(), QStringLiteral(" e1"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+}
+
+TEST_F(EmployeeScreen, LoadingAndApplyingUnchangedKeepsTheEmployee)
+{
+    const QString before = storedRows(db(), QStringLiteral("B7"));
+    click("cmdEditEmployee");
+    EXPECT_TRUE(shown("picChooseEmployee"));
+    EXPECT_TRUE(shown("cmdApply") && shown("shpApply"));
+    EXPECT_EQ(heading(), QStringLiteral("What employee do you want to edit?"));
+    EXPECT_EQ(focused(), toGet());
+    QTest::keyClicks(toGet(), QStringLiteral(" b7 "));
+    QTest::keyClick(toGet(), Qt::Key_Return);
+
+    EXPECT_FALSE(shown("picChooseEmployee"));
+    EXPECT_EQ(m_screen->editingEmployeeId(), QStringLiteral("b7"));
+    EXPECT_EQ(focused(), info(Id));
+    EXPECT_EQ(info(Id)->text(), QStringLiteral("B7"));
+    EXPECT_EQ(info(PayRate)->text(), QStringLiteral("$12.345"));
+    EXPECT_EQ(info(DateOfBirth)->text(), QStringLiteral("09/01/1976"));
+    EXPECT_TRUE(right(1)->isChecked() && right(3)->isChecked() && right(6)->isChecked());
+    EXPECT_FALSE(right(2)->isChecked());
+    EXPECT_TRUE(right(2)->isEnabled() && info(Ssn)->isEnabled());
+    EXPECT_TRUE(password()->text().isEmpty());
+
+    QTest::keyClicks(password(), QStringLiteral("chalk"));
+    QTest::keyClick(password(), Qt::Key_Return);
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(storedRows(db(), QStringLiteral("B7")), before);
+    expectIdle();
+
+    // The edited employee's ID is free for no one after the screen went back to idle.
+    click("cmdAddNewEmployee");
+    QTest::keyClicks(info(Id), QStringLiteral("B7"));
+    click("cmdAdd");
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("This employee ID is already being taken.\n"
+                             "Please choose a different one."));
+}
+
+TEST_F(EmployeeScreen, EditingMovesTheEmployeeToANewId)
+{
+    choose("cmdEditEmployee", QStringLiteral("E1"));
+    info(Id)->selectAll();
+    QTest::keyClicks(info(Id), QStringLiteral("B7"));
+    QTest::keyClicks(password(), QStringLiteral("pw"));
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("This employee ID is already being taken.\n"
+                             "Please choose a different one."));
+
+    info(Id)->selectAll();
+    QTest::keyClicks(info(Id), QStringLiteral("Z2"));
+    click("cmdApply");
+    EXPECT_EQ(personalRows(db(), u"E1"), 0);
+    EXPECT_EQ(securityRows(db(), u"E1"), 0);
+    EXPECT_EQ(personalRows(db(), u"Z2"), 1);
+    EXPECT_EQ(securityRows(db(), u"Z2"), 1);
+    EXPECT_TRUE(listLines().contains(QStringLiteral("Z2  Fats, Minnie")));
+    expectIdle();
+}
+
+TEST_F(EmployeeScreen, ChooserRefusesUnknownIdsAndCancels)
+{
+    click("cmdDeleteEmployee");
+    EXPECT_EQ(heading(), QStringLiteral("What employee do you want to Delete?"));
+    QTest::keyClick(toGet(), Qt::Key_Return);
+    EXPECT_EQ(heading(), QStringLiteral("Please enter a valid Employee ID."));
+    QTest::keyClicks(toGet(), QStringLiteral("NOBODY-AT-ALL"));
+    click("cmdOK");
+    EXPECT_EQ(heading(), QStringLiteral("Please enter a valid Employee ID."));
+    EXPECT_TRUE(shown("picChooseEmployee"));
+    EXPECT_EQ(focused(), toGet());
+    EXPECT_EQ(toGet()->selectedText(), QStringLiteral("NOBODY-AT-"));
+    EXPECT_EQ(t.dialogs.count(), 0);
+
+    click("cmdCancel");
+    expectIdle();
+    click("cmdEditEmployee");
+    QTest::keyClicks(toGet(), QStringLiteral("E1"));
+    QTest::keyClick(toGet(), Qt::Key_Escape);
+    expectIdle();
+    EXPECT_EQ(t.dialogs.count(), 0);
+}
+
+TEST_F(EmployeeScreen, EscAsksBeforeThrowingAwayTheEdit)
+{
+    choose("cmdEditEmployee", QStringLiteral("E1"));
+    QTest::keyClicks(info(City), QStringLiteral("X"));
+    t.dialogs.answerMessage(DialogButton::Cancel);
+    QTest::keyClick(info(City), Qt::Key_Escape);
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::WarningOkCancel);
+    EXPECT_EQ(t.dialogs.last().text, kStopEditing);
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Stop Editing?"));
+    EXPECT_EQ(info(City)->text(), QStringLiteral("AnchorageX"));
+    EXPECT_EQ(m_screen->editingEmployeeId(), QStringLiteral("E1"));
+
+    t.dialogs.answerMessage(DialogButton::Ok);
+    QTest::keyClick(right(2), Qt::Key_Escape);
+    EXPECT_EQ(t.dialogs.count(), 2);
+    expectIdle();
+    EXPECT_EQ(loadEmployee(db(), QStringLiteral("E1"))->fields[City], QStringLiteral("Anchorage"));
+}
+
+TEST_F(EmployeeScreen, DeleteAsksAndRemovesBothRowsOnlyOnYes)
+{
+    choose("cmdDeleteEmployee", QStringLiteral("e1"));
+    EXPECT_TRUE(shown("cmdDelete") && shown("shpDelete"));
+    EXPECT_EQ(info(FirstName)->text(), QStringLiteral("Minnie"));
+    EXPECT_FALSE(info(FirstName)->isEnabled());
+    EXPECT_FALSE(right(1)->isEnabled());
+
+    t.dialogs.answerMessage(DialogButton::No);
+    click("cmdDelete");
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::QuestionYesNo);
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Delete Employee"));
+    EXPECT_EQ(t.dialogs.last().text,
+              QStringLiteral("Are you sure you want to remove\n"
+                             "employee E1 (Minnie Fats) from the database?"));
+    expectIdle();
+    EXPECT_EQ(securityRows(db(), u"E1"), 1);
+
+    choose("cmdDeleteEmployee", QStringLiteral("E1"));
+    t.dialogs.answerMessage(DialogButton::Yes);
+    click("cmdDelete");
+    expectIdle();
+    EXPECT_EQ(personalRows(db(), u"E1"), 0);
+    EXPECT_EQ(securityRows(db(), u"E1"), 0);
+    EXPECT_EQ(listLines(), QStringList{QStringLiteral("B7  Ball, Cue")});
+}
+
+TEST_F(EmployeeScreen, CloseOnlyHidesAndTheEditSurvives)
+{
+    choose("cmdEditEmployee", QStringLiteral("E1"));
+    QTest::keyClicks(info(State), QStringLiteral("Z"));
+    click("cmdClose");
+    EXPECT_FALSE(m_screen->isVisible());
+    m_screen->show();
+    EXPECT_EQ(info(State)->text(), QStringLiteral("AKZ"));
+    EXPECT_TRUE(shown("cmdApply"));
+    EXPECT_EQ(m_screen->editingEmployeeId(), QStringLiteral("E1"));
+    EXPECT_EQ(info(DateOfBirth)->text(), QStringLiteral("09/01/1976"));
+}
+
+TEST_F(EmployeeScreen, ApplyAfterTheRowsVanishedCancelsTheEdit)
+{
+    choose("cmdEditEmployee", QStringLiteral("E1"));
+    QTest::keyClicks(password(), QStringLiteral("pw"));
+    db().write(QStringLiteral("DELETE FROM tblEmployeeSecurity WHERE empid = 'E1'"));
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Critical);
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Database Error"));
+    EXPECT_EQ(t.dialogs.last().text,
+              QStringLiteral("A database error has occured. Editing will be cancelled."));
+    expectIdle();
+}
+
+TEST_F(EmployeeScreen, AFailedWriteKeepsTheScreenAsTyped)
+{
+    click("cmdAddNewEmployee");
+    const EmployeeEntry e = sampleEmployee(QStringLiteral("N1"));
+    for (int i = 1; i <= kCount; ++i)
+        QTest::keyClicks(info(i), e.fields[i]);
+    QTest::keyClicks(password(), QStringLiteral("pw"));
+    const QString before = dumpAllTables(db());
+    db().failNthWrite(2);
+    click("cmdAdd");
+    db().failNthWrite(0);
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Critical);
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Database Error"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_TRUE(shown("cmdAdd"));
+    EXPECT_EQ(info(Id)->text(), QStringLiteral("N1"));
+
+    click("cmdAdd");
+    EXPECT_EQ(securityRows(db(), u"N1"), 1);
+    expectIdle();
+}
+
+TEST_F(EmployeeScreen, ArrowsAndEnterWalkTheBoxes)
+{
+    click("cmdAddNewEmployee");
+    QTest::keyClick(info(Id), Qt::Key_Up);
+    EXPECT_EQ(focused(), info(Id));
+    QTest::keyClick(info(Id), Qt::Key_Down);
+    EXPECT_EQ(focused(), info(FirstName));
+    EXPECT_EQ(fieldBackground(info(Id)), kWhite);
+    QTest::keyClick(info(FirstName), Qt::Key_Up);
+    EXPECT_EQ(focused(), info(Id));
+    info(LastRaise)->setFocus();
+    QTest::keyClick(info(LastRaise), Qt::Key_Down);
+    EXPECT_EQ(focused(), right(1));
+    EXPECT_EQ(right(1)->palette().color(QPalette::Window), kFocusGreen);
+    QTest::keyClick(right(1), Qt::Key_Up);
+    EXPECT_EQ(focused(), info(LastRaise));
+    EXPECT_NE(right(1)->palette().color(QPalette::Window), kFocusGreen);
+    right(6)->setFocus();
+    QTest::keyClick(right(6), Qt::Key_Down);
+    EXPECT_EQ(focused(), password());
+    QTest::keyClick(password(), Qt::Key_Up);
+    EXPECT_EQ(focused(), right(6));
+    QTest::keyClick(right(6), Qt::Key_Up);
+    EXPECT_EQ(focused(), right(5));
+
+    // Typing stops at each box's length; a date the screen puts in may be longer.
+    QTest::keyClicks(info(Id), QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(info(Id)->text(), QStringLiteral("ABCDE"));
+    QTest::keyClicks(info(Gender), QStringLiteral("MF"));
+    EXPECT_EQ(info(Gender)->text(), QStringLiteral("M"));
+    QTest::keyClicks(password(), QStringLiteral("0123456789AB"));
+    EXPECT_EQ(password()->text(), QStringLiteral("0123456789"));
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "staff/authorization.h"
+#include "staff/frmlogin.h"
+#include "tests/support/boxanswerer.h"
+#include "tests/support/loginfixture.h"
+#include "tests/support/testservices.h"
+
+namespace {
+
+class LoginDialogTest : public testing::Test
+{
+public:
+    void SetUp() override
+    {
+        fixtureLoginEmployee(t.services.db, "ab12", "Secret 1", {Right::tableManagement});
+        fixtureLoginEmployee(t.services.db, "cd34", "pw", {}, false);
+        t.globals.requiredRight = Right::tableManagement;
+    }
+
+    frmLogin& open()
+    {
+        m_dialog = std::make_unique<frmLogin>(t.services, nullptr);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_dialog.get(), 2000));
+        return *m_dialog;
+    }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        auto* w = m_dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* userName() { return child<QLineEdit>("txtUserName"); }
+    QLineEdit* password() { return child<QLineEdit>("txtPassword"); }
+    QString errorLine() { return child<QLabel>("lblError")->text(); }
+
+    // Lets the box that lost the focus finish with it.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    // Types into the user-name box, moves on with the down arrow, types the password.
+    void typeLogin(const QString& id, const QString& pw)
+    {
+        QTest::keyClicks(userName(), id);
+        QTest::keyClick(userName(), Qt::Key_Down);
+        settle();
+        QTest::keyClicks(password(), pw);
+    }
+
+    TestServices t;
+    std::unique_ptr<frmLogin> m_dialog;
+};
+
+TEST_F(LoginDialogTest, OpensEmptyWithTheFocusInTheUserName)
+{
+    frmLogin& dialog = open();
+    EXPECT_EQ(dialog.windowTitle(), "Tavoro Login");
+    EXPECT_TRUE(userName()->hasFocus());
+    EXPECT_TRUE(userName()->text().isEmpty());
+    EXPECT_TRUE(password()->text().isEmpty());
+    EXPECT_TRUE(errorLine().isEmpty());
+    EXPECT_EQ(password()->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(child<QPushButton>("cmdOK")->isDefault());
+}
+
+TEST_F(LoginDialogTest, AHeldRightClosesAtOnceWithoutAMessage)
+{
+    frmLogin& dialog = open();
+    typeLogin("  AB12 ", " Secret 1 ");
+    QTest::keyClick(password(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(t.globals.accessGranted);
+    EXPECT_EQ(t.dialogs.count(), 0);
+}
+
+TEST_F(LoginDialogTest, ARightNotHeldIsRefusedWithTheWarningAndCloses)
+{
+    for (const char* id : {"ab12", "cd34"}) {
+        SCOPED_TRACE(id);
+        t.dialogs.clear();
+        t.globals.requiredRight = Right::employeeManagement;
+        t.globals.accessGranted = true;
+        frmLogin& dialog = open();
+        typeLogin(id, QString::fromLatin1(id) == "ab12" ? "Secret 1" : "pw");
+        QTest::keyClick(password(), Qt::Key_Enter);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(t.globals.accessGranted);
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
+        EXPECT_EQ(t.dialogs.last().text, "You do not have access to this area.");
+        EXPECT_EQ(t.dialogs.last().title, "Access Denied");
+    }
+}
+
+TEST_F(LoginDialogTest, AnUnknownIdIsRefusedOnLeavingTheBoxAndOnOk)
+{
+    open();
+    QTest::keyClicks(userName(), "zz9999x");
+    QTest::keyClick(userName(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(errorLine(), "Unknown Employee ID");
+    EXPECT_TRUE(userName()->hasFocus());
+    EXPECT_EQ(userName()->selectedText(), "zz9999");
+
+    child<QLabel>("lblError")->clear();
+    QTest::keyClick(userName(), Qt::Key_Return);
+    EXPECT_EQ(errorLine(), "Unknown Employee ID");
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(t.dialogs.count(), 0);
+}
+
+TEST_F(LoginDialogTest, AnEmptyIdIsUnknown)
+{
+    open();
+    QTest::keyClick(userName(), Qt::Key_Return);
+    EXPECT_EQ(errorLine(), "Unknown Employee ID");
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(LoginDialogTest, AKnownIdLeavesTheBoxQuietly)
+{
+    open();
+    QTest::keyClicks(userName(), "AB12");
+    QTest::keyClick(userName(), Qt::Key_Down);
+    settle();
+    EXPECT_TRUE(password()->hasFocus());
+    EXPECT_TRUE(errorLine().isEmpty());
+    QTest::keyClick(password(), Qt::Key_Up);
+    EXPECT_TRUE(userName()->hasFocus());
+}
+
+TEST_F(LoginDialogTest, AWrongPasswordSelectsItAndTheDialogStaysForAnotherTry)
+{
+    open();
+    typeLogin("ab12", "secret 1 and more");
+    QTest::keyClick(password(), Qt::Key_Return);
+    EXPECT_EQ(errorLine(), "Incorrect Password");
+    EXPECT_TRUE(password()->hasFocus());
+    EXPECT_EQ(password()->selectionStart(), 0);
+    EXPECT_EQ(password()->selectionLength(), 10);
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_FALSE(t.globals.accessGranted);
+
+    password()->clear();
+    QTest::keyClicks(password(), "Secret 1");
+    QTest::keyClick(password(), Qt::Key_Return);
+    EXPECT_TRUE(t.globals.accessGranted);
+}
+
+TEST_F(LoginDialogTest, CancelAfterAFailureLeavesAccessRefused)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(LoginDialogTest&)> cancel;
+    } cases[] = {
+        {"escape", [](LoginDialogTest& f) { QTest::keyClick(f.password(), Qt::Key_Escape); }},
+        {"cancel_button",
+         [](LoginDialogTest& f) {
+             QTest::mouseClick(f.child<QPushButton>("cmdCancel"), Qt::LeftButton);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.globals.accessGranted = true;
+        frmLogin& dialog = open();
+        typeLogin("ab12", "wrong");
+        QTest::keyClick(password(), Qt::Key_Return);
+        ASSERT_EQ(errorLine(), "Incorrect Password");
+        c.cancel(*this);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(t.globals.accessGranted);
+    }
+}
+
+TEST_F(LoginDialogTest, CancelStillWorksWhileTheIdIsUnknown)
+{
+    // Clicking Cancel takes the focus from the user-name box first, which refuses the ID and
+    // takes the focus back; the click must still cancel.
+    frmLogin& dialog = open();
+    QTest::keyClicks(userName(), "nobody");
+    auto* cancel = child<QPushButton>("cmdCancel");
+    QTest::mousePress(cancel, Qt::LeftButton);
+    settle();
+    QTest::mouseRelease(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(t.globals.accessGranted);
+}
+
+TEST_F(LoginDialogTest, TheErrorLineClearsAfterOneSecond)
+{
+    open();
+    QTest::keyClick(userName(), Qt::Key_Return);
+    auto* timer = child<QTimer>("Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_TRUE(timer->isSingleShot());
+    QTest::qWait(1200);
+    EXPECT_TRUE(errorLine().isEmpty());
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(LoginDialogTest, AnUnreadableDatabaseSaysSoAndNeverGrants)
+{
+    t.services.db.write("DROP TABLE tblEmployeePersonal");
+    frmLogin& dialog = open();
+    typeLogin("ab12", "Secret 1");
+    QTest::keyClick(password(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(t.globals.accessGranted);
+    ASSERT_GE(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Critical);
+    EXPECT_EQ(t.dialogs.last().title, "Database Error");
+}
+
+class AuthorizeTest : public LoginDialogTest {};
+
+TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
+{
+    const struct
+    {
+        const char* name;
+        qint16 right;
+        const char* pw;
+        bool granted;
+    } cases[] = {
+        {"granted", Right::tableManagement, "Secret 1", true},
+        {"not_held", Right::changeInventory, "Secret 1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxAnswerer answer([&](QWidget* box) {
+            ASSERT_EQ(box->objectName(), "frmLogin");
+            auto* id = box->findChild<QLineEdit*>("txtUserName");
+            auto* pw = box->findChild<QLineEdit*>("txtPassword");
+            QTest::keyClicks(id, "ab12");
+            QTest::keyClick(id, Qt::Key_Down);
+            settle();
+            QTest::keyClicks(pw, c.pw);
+            QTest::keyClick(pw, Qt::Key_Return);
+        });
+        EXPECT_EQ(authorize(t.services, nullptr, c.right), c.granted);
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(t.globals.requiredRight, c.right);
+        EXPECT_FALSE(t.globals.accessGranted);
+    }
+}
+
+TEST_F(AuthorizeTest, CancelRefuses)
+{
+    BoxAnswerer answer([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_FALSE(authorize(t.services, nullptr, Right::tableManagement));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_FALSE(t.globals.accessGranted);
+}
+
+} // namespace

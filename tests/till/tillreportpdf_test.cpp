@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "data/clock.h"
+#include "till/closedtill.h"
+#include "till/closetill.h"
+#include "till/tillreport.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testdb.h"
+#include "ui/qtreportprinter.h"
+
+namespace {
+
+// The non-empty lines of each page as pdftotext reads them, runs of blanks made one.
+QList<QStringList> pdfPages(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path,
+                                             QStringLiteral("-")});
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return {};
+    QList<QStringList> pages;
+    for (const QString& page : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\f')) {
+        QStringList lines;
+        for (const QString& line : page.split(u'\n')) {
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        }
+        if (!lines.isEmpty())
+            pages << lines;
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST(TillReportPdf, ThePrintedPageHoldsTheReportLines)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TestDatabase t;
+    fixtureTill(t.db(), QStringLiteral("A1"), Currency::fromWhole(100));
+    ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(18, 30, 5)));
+    TillCount count;
+    count.tillNumber = QStringLiteral("A1");
+    count.counts = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    count.startingCash = Currency::fromWhole(100);
+    count.cashCounted = cashCount(count.counts);
+    const qint32 n = closeTill(t.db(), clock, count);
+
+    const QString header = QStringLiteral("Cue Club\n12 Main St\nSpringfield, IL 62701\n");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("till.pdf"));
+    QtReportPrinter printer(pdf);
+    QString error;
+    ASSERT_EQ(printTillReport(t.db(), printer, header, n, &error), ReportOutcome::Printed)
+        << error.toStdString();
+
+    // What the page should read: every line of the report, empty lines left out.
+    QStringList expected;
+    for (const PrintLine& line : tillReportLines(header, *loadClosedTill(t.db(), n))) {
+        for (const QString& part : line.text.split(u'\n')) {
+            if (!part.trimmed().isEmpty())
+                expected << part.simplified();
+        }
+    }
+    const QList<QStringList> pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.first(), expected);
+    EXPECT_EQ(pages.first().first(), QStringLiteral("Cue Club"));
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("$100's x 3= $300.00")));
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Pennies x 7= $0.07")));
+    EXPECT_EQ(pages.first().last(), QStringLiteral("Date Closed = 12/22/2026 6:30:05 PM"));
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include "app/frmtimekeeping.h"
+#include "staff/authorization.h"
+#include "tests/support/boxanswerer.h"
+#include "tests/support/loginfixture.h"
+#include "tests/support/testservices.h"
+#include "timekeeping/layoutmode.h"
+
+namespace {
+
+class LayoutModeTest : public testing::Test
+{
+public:
+    void SetUp() override
+    {
+        fixtureLoginEmployee(t.services.db, "boss", "pw", {Right::tableManagement});
+        fixtureLoginEmployee(t.services.db, "clerk", "pw", {Right::changeInventory});
+        for (int n = 1; n <= 3; ++n)
+            fixturePoolTable(t.services.db, n);
+    }
+
+    void enterAs(const char* empid)
+    {
+        BoxAnswerer login([empid](QWidget* box) { logInOn(box, empid, "pw"); });
+        action("mnuTableConfig")->trigger();
+        ASSERT_TRUE(login.answered());
+    }
+    QAction* action(const char* name)
+    {
+        auto* a = screen.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    QWidget* widget(const char* name)
+    {
+        auto* w = screen.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Whether the screen shows the layout look (true) or the normal look (false) throughout.
+    void expectLook(bool layout)
+    {
+        EXPECT_EQ(screen.layoutMode(), layout);
+        EXPECT_EQ(widget("fraLayoutButtons")->isHidden(), !layout);
+        EXPECT_EQ(widget("fraLayoutCommands")->isHidden(), !layout);
+        EXPECT_EQ(widget("fraGeneral")->isHidden(), layout);
+        EXPECT_EQ(widget("picSummary")->isHidden(), layout);
+        EXPECT_EQ(action("mnuExit")->isVisible(), layout);
+        EXPECT_EQ(action("mnuQuit")->isVisible(), !layout);
+        EXPECT_EQ(action("mnuUtilities")->isEnabled(), !layout);
+        EXPECT_EQ(action("mnuAddMember")->isEnabled(), !layout);
+        EXPECT_EQ(action("mnuTableConfig")->isEnabled(), !layout);
+        EXPECT_EQ(action("mnuResetTables")->isEnabled(), !layout);
+        EXPECT_EQ(screen.layout().selectedTable(), 0);
+    }
+
+    TestServices t;
+    frmTimeKeeping screen{t.services};
+};
+
+TEST_F(LayoutModeTest, AGrantedLoginEntersAndExitLeaves)
+{
+    expectLook(false);
+    enterAs("boss");
+    expectLook(true);
+    EXPECT_FALSE(t.globals.accessGranted);
+    EXPECT_EQ(screen.layout().editor().shown().size(), 3);
+
+    action("mnuExit")->trigger();
+    expectLook(false);
+}
+
+TEST_F(LayoutModeTest, ARefusedLoginLeavesTheScreenInNormalMode)
+{
+    t.dialogs.answerMessage(DialogButton::Ok);
+    enterAs("clerk");
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), "Access Denied");
+    expectLook(false);
+}
+
+TEST_F(LayoutModeTest, TheMainScreensKeysRestInTheMode)
+{
+    enterAs("boss");
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    EXPECT_FALSE(screen.dispatchKey(&digit));
+    EXPECT_FALSE(screen.isIdle());
+}
+
+TEST_F(LayoutModeTest, TheHelpFrameListsTheLayoutKeys)
+{
+    QStringList lines;
+    for (const QLabel* label : widget("fraLayoutCommands")->findChildren<QLabel*>())
+        lines << label->text();
+    EXPECT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.contains(
+        "2,4,6,8=Move selected table down,left,right,up (hold down \"Ctrl\" to move faster)"));
+    EXPECT_TRUE(lines.contains("Ctrl+X = Exit table layout"));
+}
+
+} // namespace

@@ -1,0 +1,616 @@
+#include "till/frmtillcountdown.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/services.h"
+#include "data/dberror.h"
+#include "till/closetill.h"
+#include "till/reprintpanel.h"
+#include "till/tillreport.h"
+#include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/maskedfield.h"
+#include "ui/moneytext.h"
+#include "ui/reportprinter.h"
+#include "ui/screentracker.h"
+
+namespace {
+
+const QString kZeroQuantity = QStringLiteral("0000");
+const QString kDatabaseError = QStringLiteral("Database Error");
+
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+frmTillCountDown::frmTillCountDown(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmTillCountDown"));
+    setWindowTitle(QStringLiteral("Till Count-Down"));
+    // The screen itself takes the focus while the results wait for Y or N.
+    setFocusPolicy(Qt::StrongFocus);
+    buildScreen();
+    resetToInitialState();
+    // Registered so that leaving this screen activates till management again.
+    services.screens.registerScreen(this, {});
+}
+
+frmTillCountDown::~frmTillCountDown()
+{
+    m_services.screens.unregisterScreen(this);
+}
+
+void frmTillCountDown::buildScreen()
+{
+    auto* menuBar = new QMenuBar(this);
+    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
+    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+    m_mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
+    QMenu* utilities = menuBar->addMenu(QStringLiteral("Utilities"));
+    utilities->setObjectName(QStringLiteral("mnuUtilities"));
+    m_mnuReprint = utilities->addAction(QStringLiteral("Reprint"));
+    m_mnuReprint->setObjectName(QStringLiteral("mnuReprint"));
+    m_mnuReprint->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(m_mnuReprint, &QAction::triggered, this, &frmTillCountDown::openReprint);
+
+    m_txtTillNo = new QLineEdit(this);
+    m_txtTillNo->setObjectName(QStringLiteral("txtTillNo"));
+    m_txtTillNo->setMaxLength(5);
+    auto* tillRow = new QHBoxLayout;
+    tillRow->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Till Number"), this));
+    tillRow->addWidget(m_txtTillNo);
+    tillRow->addStretch();
+
+    m_txtChecks = new QLineEdit(this);
+    m_txtChecks->setObjectName(QStringLiteral("txtChecks"));
+    m_txtChecks->setMaxLength(8);
+    m_txtCredit = new QLineEdit(this);
+    m_txtCredit->setObjectName(QStringLiteral("txtCredit"));
+    m_txtCredit->setMaxLength(8);
+    auto* amounts = new QGridLayout;
+    amounts->addWidget(namedLabel(QStringLiteral("Label10"), QStringLiteral("Total Checks = $"),
+                                  this), 0, 0, Qt::AlignRight);
+    amounts->addWidget(m_txtChecks, 0, 1);
+    amounts->addWidget(namedLabel(QStringLiteral("Label16"),
+                                  QStringLiteral("Total Credit/Debit = $"), this),
+                       1, 0, Qt::AlignRight);
+    amounts->addWidget(m_txtCredit, 1, 1);
+
+    auto* counts = new QHBoxLayout;
+    counts->addWidget(buildCountColumn(QStringLiteral("Bills"), QStringLiteral("Quantity"), 0,
+                                       kFirstCoin - 1));
+    counts->addWidget(buildCountColumn(QStringLiteral("Coins"), QStringLiteral("Quantity"),
+                                       kFirstCoin, kDenominationCount - 1));
+
+    auto* entry = new QVBoxLayout;
+    entry->addLayout(tillRow);
+    entry->addLayout(counts);
+    entry->addLayout(amounts);
+    entry->addStretch();
+
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(buildTillStats());
+    figures->addWidget(buildResults());
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(entry);
+    columns->addLayout(figures);
+
+    m_lblWhatToDo = namedLabel(QStringLiteral("lblWhatToDo"), QString(), this);
+    m_lblCorrect = namedLabel(QStringLiteral("lblCorrect"),
+                              QStringLiteral("Is the information correct? (Y/N)"), this);
+    m_picReprint = new ReprintPanel(m_services, this);
+    connect(m_picReprint, &ReprintPanel::printRequested, this, &frmTillCountDown::printReport);
+    connect(m_picReprint, &ReprintPanel::cancelled, this,
+            [this] { m_mnuReprint->setEnabled(true); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(columns);
+    layout->addWidget(m_lblWhatToDo);
+    layout->addWidget(m_lblCorrect);
+    layout->addWidget(m_picReprint);
+
+    QList<QWidget*> fields{m_txtTillNo, m_txtChecks, m_txtCredit};
+    for (MaskedField* quantity : m_mskQuantity)
+        fields << quantity;
+    for (QWidget* field : fields) {
+        installFocusColors(field);
+        field->installEventFilter(this);
+    }
+    // Tab follows the Enter order.
+    QWidget::setTabOrder(m_txtTillNo, m_mskQuantity[0]);
+    for (int i = 1; i < kDenominationCount; ++i)
+        QWidget::setTabOrder(m_mskQuantity[i - 1], m_mskQuantity[i]);
+    QWidget::setTabOrder(m_mskQuantity[kDenominationCount - 1], m_txtChecks);
+    QWidget::setTabOrder(m_txtChecks, m_txtCredit);
+}
+
+QWidget* frmTillCountDown::buildCountColumn(const QString& title, const QString& quantityLabel,
+                                            int first, int last)
+{
+    const bool bills = first == 0;
+    auto* column = new QWidget(this);
+    auto* grid = new QGridLayout(column);
+    grid->addWidget(namedLabel(bills ? QStringLiteral("Label4") : QStringLiteral("Label5"),
+                               title, column), 0, 0);
+    grid->addWidget(namedLabel(bills ? QStringLiteral("Label2") : QStringLiteral("Label17"),
+                               quantityLabel, column), 0, 2);
+    for (int i = first; i <= last; ++i) {
+        const int row = i - first + 1;
+        QLabel* amount = m_lblAmount.add(i, new QLabel(denominations()[i].fieldLabel, column));
+        grid->addWidget(amount, row, 0, Qt::AlignRight);
+        grid->addWidget(new QLabel(QStringLiteral("x"), column), row, 1);
+        grid->addWidget(m_mskQuantity.add(i, new MaskedField(4, column)), row, 2);
+    }
+    grid->setRowStretch(last - first + 2, 1);
+    return column;
+}
+
+QWidget* frmTillCountDown::buildTillStats()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Till Number"), this);
+    frame->setObjectName(QStringLiteral("fraTillStats"));
+    auto* grid = new QGridLayout(frame);
+    const struct
+    {
+        const char* caption;
+        const char* name;
+        QLabel** label;
+    } rows[] = {
+        {"Total Cash =", "lblCash", &m_lblCash},
+        {"Total Checks =", "lblChecks", &m_lblChecks},
+        {"Total Credit/Debit =", "lblCredit", &m_lblCredit},
+        {"Till Total =", "lblTillTotal", &m_lblTillTotal},
+        {"Starting Cash =", "lblStarting", &m_lblStarting},
+        {"Total Sales =", "lblTotalSales", &m_lblTotalSales},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), frame), row, 0,
+                        Qt::AlignRight);
+        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), frame);
+        grid->addWidget(*r.label, row++, 1);
+    }
+    return frame;
+}
+
+QWidget* frmTillCountDown::buildResults()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Countdown Results"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame);
+    const struct
+    {
+        const char* caption;
+        const char* name;
+        QLabel** label;
+    } rows[] = {
+        {"Cash Counted =", "lblCashCounted", &m_lblCashCounted},
+        {"Checks Counted =", "lblChecksCounted", &m_lblChecksCounted},
+        {"Credit/Debit Counted =", "lblCreditCounted", &m_lblCreditCounted},
+        {"Till Counted =", "lblTillCounted", &m_lblTillCounted},
+        {"Starting Cash =", "lblLessStarting", &m_lblLessStarting},
+        {"Total Sales Counted =", "lblSalesCounted", &m_lblSalesCounted},
+        {"Variance =", "lblVariance", &m_lblVariance},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), frame), row, 0,
+                        Qt::AlignRight);
+        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), frame);
+        grid->addWidget(*r.label, row++, 1);
+    }
+
+    auto* deposit = new QGroupBox(QStringLiteral("Deposit"), frame);
+    deposit->setObjectName(QStringLiteral("Frame2"));
+    auto* depositGrid = new QGridLayout(deposit);
+    const struct
+    {
+        const char* caption;
+        const char* name;
+        QLabel** label;
+    } depositRows[] = {
+        {"Cash =", "lblCashDeposit", &m_lblCashDeposit},
+        {"Checks =", "lblCheckDeposit", &m_lblCheckDeposit},
+        {"Total Deposit =", "lblTotalDeposit", &m_lblTotalDeposit},
+    };
+    int depositRow = 0;
+    for (const auto& r : depositRows) {
+        depositGrid->addWidget(new QLabel(QString::fromLatin1(r.caption), deposit), depositRow,
+                               0, Qt::AlignRight);
+        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), deposit);
+        depositGrid->addWidget(*r.label, depositRow++, 1);
+    }
+    grid->addWidget(deposit, row, 0, 1, 2);
+    return frame;
+}
+
+void frmTillCountDown::resetToInitialState()
+{
+    m_phase = Phase::WaitingForTill;
+    m_tillNumber.clear();
+    m_counts.fill(0);
+    m_tillStartingCash = m_systemTillTotal = Currency();
+    m_countedCash = m_countedChecks = m_countedCredit = Currency();
+
+    m_txtTillNo->setEnabled(true);
+    m_txtTillNo->clear();
+    for (MaskedField* quantity : m_mskQuantity)
+        quantity->clear();
+    m_txtChecks->clear();
+    m_txtCredit->clear();
+    setEntryFieldsEnabled(false);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->objectName().startsWith(QStringLiteral("lbl"))
+            && !m_lblAmount.indexOf(label) && label != m_lblCorrect)
+            label->clear();
+    }
+    m_lblCorrect->hide();
+    m_picReprint->hide();
+    m_mnuReprint->setEnabled(true);
+    m_txtTillNo->setFocus();
+}
+
+void frmTillCountDown::showScreen()
+{
+    if (!isVisible())
+        resetToInitialState();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmTillCountDown::closeEvent(QCloseEvent* event)
+{
+    // Nothing is stored on the way out, whatever state the count is in. The focus goes back
+    // to the owner, which refreshes its figures on activation.
+    event->accept();
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+bool frmTillCountDown::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QWidget*>(watched);
+    if (!field)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return previewKey(field, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        onFieldFocusIn(field, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::FocusOut:
+        onFieldFocusOut(field);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmTillCountDown::keyPressEvent(QKeyEvent* event)
+{
+    if (!previewKey(this, event))
+        QWidget::keyPressEvent(event);
+}
+
+bool frmTillCountDown::previewKey(QWidget* target, QKeyEvent* key)
+{
+    const int k = key->key();
+    if (m_phase == Phase::Confirming) {
+        if (k == Qt::Key_Y) {
+            confirmCount();
+            return true;
+        }
+        if (k == Qt::Key_N) {
+            reviseCount();
+            return true;
+        }
+        return false;
+    }
+    const bool forward = isEnter(k) || k == Qt::Key_Down;
+    if (target == m_txtTillNo) {
+        if (isEnter(k)) {
+            checkTill();
+            return true;
+        }
+        return false;
+    }
+    if (m_phase != Phase::Counting)
+        return false;
+    if (const auto index = m_mskQuantity.indexOf(target)) {
+        if (forward) {
+            if (*index + 1 < kDenominationCount)
+                focusQuantity(*index + 1);
+            else
+                m_txtChecks->setFocus();
+        } else if (k == Qt::Key_Up) {
+            if (*index > 0)
+                focusQuantity(*index - 1);
+        } else if (k == Qt::Key_Escape) {
+            stopCountDown();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (target == m_txtChecks) {
+        if (forward) {
+            m_countedChecks = countedAmount(m_txtChecks->text());
+            m_txtCredit->setFocus();
+        } else if (k == Qt::Key_Up) {
+            focusQuantity(kDenominationCount - 1);
+        } else if (k == Qt::Key_Escape) {
+            stopCountDown();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (target == m_txtCredit) {
+        if (forward) {
+            showResults();
+        } else if (k == Qt::Key_Up) {
+            m_txtChecks->setFocus();
+        } else if (k == Qt::Key_Escape) {
+            stopCountDown();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+void frmTillCountDown::onFieldFocusIn(QWidget* field, Qt::FocusReason reason)
+{
+    if (field == m_txtTillNo) {
+        m_lblWhatToDo->setText(QStringLiteral("Enter the till number to countdown."));
+    } else if (const auto index = m_mskQuantity.indexOf(field)) {
+        m_lblWhatToDo->setText(QStringLiteral("Enter the number of ")
+                               + m_lblAmount[*index]->text()
+                               + QStringLiteral(" in the cash drawer."));
+        // A click or Tab places the cursor after this; select once that is done. Enter and
+        // the arrows select in focusQuantity().
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+            || reason == Qt::BacktabFocusReason) {
+            MaskedField* quantity = m_mskQuantity[*index];
+            QTimer::singleShot(0, quantity, [quantity] {
+                if (quantity->hasFocus())
+                    quantity->selectAll();
+            });
+        }
+    } else if (field == m_txtChecks) {
+        m_lblWhatToDo->setText(QStringLiteral("Enter the total amount of all checks."));
+    } else if (field == m_txtCredit) {
+        m_lblWhatToDo->setText(
+            QStringLiteral("Enter the total amount of all credit/debit cards."));
+    }
+}
+
+void frmTillCountDown::onFieldFocusOut(QWidget* field)
+{
+    m_lblWhatToDo->clear();
+    if (m_phase != Phase::Counting)
+        return;
+    if (const auto index = m_mskQuantity.indexOf(field)) {
+        MaskedField* quantity = m_mskQuantity[*index];
+        const QString left = quantityTextOnLeave(quantity->text());
+        if (left != quantity->text())
+            quantity->setText(left);
+        m_counts[*index] = quantityFromMaskText(quantity->text());
+        showCashCount();
+    } else if (field == m_txtChecks) {
+        m_countedChecks = countedAmount(m_txtChecks->text());
+        m_lblChecksCounted->setText(moneyText(m_countedChecks));
+    } else if (field == m_txtCredit) {
+        m_countedCredit = countedAmount(m_txtCredit->text());
+        m_lblCreditCounted->setText(moneyText(m_countedCredit));
+    }
+}
+
+void frmTillCountDown::focusQuantity(int index)
+{
+    MaskedField* quantity = m_mskQuantity[index];
+    quantity->setFocus();
+    quantity->selectAll();
+}
+
+void frmTillCountDown::checkTill()
+{
+    const QString typed = m_txtTillNo->text();
+    TillCheck check;
+    try {
+        check = checkTillToCount(m_services.db, typed, m_services.globals.assignedTill);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    switch (check.outcome) {
+    case TillCheck::Outcome::QuoteInText:
+        m_txtTillNo->setSelection(check.quotePosition, 1);
+        break;
+    case TillCheck::Outcome::NotOnFile:
+    case TillCheck::Outcome::InUse:
+        m_services.dialogs.inform(this, check.message, QStringLiteral("Till Error"));
+        m_txtTillNo->setFocus();
+        m_txtTillNo->selectAll();
+        break;
+    case TillCheck::Outcome::Accepted:
+        m_mnuReprint->setEnabled(false);
+        beginCount(*check.till);
+        break;
+    }
+}
+
+void frmTillCountDown::beginCount(const TillRow& till)
+{
+    m_picReprint->hide();
+    m_tillNumber = m_txtTillNo->text();
+    m_countedCash = m_countedCredit = m_countedChecks = Currency();
+    m_lblChecksCounted->setText(moneyText(Currency()));
+    m_lblCreditCounted->setText(moneyText(Currency()));
+    m_counts.fill(0);
+    m_phase = Phase::Counting;
+    for (MaskedField* quantity : m_mskQuantity)
+        quantity->setText(kZeroQuantity);
+    setEntryFieldsEnabled(true);
+
+    m_tillStartingCash = till.startingCash;
+    m_systemTillTotal = till.systemTotal();
+    const SystemFigures f = systemFigures(till);
+    m_lblCash->setText(moneyText(f.cash));
+    m_lblChecks->setText(moneyText(f.checks));
+    m_lblCredit->setText(moneyText(f.credit));
+    m_lblTillTotal->setText(moneyText(f.tillTotal));
+    m_lblStarting->setText(moneyText(f.startingCash));
+    m_lblTotalSales->setText(moneyText(f.totalSales));
+    showCashCount();
+
+    focusQuantity(0);
+    m_txtTillNo->setEnabled(false);
+}
+
+void frmTillCountDown::setEntryFieldsEnabled(bool enabled)
+{
+    for (MaskedField* quantity : m_mskQuantity)
+        quantity->setEnabled(enabled);
+    m_txtChecks->setEnabled(enabled);
+    m_txtCredit->setEnabled(enabled);
+}
+
+void frmTillCountDown::showCashCount()
+{
+    m_countedCash = cashCount(m_counts);
+    m_lblCashCounted->setText(moneyText(m_countedCash));
+}
+
+void frmTillCountDown::setResultLabels(const QString& text)
+{
+    for (QLabel* label : {m_lblTillCounted, m_lblLessStarting, m_lblSalesCounted, m_lblVariance,
+                          m_lblCashDeposit, m_lblCheckDeposit, m_lblTotalDeposit})
+        label->setText(text);
+}
+
+void frmTillCountDown::showResults()
+{
+    m_countedCredit = countedAmount(m_txtCredit->text());
+    m_lblCreditCounted->setText(moneyText(m_countedCredit));
+    m_phase = Phase::Confirming;
+    setFocus();
+    setEntryFieldsEnabled(false);
+
+    const CountResults r = countResults(m_countedCash, m_countedChecks, m_countedCredit,
+                                        m_tillStartingCash, m_systemTillTotal);
+    m_lblTillCounted->setText(moneyText(r.tillCounted));
+    m_lblLessStarting->setText(m_lblStarting->text());
+    m_lblSalesCounted->setText(moneyText(r.salesCounted));
+    m_lblVariance->setText(moneyText(r.variance));
+    m_lblCashDeposit->setText(moneyText(r.cashDeposit));
+    m_lblCheckDeposit->setText(moneyText(r.checkDeposit));
+    m_lblTotalDeposit->setText(moneyText(r.totalDeposit));
+    m_lblCorrect->show();
+}
+
+void frmTillCountDown::reviseCount()
+{
+    m_lblCorrect->hide();
+    setResultLabels(moneyText(Currency()));
+    m_phase = Phase::Counting;
+    setEntryFieldsEnabled(true);
+    focusQuantity(0);
+}
+
+void frmTillCountDown::stopCountDown()
+{
+    if (!m_services.dialogs.askYesNo(
+            this, QStringLiteral("You will lose all information.\nDo you wish to continue?"),
+            QStringLiteral("Stop Countdown")))
+        return;
+    m_phase = Phase::WaitingForTill;
+    m_txtTillNo->setEnabled(true);
+    m_txtTillNo->clear();
+    m_txtTillNo->setFocus();
+    m_countedCash = m_countedCredit = m_countedChecks = Currency();
+    const QString zero = moneyText(Currency());
+    m_lblCashCounted->setText(zero);
+    m_lblChecksCounted->setText(zero);
+    m_lblCreditCounted->setText(zero);
+    for (MaskedField* quantity : m_mskQuantity) {
+        quantity->setText(kZeroQuantity);
+        setFieldBackground(quantity, kWhite);
+    }
+    setResultLabels(zero);
+    m_txtChecks->clear();
+    m_txtCredit->clear();
+    setEntryFieldsEnabled(false);
+    m_counts.fill(0);
+    m_mnuReprint->setEnabled(true);
+}
+
+void frmTillCountDown::confirmCount()
+{
+    TillCount count;
+    count.tillNumber = m_tillNumber;
+    count.counts = m_counts;
+    count.startingCash = m_tillStartingCash;
+    count.cashCounted = m_countedCash;
+    count.checksCounted = m_countedChecks;
+    count.creditCounted = m_countedCredit;
+    qint32 recordNumber = 0;
+    try {
+        recordNumber = closeTill(m_services.db, m_services.clock, count);
+    } catch (const DbError& e) {
+        // Nothing was stored; the results stay up for another Y or N.
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    printReport(recordNumber);
+}
+
+void frmTillCountDown::openReprint()
+{
+    m_mnuReprint->setEnabled(false);
+    if (!m_picReprint->open())
+        m_mnuReprint->setEnabled(true);
+}
+
+void frmTillCountDown::printReport(std::optional<qint32> recordNumber)
+{
+    const ReportOutcome outcome =
+        printTillReport(m_services.db, m_services.printer, m_services.globals.businessHeader,
+                        recordNumber);
+    if (outcome == ReportOutcome::Failed) {
+        m_services.dialogs.inform(
+            this, QStringLiteral("An error has occurred trying to print the report.\n"
+                                 "Please check your printer connection."));
+        m_mnuReprint->setEnabled(true);
+    }
+    close();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "data/currency.h"
+#include "till/tillcount.h"
+#include "ui/controlarray.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class MaskedField;
+class ReprintPanel;
+struct Services;
+
+// The till count-down: the operator counts a till that is not the workstation's own,
+// denomination by denomination, then the checks and the card slips; the screen shows the
+// variance and the deposit, and Y stores the count, resets the till and prints the report.
+// Driven from the keyboard; the screen sees every key before its fields do.
+// One instance, kept by till management; closing it hides it, and it opens again in its
+// initial state.
+class frmTillCountDown : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Phase { WaitingForTill, Counting, Confirming };
+
+    frmTillCountDown(Services& services, QWidget* owner);
+    ~frmTillCountDown() override;
+
+    // Shows the screen: brought to the front when it is open, otherwise in its initial state.
+    void showScreen();
+    Phase phase() const { return m_phase; }
+
+    void checkTill();
+    // Esc in an entry field: asks, and on Yes throws the count away.
+    void stopCountDown();
+    void showResults();
+    // Y: the count is stored, the till reset and the report printed; the screen closes.
+    void confirmCount();
+    // N: back to the entry fields with everything typed kept.
+    void reviseCount();
+    void openReprint();
+    void printReport(std::optional<qint32> recordNumber);
+
+    ReprintPanel& reprintPanel() { return *m_picReprint; }
+    const DenominationCounts& counts() const { return m_counts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildScreen();
+    QWidget* buildCountColumn(const QString& title, const QString& quantityLabel, int first,
+                              int last);
+    QWidget* buildTillStats();
+    QWidget* buildResults();
+    void resetToInitialState();
+    bool previewKey(QWidget* target, QKeyEvent* key);
+    void onFieldFocusIn(QWidget* field, Qt::FocusReason reason);
+    void onFieldFocusOut(QWidget* field);
+    void focusQuantity(int index);
+    void beginCount(const TillRow& till);
+    void setEntryFieldsEnabled(bool enabled);
+    void showCashCount();
+    void setResultLabels(const QString& text);
+    void closeTillAndPrint();
+
+    Services& m_services;
+    Phase m_phase = Phase::WaitingForTill;
+
+    QAction* m_mnuQuit = nullptr;
+    QAction* m_mnuReprint = nullptr;
+    QLineEdit* m_txtTillNo = nullptr;
+    ControlArray<MaskedField> m_mskQuantity{QStringLiteral("mskQuantity")};
+    ControlArray<QLabel> m_lblAmount{QStringLiteral("lblAmount")};
+    QLineEdit* m_txtChecks = nullptr;
+    QLineEdit* m_txtCredit = nullptr;
+
+    QLabel* m_lblCash = nullptr;
+    QLabel* m_lblChecks = nullptr;
+    QLabel* m_lblCredit = nullptr;
+    QLabel* m_lblTillTotal = nullptr;
+    QLabel* m_lblStarting = nullptr;
+    QLabel* m_lblTotalSales = nullptr;
+
+    QLabel* m_lblCashCounted = nullptr;
+    QLabel* m_lblChecksCounted = nullptr;
+    QLabel* m_lblCreditCounted = nullptr;
+    QLabel* m_lblTillCounted = nullptr;
+    QLabel* m_lblLessStarting = nullptr;
+    QLabel* m_lblSalesCounted = nullptr;
+    QLabel* m_lblVariance = nullptr;
+    QLabel* m_lblCashDeposit = nullptr;
+    QLabel* m_lblCheckDeposit = nullptr;
+    QLabel* m_lblTotalDeposit = nullptr;
+
+    QLabel* m_lblWhatToDo = nullptr;
+    QLabel* m_lblCorrect = nullptr;
+    ReprintPanel* m_picReprint = nullptr;
+
+    // The count under way.
+    QString m_tillNumber; // as typed when the till was accepted
+    DenominationCounts m_counts{};
+    Currency m_tillStartingCash;
+    Currency m_systemTillTotal;
+    Currency m_countedCash;
+    Currency m_countedChecks;
+    Currency m_countedCredit;
+};

@@ -1,0 +1,151 @@
+#include "till/frmtillmanagement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/services.h"
+#include "app/settings.h"
+#include "data/dberror.h"
+#include "till/frmtillcountdown.h"
+#include "till/tillcount.h"
+#include "ui/dialogs.h"
+#include "ui/moneytext.h"
+#include "ui/screentracker.h"
+
+namespace {
+const QString kNoTill = QStringLiteral("-1");
+const QString kTillError = QStringLiteral("Till Error");
+} // namespace
+
+frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmTillManagement"));
+    setWindowTitle(QStringLiteral("Till Management"));
+
+    auto* menuBar = new QMenuBar(this);
+    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
+    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+    m_mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
+
+    auto* label1 = new QLabel(QStringLiteral("Current till = "), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    m_lblCurrentTill = new QLabel(this);
+    m_lblCurrentTill->setObjectName(QStringLiteral("lblCurrentTill"));
+    auto* label2 = new QLabel(QStringLiteral("Current Total Sales="), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    m_lblCurrentSales = new QLabel(this);
+    m_lblCurrentSales->setObjectName(QStringLiteral("lblCurrentSales"));
+
+    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdSignOut = new QPushButton(QStringLiteral("&Sign Out Till"), this);
+    m_cmdSignOut->setObjectName(QStringLiteral("cmdSignOut"));
+    m_cmdCountDown = new QPushButton(QStringLiteral("Count &Down Till"), this);
+    m_cmdCountDown->setObjectName(QStringLiteral("cmdCountDown"));
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdSignOut, &QPushButton::clicked, this, &frmTillManagement::signOutTill);
+    connect(m_cmdCountDown, &QPushButton::clicked, this, &frmTillManagement::showCountDown);
+
+    auto* figures = new QGridLayout;
+    figures->addWidget(label1, 0, 0, Qt::AlignRight);
+    figures->addWidget(m_lblCurrentTill, 0, 1);
+    figures->addWidget(label2, 1, 0, Qt::AlignRight);
+    figures->addWidget(m_lblCurrentSales, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdSignOut);
+    buttons->addWidget(m_cmdCountDown);
+    buttons->addWidget(m_cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(figures);
+    layout->addLayout(buttons);
+
+    m_countDown = new frmTillCountDown(services, this);
+    services.screens.registerScreen(this, [this] { displayTill(); });
+}
+
+frmTillManagement::~frmTillManagement()
+{
+    m_services.screens.unregisterScreen(this);
+}
+
+void frmTillManagement::closeEvent(QCloseEvent* event)
+{
+    // Hidden, not freed; the owner gets the focus back (and asks for a till if none is left).
+    event->accept();
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+void frmTillManagement::showScreen()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmTillManagement::displayTill()
+{
+    const QString till = m_services.globals.assignedTill;
+    if (till == kNoTill) {
+        m_lblCurrentTill->setText(QStringLiteral("No Current Till"));
+        m_lblCurrentSales->setText(QStringLiteral("Not Available"));
+        return;
+    }
+    std::optional<TillRow> row;
+    try {
+        row = findTill(m_services.db, till);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        close();
+        return;
+    }
+    if (!row) {
+        m_services.dialogs.critical(
+            this, QStringLiteral("An error has occurred.\nTill management will shut down."),
+            kTillError);
+        close();
+        return;
+    }
+    m_lblCurrentTill->setText(till);
+    m_lblCurrentSales->setText(moneyText(row->currentCash + row->currentCheck
+                                         + row->currentCredit));
+}
+
+void frmTillManagement::signOutTill()
+{
+    Globals& g = m_services.globals;
+    const QString previous = g.assignedTill;
+    g.assignedTill = kNoTill;
+    const QString answer = m_services.dialogs.input(
+        this, QStringLiteral("Enter the new till number:"), QStringLiteral("Assign Till"));
+    try {
+        if (!answer.isEmpty()) {
+            if (findTill(m_services.db, answer))
+                g.assignedTill = answer;
+            else
+                m_services.dialogs.warn(this, QStringLiteral("Till not on file."), kTillError);
+        }
+        storeAssignedTill(m_services.db, g.assignedTill);
+    } catch (const DbError& e) {
+        // Nothing was stored: the workstation keeps the till the file still holds.
+        g.assignedTill = previous;
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+    displayTill();
+}
+
+void frmTillManagement::showCountDown()
+{
+    m_countDown->showScreen();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QPushButton;
+struct Services;
+class frmTillCountDown;
+
+// Till management: shows the workstation's till and its sales since its last count-down,
+// signs the till out (optionally assigning another at once) and opens the count-down.
+// One instance, kept by the main screen; closing it only hides it.
+class frmTillManagement : public QWidget
+{
+    Q_OBJECT
+public:
+    frmTillManagement(Services& services, QWidget* owner);
+    ~frmTillManagement() override;
+
+    // Shows the screen and makes it the active one.
+    void showScreen();
+    // Runs on every activation: the assigned till and its total sales, or the "Till Error"
+    // box and the screen closes when the till is not on file.
+    void displayTill();
+    // Signs the current till out, then asks for the next one.
+    void signOutTill();
+    // Shows the one count-down screen: brought to the front when it is open already.
+    void showCountDown();
+
+    frmTillCountDown& countDown() { return *m_countDown; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Services& m_services;
+    frmTillCountDown* m_countDown = nullptr;
+    QLabel* m_lblCurrentTill = nullptr;
+    QLabel* m_lblCurrentSales = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QPushButton* m_cmdSignOut = nullptr;
+    QPushButton* m_cmdCountDown = nullptr;
+    QAction* m_mnuQuit = nullptr;
+};

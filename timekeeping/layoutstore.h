@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include "timekeeping/layoutgeometry.h"
+
+class Database;
+
+// The floor plan holds at most this many tables (places 1 to 99).
+inline constexpr int kMaxTables = 99;
+
+// Where the tables stand on screen, by table number (place k shows table k).
+using ShownTables = QMap<int, TableRect>;
+
+// Stores the shown geometry into tblPoolTableSettings, each place into the row of the same
+// table number. Nothing happens when there are no settings rows. Throws DbError.
+void storeTableGeometry(Database& db, const ShownTables& shown);
+
+struct AddTableResult
+{
+    enum class Outcome { Added, FloorFull };
+    Outcome outcome = Outcome::Added;
+    int tableNo = 0; // the new table's number when added
+};
+
+// Stores the shown geometry, then appends the next table: rates 1 to 9, size and colour
+// copied from the highest-numbered table (its minimum charge is not), or 800 by 400, black,
+// rates 0 on an empty floor; centred on the floor. A 100th table is refused before anything
+// is written. One transaction. Throws DbError.
+AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize& floor);
+
+enum class RemoveTableOutcome {
+    Removed,
+    NotFound,
+    Active,        // players signed in (counted or with player rows): nothing removed
+    HasOpenOrders  // orders left open on the table: nothing removed
+};
+
+// Stores the shown geometry, then removes table n and closes the gap: every later table
+// moves down one number in tblPoolTable, tblPoolTableSettings, tblPlayer and
+// tblOpenOrders. A table in use is not removed (the geometry is still stored). One
+// transaction. Throws DbError.
+RemoveTableOutcome removeTable(Database& db, int tableNo, const ShownTables& shown);
+
+// tblSettings.layoutBackColor := color (a stored 0x00BBGGRR value). Throws DbError.
+void storeFloorColor(Database& db, qint32 color);

@@ -1,0 +1,70 @@
+#include "timekeeping/tablerates.h"
+
+#include "data/database.h"
+#include "data/recordset.h"
+
+namespace {
+
+RecordSet settingsRow(Database& db, int tableNo)
+{
+    return RecordSet::onQuery(db, QStringLiteral("tblPoolTableSettings"),
+                              Criteria::eq(QStringLiteral("tableNo"), tableNo));
+}
+
+} // namespace
+
+std::optional<TableRates> loadTableRates(Database& db, int tableNo)
+{
+    RecordSet row = settingsRow(db, tableNo);
+    if (row.eof())
+        return std::nullopt;
+    TableRates rates;
+    for (int ordinal = 1; ordinal <= TableRates::kAmounts; ++ordinal)
+        rates.amounts[ordinal - 1] = row.field(ordinal).toCurrency();
+    rates.color = static_cast<qint32>(row.field(QStringLiteral("tableColor")).toInt());
+    return rates;
+}
+
+bool storeTableRates(Database& db, int tableNo, const TableRates& rates)
+{
+    RecordSet row = settingsRow(db, tableNo);
+    if (row.eof())
+        return false;
+    row.edit();
+    for (int ordinal = 1; ordinal <= TableRates::kAmounts; ++ordinal)
+        row.setValue(ordinal, QVariant::fromValue(rates.amounts[ordinal - 1]));
+    row.setValue(QStringLiteral("tableColor"), rates.color);
+    row.update();
+    return true;
+}
+
+QString plainAmountText(Currency amount)
+{
+    const std::int64_t units = amount.units();
+    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units)
+                                              : static_cast<std::uint64_t>(units);
+    const auto scale = static_cast<std::uint64_t>(Currency::kScale);
+    QString text = QString::number(magnitude / scale);
+    QString fraction = QStringLiteral("%1").arg(magnitude % scale, 4, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction;
+    return units < 0 ? QLatin1Char('-') + text : text;
+}
+
+std::optional<int> firstDisallowedAmountCharacter(const QString& text)
+{
+    bool point = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+            continue;
+        }
+        return i;
+    }
+    return std::nullopt;
+}

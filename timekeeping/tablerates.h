@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+
+#include "data/currency.h"
+
+class Database;
+
+// One table's price list: the amounts at ordinals 1 to 10 of its tblPoolTableSettings row
+// (the hourly rates for 1 to 9 players, then the minimum charge per player) and its colour.
+struct TableRates
+{
+    static constexpr int kAmounts = 10;
+    std::array<Currency, kAmounts> amounts{}; // amounts[i - 1] is the amount at ordinal i
+    qint32 color = 0;                         // stored 0x00BBGGRR
+};
+
+// The rates of table tableNo, none when it has no settings row. Throws DbError.
+std::optional<TableRates> loadTableRates(Database& db, int tableNo);
+// Stores the rates into the table's row; false (nothing written) when the row is missing.
+// Throws DbError.
+bool storeTableRates(Database& db, int tableNo, const TableRates& rates);
+
+// An amount as plain number text: no currency sign, no grouping, no trailing zeros
+// (7.5, 8, 0.125).
+QString plainAmountText(Currency amount);
+
+// The position of the first character an amount field may not hold: anything but the digits
+// and one decimal point. None when the text passes (an empty text passes).
+std::optional<int> firstDisallowedAmountCharacter(const QString& text);
