@@ -1,6 +1,7 @@
 #include "app/frmtimekeeping.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -385,6 +386,14 @@ void frmTimeKeeping::openDrawer()
 void frmTimeKeeping::onQuit()
 {
     close();
+}
+
+void frmTimeKeeping::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the main screen ends the program, whatever other screens are still open.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void frmTimeKeeping::onExit()
