@@ -287,8 +287,11 @@ void frmTillCountDown::showScreen()
 
 void frmTillCountDown::closeEvent(QCloseEvent* event)
 {
-    // Nothing is stored on the way out, whatever state the count is in.
+    // Nothing is stored on the way out, whatever state the count is in. The focus goes back
+    // to the owner, which refreshes its figures on activation.
     event->accept();
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 bool frmTillCountDown::eventFilter(QObject* watched, QEvent* event)

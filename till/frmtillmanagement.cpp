@@ -1,6 +1,7 @@
 #include "till/frmtillmanagement.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -76,6 +77,14 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
 frmTillManagement::~frmTillManagement()
 {
     m_services.screens.unregisterScreen(this);
+}
+
+void frmTillManagement::closeEvent(QCloseEvent* event)
+{
+    // Hidden, not freed; the owner gets the focus back (and asks for a till if none is left).
+    event->accept();
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void frmTillManagement::showScreen()

@@ -30,6 +30,9 @@ public:
 
     frmTillCountDown& countDown() { return *m_countDown; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Services& m_services;
     frmTillCountDown* m_countDown = nullptr;

@@ -17,6 +17,7 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
 #include "ui/controlarray.h"
+#include "ui/focuscolors.h"
 
 namespace {
 
@@ -262,6 +263,17 @@ TEST_F(MemberManagement, OpensIdleAndFindsANumberTypedInLowerCase)
     EXPECT_FALSE(button(m, "cmdApplyChanges")->isHidden());
     EXPECT_FALSE(button(m, "cmdDeleteMember")->isHidden());
     EXPECT_EQ(m->focusWidget(), field(m, 1));
+}
+
+TEST_F(MemberManagement, AFieldWithTheFocusIsGreenWithItsTextSelected)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    load(QStringLiteral("ZM00002"));
+    EXPECT_EQ(field(m, 1)->selectedText(), QStringLiteral("Al"));
+    EXPECT_EQ(fieldBackground(field(m, 1)), kFocusGreen);
+    QTest::keyClick(field(m, 1), Qt::Key_Return);
+    EXPECT_EQ(field(m, 2)->selectedText(), QStringLiteral("K"));
+    EXPECT_EQ(fieldBackground(field(m, 1)), kWhite);
 }
 
 TEST_F(MemberManagement, UnknownNumberIsNoMatchWithTheNumberSelected)
