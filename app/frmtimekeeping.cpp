@@ -1,6 +1,7 @@
 #include "app/frmtimekeeping.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -310,6 +311,10 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
 
 bool frmTimeKeeping::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key press travels up to the parents within one delivery, before its release; a new
+    // press may reuse the address of the last one, so the release ends the bookkeeping.
+    if (event->type() == QEvent::KeyRelease)
+        m_lastKey = nullptr;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
@@ -385,6 +390,14 @@ void frmTimeKeeping::openDrawer()
 void frmTimeKeeping::onQuit()
 {
     close();
+}
+
+void frmTimeKeeping::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the main screen ends the program, whatever other screens are still open.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void frmTimeKeeping::onExit()
