@@ -311,6 +311,10 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
 
 bool frmTimeKeeping::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key press travels up to the parents within one delivery, before its release; a new
+    // press may reuse the address of the last one, so the release ends the bookkeeping.
+    if (event->type() == QEvent::KeyRelease)
+        m_lastKey = nullptr;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
