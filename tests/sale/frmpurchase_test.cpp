@@ -263,6 +263,31 @@ TEST_F(SaleScreen, UnknownCodeShowsItemNotFoundForOneSecond)
     EXPECT_EQ(pendingRows(), 0);
 }
 
+TEST_F(SaleScreen, LeavingTheCodeBoxWithTheMouseLooksTheCodeUp)
+{
+    open();
+    sell({{"CK", "1"}});
+    type(QStringLiteral("BR"));
+    auto* quantity = control<QLineEdit>("txtQuantity");
+    quantity->setEnabled(true); // as after an earlier look-up
+    QTest::mouseClick(quantity, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("txtDescription") == "Beer"; }, 1000));
+    EXPECT_EQ(text("lblPricePer"), QStringLiteral("$3.50"));
+}
+
+TEST_F(SaleScreen, RemovingEndsWhenTheBagLosesTheFocus)
+{
+    open();
+    sell({{"CK", "1"}});
+    key(Qt::Key_Escape);
+    key(Qt::Key_R);
+    ASSERT_TRUE(control("lstBag")->isEnabled());
+    QTest::mouseClick(control<QListWidget>("lstItems")->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !control("lstBag")->isEnabled(); }, 1000));
+    key(Qt::Key_Return); // browsing again: Enter starts item entry
+    EXPECT_TRUE(screen->entryMode());
+}
+
 TEST_F(SaleScreen, QuantityRules)
 {
     open();
