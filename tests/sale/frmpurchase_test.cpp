@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +164,9 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Purchase"));
     EXPECT_EQ(control<QPushButton>("cmdLookup")->text(), QStringLiteral("&Look Up Member"));
+    EXPECT_EQ(control<QGroupBox>("fraKeyCommands")->title(), QStringLiteral("Keyboard Commands"));
+    EXPECT_EQ(control<QLabel>("lblCorrect")->text(),
+              QStringLiteral("Is the information entered correct? (Y/N)"));
 
     EXPECT_EQ(text("lblPurchaseID"),
               QStringLiteral("Purchase ID = ") + QString::number(screen->purchaseID()));
