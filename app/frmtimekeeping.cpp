@@ -75,8 +75,7 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
     buildMenu();
     m_layout = new LayoutMode(services, *this,
-                              {m_floor, m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit,
-                               m_summary},
+                              {m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit, m_summary},
                               central);
 
     m_tmrSummary = new QTimer(this);
@@ -311,6 +310,10 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
 
 bool frmTimeKeeping::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key press travels up to the parents within one delivery, before its release; a new
+    // press may reuse the address of the last one, so the release ends the bookkeeping.
+    if (event->type() == QEvent::KeyRelease)
+        m_lastKey = nullptr;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);

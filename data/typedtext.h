@@ -43,5 +43,6 @@ QString dateText(const QDate& date);
 QString generalDateText(const QDateTime& moment);
 
 // Whole seconds of real elapsed time from one local moment to another, never below 0.
-// Computed through the time zone, so a clock change neither adds nor removes an hour.
+// Computed through the time zone, so a clock change neither adds nor removes an hour; a
+// from-time in the hour the clock repeats counts as its later reading not after `to`.
 qint64 elapsedSeconds(const QDateTime& from, const QDateTime& to);

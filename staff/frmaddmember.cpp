@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,15 +38,13 @@ frmAddMember::frmAddMember(Services& services, QWidget* owner)
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    auto* top = new QGridLayout;
     m_form = new MemberForm(this);
-    top->addWidget(m_form, 0, 0, 2, 1);
     auto* getNumber = new QPushButton(QStringLiteral("&Get Number"), this);
     getNumber->setObjectName(QStringLiteral("cmdGetNumber"));
     getNumber->setToolTip(QStringLiteral("Get an available Member Number"));
     connect(getNumber, &QPushButton::clicked, this, &frmAddMember::proposeNumber);
-    top->addWidget(getNumber, 1, 1, Qt::AlignBottom);
-    layout->addLayout(top);
+    m_form->addBeside(kMemberNumber, getNumber);
+    layout->addWidget(m_form);
 
     auto* add = new QPushButton(QStringLiteral("&Add Member"), this);
     add->setObjectName(QStringLiteral("cmdAddMember"));

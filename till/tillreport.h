@@ -18,9 +18,9 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
 
 enum class ReportOutcome { Printed, NotOnFile, Failed };
 
-// Prints the report of closed-till record recordNumber; nothing (no number, or none beyond
-// the 32-bit range) is never on file. A failure reading the record or printing it is
-// Failed, with the reason in *error.
+// Prints the report of closed-till record recordNumber. No number (none typed, or one
+// beyond 32 bits) is never on file. A failure reading the record or printing it is Failed,
+// with the reason in *error.
 ReportOutcome printTillReport(Database& db, ReportPrinter& printer,
                               const QString& businessHeader,
                               std::optional<qint32> recordNumber, QString* error = nullptr);

@@ -1,17 +1,226 @@
 #include "timekeeping/floorplan.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "app/services.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "timekeeping/floorshell.h"
+#include "timekeeping/signin.h"
 #include "ui/colors.h"
+#include "ui/controlarray.h"
+#include "ui/dialogs.h"
+#include "ui/twips.h"
+
+namespace {
+
+const QColor kDesignGreen(0, 192, 0);
+const QColor kOccupiedRed(255, 0, 0);
+const QColor kIndicatorText(128, 255, 255);
+constexpr int kOutlineWidth = 4;
+
+QString buttonStyle(const QColor& color)
+{
+    // The disabled look keeps the colour: the floor stays readable during a sign-in.
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid black; }")
+        .arg(color.name());
+}
+
+QLineEdit* indicator(QWidget* floor)
+{
+    auto* line = new QLineEdit(floor);
+    line->setReadOnly(true);
+    line->setFrame(false);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFocusPolicy(Qt::NoFocus); // never a tab stop
+    line->setCursor(Qt::ArrowCursor);
+    line->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Base, kOccupiedRed);
+    p.setColor(QPalette::Text, kIndicatorText);
+    line->setPalette(p);
+    line->hide();
+    return line;
+}
+
+} // namespace
 
 FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
     : QWidget(parent), m_services(services), m_shell(shell)
 {
     setObjectName(QStringLiteral("picLayout"));
     setAutoFillBackground(true);
+    for (int k = 1; k <= kSlots; ++k)
+        createSlot(k);
 }
 
-void FloorPlan::redrawTables() {}
+void FloorPlan::createSlot(int k)
+{
+    Slot& s = m_slots[k];
+    s.button = new QPushButton(this);
+    s.button->setObjectName(indexedName(QStringLiteral("cmdTable"), k));
+    s.button->setFocusPolicy(Qt::StrongFocus);
+    s.button->setAutoDefault(false);
+    s.color = kDesignGreen;
+    s.button->setStyleSheet(buttonStyle(s.color));
+    s.button->installEventFilter(this);
+    s.button->hide();
+    connect(s.button, &QPushButton::clicked, this, [this, k] { onSlotClicked(k); });
 
-void FloorPlan::enableTableButtons(bool) {}
+    s.border = new QFrame(this);
+    s.border->setObjectName(indexedName(QStringLiteral("shpTableBorder"), k));
+    s.border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s.border->setStyleSheet(QStringLiteral("QFrame { border: %1px solid white; "
+                                           "background: transparent; }")
+                                .arg(kOutlineWidth));
+    s.border->hide();
+
+    s.redTableNo = indicator(this);
+    s.redTableNo->setObjectName(indexedName(QStringLiteral("txtRedTableNo"), k));
+    s.redTableNo->installEventFilter(this);
+    s.redPlayer = indicator(this);
+    s.redPlayer->setObjectName(indexedName(QStringLiteral("txtRedPlayer"), k));
+    s.redPlayer->installEventFilter(this);
+}
+
+QPushButton* FloorPlan::tableButton(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].button : nullptr;
+}
+
+QFrame* FloorPlan::tableBorder(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].border : nullptr;
+}
+
+QLineEdit* FloorPlan::redTableNo(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].redTableNo : nullptr;
+}
+
+QLineEdit* FloorPlan::redPlayer(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].redPlayer : nullptr;
+}
+
+QColor FloorPlan::buttonColor(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].color : QColor();
+}
+
+void FloorPlan::setButtonColor(int k, const QColor& color)
+{
+    if (k < 1 || k > kSlots)
+        return;
+    m_slots[k].color = color;
+    m_slots[k].button->setStyleSheet(buttonStyle(color));
+}
+
+void FloorPlan::placeSlot(int k, const QRectF& twips)
+{
+    if (k < 1 || k > kSlots)
+        return;
+    Slot& s = m_slots[k];
+    s.twips = twips;
+    const QRect button(twipsToPixels(twips.left()), twipsToPixels(twips.top()),
+                       twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+    s.button->setGeometry(button);
+    s.border->setGeometry(button);
+    // The "Tbl" line ends at the button's middle and the "Plyr=" line starts there, both
+    // 25 twips in from each side.
+    const int inset = twipsToPixels(25);
+    const int lineHeight = s.redTableNo->sizeHint().height();
+    const int middle = button.top() + button.height() / 2;
+    const int width = std::max(0, button.width() - 2 * inset);
+    s.redTableNo->setGeometry(button.left() + inset, middle - lineHeight, width, lineHeight);
+    s.redPlayer->setGeometry(button.left() + inset, middle, width, lineHeight);
+}
+
+QRectF FloorPlan::slotTwips(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].twips : QRectF();
+}
+
+void FloorPlan::hideSlot(int k)
+{
+    Slot& s = m_slots[k];
+    s.button->hide();
+    s.border->hide();
+    s.redTableNo->hide();
+    s.redPlayer->hide();
+}
+
+void FloorPlan::redrawTables()
+{
+    for (int k = 1; k <= kSlots; ++k)
+        hideSlot(k);
+    try {
+        QSqlQuery rows = m_services.db.read(
+            QStringLiteral("SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, "
+                           "s.tableColor, t.playersActive, t.playersInactive "
+                           "FROM tblPoolTableSettings s "
+                           "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
+        for (int k = 1; k <= kSlots && rows.next(); ++k) {
+            Slot& s = m_slots[k];
+            const int tableNo = rows.value(0).toInt();
+            const int active = rows.value(6).toInt();
+            const int inactive = rows.value(7).toInt();
+            placeSlot(k, QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
+                                rows.value(3).toDouble(), rows.value(4).toDouble()));
+            s.button->setText(QString::number(tableNo));
+            setButtonColor(k, colorFromStored(rows.value(5).toLongLong()));
+            s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
+            if (active + inactive > 0)
+                showOccupied(k, active);
+            s.button->show();
+            s.redTableNo->raise();
+            s.redPlayer->raise();
+        }
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}
+
+void FloorPlan::showOccupied(int k, int playersActive)
+{
+    if (k < 1 || k > kSlots)
+        return;
+    setButtonColor(k, kOccupiedRed);
+    setPlayersActive(k, playersActive);
+    m_slots[k].redTableNo->show();
+    m_slots[k].redPlayer->show();
+    m_slots[k].redTableNo->raise();
+    m_slots[k].redPlayer->raise();
+}
+
+void FloorPlan::setPlayersActive(int k, int playersActive)
+{
+    if (k >= 1 && k <= kSlots)
+        m_slots[k].redPlayer->setText(QStringLiteral("Plyr=") + QString::number(playersActive));
+}
+
+int FloorPlan::slotOfTable(int tableNo) const
+{
+    const QString caption = QString::number(tableNo);
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!m_slots[k].button->isHidden() && m_slots[k].button->text() == caption)
+            return k;
+    }
+    return 0;
+}
+
+void FloorPlan::enableTableButtons(bool enabled)
+{
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!m_slots[k].button->isHidden())
+            m_slots[k].button->setEnabled(enabled);
+    }
+}
 
 void FloorPlan::setBackColor(int colorValue)
 {
@@ -20,4 +229,72 @@ void FloorPlan::setBackColor(int colorValue)
     setPalette(p);
 }
 
-void FloorPlan::setInTabOrder(bool) {}
+void FloorPlan::setInTabOrder(bool inTabOrder)
+{
+    for (int k = 1; k <= kSlots; ++k)
+        m_slots[k].button->setFocusPolicy(inTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int FloorPlan::slotOf(const QObject* control) const
+{
+    for (int k = 1; k <= kSlots; ++k) {
+        const Slot& s = m_slots[k];
+        if (control == s.button || control == s.redTableNo || control == s.redPlayer)
+            return k;
+    }
+    return 0;
+}
+
+bool FloorPlan::eventFilter(QObject* watched, QEvent* event)
+{
+    const int k = slotOf(watched);
+    if (k == 0)
+        return QWidget::eventFilter(watched, event);
+    Slot& s = m_slots[k];
+    if (watched == s.button) {
+        if (event->type() == QEvent::FocusIn) {
+            s.border->show();
+            s.border->raise();
+            emit slotFocused(k);
+        } else if (event->type() == QEvent::FocusOut) {
+            s.border->hide();
+        }
+        return false;
+    }
+    // An indicator line acts as its table's button, and only while that button takes clicks.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && s.button->isEnabled())
+            onSlotClicked(k);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FloorPlan::onSlotClicked(int k)
+{
+    emit slotClicked(k);
+    if (m_shell.layoutMode())
+        return;
+    const int tableNo = m_slots[k].button->text().toInt();
+    try {
+        switch (tableState(m_services.db, tableNo)) {
+        case TableState::Missing:
+            m_shell.cancelSignIn();
+            break;
+        case TableState::Free:
+            m_shell.beginTableEntryForTable(tableNo);
+            break;
+        case TableState::Occupied:
+            m_shell.showTableStatus(tableNo);
+            break;
+        }
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}

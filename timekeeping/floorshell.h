@@ -3,17 +3,10 @@
 #include <QString>
 
 #include "data/currency.h"
+#include "timekeeping/pendingalarm.h"
 
 class FloorPlan;
-
-// The alarm entered for the table being signed in, until the sign-in is stored or dropped.
-struct PendingAlarm
-{
-    bool set = false;
-    qint16 minutes = 0;
-    Currency amount;
-    void clear() { *this = PendingAlarm(); }
-};
+class QKeyEvent;
 
 enum class HelpFrame { General, SignPlayersToTable, StatusCommands, LayoutCommands };
 
@@ -40,4 +33,13 @@ public:
     virtual void buildSummary() = 0;
     // Opens a new sale screen with whatever the hand-off values hold.
     virtual void startTransaction() = 0;
+
+    // The alarm of the sign-in: key "A" opens its panel, and while the panel is visible the
+    // sign-in keys go to it. These do nothing until the alarm panel exists.
+    virtual void setAlarm() {}
+    virtual bool alarmPanelVisible() const { return false; }
+    virtual bool alarmKeys(QKeyEvent*) { return false; }
+    // Tests a busy table's stored alarm with the table's total; once per busy table at every
+    // summary rebuild, after its line is listed.
+    virtual void checkAlarm(int /*tableNo*/, Currency /*total*/) {}
 };

@@ -5,6 +5,7 @@
 
 #include "timekeeping/layouteditor.h"
 
+class FloorPlan;
 class FloorShell;
 class QAbstractButton;
 class QAction;
@@ -16,7 +17,6 @@ struct Services;
 // The parts of the main screen that layout mode changes.
 struct LayoutLook
 {
-    QWidget* floorPanel = nullptr; // picLayout with its table slots
     QMenu* utilities = nullptr;
     QAction* resetTables = nullptr;
     QAction* exit = nullptr;
@@ -67,9 +67,9 @@ private:
     void afterFloorChange();
     void updateFloorSize();
     void showPlace(int slot, const TableRect& place);
-    QAbstractButton* tableButton(int slot) const;
-    QWidget* slotWidget(const QString& base, int slot) const;
-    int tableNumberOf(const QAbstractButton* button) const;
+    FloorPlan& floor() const;
+    QWidget* floorWidget() const;
+    int tableNumberOf(int slot) const;
     bool tableKey(int slot, QEvent* event);
     void startDrag(int slot);
     bool floorDragEvent(QEvent* event);

@@ -1,15 +1,492 @@
 #include "timekeeping/signinpanel.h"
 
-#include <QWidget>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 
-SignInPanel::SignInPanel(Services& services, FloorShell& shell, QWidget* floor)
-    : QObject(floor), m_services(services), m_shell(shell)
+#include "app/services.h"
+#include "data/dberror.h"
+#include "timekeeping/floorplan.h"
+#include "timekeeping/floorshell.h"
+#include "timekeeping/signin.h"
+#include "ui/controlarray.h"
+#include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/keycodes.h"
+#include "ui/twips.h"
+
+namespace {
+
+// Panel sizes and places, in twips.
+constexpr int kEntryWidth = 3300;
+constexpr int kEntryHeight = 1350;
+constexpr int kPlayerPanelWidth = 5400;
+constexpr int kRowHeight = 315;
+constexpr int kRowsTop = 420;
+
+QLabel* label(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+              int width)
 {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                   twipsToPixels(285));
+    return l;
 }
 
-bool SignInPanel::entryVisible() const { return false; }
-bool SignInPanel::playerPanelVisible() const { return false; }
-void SignInPanel::beginTableEntry(int) {}
-void SignInPanel::beginTableEntryForTable(int) {}
-bool SignInPanel::signInKeys(QKeyEvent*) { return false; }
-void SignInPanel::cancelSignIn() {}
+QLineEdit* field(const QString& name, QWidget* parent, int maxLength, int left, int top,
+                 int width)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(name);
+    f->setMaxLength(maxLength);
+    f->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                   twipsToPixels(285));
+    installFocusColors(f);
+    return f;
+}
+
+bool isPlainKey(const QKeyEvent* key)
+{
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// "0".."99" without a leading zero, or "00".."09": one or two digits.
+bool isValidTableNoText(const QString& text)
+{
+    static const QRegularExpression valid(QStringLiteral("^[0-9]{1,2}$"));
+    return valid.match(text).hasMatch();
+}
+
+} // namespace
+
+SignInPanel::SignInPanel(Services& services, FloorShell& shell, FloorPlan* floor)
+    : QObject(floor), m_services(services), m_shell(shell), m_floor(floor)
+{
+    buildTableEntry();
+    buildPlayerSignIn();
+}
+
+void SignInPanel::buildTableEntry()
+{
+    m_picSignTable = new QFrame(m_floor);
+    m_picSignTable->setObjectName(QStringLiteral("picSignTable"));
+    m_picSignTable->setFrameShape(QFrame::Panel);
+    m_picSignTable->setFrameShadow(QFrame::Raised);
+    m_picSignTable->setAutoFillBackground(true);
+    auto* title = label(QStringLiteral("Label3"), QStringLiteral("Sign Table in/out"),
+                        m_picSignTable, 100, 80, kEntryWidth - 200);
+    title->setAlignment(Qt::AlignCenter);
+    label(QStringLiteral("Label1"), QStringLiteral("Table Number"), m_picSignTable, 200, 480,
+          1800);
+    m_txtTableNo = field(QStringLiteral("txtTableNo"), m_picSignTable, 2, 2200, 480, 700);
+    label(QStringLiteral("Label2"), QStringLiteral("Number of Players"), m_picSignTable, 200,
+          880, 1800);
+    m_txtNumPlayers = field(QStringLiteral("txtNumPlayers"), m_picSignTable, 1, 2200, 880, 700);
+    m_txtTableNo->installEventFilter(this);
+    m_txtNumPlayers->installEventFilter(this);
+    connect(m_txtTableNo, &QLineEdit::textChanged, this, &SignInPanel::onTableNoChanged);
+    connect(m_txtNumPlayers, &QLineEdit::textChanged, this, &SignInPanel::onNumPlayersChanged);
+    m_picSignTable->resize(twipsToPixels(kEntryWidth), twipsToPixels(kEntryHeight));
+    m_picSignTable->hide();
+}
+
+void SignInPanel::buildPlayerSignIn()
+{
+    m_picPlayerSignIn = new QFrame(m_floor);
+    m_picPlayerSignIn->setObjectName(QStringLiteral("picPlayerSignIn"));
+    m_picPlayerSignIn->setFrameShape(QFrame::Panel);
+    m_picPlayerSignIn->setFrameShadow(QFrame::Raised);
+    m_picPlayerSignIn->setAutoFillBackground(true);
+    // The panel holds the focus between edits, so the keys reach the sign-in commands.
+    m_picPlayerSignIn->setFocusPolicy(Qt::ClickFocus);
+    m_lblSignInTableNo = label(QStringLiteral("lblSignInTableNo"), QString(), m_picPlayerSignIn,
+                               100, 80, kPlayerPanelWidth - 200);
+    m_lblSignInTableNo->setAlignment(Qt::AlignCenter);
+    for (int i = 1; i <= kMaxPlayers; ++i) {
+        const int top = kRowsTop + (i - 1) * kRowHeight;
+        m_lblPlayerNo[i] = label(indexedName(QStringLiteral("lblPlayerNo"), i),
+                                 QStringLiteral("Player ") + QString::number(i),
+                                 m_picPlayerSignIn, 100, top, 900);
+        m_txtMemberNo[i] = field(indexedName(QStringLiteral("txtMemberNo"), i),
+                                 m_picPlayerSignIn, 7, 1050, top, 1200);
+        m_txtPlayerName[i] = field(indexedName(QStringLiteral("txtPlayerName"), i),
+                                   m_picPlayerSignIn, 25, 2350, top, 2900);
+        for (QWidget* w : {static_cast<QWidget*>(m_lblPlayerNo[i]),
+                           static_cast<QWidget*>(m_txtMemberNo[i]),
+                           static_cast<QWidget*>(m_txtPlayerName[i])})
+            w->hide();
+        m_txtMemberNo[i]->setEnabled(false);
+        m_txtPlayerName[i]->setEnabled(false);
+        m_txtMemberNo[i]->installEventFilter(this);
+        m_txtPlayerName[i]->installEventFilter(this);
+    }
+    m_picPlayerSignIn->resize(twipsToPixels(kPlayerPanelWidth), twipsToPixels(500));
+    m_picPlayerSignIn->hide();
+}
+
+void SignInPanel::placePanels()
+{
+    // The entry at the bottom centre, 100 twips above the floor's bottom edge; the player
+    // panel at the top right, 100 twips from the top and right edges.
+    const int margin = twipsToPixels(100);
+    m_picSignTable->move((m_floor->width() - m_picSignTable->width()) / 2,
+                         m_floor->height() - margin - m_picSignTable->height());
+    m_picPlayerSignIn->move(m_floor->width() - margin - m_picPlayerSignIn->width(), margin);
+}
+
+bool SignInPanel::entryVisible() const
+{
+    return !m_picSignTable->isHidden();
+}
+
+bool SignInPanel::playerPanelVisible() const
+{
+    return !m_picPlayerSignIn->isHidden();
+}
+
+bool SignInPanel::editInProgress() const
+{
+    return m_txtMemberNo[1]->isEnabled() || m_txtPlayerName[1]->isEnabled();
+}
+
+int SignInPanel::tableNoValue() const
+{
+    return m_txtTableNo->text().toInt();
+}
+
+int SignInPanel::playerCount() const
+{
+    return m_txtNumPlayers->text().toInt();
+}
+
+void SignInPanel::beginTableEntry(int digit)
+{
+    m_floor->enableTableButtons(false);
+    placePanels();
+    m_picSignTable->show();
+    m_picSignTable->raise();
+    m_txtTableNo->setText(digit >= 0 ? QString::number(digit) : QString());
+    m_txtTableNo->end(false);
+    m_txtTableNo->setFocus();
+    m_floor->setInTabOrder(false);
+}
+
+void SignInPanel::beginTableEntryForTable(int tableNo)
+{
+    m_floor->enableTableButtons(false);
+    placePanels();
+    m_picSignTable->show();
+    m_picSignTable->raise();
+    m_txtTableNo->setFocus();
+    m_floor->setInTabOrder(false);
+    // Two digits decide at once; the focus then is on the number of players already.
+    m_txtTableNo->setText(QString::number(tableNo));
+    m_txtTableNo->end(false);
+    if (entryVisible() && m_txtNumPlayers->isEnabled())
+        m_txtNumPlayers->setFocus();
+}
+
+void SignInPanel::onTableNoChanged(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!isValidTableNoText(text)) {
+        m_txtTableNo->clear();
+        return;
+    }
+    if (text.size() == 2)
+        tableDecision();
+}
+
+void SignInPanel::tableDecision()
+{
+    const int tableNo = tableNoValue();
+    TableState state;
+    try {
+        state = tableState(m_services.db, tableNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    switch (state) {
+    case TableState::Missing:
+        closeTableEntry();
+        break;
+    case TableState::Free:
+        m_txtNumPlayers->setEnabled(true);
+        m_txtNumPlayers->setFocus();
+        break;
+    case TableState::Occupied:
+        closeTableEntry();
+        m_shell.showTableStatus(tableNo);
+        break;
+    }
+}
+
+void SignInPanel::onNumPlayersFocused()
+{
+    if (!entryVisible() || !m_txtNumPlayers->isEnabled())
+        return;
+    // Reached without the decision (a click into the field): a table not on file closes
+    // the entry, an occupied one shows its status rather than being signed in twice.
+    const int tableNo = tableNoValue();
+    TableState state;
+    try {
+        state = tableState(m_services.db, tableNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    if (state == TableState::Missing) {
+        closeTableEntry();
+    } else if (state == TableState::Occupied) {
+        closeTableEntry();
+        m_shell.showTableStatus(tableNo);
+    }
+}
+
+void SignInPanel::onNumPlayersChanged(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'9')
+        openPlayerSignIn();
+    else
+        m_txtNumPlayers->clear();
+}
+
+void SignInPanel::openPlayerSignIn()
+{
+    const int players = playerCount();
+    m_shell.setFileAndUtilitiesEnabled(false);
+    m_shell.showHelpFrame(HelpFrame::SignPlayersToTable);
+    m_lblSignInTableNo->setText(QStringLiteral("Table ") + QString::number(tableNoValue()));
+    m_txtTableNo->setEnabled(false);
+    m_txtNumPlayers->setEnabled(false);
+    m_rowsShown = players;
+    for (int i = 1; i <= kMaxPlayers; ++i) {
+        m_lblPlayerNo[i]->setVisible(i <= players);
+        m_txtMemberNo[i]->setVisible(i <= players);
+        m_txtPlayerName[i]->setVisible(i <= players);
+    }
+    m_picPlayerSignIn->resize(m_picPlayerSignIn->width(),
+                              twipsToPixels(players * kRowHeight + 500));
+    placePanels();
+    m_picPlayerSignIn->show();
+    m_picPlayerSignIn->raise();
+    m_picPlayerSignIn->setFocus();
+}
+
+bool SignInPanel::signInKeys(QKeyEvent* key)
+{
+    if (m_shell.alarmPanelVisible())
+        return m_shell.alarmKeys(key);
+    if (!isPlainKey(key))
+        return false;
+    const bool editing = editInProgress();
+    const int code = keyCode(*key);
+    if (code == KeyCode::kEscape) {
+        if (editing)
+            endEdit();
+        else
+            cancelSignIn();
+        return true;
+    }
+    if (editing)
+        return false;
+    switch (code) {
+    case KeyCode::kLetterA + ('M' - 'A'):
+        assignMemberNumber();
+        return true;
+    case KeyCode::kLetterA + ('C' - 'A'):
+        changePlayerName();
+        return true;
+    case KeyCode::kLetterA:
+        m_shell.setAlarm();
+        return true;
+    case KeyCode::kLetterA + ('Y' - 'A'):
+        signInTable(tableNoValue(), playerCount());
+        return true;
+    case KeyCode::kLetterA + ('N' - 'A'):
+        m_shell.trace(QStringLiteral("infoNotCorrect()"));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SignInPanel::assignMemberNumber()
+{
+    m_shell.trace(QStringLiteral("assignMemberNumber()"));
+    for (int i = 1; i <= kMaxPlayers; ++i)
+        m_txtMemberNo[i]->setEnabled(true);
+    m_txtMemberNo[1]->setFocus();
+}
+
+void SignInPanel::changePlayerName()
+{
+    m_shell.trace(QStringLiteral("changePlayerName()"));
+    for (int i = 1; i <= kMaxPlayers; ++i)
+        m_txtPlayerName[i]->setEnabled(true);
+    m_txtPlayerName[1]->setFocus();
+}
+
+void SignInPanel::endColumnEdit(const std::array<QLineEdit*, kMaxPlayers + 1>& column)
+{
+    m_picPlayerSignIn->setFocus();
+    for (int i = 1; i <= kMaxPlayers; ++i) {
+        column[i]->setEnabled(false);
+        setFieldBackground(column[i], kWhite);
+    }
+}
+
+void SignInPanel::endEdit()
+{
+    endColumnEdit(m_txtMemberNo);
+    endColumnEdit(m_txtPlayerName);
+}
+
+bool SignInPanel::rowKey(QObject* watched, QKeyEvent* key)
+{
+    for (const auto* column : {&m_txtMemberNo, &m_txtPlayerName}) {
+        for (int i = 1; i <= kMaxPlayers; ++i) {
+            if ((*column)[i] != watched)
+                continue;
+            const int code = keyCode(*key);
+            if (code == KeyCode::kDown || code == KeyCode::kEnter) {
+                if (i >= m_rowsShown)
+                    endColumnEdit(*column);
+                else
+                    (*column)[i + 1]->setFocus();
+                return true;
+            }
+            if (code == KeyCode::kUp) {
+                if (i > 1)
+                    (*column)[i - 1]->setFocus();
+                return true;
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
+bool SignInPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_txtNumPlayers && event->type() == QEvent::FocusIn) {
+        onNumPlayersFocused();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = keyCode(*key);
+    if (watched == m_txtTableNo) {
+        if (code == KeyCode::kEnter || code == KeyCode::kDown) {
+            tableDecision();
+            return true;
+        }
+        if (code == KeyCode::kEscape) {
+            cancelSignIn();
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            return false;
+        default:
+            // Any other key leaves the text as it was.
+            return digitOfKeyCode(code) < 0 || !isPlainKey(key);
+        }
+    }
+    if (watched == m_txtNumPlayers) {
+        if (code == KeyCode::kUp) {
+            m_txtTableNo->setFocus();
+            return true;
+        }
+        if (code == KeyCode::kEscape) {
+            closeTableEntry();
+            return true;
+        }
+        return false;
+    }
+    return rowKey(watched, key);
+}
+
+void SignInPanel::signInTable(int tableNo, int players)
+{
+    m_shell.trace(QStringLiteral("signInTable(") + QString::number(tableNo) + u','
+                  + QString::number(players) + u')');
+    QList<PlayerEntry> entries;
+    for (int i = 1; i <= players && i <= kMaxPlayers; ++i)
+        entries.append({m_txtMemberNo[i]->text(), m_txtPlayerName[i]->text()});
+    SignInOutcome outcome;
+    try {
+        outcome = ::signInTable(m_services.db, m_services.clock, tableNo, entries,
+                                m_shell.pendingAlarm());
+    } catch (const DbError& e) {
+        // Nothing was stored; the panel stays as it was for another try or Esc.
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    if (outcome == SignInOutcome::TableMissing) {
+        m_services.dialogs.warn(m_floor,
+                                QString::number(tableNo)
+                                    + QStringLiteral(" is not a valid table number."),
+                                QStringLiteral("Invalid Table Number"));
+        cancelSignIn();
+        return;
+    }
+    if (outcome == SignInOutcome::TableOccupied) {
+        cancelSignIn();
+        m_shell.showTableStatus(tableNo);
+        return;
+    }
+    if (const int k = m_floor->slotOfTable(tableNo); k > 0)
+        m_floor->showOccupied(k, players);
+    cancelSignIn();
+    m_shell.buildSummary();
+}
+
+void SignInPanel::cancelSignIn()
+{
+    m_shell.pendingAlarm().clear();
+    if (playerPanelVisible())
+        closePlayerSignIn();
+    if (entryVisible())
+        closeTableEntry();
+    m_shell.showHelpFrame(HelpFrame::General);
+    m_shell.setFileAndUtilitiesEnabled(true);
+}
+
+void SignInPanel::closeTableEntry()
+{
+    m_floor->setInTabOrder(true);
+    m_txtNumPlayers->setEnabled(true);
+    m_txtNumPlayers->clear();
+    m_txtTableNo->setEnabled(true);
+    m_txtTableNo->clear();
+    m_picSignTable->hide();
+    m_floor->enableTableButtons(true);
+}
+
+void SignInPanel::closePlayerSignIn()
+{
+    for (int i = 1; i <= kMaxPlayers; ++i) {
+        m_lblPlayerNo[i]->hide();
+        for (QLineEdit* box : {m_txtMemberNo[i], m_txtPlayerName[i]}) {
+            box->clear();
+            box->setEnabled(false);
+            box->hide();
+            setFieldBackground(box, kWhite);
+        }
+    }
+    m_rowsShown = 0;
+    m_picPlayerSignIn->hide();
+}

@@ -3,6 +3,14 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "app/services.h"
+#include "data/dberror.h"
+#include "timekeeping/floorshell.h"
+#include "timekeeping/pricing.h"
+#include "timekeeping/summary.h"
+#include "ui/dialogs.h"
+#include "ui/fixedfont.h"
+#include "ui/tickgate.h"
 #include "ui/twips.h"
 
 SummaryPanel::SummaryPanel(Services& services, FloorShell& shell, QWidget* parent)
@@ -14,9 +22,38 @@ SummaryPanel::SummaryPanel(Services& services, FloorShell& shell, QWidget* paren
     m_title->setAlignment(Qt::AlignHCenter);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstSummary"));
+    m_list->setFont(fixedPitchFont(10));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void SummaryPanel::buildSummary() {}
+void SummaryPanel::buildSummary()
+{
+    // A timer tick that comes while an alarm box holds the rebuild waits for it to end.
+    TickGate::BusyScope busy(&m_services.ticks);
+    QList<SummaryRow> rows;
+    try {
+        accrueTableTime(m_services.db, m_services.clock);
+        rows = summaryRows(m_services.db);
+    } catch (const DbError& e) {
+        m_list->clear();
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    m_list->clear();
+    for (const SummaryRow& row : rows) {
+        m_list->addItem(row.line);
+        if (row.busy)
+            m_shell.checkAlarm(row.tableNo, row.total);
+    }
+}
+
+QStringList SummaryPanel::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < m_list->count(); ++i)
+        out << m_list->item(i)->text();
+    return out;
+}
 
 void SummaryPanel::arrange()
 {

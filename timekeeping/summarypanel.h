@@ -14,10 +14,12 @@ class SummaryPanel : public QWidget
 public:
     SummaryPanel(Services& services, FloorShell& shell, QWidget* parent);
 
-    // Accrues all running table time, lists every table and tests the alarms.
+    // Accrues all running table time, lists every table and tests each busy table's alarm.
     void buildSummary();
     // Places the title and the list inside the column (sizes in pixels of the column).
     void arrange();
+
+    QStringList lines() const;
 
 private:
     Services& m_services;

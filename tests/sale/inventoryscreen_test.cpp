@@ -31,6 +31,7 @@ protected:
         openInventory(t.services, &owner);
         s = owner.findChild<frmInventory*>();
         ASSERT_NE(s, nullptr);
+        t.screens.activate(s);
     }
     void TearDown() override { t.screens.unregisterScreen(&elsewhere); }
 

@@ -212,6 +212,8 @@ TEST_F(CountDown, WorkedExampleShowsVarianceAndDepositThenStoresAndPrints)
     EXPECT_FALSE(action("mnuReprint")->isEnabled());
     EXPECT_EQ(closedTills(), 0);
 
+    QTest::keyClick(&screen, Qt::Key_R, Qt::ControlModifier); // no reprint while counting
+    EXPECT_FALSE(screen.reprintPanel().isVisible());
     key(Qt::Key_Escape); // does nothing while confirming
     EXPECT_EQ(t.dialogs.count(), 0);
     key(Qt::Key_Y);
@@ -396,7 +398,7 @@ TEST_F(CountDown, QuitFromAnyStateStoresNothing)
         }
         if (stage == 2)
             countExample();
-        action("mnuQuit")->trigger();
+        QTest::keyClick(focused() ? focused() : &screen, Qt::Key_Q, Qt::ControlModifier);
         EXPECT_FALSE(screen.isVisible()) << stage;
     }
     EXPECT_EQ(dumpAllTables(db()), before);
@@ -445,7 +447,7 @@ TEST_F(CountDown, PrintingFailureAfterStoringThenReprint)
     t.printer.failWith(QString());
     t.dialogs.clear();
     open();
-    action("mnuReprint")->trigger();
+    QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_FALSE(action("mnuReprint")->isEnabled());
     ASSERT_TRUE(screen.reprintPanel().isVisible());
     ASSERT_EQ(screen.reprintPanel().list().count(), 1);

@@ -1,0 +1,61 @@
+#include "timekeeping/signin.h"
+
+#include <QSqlQuery>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/transaction.h"
+
+namespace {
+
+// Text columns hold empty text, never NULL, for a box nothing was typed into.
+QString typedText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isNull() ? QStringLiteral("") : trimmed;
+}
+
+} // namespace
+
+TableState tableState(Database& db, int tableNo)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT playersActive + playersInactive FROM tblPoolTable "
+                                         "WHERE tableNo = ?"),
+                          {tableNo});
+    if (!q.next())
+        return TableState::Missing;
+    return q.value(0).toLongLong() <= 0 ? TableState::Free : TableState::Occupied;
+}
+
+SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
+                          const QList<PlayerEntry>& players, const PendingAlarm& alarm)
+{
+    Transaction tx(db);
+    const TableState state = tableState(db, tableNo);
+    if (state == TableState::Missing)
+        return SignInOutcome::TableMissing;
+    if (state == TableState::Occupied)
+        return SignInOutcome::TableOccupied;
+
+    // One alarm at most: a time limit of at least a minute wins over a cost limit; the kind
+    // not armed is cleared so nothing left from an earlier sign-in can fire.
+    const bool timeLimit = alarm.set && alarm.minutes >= 1;
+    const bool costLimit = alarm.set && !timeLimit && alarm.amount > Currency();
+    const QString timeIn = storedDateTime(clock.now());
+    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, playersInactive = 0, "
+                            "timeIn = ?, alarmset = ?, timeLimitAlarmSet = ?, "
+                            "timeLimitAlarm = ?, costAlarmSet = ?, costAlarm = ? "
+                            "WHERE tableNo = ?"),
+             {static_cast<int>(players.size()), timeIn, timeLimit || costLimit, timeLimit,
+              timeLimit ? int(alarm.minutes) : 0, costLimit,
+              static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), tableNo});
+    for (int i = 0; i < players.size(); ++i) {
+        db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
+                                "active, timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
+                 {tableNo, i + 1, typedText(players[i].memberID), typedText(players[i].name),
+                  timeIn, timeIn});
+    }
+    tx.commit();
+    return SignInOutcome::Stored;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "timekeeping/pendingalarm.h"
+
+class Clock;
+class Database;
+
+enum class TableState { Missing, Free, Occupied };
+
+// Missing when tblPoolTable has no row for the number; free when the row's active and
+// paused players add up to 0 or less.
+TableState tableState(Database& db, int tableNo);
+
+// What was typed for one player at the sign-in; blanks around the texts do not count.
+struct PlayerEntry
+{
+    QString memberID;
+    QString name;
+};
+
+enum class SignInOutcome { Stored, TableMissing, TableOccupied };
+
+// Signs a free table in with one player per entry (player numbers 1..n), as one
+// transaction: the table row gets the player count, the pending alarm and timeIn := now; every
+// player starts active with timeIn and timeActive equal to the table's timeIn. A missing or
+// occupied table stores nothing. Throws DbError, with nothing stored, when the file refuses.
+SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
+                          const QList<PlayerEntry>& players, const PendingAlarm& alarm);
