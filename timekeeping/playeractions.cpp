@@ -16,6 +16,13 @@ Currency storedMoney(const QVariant& value)
     return Currency::fromUnits(value.toLongLong());
 }
 
+// Empty text is stored as empty text, never as NULL.
+QString storedText(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 qlonglong units(Currency amount)
 {
     return static_cast<qlonglong>(amount.units());
@@ -184,7 +191,7 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     const QString nowText = storedDateTime(clock.now());
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-             {tableNo, *playerNo, memberID.trimmed(), name.trimmed(), nowText, nowText});
+             {tableNo, *playerNo, storedText(memberID), storedText(name), nowText, nowText});
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
