@@ -723,16 +723,18 @@ void frmPurchase::cleanUp()
     m_timer1->stop();
     if (m_tillMissing || m_orderLeftOpen)
         return;
+    if (m_saleConfirmed) {
+        // The posting removed the purchase's rows with the rest of the sale: nothing is left
+        // to write that could fail after the sale was stored.
+        if (m_services.main)
+            m_services.main->openDrawer();
+        return;
+    }
     try {
-        if (m_saleConfirmed)
-            deletePendingLines(m_services.db, m_purchaseID);
-        else
-            abandonPendingLines(m_services.db, m_purchaseID);
+        abandonPendingLines(m_services.db, m_purchaseID);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
     }
-    if (m_saleConfirmed && m_services.main)
-        m_services.main->openDrawer();
 }
 
 void frmPurchase::showTillError()

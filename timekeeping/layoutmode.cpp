@@ -6,8 +6,8 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

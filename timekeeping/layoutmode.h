@@ -7,7 +7,6 @@
 
 class FloorPlan;
 class FloorShell;
-class QAbstractButton;
 class QAction;
 class QGroupBox;
 class QMenu;

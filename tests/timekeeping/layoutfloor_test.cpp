@@ -118,6 +118,18 @@ TEST_F(LayoutFloorTest, KeysOnTheFocusedTableMoveRotateAndResizeIt)
     EXPECT_EQ(stored(1), "200,200 800x400");
 }
 
+TEST_F(LayoutFloorTest, ARightClickSelectsATable)
+{
+    QTest::mousePress(table(3), Qt::RightButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(table(3)->hasFocus());
+    EXPECT_EQ(f.main().layout().selectedTable(), 3);
+    QTest::mouseRelease(table(3), Qt::RightButton);
+    // The selection stays when the focus moves on to a layout button.
+    f.main().findChild<QPushButton*>("cmdApplyChanges")->setFocus();
+    EXPECT_EQ(f.main().layout().selectedTable(), 3);
+}
+
 TEST_F(LayoutFloorTest, LeavingWithoutApplyPutsTablesBackAndRedrawsTheirColours)
 {
     focusTable(1);
