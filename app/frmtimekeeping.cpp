@@ -21,6 +21,7 @@
 #include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/layoutmode.h"
+#include "timekeeping/resettables.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
@@ -75,8 +76,7 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
     buildMenu();
     m_layout = new LayoutMode(services, *this,
-                              {m_floor, m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit,
-                               m_summary},
+                              {m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit, m_summary},
                               central);
 
     m_tmrSummary = new QTimer(this);
@@ -102,6 +102,10 @@ frmTimeKeeping::~frmTimeKeeping()
     m_services.screens.unregisterScreen(this);
     if (m_services.main == this)
         m_services.main = nullptr;
+    // The layout mode watches the floor's widgets through this shell; it must go while the
+    // shell is still whole, before the widgets it watches are torn down.
+    delete m_layout;
+    m_layout = nullptr;
 }
 
 bool frmTimeKeeping::load()
@@ -465,4 +469,12 @@ void frmTimeKeeping::onLookupMember()
 
 void frmTimeKeeping::onResetTables()
 {
+    if (m_status->isShown())
+        m_status->closeTableStatus();
+    try {
+        resetTables(m_services.db);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+    redrawTables();
 }

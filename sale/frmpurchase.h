@@ -9,12 +9,14 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class OpenOrderPanel;
 struct Services;
 
 // The sale screen: items by code and quantity, table time and open orders handed over by
@@ -45,6 +47,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int kQuantityLength = 4;
+    // Twelve characters hold any amount a drawer can take and keep every sum exact.
+    static constexpr int kAmountLength = 12;
+    static QString noDiscount();
+
     void buildControls();
     void place();
     void fillItemList();
@@ -75,16 +82,13 @@ private:
     void notConfirmed();
 
     void chargeToPlayer();
-    void tableNoEntered();
-    bool acceptTableNo();
-    bool acceptPlayerNo();
-    bool playerNoKey(QKeyEvent* key);
     void leaveOrderOpen();
     void hideOpenOrderPanel();
 
     void openMemberList();
     void onDeactivated();
     void cleanUp();
+    void showTillError();
     void showDatabaseError(const QString& what);
 
     Services& m_services;
@@ -127,13 +131,10 @@ private:
     QLineEdit* m_txtChange = nullptr;
     QLabel* m_lblPurchaseID = nullptr;
     QPushButton* m_cmdLookup = nullptr;
-    QFrame* m_fraKeyCommands = nullptr;
+    QGroupBox* m_fraKeyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QLabel* m_lblCorrect = nullptr;
-    QFrame* m_picOpenOrder = nullptr;
-    QLineEdit* m_txtTableNo = nullptr;
-    QLineEdit* m_txtPlayerNo = nullptr;
-    QLabel* m_lblOpenCorrect = nullptr;
+    OpenOrderPanel* m_picOpenOrder = nullptr;
     QTimer* m_timer1 = nullptr;
     QAction* m_mnuQuit = nullptr;
 

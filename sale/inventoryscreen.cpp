@@ -1,14 +1,14 @@
 #include "sale/inventoryscreen.h"
 
-#include "app/services.h"
 #include "sale/frminventory.h"
-#include "ui/screentracker.h"
 
 void openInventory(Services& services, QWidget* owner)
 {
     auto* screen = new frmInventory(services, owner);
     screen->show();
     screen->raise();
+    // The screen becomes the active one when the window system activates it, not before:
+    // the owner may still be reactivated first by the login dialog going away, and counting
+    // the new screen active now would take that for the operator leaving it, closing it.
     screen->activateWindow();
-    services.screens.activate(screen);
 }

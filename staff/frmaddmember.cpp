@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,15 +39,13 @@ frmAddMember::frmAddMember(Services& services, QWidget* owner)
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    auto* top = new QGridLayout;
     m_form = new MemberForm(this);
-    top->addWidget(m_form, 0, 0, 2, 1);
     auto* getNumber = new QPushButton(QStringLiteral("&Get Number"), this);
     getNumber->setObjectName(QStringLiteral("cmdGetNumber"));
     getNumber->setToolTip(QStringLiteral("Get an available Member Number"));
     connect(getNumber, &QPushButton::clicked, this, &frmAddMember::proposeNumber);
-    top->addWidget(getNumber, 1, 1, Qt::AlignBottom);
-    layout->addLayout(top);
+    m_form->addBeside(kMemberNumber, getNumber);
+    layout->addWidget(m_form);
 
     auto* add = new QPushButton(QStringLiteral("&Add Member"), this);
     add->setObjectName(QStringLiteral("cmdAddMember"));
@@ -73,9 +71,11 @@ frmAddMember::frmAddMember(Services& services, QWidget* owner)
     m_focusTimer->setObjectName(QStringLiteral("tmrFocus"));
     m_focusTimer->setInterval(100);
     connect(m_focusTimer, &QTimer::timeout, this, [this] {
-        m_services.ticks.run(this, [this] {
-            m_focusTimer->stop();
-            m_form->field(kFirstName)->setFocus();
+        m_focusTimer->stop();
+        // The tick may wait for a box; the screen may be gone by the time it runs.
+        m_services.ticks.run(this, [screen = QPointer<frmAddMember>(this)] {
+            if (screen)
+                screen->m_form->field(kFirstName)->setFocus();
         });
     });
     m_focusTimer->start();

@@ -19,7 +19,7 @@ const char* const kLabels[kMemberFieldCount] = {
 MemberForm::MemberForm(QWidget* parent)
     : QWidget(parent)
 {
-    auto* grid = new QGridLayout(this);
+    auto* grid = m_grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     QFont bold = font();
     bold.setBold(true);
@@ -64,4 +64,9 @@ void MemberForm::clear()
 {
     for (QLineEdit* edit : m_fields)
         edit->clear();
+}
+
+void MemberForm::addBeside(int index, QWidget* control)
+{
+    m_grid->addWidget(control, index - 1, 2);
 }

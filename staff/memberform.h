@@ -7,6 +7,7 @@
 #include "staff/memberrecords.h"
 #include "ui/controlarray.h"
 
+class QGridLayout;
 class QLineEdit;
 
 // The twelve member fields txtMemberInfo(1..12), each with its bold label, and the note
@@ -27,7 +28,10 @@ public:
     void setEntry(const MemberEntry& entry, int from = kFirstName, int to = kMemberNumber);
     void setFieldsEnabled(int from, int to, bool enabled);
     void clear();
+    // Puts a control to the right of a field.
+    void addBeside(int index, QWidget* control);
 
 private:
+    QGridLayout* m_grid = nullptr;
     ControlArray<QLineEdit> m_fields{QStringLiteral("txtMemberInfo")};
 };

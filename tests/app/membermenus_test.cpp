@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "app/frmtimekeeping.h"
@@ -70,8 +71,19 @@ TEST_F(MemberAndInventoryMenus, InventoryOpensAfterTheRightIsGranted)
     auto answer = logIn();
     trigger("mnuInventory");
     EXPECT_TRUE(answer->answered());
-    EXPECT_NE(main->findChild<frmInventory*>(), nullptr);
+    QPointer<frmInventory> inventory = main->findChild<frmInventory*>();
+    ASSERT_FALSE(inventory.isNull());
     EXPECT_FALSE(t.globals.accessGranted);
+
+    // The window system may hand the main screen its activation back for the login dialog
+    // going away before it activates the new screen: that is no move away from the inventory.
+    t.screens.activate(main.get());
+    t.screens.activate(inventory);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(inventory.isNull());
+    t.screens.activate(main.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(inventory.isNull());
 }
 
 TEST_F(MemberAndInventoryMenus, MemberManagementStaysClosedWithoutTheRight)
