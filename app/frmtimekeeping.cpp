@@ -75,8 +75,7 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
     buildMenu();
     m_layout = new LayoutMode(services, *this,
-                              {m_floor, m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit,
-                               m_summary},
+                              {m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit, m_summary},
                               central);
 
     m_tmrSummary = new QTimer(this);

@@ -85,7 +85,8 @@ void ringUp(Database& db, qint32 purchaseID)
                                 "playerTableCost) VALUES (1, ?, 1, 40000)"),
                  {p});
     for (int i = 0; i < kItemLines; ++i)
-        addItemLine(db, purchaseID, QStringLiteral("I%1").arg(i * 7), 1, Currency::fromUnits(25000));
+        addItemLine(db, purchaseID, QStringLiteral("I%1").arg(i * 7), 1,
+                    Currency::fromUnits(25000));
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
                             "isTable) VALUES (?, 'Table 1 Table Time', 1, 360000, 1)"),
              {purchaseID});

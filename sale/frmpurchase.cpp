@@ -4,35 +4,28 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFont>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/mainscreenapi.h"
 #include "app/services.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/typedtext.h"
 #include "sale/bag.h"
 #include "sale/items.h"
+#include "sale/openorderpanel.h"
 #include "sale/openorders.h"
 #include "sale/posting.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
 #include "ui/dialogs.h"
-#include "ui/focuscolors.h"
 #include "ui/keycodes.h"
 #include "ui/moneytext.h"
 #include "ui/screentracker.h"
@@ -41,12 +34,8 @@
 
 namespace {
 
-const QString kNoDiscount = QStringLiteral("No Discount");
 const QString kItemNotFound = QStringLiteral("Item Not Found");
 constexpr int kNotFoundMs = 1000;
-constexpr int kQuantityLength = 4;
-// Twelve characters hold any amount a drawer can take and keep every sum exact.
-constexpr int kAmountLength = 12;
 
 bool plainKey(const QKeyEvent* key)
 {
@@ -76,25 +65,6 @@ bool operatorMove(const QFocusEvent* event)
     default:
         return false;
     }
-}
-
-QLineEdit* displayField(const QString& name, QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setEnabled(false);
-    return field;
-}
-
-QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
 }
 
 // The purchase IDs that other open sale screens hold; theirs may not be in tblOpenOrders yet.
@@ -139,200 +109,10 @@ frmPurchase::~frmPurchase()
     m_services.screens.unregisterScreen(this);
 }
 
-void frmPurchase::buildControls()
-{
-    auto* root = new QVBoxLayout(this);
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
-    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
-    m_mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    m_mnuQuit->setShortcutContext(Qt::WindowShortcut);
-    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
-    addAction(m_mnuQuit);
-    root->setMenuBar(menuBar);
-
-    auto* lists = new QHBoxLayout;
-    m_lstBag = new QListWidget(this);
-    m_lstBag->setObjectName(QStringLiteral("lstBag"));
-    m_lstBag->setEnabled(false);
-    m_lstItems = new QListWidget(this);
-    m_lstItems->setObjectName(QStringLiteral("lstItems"));
-    m_lstItems->setUniformItemSizes(true);
-    m_lstItems->setSelectionMode(QAbstractItemView::NoSelection);
-    lists->addWidget(m_lstBag, 1);
-    lists->addWidget(m_lstItems, 1);
-    root->addLayout(lists, 1);
-
-    auto* descriptionRow = new QHBoxLayout;
-    m_txtDescription = displayField(QStringLiteral("txtDescription"), this);
-    m_txtDescription->setFrame(false);
-    m_lblIndex = new QLabel(this);
-    m_lblIndex->setObjectName(QStringLiteral("lblIndex"));
-    descriptionRow->addWidget(m_txtDescription, 1);
-    descriptionRow->addWidget(m_lblIndex);
-    root->addLayout(descriptionRow);
-
-    auto* entryRow = new QHBoxLayout;
-    m_txtCode = new QLineEdit(this);
-    m_txtCode->setObjectName(QStringLiteral("txtCode"));
-    m_txtCode->setEnabled(false);
-    m_txtQuantity = new QLineEdit(this);
-    m_txtQuantity->setObjectName(QStringLiteral("txtQuantity"));
-    m_txtQuantity->setEnabled(false);
-    m_txtQuantity->setMaxLength(kQuantityLength);
-    m_lblPricePer = new QLabel(this);
-    m_lblPricePer->setObjectName(QStringLiteral("lblPricePer"));
-    m_lblQuantityTotal = new QLabel(this);
-    m_lblQuantityTotal->setObjectName(QStringLiteral("lblQuantityTotal"));
-    entryRow->addWidget(caption(QStringLiteral("Product Code"), this));
-    entryRow->addWidget(m_txtCode, 2);
-    entryRow->addWidget(caption(QStringLiteral("Quantity"), this));
-    entryRow->addWidget(m_txtQuantity);
-    entryRow->addWidget(caption(QStringLiteral("X"), this));
-    entryRow->addWidget(m_lblPricePer);
-    entryRow->addWidget(caption(QStringLiteral("="), this));
-    entryRow->addWidget(m_lblQuantityTotal);
-    root->addLayout(entryRow);
-
-    auto* lower = new QHBoxLayout;
-    auto* payment = new QGridLayout;
-    m_txtSubTotal = displayField(QStringLiteral("txtSubTotal"), this);
-    m_txtTax = displayField(QStringLiteral("txtTax"), this);
-    m_txtTotal = displayField(QStringLiteral("txtTotal"), this);
-    QFont bold = m_txtTotal->font();
-    bold.setBold(true);
-    m_txtTotal->setFont(bold);
-    m_cboDiscount = new QComboBox(this);
-    m_cboDiscount->setObjectName(QStringLiteral("cboDiscount"));
-    m_cboDiscount->setEditable(true);
-    m_cboDiscount->setInsertPolicy(QComboBox::NoInsert);
-    m_cboDiscount->addItem(kNoDiscount);
-    m_cboDiscount->setEnabled(false);
-    m_txtDiscount = new QLineEdit(this);
-    m_txtDiscount->setObjectName(QStringLiteral("txtDiscount"));
-    m_txtDiscount->setEnabled(false);
-    m_cboPaymentType = new QComboBox(this);
-    m_cboPaymentType->setObjectName(QStringLiteral("cboPaymentType"));
-    m_cboPaymentType->setEditable(true);
-    m_cboPaymentType->setInsertPolicy(QComboBox::NoInsert);
-    m_cboPaymentType->addItems(
-        {QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Check")});
-    m_cboPaymentType->setEnabled(false);
-    m_txtAmountPaid = new QLineEdit(this);
-    m_txtAmountPaid->setObjectName(QStringLiteral("txtAmountPaid"));
-    m_txtAmountPaid->setMaxLength(kAmountLength);
-    m_txtAmountPaid->setEnabled(false);
-    m_txtNewTotal = displayField(QStringLiteral("txtNewTotal"), this);
-    m_txtChange = displayField(QStringLiteral("txtChange"), this);
-    const QList<std::pair<QString, QWidget*>> rows = {
-        {QStringLiteral("Sub-Total"), m_txtSubTotal},
-        {QStringLiteral("Tax"), m_txtTax},
-        {QStringLiteral("Total"), m_txtTotal},
-        {QStringLiteral("Discount Type"), m_cboDiscount},
-        {QStringLiteral("Discount Amount"), m_txtDiscount},
-        {QStringLiteral("Method of Payment"), m_cboPaymentType},
-        {QStringLiteral("Amount Paid"), m_txtAmountPaid},
-        {QStringLiteral("New Total"), m_txtNewTotal},
-        {QStringLiteral("Change"), m_txtChange},
-    };
-    for (int r = 0; r < rows.size(); ++r) {
-        payment->addWidget(caption(rows[r].first, this, rows[r].second == m_txtTotal), r, 0);
-        payment->addWidget(rows[r].second, r, 1);
-    }
-    lower->addLayout(payment, 1);
-
-    auto* right = new QVBoxLayout;
-    m_fraKeyCommands = new QFrame(this);
-    m_fraKeyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
-    m_fraKeyCommands->setFrameShape(QFrame::Box);
-    auto* keys = new QVBoxLayout(m_fraKeyCommands);
-    keys->addWidget(caption(QStringLiteral("Keyboard Commands"), m_fraKeyCommands, true));
-    m_fraGeneral = new QFrame(m_fraKeyCommands);
-    m_fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
-    auto* general = new QVBoxLayout(m_fraGeneral);
-    for (const QString& text : {QStringLiteral("Enter=Sell Item"),
-                                QStringLiteral("C = Charge To Player"),
-                                QStringLiteral("Ctrl+Q = Quit"), QStringLiteral("R = Remove Item"),
-                                QStringLiteral(" Ctrl^Q= Quit")})
-        general->addWidget(caption(text, m_fraGeneral));
-    keys->addWidget(m_fraGeneral);
-    m_lblCorrect = caption(QStringLiteral("Is the information entered correct? (Y/N)"),
-                           m_fraKeyCommands, true);
-    m_lblCorrect->setObjectName(QStringLiteral("lblCorrect"));
-    m_lblCorrect->setWordWrap(true);
-    m_lblCorrect->hide();
-    keys->addWidget(m_lblCorrect);
-    right->addWidget(m_fraKeyCommands, 1);
-    m_lblPurchaseID = new QLabel(this);
-    m_lblPurchaseID->setObjectName(QStringLiteral("lblPurchaseID"));
-    right->addWidget(m_lblPurchaseID);
-    m_cmdLookup = new QPushButton(QStringLiteral("&Look Up Member"), this);
-    m_cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
-    connect(m_cmdLookup, &QPushButton::clicked, this, &frmPurchase::openMemberList);
-    right->addWidget(m_cmdLookup);
-    lower->addLayout(right, 1);
-    root->addLayout(lower);
-
-    // The open-order panel floats over the screen, centred, hidden until used.
-    m_picOpenOrder = new QFrame(this);
-    m_picOpenOrder->setObjectName(QStringLiteral("picOpenOrder"));
-    m_picOpenOrder->setFrameShape(QFrame::Panel);
-    m_picOpenOrder->setFrameShadow(QFrame::Raised);
-    m_picOpenOrder->setAutoFillBackground(true);
-    auto* panel = new QGridLayout(m_picOpenOrder);
-    panel->addWidget(caption(QStringLiteral("Leave order opened for this player:"),
-                             m_picOpenOrder, true),
-                     0, 0, 1, 2);
-    m_txtTableNo = new QLineEdit(m_picOpenOrder);
-    m_txtTableNo->setObjectName(QStringLiteral("txtTableNo"));
-    m_txtTableNo->setMaxLength(2);
-    m_txtPlayerNo = new QLineEdit(m_picOpenOrder);
-    m_txtPlayerNo->setObjectName(QStringLiteral("txtPlayerNo"));
-    m_txtPlayerNo->setMaxLength(1);
-    panel->addWidget(caption(QStringLiteral("Table"), m_picOpenOrder), 1, 0);
-    panel->addWidget(m_txtTableNo, 1, 1);
-    panel->addWidget(caption(QStringLiteral("Player"), m_picOpenOrder), 2, 0);
-    panel->addWidget(m_txtPlayerNo, 2, 1);
-    m_lblOpenCorrect = caption(QStringLiteral("Is this information correct? (Y/N)"),
-                               m_picOpenOrder, true);
-    m_lblOpenCorrect->setObjectName(QStringLiteral("lblOpenCorrect"));
-    m_lblOpenCorrect->hide();
-    panel->addWidget(m_lblOpenCorrect, 3, 0, 1, 2);
-    m_picOpenOrder->hide();
-
-    for (QWidget* field : {static_cast<QWidget*>(m_txtCode), static_cast<QWidget*>(m_txtQuantity),
-                           static_cast<QWidget*>(m_cboDiscount),
-                           static_cast<QWidget*>(m_txtDiscount),
-                           static_cast<QWidget*>(m_cboPaymentType),
-                           static_cast<QWidget*>(m_txtAmountPaid),
-                           static_cast<QWidget*>(m_txtTableNo),
-                           static_cast<QWidget*>(m_txtPlayerNo)})
-        installFocusColors(field);
-
-    connect(m_txtQuantity, &QLineEdit::textChanged, this, &frmPurchase::quantityEdited);
-    connect(m_txtAmountPaid, &QLineEdit::textChanged, this, &frmPurchase::amountEdited);
-}
-
 bool frmPurchase::load()
 {
+    // The hand-off is taken, and set back to 0, whatever happens to this sale next.
     Globals& g = m_services.globals;
-    try {
-        m_purchaseID = drawPurchaseID(m_services.db, m_services.clock,
-                                      purchaseIDsOfOtherScreens(this));
-    } catch (const DbError& e) {
-        g.saleTableNo = 0;
-        g.salePlayerNo = 0;
-        g.saleTableCost = Currency();
-        m_tillMissing = true; // nothing of this sale is stored: nothing to clean up
-        showDatabaseError(e.text());
-        return false;
-    }
-    m_lblPurchaseID->setText(QStringLiteral("Purchase ID = ") + QString::number(m_purchaseID));
-    place();
-    m_lblPricePer->setText(moneyText(Currency()));
-    m_subTotal = Currency();
-
     if (g.saleTableNo >= 1) {
         m_tableTimeIncluded = true;
         m_saleTable = g.saleTableNo;
@@ -343,15 +123,26 @@ bool frmPurchase::load()
     g.salePlayerNo = 0;
     g.saleTableCost = Currency();
 
+    bool tillFound = false;
+    try {
+        m_purchaseID = drawPurchaseID(m_services.db, m_services.clock,
+                                      purchaseIDsOfOtherScreens(this));
+        tillFound = tillOnFile();
+    } catch (const DbError& e) {
+        m_tillMissing = true; // nothing of this sale is stored: nothing to clean up
+        showDatabaseError(e.text());
+        return false;
+    }
+    m_lblPurchaseID->setText(QStringLiteral("Purchase ID = ") + QString::number(m_purchaseID));
+    place();
+    m_lblPricePer->setText(moneyText(Currency()));
+    m_subTotal = Currency();
+
     // The till is checked before anything of the sale is written, so a refused sale leaves
     // no rows behind.
-    if (!tillOnFile()) {
+    if (!tillFound) {
         m_tillMissing = true;
-        m_services.dialogs.warn(this,
-                                QStringLiteral("A till must be set up for ")
-                                    + g.assignedTill
-                                    + QStringLiteral(" before any\ntransactions can be processed."),
-                                QStringLiteral("Till Error"));
+        showTillError();
         return false;
     }
     if (m_tableTimeIncluded)
@@ -376,15 +167,10 @@ void frmPurchase::place()
 
 bool frmPurchase::tillOnFile()
 {
-    try {
-        QSqlQuery q = m_services.db.read(
-            QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? LIMIT 1"),
-            {m_services.globals.assignedTill});
-        return q.next();
-    } catch (const DbError& e) {
-        showDatabaseError(e.text());
-        return false;
-    }
+    QSqlQuery q = m_services.db.read(QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? "
+                                                    "LIMIT 1"),
+                                     {m_services.globals.assignedTill});
+    return q.next();
 }
 
 void frmPurchase::bringInTableTime()
@@ -440,10 +226,6 @@ bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
             });
         else if (widget == m_txtCode && operatorMove(focus) && !m_resetting)
             QTimer::singleShot(0, this, &frmPurchase::lookUpCode);
-        else if (widget == m_txtTableNo && operatorMove(focus))
-            QTimer::singleShot(0, this, [this] { acceptTableNo(); });
-        else if (widget == m_txtPlayerNo && operatorMove(focus))
-            QTimer::singleShot(0, this, [this] { acceptPlayerNo(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress || widget->window() != this)
@@ -566,17 +348,8 @@ bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
         }
         return true;
     }
-    if (control == m_txtTableNo) {
-        if (isEnterOrDown(code))
-            tableNoEntered();
-        else if (code == KeyCode::kEscape)
-            hideOpenOrderPanel();
-        else
-            return false;
-        return true;
-    }
-    if (control == m_txtPlayerNo)
-        return playerNoKey(key);
+    if (m_picOpenOrder->isAncestorOf(control))
+        return m_picOpenOrder->fieldKey(control, key);
     return false;
 }
 
@@ -722,7 +495,7 @@ void frmPurchase::resetPaymentArea()
     m_resetting = true;
     m_lstItems->setEnabled(true);
     m_lstItems->setFocus();
-    m_cboDiscount->setCurrentText(kNoDiscount);
+    m_cboDiscount->setCurrentText(noDiscount());
     m_cboDiscount->setEnabled(false);
     m_txtDiscount->clear();
     m_txtDiscount->setEnabled(false);
@@ -760,7 +533,7 @@ void frmPurchase::enterPayment()
 void frmPurchase::discountTypeEntered()
 {
     // No discount rule exists: the fields only let the operator move on.
-    if (m_cboDiscount->currentText().trimmed() != kNoDiscount) {
+    if (m_cboDiscount->currentText().trimmed() != noDiscount()) {
         m_txtDiscount->setEnabled(true);
         m_txtDiscount->setFocus();
     } else {
@@ -852,11 +625,7 @@ void frmPurchase::confirmed()
         return;
     }
     if (posted.outcome == PostedSale::Outcome::TillMissing) {
-        m_services.dialogs.warn(this,
-                                QStringLiteral("A till must be set up for ")
-                                    + m_services.globals.assignedTill
-                                    + QStringLiteral(" before any\ntransactions can be processed."),
-                                QStringLiteral("Till Error"));
+        showTillError();
         return;
     }
     m_saleConfirmed = true;
@@ -897,91 +666,22 @@ void frmPurchase::chargeToPlayer()
                                   QStringLiteral("Open-Order Error"));
         return;
     }
-    m_lblOpenCorrect->hide();
-    m_txtTableNo->clear();
-    m_txtPlayerNo->clear();
-    m_picOpenOrder->show();
-    m_picOpenOrder->raise();
-    m_txtTableNo->setFocus();
-}
-
-bool frmPurchase::acceptTableNo()
-{
-    const QString text = m_txtTableNo->text();
-    if (text.isEmpty() || isOpenOrderTableText(text))
-        return true;
-    m_txtTableNo->clear();
-    m_txtTableNo->setFocus();
-    return false;
-}
-
-bool frmPurchase::acceptPlayerNo()
-{
-    const QString text = m_txtPlayerNo->text();
-    if (text.isEmpty() || isOpenOrderPlayerText(text))
-        return true;
-    m_lblOpenCorrect->hide();
-    m_txtPlayerNo->clear();
-    m_txtPlayerNo->setFocus();
-    return false;
-}
-
-void frmPurchase::tableNoEntered()
-{
-    if (acceptTableNo())
-        m_txtPlayerNo->setFocus();
-}
-
-bool frmPurchase::playerNoKey(QKeyEvent* key)
-{
-    const int code = keyCode(*key);
-    if (digitOfKeyCode(code) >= 0 || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
-        return false;
-    if (code == KeyCode::kUp) {
-        if (acceptPlayerNo()) {
-            m_txtTableNo->setFocus();
-            m_txtTableNo->setSelection(0, 3);
-        }
-        return true;
-    }
-    if (isEnterOrDown(code)) {
-        m_lblOpenCorrect->show();
-        return true;
-    }
-    if (code == KeyCode::kEscape) {
-        hideOpenOrderPanel();
-        return true;
-    }
-    switch (key->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        m_txtPlayerNo->clear();
-        return true;
-    }
+    m_picOpenOrder->begin();
 }
 
 void frmPurchase::leaveOrderOpen()
 {
-    const auto table = static_cast<qint16>(leadingInt32(m_txtTableNo->text()).value_or(0));
-    const auto player = static_cast<qint16>(leadingInt32(m_txtPlayerNo->text()).value_or(0));
     const Currency total = saleTotalFor(m_subTotal, m_services.globals.currentTaxRate);
     bool left = false;
     try {
-        left = ::leaveOrderOpen(m_services.db, m_purchaseID, table, player, total);
+        left = ::leaveOrderOpen(m_services.db, m_purchaseID, m_picOpenOrder->tableNo(),
+                                m_picOpenOrder->playerNo(), total);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
     }
     if (!left) {
-        m_txtTableNo->clear();
-        m_txtPlayerNo->clear();
-        m_txtTableNo->setFocus();
+        m_picOpenOrder->askAgain(); // no such player: asked again without a message
         return;
     }
     m_orderLeftOpen = true;
@@ -1023,16 +723,27 @@ void frmPurchase::cleanUp()
     m_timer1->stop();
     if (m_tillMissing || m_orderLeftOpen)
         return;
+    if (m_saleConfirmed) {
+        // The posting removed the purchase's rows with the rest of the sale: nothing is left
+        // to write that could fail after the sale was stored.
+        if (m_services.main)
+            m_services.main->openDrawer();
+        return;
+    }
     try {
-        if (m_saleConfirmed)
-            deletePendingLines(m_services.db, m_purchaseID);
-        else
-            abandonPendingLines(m_services.db, m_purchaseID);
+        abandonPendingLines(m_services.db, m_purchaseID);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
     }
-    if (m_saleConfirmed && m_services.main)
-        m_services.main->openDrawer();
+}
+
+void frmPurchase::showTillError()
+{
+    m_services.dialogs.warn(this,
+                            QStringLiteral("A till must be set up for ")
+                                + m_services.globals.assignedTill
+                                + QStringLiteral(" before any\ntransactions can be processed."),
+                            QStringLiteral("Till Error"));
 }
 
 void frmPurchase::showDatabaseError(const QString& what)

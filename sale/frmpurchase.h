@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class OpenOrderPanel;
 struct Services;
 
 // The sale screen: items by code and quantity, table time and open orders handed over by
@@ -45,6 +46,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int kQuantityLength = 4;
+    // Twelve characters hold any amount a drawer can take and keep every sum exact.
+    static constexpr int kAmountLength = 12;
+    static QString noDiscount();
+
     void buildControls();
     void place();
     void fillItemList();
@@ -75,16 +81,13 @@ private:
     void notConfirmed();
 
     void chargeToPlayer();
-    void tableNoEntered();
-    bool acceptTableNo();
-    bool acceptPlayerNo();
-    bool playerNoKey(QKeyEvent* key);
     void leaveOrderOpen();
     void hideOpenOrderPanel();
 
     void openMemberList();
     void onDeactivated();
     void cleanUp();
+    void showTillError();
     void showDatabaseError(const QString& what);
 
     Services& m_services;
@@ -130,10 +133,7 @@ private:
     QFrame* m_fraKeyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QLabel* m_lblCorrect = nullptr;
-    QFrame* m_picOpenOrder = nullptr;
-    QLineEdit* m_txtTableNo = nullptr;
-    QLineEdit* m_txtPlayerNo = nullptr;
-    QLabel* m_lblOpenCorrect = nullptr;
+    OpenOrderPanel* m_picOpenOrder = nullptr;
     QTimer* m_timer1 = nullptr;
     QAction* m_mnuQuit = nullptr;
 

@@ -6,8 +6,10 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -26,14 +28,7 @@ namespace {
 
 const QString kSlotMime = QStringLiteral("application/x-tavoro-table-slot");
 const QString kTableButton = QStringLiteral("cmdTable");
-const char* const kSavedStyle = "layoutSavedStyle";
-const QString kLayoutGreen = QStringLiteral("background-color: rgb(0, 255, 0);");
-
-QRect pixelsOf(const TableRect& t)
-{
-    return QRect(twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width),
-                 twipsToPixels(t.height));
-}
+const QColor kLayoutGreen(0, 255, 0);
 
 } // namespace
 
@@ -43,9 +38,13 @@ LayoutMode::LayoutMode(Services& services, FloorShell& shell, const LayoutLook& 
       m_services(services),
       m_shell(shell),
       m_look(look),
-      m_editor(services, look.floorPanel)
+      m_editor(services, &shell.floor())
 {
     buildButtons(buttonsParent);
+    connect(&shell.floor(), &FloorPlan::slotFocused, this, [this](int slot) {
+        if (m_active)
+            m_editor.select(tableNumberOf(slot));
+    });
 }
 
 void LayoutMode::buildButtons(QWidget* parent)
@@ -82,25 +81,26 @@ void LayoutMode::buildButtons(QWidget* parent)
     m_fraLayoutButtons->hide();
 }
 
-QAbstractButton* LayoutMode::tableButton(int slot) const
+FloorPlan& LayoutMode::floor() const
 {
-    return m_look.floorPanel->findChild<QAbstractButton*>(indexedName(kTableButton, slot));
+    return m_shell.floor();
 }
 
-QWidget* LayoutMode::slotWidget(const QString& base, int slot) const
+QWidget* LayoutMode::floorWidget() const
 {
-    return m_look.floorPanel->findChild<QWidget*>(indexedName(base, slot));
+    return &m_shell.floor();
 }
 
-int LayoutMode::tableNumberOf(const QAbstractButton* button) const
+int LayoutMode::tableNumberOf(int slot) const
 {
-    return button->text().trimmed().toInt();
+    const QAbstractButton* button = floor().tableButton(slot);
+    return button ? button->text().trimmed().toInt() : 0;
 }
 
 void LayoutMode::enter()
 {
     if (!m_active) {
-        if (!authorize(m_services, m_look.floorPanel->window(), Right::tableManagement))
+        if (!authorize(m_services, floorWidget()->window(), Right::tableManagement))
             return;
         m_active = true;
     }
@@ -118,7 +118,7 @@ void LayoutMode::setMenusEnabled(bool enabled)
 
 void LayoutMode::updateFloorSize()
 {
-    const QRect inner = m_look.floorPanel->contentsRect();
+    const QRect inner = floorWidget()->contentsRect();
     m_editor.setFloorSize({pixelsToTwips(inner.width()), pixelsToTwips(inner.height())});
 }
 
@@ -126,20 +126,15 @@ void LayoutMode::applyLayoutLook()
 {
     setMenusEnabled(false);
     m_shell.showHelpFrame(HelpFrame::LayoutCommands);
+    FloorPlan& plan = floor();
     for (int slot = 1; slot <= kMaxTables; ++slot) {
-        if (QAbstractButton* button = tableButton(slot)) {
-            if (!button->property(kSavedStyle).isValid())
-                button->setProperty(kSavedStyle, button->styleSheet());
-            button->setStyleSheet(kLayoutGreen);
-            button->installEventFilter(this);
-        }
-        for (const QString& mark : {QStringLiteral("txtRedTableNo"), QStringLiteral("txtRedPlayer")}) {
-            if (QWidget* w = slotWidget(mark, slot))
-                w->hide();
-        }
+        plan.setButtonColor(slot, kLayoutGreen);
+        plan.tableButton(slot)->installEventFilter(this);
+        plan.redTableNo(slot)->hide();
+        plan.redPlayer(slot)->hide();
     }
-    m_look.floorPanel->setAcceptDrops(true);
-    m_look.floorPanel->installEventFilter(this);
+    plan.setAcceptDrops(true);
+    plan.installEventFilter(this);
     m_fraLayoutButtons->setGeometry(m_look.summary->geometry());
     m_fraLayoutButtons->show();
     m_fraLayoutButtons->raise();
@@ -156,17 +151,11 @@ void LayoutMode::leave()
     if (!m_active)
         return;
     m_active = false;
-    m_look.floorPanel->setAcceptDrops(false);
+    floor().setAcceptDrops(false);
     m_fraLayoutButtons->hide();
     m_look.quit->setVisible(true);
     m_look.exit->setVisible(false);
-    for (int slot = 1; slot <= kMaxTables; ++slot) {
-        if (QAbstractButton* button = tableButton(slot)) {
-            button->setStyleSheet(button->property(kSavedStyle).toString());
-            button->setProperty(kSavedStyle, QVariant());
-        }
-    }
-    m_shell.floor().redrawTables();
+    floor().redrawTables();
     m_look.summary->show();
     m_shell.buildSummary();
     m_editor.select(0);
@@ -212,7 +201,7 @@ void LayoutMode::editTableSettings()
         return;
     if (const std::optional<int> tableNo = m_editor.tableToEdit()) {
         m_services.globals.tableToEdit = static_cast<qint16>(*tableNo);
-        ::editTableSettings(m_services, m_look.floorPanel->window());
+        ::editTableSettings(m_services, floorWidget()->window());
     }
 }
 
@@ -224,39 +213,36 @@ void LayoutMode::applyChanges()
 
 void LayoutMode::showPlace(int slot, const TableRect& place)
 {
-    const QRect rect = pixelsOf(place);
-    if (QAbstractButton* button = tableButton(slot))
-        button->setGeometry(rect);
-    if (QWidget* border = slotWidget(QStringLiteral("shpTableBorder"), slot))
-        border->setGeometry(rect);
+    floor().placeSlot(slot, QRectF(place.left, place.top, place.width, place.height));
 }
 
 void LayoutMode::dropTable(int slot, const QPoint& at)
 {
-    QAbstractButton* dropped = tableButton(slot);
-    if (!m_active || !dropped || !dropped->isVisible())
+    FloorPlan& plan = floor();
+    QAbstractButton* dropped = plan.tableButton(slot);
+    if (!m_active || !dropped || dropped->isHidden())
         return;
     for (int other = 1; other <= kMaxTables; ++other) {
-        const QAbstractButton* button = tableButton(other);
-        if (other != slot && button && button->isVisible() && button->geometry().contains(at))
+        const QAbstractButton* button = plan.tableButton(other);
+        if (other != slot && !button->isHidden() && button->geometry().contains(at))
             return;
     }
     dropped->setFocus(Qt::MouseFocusReason);
-    m_editor.select(tableNumberOf(dropped));
+    m_editor.select(tableNumberOf(slot));
     if (const std::optional<TableRect> place =
-            m_editor.drop(tableNumberOf(dropped), pixelsToTwips(at.x()), pixelsToTwips(at.y())))
+            m_editor.drop(tableNumberOf(slot), pixelsToTwips(at.x()), pixelsToTwips(at.y())))
         showPlace(slot, *place);
     for (int k = 1; k <= kMaxTables; ++k) {
-        const QAbstractButton* button = tableButton(k);
-        QWidget* border = slotWidget(QStringLiteral("shpTableBorder"), k);
-        if (button && border && button->isVisible() && border->pos() != button->pos())
+        const QAbstractButton* button = plan.tableButton(k);
+        QWidget* border = plan.tableBorder(k);
+        if (!button->isHidden() && border->pos() != button->pos())
             border->move(button->pos());
     }
 }
 
 void LayoutMode::startDrag(int slot)
 {
-    QAbstractButton* button = tableButton(slot);
+    QAbstractButton* button = floor().tableButton(slot);
     auto* mime = new QMimeData;
     mime->setData(kSlotMime, QByteArray::number(slot));
     QDrag drag(button);
@@ -272,12 +258,11 @@ bool LayoutMode::tableKey(int slot, QEvent* event)
 {
     const auto* key = static_cast<QKeyEvent*>(event);
     const std::optional<LayoutEdit> edit = layoutEditForKey(key->key(), key->modifiers());
-    QAbstractButton* button = tableButton(slot);
-    if (!edit || !button)
+    if (!edit)
         return false;
     updateFloorSize();
     if (const std::optional<TableRect> place =
-            m_editor.edit(tableNumberOf(button), *edit, layoutStep(key->modifiers())))
+            m_editor.edit(tableNumberOf(slot), *edit, layoutStep(key->modifiers())))
         showPlace(slot, *place);
     return true;
 }
@@ -310,16 +295,13 @@ bool LayoutMode::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_active)
         return false;
-    if (watched == m_look.floorPanel)
+    if (watched == floorWidget())
         return floorDragEvent(event);
     const std::optional<int> slot = indexFromName(watched->objectName(), kTableButton);
     if (!slot)
         return false;
     auto* button = static_cast<QAbstractButton*>(watched);
     switch (event->type()) {
-    case QEvent::FocusIn:
-        m_editor.select(tableNumberOf(button));
-        return false;
     case QEvent::KeyPress:
         return tableKey(*slot, event);
     case QEvent::MouseButtonPress: {

@@ -5,8 +5,8 @@
 
 #include "timekeeping/layouteditor.h"
 
+class FloorPlan;
 class FloorShell;
-class QAbstractButton;
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -16,7 +16,6 @@ struct Services;
 // The parts of the main screen that layout mode changes.
 struct LayoutLook
 {
-    QWidget* floorPanel = nullptr; // picLayout with its table slots
     QMenu* utilities = nullptr;
     QAction* resetTables = nullptr;
     QAction* exit = nullptr;
@@ -67,9 +66,9 @@ private:
     void afterFloorChange();
     void updateFloorSize();
     void showPlace(int slot, const TableRect& place);
-    QAbstractButton* tableButton(int slot) const;
-    QWidget* slotWidget(const QString& base, int slot) const;
-    int tableNumberOf(const QAbstractButton* button) const;
+    FloorPlan& floor() const;
+    QWidget* floorWidget() const;
+    int tableNumberOf(int slot) const;
     bool tableKey(int slot, QEvent* event);
     void startDrag(int slot);
     bool floorDragEvent(QEvent* event);

@@ -17,6 +17,8 @@
 #include "sale/bag.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
+#include "ui/qtdialogs.h"
+#include "tests/support/boxanswerer.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testservices.h"
 
@@ -298,7 +300,9 @@ TEST_F(SaleScreen, LetterCommandsAreCodeCharactersDuringEntry)
     open();
     key(Qt::Key_R); // empty bag: nothing
     EXPECT_FALSE(control("lstBag")->isEnabled());
-    key(Qt::Key_Return);
+    key(Qt::Key_3, Qt::KeypadModifier); // keypad 3 starts item entry as Enter does
+    EXPECT_TRUE(screen->entryMode());
+    EXPECT_EQ(text("txtCode"), QString());
     type(QStringLiteral("RC"));
     EXPECT_EQ(text("txtCode"), QStringLiteral("RC"));
     EXPECT_FALSE(control("picOpenOrder")->isVisible());
@@ -494,7 +498,7 @@ TEST_F(SaleScreen, NoAtTheQuestionReturnsToBrowsingAndQuitDeletesTheRows)
     EXPECT_EQ(focused(), QStringLiteral("lstItems"));
     EXPECT_EQ(bag().size(), 1);
     EXPECT_EQ(pendingRows(), 1);
-    screen->findChild<QAction*>(QStringLiteral("mnuQuit"))->trigger();
+    key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(closed());
     EXPECT_EQ(pendingRows(), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 0);
@@ -602,7 +606,8 @@ TEST_F(TableTimeSale, TableTimeCannotBeRemovedNorLeftOpen)
     openWithTableTime(3, 1, money(6));
     key(Qt::Key_C);
     EXPECT_EQ(t.dialogs.lastMessageText(),
-              QStringLiteral("You cannot leave an order open\nthat has table time included in it."));
+              QStringLiteral("You cannot leave an order open\n"
+                             "that has table time included in it."));
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Open-Order Error"));
     EXPECT_FALSE(control("picOpenOrder")->isVisible());
 
@@ -791,6 +796,51 @@ TEST_F(TableTimeSale, LookUpMemberAbandonsATableTimeSaleButKeepsTheList)
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(pendingRows(), 3); // the open orders stay, the table-time row went
     delete lists.first();
+}
+
+// With real boxes and real window activation: the sale's own box comes and goes without
+// closing it; the operator moving to the main screen closes it.
+TEST_F(TableTimeSale, OwnBoxesKeepItOpenMovingAwayClosesIt)
+{
+    QtDialogs boxes(t.ticks);
+    Services real{db(), t.clock, boxes, t.printer, t.globals, t.screens, t.ticks, &t.main};
+    QWidget mainScreen;
+    t.screens.registerScreen(&mainScreen, {});
+    mainScreen.show();
+    t.globals.saleTableNo = 3;
+    t.globals.salePlayerNo = 2;
+    t.globals.saleTableCost = money(6);
+    QPointer<frmPurchase> sale = new frmPurchase(real, &mainScreen);
+    ASSERT_TRUE(sale->load());
+    sale->show();
+    sale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sale, 2000));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(t.screens.activeScreen(), sale.data());
+
+    screen = sale;
+    key(Qt::Key_Return);
+    toPayment();
+    auto* combo = control<QComboBox>("cboPaymentType");
+    combo->lineEdit()->selectAll();
+    type(QStringLiteral("Credit"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("99"));
+    QString shown;
+    BoxAnswerer answer([&](QWidget* box) {
+        shown = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    key(Qt::Key_Return);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(shown, QStringLiteral("Transaction Error"));
+    sale->activateWindow();
+    QTest::qWait(50);
+    EXPECT_FALSE(closed());
+
+    mainScreen.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(); }, 2000));
+    EXPECT_EQ(pendingRows(), 3); // the open orders stay with their players
 }
 
 TEST(SaleHandOff, EnterOnTheIdleMainScreenOpensASaleWithoutTableTime)

@@ -6,6 +6,7 @@
 
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/dberror.h"
 #include "sale/bag.h"
 #include "sale/openorders.h"
 #include "sale/payment.h"
@@ -145,6 +146,18 @@ TEST_F(OpenOrders, QuittingKeepsOrdersOpenAndTheNextSaleBringsThemAgain)
     const BroughtIn again = bringInTableTime(db(), 800, 3, 2, money(10));
     EXPECT_EQ(again.openOrders.size(), 1);
     EXPECT_EQ(again.subTotal, money(15));
+}
+
+TEST_F(OpenOrders, BringingInIsWholeOrNothing)
+{
+    ASSERT_TRUE(leaveOpen(100, {{QStringLiteral("BR"), 2}, {QStringLiteral("CH"), 1}}, 2));
+    const QString before = dumpAllTables(db());
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+        db().failNthWrite(failAt);
+        EXPECT_THROW(bringInTableTime(db(), 700, 3, 2, money(9)), DbError) << failAt;
+        EXPECT_EQ(dumpAllTables(db()), before) << failAt;
+    }
+    db().failNthWrite(0);
 }
 
 TEST_F(OpenOrders, PostingTheSaleSettlesTheOrdersForGood)

@@ -61,7 +61,8 @@ TEST_P(PaymentArithmetic, TendersAddUpToTheTotal)
     EXPECT_EQ(p.saleTotal(), money(c.saleTotal));
     EXPECT_EQ(p.amountDue(), money(c.saleTotal));
     for (const Tender& t : c.tenders) {
-        const auto applied = p.apply(t.method, paymentAmountFromText(QString::fromLatin1(t.amount)));
+        const Currency amount = paymentAmountFromText(QString::fromLatin1(t.amount));
+        const auto applied = p.apply(t.method, amount);
         EXPECT_EQ(applied.outcome, t.outcome) << t.amount;
         EXPECT_EQ(p.amountDue(), money(t.dueAfter)) << t.amount;
     }

@@ -213,8 +213,9 @@ TEST_P(PostingSignOut, SoldTableTimeLeavesTheFloor)
     while (players.next())
         left.push_back(players.value(0).toInt());
     EXPECT_EQ(left, c.playersLeft);
-    QSqlQuery table = db().read(QStringLiteral("SELECT playersActive, playersInactive, alarmset, "
-                                               "costAlarmSet FROM tblPoolTable WHERE tableNo = 3"));
+    QSqlQuery table = db().read(QStringLiteral("SELECT playersActive, playersInactive, "
+                                               "alarmset, costAlarmSet FROM tblPoolTable "
+                                               "WHERE tableNo = 3"));
     ASSERT_TRUE(table.next());
     EXPECT_EQ(table.value(0).toInt(), c.active);
     EXPECT_EQ(table.value(1).toInt(), c.inactive);

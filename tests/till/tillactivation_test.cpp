@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,20 +36,20 @@ TEST_F(TillActivation, ClosingTheCountDownRefreshesTillManagement)
 {
     management.showScreen();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&management));
-    QTest::qWait(20);
-    EXPECT_EQ(currentSales(), QStringLiteral("$0.00"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return currentSales() == QStringLiteral("$0.00"); }));
 
     management.findChild<QPushButton*>(QStringLiteral("cmdCountDown"))->click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&management.countDown()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return t.screens.activeScreen() == &management.countDown(); }));
     // A sale goes into till 1 meanwhile; the figures follow on the way back.
     t.database.db().write(QStringLiteral("UPDATE tblTill SET currentCash = 125000 "
                                          "WHERE empid = '1'"));
     QTest::qWait(20);
     EXPECT_EQ(currentSales(), QStringLiteral("$0.00"));
     management.countDown().close();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&management));
-    QTest::qWait(20);
-    EXPECT_EQ(currentSales(), QStringLiteral("$12.50"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return currentSales() == QStringLiteral("$12.50"); }))
+        << currentSales().toStdString();
 }
 
 TEST_F(TillActivation, AClickedQuantityFieldTakesEveryDigitTyped)
@@ -62,7 +63,9 @@ TEST_F(TillActivation, AClickedQuantityFieldTakesEveryDigitTyped)
 
     auto* field = countDown.findChild<QWidget*>(indexedName(QStringLiteral("mskQuantity"), 5));
     QTest::mouseClick(field, Qt::LeftButton);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return static_cast<QLineEdit*>(field)->selectedText().size() == 4;
+    }));
     EXPECT_EQ(focused(), field);
     QTest::keyClicks(focused(), QStringLiteral("34"));
     QTest::keyClick(focused(), Qt::Key_Return);

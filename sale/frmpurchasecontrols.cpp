@@ -1,0 +1,197 @@
+#include "sale/frmpurchase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "sale/openorderpanel.h"
+#include "ui/focuscolors.h"
+
+// The sale screen's controls and their arrangement; the behaviour is in frmpurchase.cpp.
+
+namespace {
+
+QLineEdit* displayField(const QString& name, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setEnabled(false);
+    return field;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+} // namespace
+
+QString frmPurchase::noDiscount()
+{
+    return QStringLiteral("No Discount");
+}
+
+void frmPurchase::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
+    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+    m_mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_mnuQuit->setShortcutContext(Qt::WindowShortcut);
+    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
+    addAction(m_mnuQuit);
+    root->setMenuBar(menuBar);
+
+    auto* lists = new QHBoxLayout;
+    m_lstBag = new QListWidget(this);
+    m_lstBag->setObjectName(QStringLiteral("lstBag"));
+    m_lstBag->setEnabled(false);
+    m_lstItems = new QListWidget(this);
+    m_lstItems->setObjectName(QStringLiteral("lstItems"));
+    m_lstItems->setUniformItemSizes(true);
+    m_lstItems->setSelectionMode(QAbstractItemView::NoSelection);
+    lists->addWidget(m_lstBag, 1);
+    lists->addWidget(m_lstItems, 1);
+    root->addLayout(lists, 1);
+
+    auto* descriptionRow = new QHBoxLayout;
+    m_txtDescription = displayField(QStringLiteral("txtDescription"), this);
+    m_txtDescription->setFrame(false);
+    m_lblIndex = new QLabel(this);
+    m_lblIndex->setObjectName(QStringLiteral("lblIndex"));
+    descriptionRow->addWidget(m_txtDescription, 1);
+    descriptionRow->addWidget(m_lblIndex);
+    root->addLayout(descriptionRow);
+
+    auto* entryRow = new QHBoxLayout;
+    m_txtCode = new QLineEdit(this);
+    m_txtCode->setObjectName(QStringLiteral("txtCode"));
+    m_txtCode->setEnabled(false);
+    m_txtQuantity = new QLineEdit(this);
+    m_txtQuantity->setObjectName(QStringLiteral("txtQuantity"));
+    m_txtQuantity->setEnabled(false);
+    m_txtQuantity->setMaxLength(kQuantityLength);
+    m_lblPricePer = new QLabel(this);
+    m_lblPricePer->setObjectName(QStringLiteral("lblPricePer"));
+    m_lblQuantityTotal = new QLabel(this);
+    m_lblQuantityTotal->setObjectName(QStringLiteral("lblQuantityTotal"));
+    entryRow->addWidget(caption(QStringLiteral("Product Code"), this));
+    entryRow->addWidget(m_txtCode, 2);
+    entryRow->addWidget(caption(QStringLiteral("Quantity"), this));
+    entryRow->addWidget(m_txtQuantity);
+    entryRow->addWidget(caption(QStringLiteral("X"), this));
+    entryRow->addWidget(m_lblPricePer);
+    entryRow->addWidget(caption(QStringLiteral("="), this));
+    entryRow->addWidget(m_lblQuantityTotal);
+    root->addLayout(entryRow);
+
+    auto* lower = new QHBoxLayout;
+    auto* payment = new QGridLayout;
+    m_txtSubTotal = displayField(QStringLiteral("txtSubTotal"), this);
+    m_txtTax = displayField(QStringLiteral("txtTax"), this);
+    m_txtTotal = displayField(QStringLiteral("txtTotal"), this);
+    QFont bold = m_txtTotal->font();
+    bold.setBold(true);
+    m_txtTotal->setFont(bold);
+    m_cboDiscount = new QComboBox(this);
+    m_cboDiscount->setObjectName(QStringLiteral("cboDiscount"));
+    m_cboDiscount->setEditable(true);
+    m_cboDiscount->setInsertPolicy(QComboBox::NoInsert);
+    m_cboDiscount->addItem(noDiscount());
+    m_cboDiscount->setEnabled(false);
+    m_txtDiscount = new QLineEdit(this);
+    m_txtDiscount->setObjectName(QStringLiteral("txtDiscount"));
+    m_txtDiscount->setEnabled(false);
+    m_cboPaymentType = new QComboBox(this);
+    m_cboPaymentType->setObjectName(QStringLiteral("cboPaymentType"));
+    m_cboPaymentType->setEditable(true);
+    m_cboPaymentType->setInsertPolicy(QComboBox::NoInsert);
+    m_cboPaymentType->addItems(
+        {QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Check")});
+    m_cboPaymentType->setEnabled(false);
+    m_txtAmountPaid = new QLineEdit(this);
+    m_txtAmountPaid->setObjectName(QStringLiteral("txtAmountPaid"));
+    m_txtAmountPaid->setMaxLength(kAmountLength);
+    m_txtAmountPaid->setEnabled(false);
+    m_txtNewTotal = displayField(QStringLiteral("txtNewTotal"), this);
+    m_txtChange = displayField(QStringLiteral("txtChange"), this);
+    const QList<std::pair<QString, QWidget*>> rows = {
+        {QStringLiteral("Sub-Total"), m_txtSubTotal},
+        {QStringLiteral("Tax"), m_txtTax},
+        {QStringLiteral("Total"), m_txtTotal},
+        {QStringLiteral("Discount Type"), m_cboDiscount},
+        {QStringLiteral("Discount Amount"), m_txtDiscount},
+        {QStringLiteral("Method of Payment"), m_cboPaymentType},
+        {QStringLiteral("Amount Paid"), m_txtAmountPaid},
+        {QStringLiteral("New Total"), m_txtNewTotal},
+        {QStringLiteral("Change"), m_txtChange},
+    };
+    for (int r = 0; r < rows.size(); ++r) {
+        payment->addWidget(caption(rows[r].first, this, rows[r].second == m_txtTotal), r, 0);
+        payment->addWidget(rows[r].second, r, 1);
+    }
+    lower->addLayout(payment, 1);
+
+    auto* right = new QVBoxLayout;
+    m_fraKeyCommands = new QFrame(this);
+    m_fraKeyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
+    m_fraKeyCommands->setFrameShape(QFrame::Box);
+    auto* keys = new QVBoxLayout(m_fraKeyCommands);
+    keys->addWidget(caption(QStringLiteral("Keyboard Commands"), m_fraKeyCommands, true));
+    m_fraGeneral = new QFrame(m_fraKeyCommands);
+    m_fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
+    auto* general = new QVBoxLayout(m_fraGeneral);
+    for (const QString& text : {QStringLiteral("Enter=Sell Item"),
+                                QStringLiteral("C = Charge To Player"),
+                                QStringLiteral("Ctrl+Q = Quit"), QStringLiteral("R = Remove Item"),
+                                QStringLiteral(" Ctrl^Q= Quit")})
+        general->addWidget(caption(text, m_fraGeneral));
+    keys->addWidget(m_fraGeneral);
+    m_lblCorrect = caption(QStringLiteral("Is the information entered correct? (Y/N)"),
+                           m_fraKeyCommands, true);
+    m_lblCorrect->setObjectName(QStringLiteral("lblCorrect"));
+    m_lblCorrect->setWordWrap(true);
+    m_lblCorrect->hide();
+    keys->addWidget(m_lblCorrect);
+    right->addWidget(m_fraKeyCommands, 1);
+    m_lblPurchaseID = new QLabel(this);
+    m_lblPurchaseID->setObjectName(QStringLiteral("lblPurchaseID"));
+    right->addWidget(m_lblPurchaseID);
+    m_cmdLookup = new QPushButton(QStringLiteral("&Look Up Member"), this);
+    m_cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
+    connect(m_cmdLookup, &QPushButton::clicked, this, &frmPurchase::openMemberList);
+    right->addWidget(m_cmdLookup);
+    lower->addLayout(right, 1);
+    root->addLayout(lower);
+
+    // The open-order panel floats over the screen, centred, hidden until used.
+    m_picOpenOrder = new OpenOrderPanel(this);
+    connect(m_picOpenOrder, &OpenOrderPanel::cancelled, this, &frmPurchase::hideOpenOrderPanel);
+
+    for (QWidget* field : {static_cast<QWidget*>(m_txtCode), static_cast<QWidget*>(m_txtQuantity),
+                           static_cast<QWidget*>(m_cboDiscount),
+                           static_cast<QWidget*>(m_txtDiscount),
+                           static_cast<QWidget*>(m_cboPaymentType),
+                           static_cast<QWidget*>(m_txtAmountPaid)})
+        installFocusColors(field);
+
+    connect(m_txtQuantity, &QLineEdit::textChanged, this, &frmPurchase::quantityEdited);
+    connect(m_txtAmountPaid, &QLineEdit::textChanged, this, &frmPurchase::amountEdited);
+}

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QDate>
+#include <QDateTime>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "sale/bag.h"
+#include "sale/inventory.h"
+#include "sale/openorders.h"
+#include "sale/posting.h"
+#include "sale/tabletime.h"
+#include "staff/employeestore.h"
+#include "staff/memberrecords.h"
+#include "till/closetill.h"
+#include "tests/support/employeefixtures.h"
+#include "tests/support/faultinjection.h"
+#include "tests/support/memberfixtures.h"
+#include "tests/support/salefixtures.h"
+#include "tests/support/testdb.h"
+#include "timekeeping/layoutstore.h"
+#include "timekeeping/tablerates.h"
+
+// Every multi-row action of the hall's logic, run once per write with that write failing:
+// the action reports the failure (DbError), the file is exactly as before, and the action
+// succeeds when nothing fails.
+namespace {
+
+constexpr qint32 kPurchase = 4711;
+const QString kTill = QStringLiteral("1");
+
+struct ActionCase
+{
+    const char* name;
+    int minWrites; // the action must really write this many rows, or the case tests nothing
+    std::function<void(Database&)> setup;
+    std::function<void(Database&, const Clock&)> action;
+};
+
+// A till, three items (cola tracked with 10 in stock) and tables 1 to 4 with their rates.
+void hall(Database& db)
+{
+    fixtureTill(db, kTill, money(50));
+    fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), money(2.00), 10);
+    fixtureItem(db, QStringLiteral("CH"), QStringLiteral("Chips"), money(1.25));
+    fixtureItem(db, QStringLiteral("BR"), QStringLiteral("Beer"), money(3.50), 2);
+    for (int table = 1; table <= 4; ++table)
+        fixturePoolTable(db, table, {8.0, 10.0});
+}
+
+// Table 3 with two players, each with an open order left on him.
+void tableThreeInUse(Database& db)
+{
+    fixtureTableInUse(db, 3, 2, 0);
+    fixturePlayer(db, 3, 1, true, money(4), money(2));
+    fixturePlayer(db, 3, 2, true, money(4), money(3.50));
+    fixtureOpenOrder(db, 900, QStringLiteral("CK"), 1, money(2), 3, 1);
+    fixtureOpenOrder(db, 901, QStringLiteral("BR"), 1, money(3.50), 3, 2);
+}
+
+// A sale in progress: two item lines.
+void pendingItems(Database& db)
+{
+    fixtureOpenOrder(db, kPurchase, QStringLiteral("CK"), 3, money(6));
+    fixtureOpenOrder(db, kPurchase, QStringLiteral("BR"), 2, money(7));
+}
+
+// A sale of table 3's time with both players' open orders brought in.
+void pendingTableTime(Database& db)
+{
+    tableThreeInUse(db);
+    db.write(QStringLiteral("UPDATE tblOpenOrders SET lineItemID = ? WHERE \"table\" = 3"),
+             {kPurchase});
+    fixtureOpenOrder(db, kPurchase, QStringLiteral("Table 3 Table Time"), 1, money(8), 0, 0,
+                     true);
+    fixtureOpenOrder(db, kPurchase, QStringLiteral("CK"), 1, money(2));
+}
+
+SaleToPost sale(Currency total, bool tableTime = false, qint16 player = 0)
+{
+    SaleToPost s;
+    s.purchaseID = kPurchase;
+    s.till = kTill;
+    s.saleTotal = total;
+    s.paidCheck = money(5);
+    s.paidCash = total - money(5) + money(20);
+    s.tableTimeIncluded = tableTime;
+    s.saleTable = tableTime ? 3 : 0;
+    s.salePlayer = player;
+    return s;
+}
+
+ShownTables shownFloor(int tables)
+{
+    ShownTables shown;
+    for (int t = 1; t <= tables; ++t)
+        shown.insert(t, TableRect{100.0 * t, 200.0, 800.0, 400.0});
+    return shown;
+}
+
+EmployeeEntry changed(EmployeeEntry e)
+{
+    e.fields[EmpInfo::LastName] = QStringLiteral("Rack");
+    e.fields[EmpInfo::City] = QStringLiteral("Springfield");
+    e.rights[1] = true;
+    return e;
+}
+
+MemberEntry memberEntry(const QString& number)
+{
+    MemberEntry m;
+    m[kFirstName - 1] = QStringLiteral(" Minnie ");
+    m[kLastName - 1] = QStringLiteral("Fats");
+    m[kAddress1 - 1] = QStringLiteral("1 Cue Lane");
+    m[kCity - 1] = QStringLiteral("Reno");
+    m[kState - 1] = QStringLiteral("NV");
+    m[kZipCode - 1] = QStringLiteral("89501");
+    m[kDateOfBirth - 1] = QStringLiteral("04/01/1970");
+    m[kGender - 1] = QStringLiteral("F");
+    m[kMemberNumber - 1] = number;
+    return m;
+}
+
+ItemEntry itemEntry(const QString& code)
+{
+    return {code, QStringLiteral("Nachos"), QStringLiteral("Food"), QStringLiteral("1.10"),
+            QStringLiteral("12"), QStringLiteral("2.75"), QStringLiteral("40")};
+}
+
+const ActionCase kCases[] = {
+    {"PostPlainSale", 6,
+     [](Database& db) { hall(db); pendingItems(db); },
+     [](Database& db, const Clock& c) { postSale(db, c, sale(money(13))); }},
+    {"PostSaleOfAWholeTable", 8,
+     [](Database& db) { hall(db); pendingTableTime(db); },
+     [](Database& db, const Clock& c) { postSale(db, c, sale(money(15.50), true)); }},
+    {"PostSaleOfOnePlayer", 6,
+     [](Database& db) {
+         hall(db);
+         tableThreeInUse(db);
+         fixtureOpenOrder(db, kPurchase, QStringLiteral("Table 3 Player 2 Table Time"), 1,
+                          money(4), 0, 0, true);
+     },
+     [](Database& db, const Clock& c) { postSale(db, c, sale(money(4), true, 2)); }},
+    {"BringInTableTimeWithOpenOrders", 3,
+     [](Database& db) { hall(db); tableThreeInUse(db); },
+     [](Database& db, const Clock&) { bringInTableTime(db, kPurchase, 3, 0, money(8)); }},
+    {"LeaveOrderOpen", 2,
+     [](Database& db) { hall(db); tableThreeInUse(db); pendingItems(db); },
+     [](Database& db, const Clock&) { leaveOrderOpen(db, kPurchase, 3, 2, money(13)); }},
+    {"RemoveABroughtInOpenOrderLine", 2,
+     [](Database& db) { hall(db); pendingTableTime(db); },
+     [](Database& db, const Clock&) { removeBagLine(db, kPurchase, 1); }},
+    {"RemoveAnItemLine", 1,
+     [](Database& db) { hall(db); pendingItems(db); },
+     [](Database& db, const Clock&) { removeBagLine(db, kPurchase, 0); }},
+    {"CloseASaleUnposted", 1,
+     [](Database& db) { hall(db); pendingTableTime(db); },
+     [](Database& db, const Clock&) { abandonPendingLines(db, kPurchase); }},
+    {"CloseTill", 2,
+     [](Database& db) {
+         hall(db);
+         db.write(QStringLiteral("UPDATE tblTill SET currentCash = 1230000, currentCheck = "
+                                 "50000, currentCredit = 70000 WHERE empid = ?"),
+                  {kTill});
+     },
+     [](Database& db, const Clock& c) {
+         TillCount count;
+         count.tillNumber = kTill;
+         count.counts[0] = 3;
+         count.startingCash = money(50);
+         count.cashCounted = money(173);
+         count.checksCounted = money(5);
+         count.creditCounted = money(7);
+         closeTill(db, c, count);
+     }},
+    {"AddEmployee", 2,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) { addEmployee(db, sampleEmployee(QStringLiteral("E7"))); }},
+    {"ChangeEmployee", 2,
+     [](Database& db) { hall(db); addEmployee(db, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db, const Clock&) {
+         changeEmployee(db, QStringLiteral("E7"), changed(sampleEmployee(QStringLiteral("E8"))));
+     }},
+    {"DeleteEmployee", 2,
+     [](Database& db) { hall(db); addEmployee(db, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db, const Clock&) { deleteEmployee(db, QStringLiteral("E7")); }},
+    {"AddMember", 1,
+     [](Database& db) { hall(db); fixtureMember(db, QStringLiteral("00001")); },
+     [](Database& db, const Clock&) {
+         addMember(db, memberEntry(QStringLiteral("00002")), kTill, QDate(2026, 12, 22));
+     }},
+    {"ChangeMember", 1,
+     [](Database& db) { hall(db); fixtureMember(db, QStringLiteral("00001")); },
+     [](Database& db, const Clock&) {
+         applyMemberChanges(db, QStringLiteral("00001"), memberEntry(QStringLiteral("00001")));
+     }},
+    {"AddItem", 1,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) { addItem(db, itemEntry(QStringLiteral("NA"))); }},
+    {"ChangeItem", 1,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) {
+         applyItemChanges(db, QStringLiteral("CK"), itemEntry(QStringLiteral("CK")));
+     }},
+    {"RemoveItem", 1,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) { removeItem(db, QStringLiteral("BR")); }},
+    {"AdjustStock", 1,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) { adjustStock(db, QStringLiteral("CK"), 24); }},
+    {"ApplyLayoutChanges", 4,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) { storeTableGeometry(db, shownFloor(4)); }},
+    {"AddTable", 5,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) {
+         addTable(db, shownFloor(4), FloorSize{12000.0, 8000.0});
+     }},
+    {"RemoveATableBeforeOnesInUse", 8,
+     [](Database& db) { hall(db); tableThreeInUse(db); },
+     [](Database& db, const Clock&) { removeTable(db, 2, shownFloor(4)); }},
+    {"StoreTableRates", 1,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock&) {
+         TableRates rates;
+         rates.amounts[0] = money(9);
+         rates.amounts[9] = money(1.5);
+         rates.color = 0x00FF00;
+         storeTableRates(db, 2, rates);
+     }},
+};
+
+class ActionWrites : public ::testing::TestWithParam<ActionCase>
+{
+};
+
+} // namespace
+
+TEST_P(ActionWrites, AFailedWriteLeavesTheFileAsItWasAndTheRepeatSucceeds)
+{
+    const ActionCase& c = GetParam();
+    TestDatabase t;
+    Database& db = t.db();
+    ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(11, 30, 0)));
+    c.setup(db);
+
+    int reported = 0;
+    bool lastRunFailed = false;
+    const int points = exerciseWriteFailures(
+        db,
+        [&] {
+            lastRunFailed = false;
+            try {
+                c.action(db, clock);
+            } catch (const DbError&) {
+                ++reported;
+                lastRunFailed = true;
+            }
+        },
+        [&](int n) { EXPECT_TRUE(lastRunFailed) << "write " << n << " failed unreported"; });
+    EXPECT_GE(points, c.minWrites);
+    EXPECT_EQ(reported, points);
+    EXPECT_FALSE(lastRunFailed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAction, ActionWrites, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ActionCase>& info) {
+                             return std::string(info.param.name);
+                         });
