@@ -9,6 +9,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -130,7 +131,7 @@ private:
     QLineEdit* m_txtChange = nullptr;
     QLabel* m_lblPurchaseID = nullptr;
     QPushButton* m_cmdLookup = nullptr;
-    QFrame* m_fraKeyCommands = nullptr;
+    QGroupBox* m_fraKeyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QLabel* m_lblCorrect = nullptr;
     OpenOrderPanel* m_picOpenOrder = nullptr;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,11 +151,9 @@ void frmPurchase::buildControls()
     lower->addLayout(payment, 1);
 
     auto* right = new QVBoxLayout;
-    m_fraKeyCommands = new QFrame(this);
+    m_fraKeyCommands = new QGroupBox(QStringLiteral("Keyboard Commands"), this);
     m_fraKeyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
-    m_fraKeyCommands->setFrameShape(QFrame::Box);
     auto* keys = new QVBoxLayout(m_fraKeyCommands);
-    keys->addWidget(caption(QStringLiteral("Keyboard Commands"), m_fraKeyCommands, true));
     m_fraGeneral = new QFrame(m_fraKeyCommands);
     m_fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
     auto* general = new QVBoxLayout(m_fraGeneral);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,9 +71,11 @@ frmAddMember::frmAddMember(Services& services, QWidget* owner)
     m_focusTimer->setObjectName(QStringLiteral("tmrFocus"));
     m_focusTimer->setInterval(100);
     connect(m_focusTimer, &QTimer::timeout, this, [this] {
-        m_services.ticks.run(this, [this] {
-            m_focusTimer->stop();
-            m_form->field(kFirstName)->setFocus();
+        m_focusTimer->stop();
+        // The tick may wait for a box; the screen may be gone by the time it runs.
+        m_services.ticks.run(this, [screen = QPointer<frmAddMember>(this)] {
+            if (screen)
+                screen->m_form->field(kFirstName)->setFocus();
         });
     });
     m_focusTimer->start();

@@ -123,9 +123,9 @@ bool frmEditTableSettings::load()
 
 void frmEditTableSettings::reportMissingRow()
 {
-    m_services.dialogs.warn(this,
-                            QStringLiteral("Table %1 was not found in the database.").arg(m_tableNo),
-                            QStringLiteral("Database Error"));
+    m_services.dialogs.warn(
+        this, QStringLiteral("Table %1 was not found in the database.").arg(m_tableNo),
+        QStringLiteral("Database Error"));
 }
 
 void frmEditTableSettings::save()

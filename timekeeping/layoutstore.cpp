@@ -58,7 +58,8 @@ void storeTableGeometry(Database& db, const ShownTables& shown)
 AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize& floor)
 {
     const int lastTable = scalar(db, QStringLiteral("SELECT MAX(tableNo) FROM tblPoolTable"));
-    const int settingsRows = scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings"));
+    const int settingsRows =
+        scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings"));
     if (lastTable >= kMaxTables || settingsRows >= kMaxTables)
         return {AddTableResult::Outcome::FloorFull, 0};
 
@@ -73,7 +74,8 @@ AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize&
     double width = 800;
     double height = 400;
     qlonglong color = 0;
-    RecordSet settings = RecordSet::onQuery(db, kSettings, Criteria(), {QStringLiteral("tableNo")});
+    RecordSet settings =
+        RecordSet::onQuery(db, kSettings, Criteria(), {QStringLiteral("tableNo")});
     if (settings.eof()) {
         for (int ordinal = 1; ordinal <= 9; ++ordinal)
             rates << 0;
@@ -108,7 +110,8 @@ RemoveTableOutcome removeTable(Database& db, int tableNo, const ShownTables& sho
         return RemoveTableOutcome::NotFound;
     }
     const int players = table.value(0).toInt()
-        + scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPlayer WHERE tableNo = ?"), {tableNo});
+        + scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPlayer WHERE tableNo = ?"),
+                 {tableNo});
     if (players > 0) {
         tx.commit();
         return RemoveTableOutcome::Active;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +164,9 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Purchase"));
     EXPECT_EQ(control<QPushButton>("cmdLookup")->text(), QStringLiteral("&Look Up Member"));
+    EXPECT_EQ(control<QGroupBox>("fraKeyCommands")->title(), QStringLiteral("Keyboard Commands"));
+    EXPECT_EQ(control<QLabel>("lblCorrect")->text(),
+              QStringLiteral("Is the information entered correct? (Y/N)"));
 
     EXPECT_EQ(text("lblPurchaseID"),
               QStringLiteral("Purchase ID = ") + QString::number(screen->purchaseID()));
@@ -261,6 +265,31 @@ TEST_F(SaleScreen, UnknownCodeShowsItemNotFoundForOneSecond)
     EXPECT_EQ(text("txtDescription"), QStringLiteral("Beer"));
     EXPECT_EQ(focused(), QStringLiteral("txtQuantity"));
     EXPECT_EQ(pendingRows(), 0);
+}
+
+TEST_F(SaleScreen, LeavingTheCodeBoxWithTheMouseLooksTheCodeUp)
+{
+    open();
+    sell({{"CK", "1"}});
+    type(QStringLiteral("BR"));
+    auto* quantity = control<QLineEdit>("txtQuantity");
+    quantity->setEnabled(true); // as after an earlier look-up
+    QTest::mouseClick(quantity, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("txtDescription") == "Beer"; }, 1000));
+    EXPECT_EQ(text("lblPricePer"), QStringLiteral("$3.50"));
+}
+
+TEST_F(SaleScreen, RemovingEndsWhenTheBagLosesTheFocus)
+{
+    open();
+    sell({{"CK", "1"}});
+    key(Qt::Key_Escape);
+    key(Qt::Key_R);
+    ASSERT_TRUE(control("lstBag")->isEnabled());
+    QTest::mouseClick(control<QListWidget>("lstItems")->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !control("lstBag")->isEnabled(); }, 1000));
+    key(Qt::Key_Return); // browsing again: Enter starts item entry
+    EXPECT_TRUE(screen->entryMode());
 }
 
 TEST_F(SaleScreen, QuantityRules)

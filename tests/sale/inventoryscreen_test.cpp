@@ -199,6 +199,26 @@ TEST_F(InventoryScreen, ApplyChangesStoresAndResets)
     expectIdle();
 }
 
+TEST_F(InventoryScreen, ApplyRefusedOrGoneShowsItsBoxAndResets)
+{
+    load(QStringLiteral("CHIPS"));
+    field(4)->selectAll();
+    QTest::keyClicks(field(4), QStringLiteral("many"));
+    const QString before = dumpAllTables(t.database.db());
+    button("cmdApplyChanges")->click();
+    EXPECT_EQ(t.dialogs.lastMessageText(), QStringLiteral("Error editing item."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Edit Error"));
+    EXPECT_EQ(dumpAllTables(t.database.db()), before);
+    expectIdle();
+
+    load(QStringLiteral("CHIPS"));
+    t.database.db().write(QStringLiteral("DELETE FROM tblItem"));
+    QTest::keyClick(field(5), Qt::Key_Down);
+    EXPECT_EQ(t.dialogs.lastMessageText(), QStringLiteral("Item code CHIPS not on file."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("No Match"));
+    expectIdle();
+}
+
 TEST_F(InventoryScreen, RemoveAnsweredNoKeepsTheItemLoadedYesRemoves)
 {
     load(QStringLiteral("CHIPS"));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -13,11 +14,13 @@
 #include "staff/frmmembermanagement.h"
 #include "staff/memberform.h"
 #include "staff/memberscreens.h"
+#include "tests/support/boxanswerer.h"
 #include "tests/support/memberfixtures.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
 #include "ui/controlarray.h"
 #include "ui/focuscolors.h"
+#include "ui/qtdialogs.h"
 
 namespace {
 
@@ -149,6 +152,32 @@ TEST_F(MemberScreens, AddMemberRefusedKeepsEverythingTyped)
     EXPECT_EQ(add->focusWidget(), field(add, 1));
     EXPECT_EQ(memberCount(), 0);
     EXPECT_TRUE(add->isVisible());
+}
+
+TEST_F(MemberScreens, ClosingARealRefusalBoxIsNoActivation)
+{
+    QtDialogs real(t.ticks);
+    Services services{t.database.db(), t.clock, real, t.printer, t.globals, t.screens, t.ticks,
+                      &t.main};
+    openAddMember(services, &owner);
+    auto* add = screen<frmAddMember>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(add));
+    typeMember(add, QStringLiteral("13/45/85"));
+    type(add, 12, QStringLiteral("MINE"));
+    t.main.nextMemberNumber = QStringLiteral("ZM00005");
+    QString boxText;
+    BoxAnswerer answer([&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            boxText = message->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    button(add, "cmdAddMember")->click();
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(boxText, kTypeMismatch);
+    QTest::qWait(50);
+    EXPECT_EQ(field(add, 12)->text(), QStringLiteral("MINE"));
+    EXPECT_EQ(memberCount(), 0);
+    delete add; // it holds these services
 }
 
 TEST_F(MemberScreens, AddMemberArrowsAndEnterWalkTheFields)
