@@ -21,6 +21,7 @@
 #include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/layoutmode.h"
+#include "timekeeping/resettables.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
@@ -464,4 +465,12 @@ void frmTimeKeeping::onLookupMember()
 
 void frmTimeKeeping::onResetTables()
 {
+    if (m_status->isShown())
+        m_status->closeTableStatus();
+    try {
+        resetTables(m_services.db);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+    redrawTables();
 }
