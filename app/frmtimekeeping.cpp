@@ -21,6 +21,7 @@
 #include "staff/memberscreens.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/layoutmode.h"
+#include "timekeeping/resettables.h"
 #include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
@@ -101,6 +102,10 @@ frmTimeKeeping::~frmTimeKeeping()
     m_services.screens.unregisterScreen(this);
     if (m_services.main == this)
         m_services.main = nullptr;
+    // The layout mode watches the floor's widgets through this shell; it must go while the
+    // shell is still whole, before the widgets it watches are torn down.
+    delete m_layout;
+    m_layout = nullptr;
 }
 
 bool frmTimeKeeping::load()
@@ -464,4 +469,12 @@ void frmTimeKeeping::onLookupMember()
 
 void frmTimeKeeping::onResetTables()
 {
+    if (m_status->isShown())
+        m_status->closeTableStatus();
+    try {
+        resetTables(m_services.db);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+    redrawTables();
 }

@@ -93,9 +93,12 @@ frmPurchase::frmPurchase(Services& services, QWidget* owner)
     m_timer1->setSingleShot(true);
     m_timer1->setInterval(kNotFoundMs);
     connect(m_timer1, &QTimer::timeout, this, [this] {
-        m_services.ticks.run(m_timer1, [this] {
-            m_timer1->stop();
-            m_txtDescription->clear();
+        // A tick that waits for a box may run after the screen has gone.
+        m_services.ticks.run(m_timer1, [screen = QPointer<frmPurchase>(this)] {
+            if (!screen)
+                return;
+            screen->m_timer1->stop();
+            screen->m_txtDescription->clear();
         });
     });
 

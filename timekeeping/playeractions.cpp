@@ -1,0 +1,208 @@
+#include "timekeeping/playeractions.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/transaction.h"
+#include "timekeeping/pricing.h"
+
+namespace {
+
+Currency storedMoney(const QVariant& value)
+{
+    return Currency::fromUnits(value.toLongLong());
+}
+
+// Empty text is stored as empty text, never as NULL.
+QString storedText(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+qlonglong units(Currency amount)
+{
+    return static_cast<qlonglong>(amount.units());
+}
+
+} // namespace
+
+const StatusPlayer* TableStatus::player(int playerNo) const
+{
+    for (const StatusPlayer& p : players) {
+        if (p.playerNo == playerNo)
+            return &p;
+    }
+    return nullptr;
+}
+
+TableStatus readTableStatus(Database& db, int tableNo)
+{
+    TableStatus status;
+    status.tableNo = tableNo;
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT playerNo, active, memberID, Name, timeIn, "
+                                             "award, takeaward, playerTableCost, openOrderCost "
+                                             "FROM tblPlayer WHERE tableNo = ? "
+                                             "ORDER BY playerNo"),
+                              {tableNo});
+        while (q.next()) {
+            StatusPlayer p;
+            p.playerNo = q.value(0).toInt();
+            p.active = q.value(1).toLongLong() != 0;
+            p.memberID = q.value(2).toString();
+            p.name = q.value(3).toString();
+            p.timeIn = q.value(4).isNull() ? QDateTime()
+                                           : fromStoredDateTime(q.value(4).toString());
+            p.award = storedMoney(q.value(5));
+            p.takeAward = q.value(6).toLongLong() != 0;
+            p.tableCost = storedMoney(q.value(7));
+            p.openOrderCost = storedMoney(q.value(8));
+            status.timeTotal += p.tableCost;
+            status.openOrderTotal += p.openOrderCost;
+            status.players << p;
+        }
+    }
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
+                                             "WHERE tableNo = ?"),
+                              {tableNo});
+        if (q.next()) {
+            status.onFile = true;
+            status.playersActive = q.value(0).toInt();
+        }
+    }
+    if (status.playersActive >= 1 && status.playersActive <= kMaxPlayersAtTable) {
+        // The rate for n active players is the settings column at ordinal n.
+        RecordSet rates =
+            RecordSet::onQuery(db, QStringLiteral("tblPoolTableSettings"),
+                               Criteria::eq(QStringLiteral("tableNo"), tableNo));
+        if (!rates.eof())
+            status.currentRate = rates.field(status.playersActive).toCurrency();
+    }
+    return status;
+}
+
+ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo)
+{
+    ToggleOutcome outcome;
+    bool wasActive = false;
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT active FROM tblPlayer "
+                                             "WHERE tableNo = ? AND playerNo = ?"),
+                              {tableNo, playerNo});
+        if (!q.next())
+            return outcome;
+        wasActive = q.value(0).toLongLong() != 0;
+    }
+    const QDateTime now = clock.now();
+    const QString nowText = storedDateTime(now);
+
+    Transaction t(db);
+    if (wasActive) {
+        const Currency price = priceRunningInterval(db, tableNo, playerNo, now);
+        db.write(QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ?, "
+                                "active = 0, timeinactive = ? "
+                                "WHERE tableNo = ? AND playerNo = ?"),
+                 {units(price), nowText, tableNo, playerNo});
+        db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive - 1, "
+                                "playersInactive = playersInactive + 1 WHERE tableNo = ?"),
+                 {tableNo});
+    } else {
+        db.write(QStringLiteral("UPDATE tblPlayer SET active = 1, timeActive = ? "
+                                "WHERE tableNo = ? AND playerNo = ?"),
+                 {nowText, tableNo, playerNo});
+        db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1, "
+                                "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
+                 {tableNo});
+    }
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
+                                             "WHERE tableNo = ?"),
+                              {tableNo});
+        outcome.playersActive = q.next() ? q.value(0).toInt() : 0;
+    }
+    t.commit();
+    outcome.found = true;
+    outcome.nowActive = !wasActive;
+    return outcome;
+}
+
+namespace {
+
+QSet<int> takenPlayerNumbers(Database& db, int tableNo)
+{
+    QSet<int> taken;
+    QSqlQuery players = db.read(QStringLiteral("SELECT playerNo FROM tblPlayer "
+                                               "WHERE tableNo = ?"),
+                                {tableNo});
+    while (players.next())
+        taken << players.value(0).toInt();
+    QSqlQuery orders = db.read(QStringLiteral("SELECT DISTINCT player FROM tblOpenOrders "
+                                              "WHERE \"table\" = ?"),
+                               {tableNo});
+    while (orders.next())
+        taken << orders.value(0).toInt();
+    return taken;
+}
+
+int playerCount(Database& db, int tableNo)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT COUNT(*) FROM tblPlayer WHERE tableNo = ?"),
+                          {tableNo});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+} // namespace
+
+std::optional<int> freePlayerNo(Database& db, int tableNo)
+{
+    const QSet<int> taken = takenPlayerNumbers(db, tableNo);
+    for (int n = 1; n <= kMaxPlayersAtTable; ++n) {
+        if (!taken.contains(n))
+            return n;
+    }
+    return std::nullopt;
+}
+
+AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
+                           const QString& memberID, const QString& name)
+{
+    AddPlayerOutcome outcome;
+    Transaction t(db);
+    if (playerCount(db, tableNo) >= kMaxPlayersAtTable) {
+        outcome.refusal = QStringLiteral("Table %1 already has %2 players, the most a table "
+                                         "can hold. No player was added.")
+                              .arg(tableNo)
+                              .arg(kMaxPlayersAtTable);
+        return outcome;
+    }
+    const std::optional<int> playerNo = freePlayerNo(db, tableNo);
+    if (!playerNo) {
+        outcome.refusal = QStringLiteral("No player number is free at table %1: orders are "
+                                         "still left open for the numbers not in use. No "
+                                         "player was added.")
+                              .arg(tableNo);
+        return outcome;
+    }
+    const QString nowText = storedDateTime(clock.now());
+    db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
+                            "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
+             {tableNo, *playerNo, storedText(memberID), storedText(name), nowText, nowText});
+    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
+                            "WHERE tableNo = ?"),
+             {tableNo});
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
+                                             "WHERE tableNo = ?"),
+                              {tableNo});
+        outcome.playersActive = q.next() ? q.value(0).toInt() : 0;
+    }
+    t.commit();
+    outcome.added = true;
+    outcome.playerNo = *playerNo;
+    return outcome;
+}

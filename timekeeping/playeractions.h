@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "data/currency.h"
+
+class Clock;
+class Database;
+
+// A table holds at most nine players: nine status rows, rates for 1..9 active players.
+inline constexpr int kMaxPlayersAtTable = 9;
+
+struct StatusPlayer
+{
+    int playerNo = 0;
+    bool active = false;
+    QString memberID;
+    QString name;
+    QDateTime timeIn;
+    Currency award;
+    bool takeAward = false;
+    Currency tableCost;
+    Currency openOrderCost;
+    Currency amount() const { return tableCost + openOrderCost; }
+};
+
+// What the status panel shows of one table, as stored now (reading accrues nothing).
+struct TableStatus
+{
+    int tableNo = 0;
+    bool onFile = false;         // the table has its tblPoolTable row
+    QList<StatusPlayer> players; // in playerNo order
+    int playersActive = 0;
+    // The table's hourly rate for its active players; none while no player is active.
+    std::optional<Currency> currentRate;
+    Currency timeTotal;
+    Currency openOrderTotal;
+    Currency total() const { return timeTotal + openOrderTotal; }
+    // The player whose row shows this number, or nullptr.
+    const StatusPlayer* player(int playerNo) const;
+};
+
+TableStatus readTableStatus(Database& db, int tableNo);
+
+struct ToggleOutcome
+{
+    bool found = false;    // false: no such player, nothing changed
+    bool nowActive = false;
+    int playersActive = 0; // the table's count after the change
+};
+
+// Pauses an active player (his running interval priced with the table's count before the
+// pause, then active := false, timeinactive := now, one player fewer active and one more
+// paused) or resumes a paused one (active := true, timeActive := now, the counts the other
+// way). Player and table rows change in one transaction.
+ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo);
+
+// Player numbers: every player of a table keeps the number he was signed in or added with
+// until he leaves, and the status panel labels his row with it, so a typed digit always
+// means the player whose row shows it. A player added later takes the lowest number from 1
+// to 9 that no player of the table holds and that no open order is still left for, so no
+// two players of a table share a number and an order left open for one player is never
+// charged to another. None when there is no such number.
+std::optional<int> freePlayerNo(Database& db, int tableNo);
+
+struct AddPlayerOutcome
+{
+    bool added = false;
+    int playerNo = 0;
+    int playersActive = 0;
+    QString refusal; // why nothing was added
+};
+
+// Adds an active player with the next free number, timeIn = timeActive = now and no cost,
+// and raises the table's active count; one transaction. The member number and name are
+// stored trimmed. Refused, changing nothing, when the table already has nine players or no
+// number is free.
+AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
+                           const QString& memberID, const QString& name);

@@ -1,0 +1,39 @@
+#include "timekeeping/signout.h"
+
+#include <QSqlQuery>
+
+#include "app/globals.h"
+#include "data/database.h"
+
+HandOff wholeTableHandOff(Database& db, int tableNo)
+{
+    HandOff handOff;
+    handOff.tableNo = static_cast<qint16>(tableNo);
+    QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost FROM tblPlayer "
+                                         "WHERE tableNo = ?"),
+                          {tableNo});
+    while (q.next())
+        handOff.tableCost += Currency::fromUnits(q.value(0).toLongLong());
+    return handOff;
+}
+
+std::optional<HandOff> playerHandOff(Database& db, int tableNo, int playerNo)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost FROM tblPlayer "
+                                         "WHERE tableNo = ? AND playerNo = ?"),
+                          {tableNo, playerNo});
+    if (!q.next())
+        return std::nullopt;
+    HandOff handOff;
+    handOff.tableNo = static_cast<qint16>(tableNo);
+    handOff.playerNo = static_cast<qint16>(playerNo);
+    handOff.tableCost = Currency::fromUnits(q.value(0).toLongLong());
+    return handOff;
+}
+
+void setHandOff(Globals& globals, const HandOff& handOff)
+{
+    globals.saleTableNo = handOff.tableNo;
+    globals.salePlayerNo = handOff.playerNo;
+    globals.saleTableCost = handOff.tableCost;
+}
