@@ -106,6 +106,10 @@ frmTimeKeeping::~frmTimeKeeping()
     m_services.screens.unregisterScreen(this);
     if (m_services.main == this)
         m_services.main = nullptr;
+    // The layout mode watches the floor's widgets through this shell; it must go while the
+    // shell is still whole, before the widgets it watches are torn down.
+    delete m_layout;
+    m_layout = nullptr;
 }
 
 bool frmTimeKeeping::load()

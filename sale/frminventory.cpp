@@ -81,10 +81,10 @@ frmInventory::frmInventory(Services& services, QWidget* owner)
         menuItem(editMenu, QStringLiteral("Edit Item"), QStringLiteral("mnuEditItem"), Qt::Key_E);
     QMenu* stock = menuBar->addMenu(QStringLiteral("Inventory"));
     stock->setObjectName(QStringLiteral("mnuInventory"));
-    QAction* addTo =
+    m_mnuAddTo =
         menuItem(stock, QStringLiteral("Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
-    QAction* subtractFrom = menuItem(stock, QStringLiteral("Subtract from"),
-                                     QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
+    m_mnuSubtractFrom = menuItem(stock, QStringLiteral("Subtract from"),
+                                 QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
 
     m_content = new QWidget(this);
     auto* content = new QGridLayout(m_content);
@@ -162,14 +162,8 @@ frmInventory::frmInventory(Services& services, QWidget* owner)
     connect(m_cmdRemove, &QPushButton::clicked, this, &frmInventory::removeItem);
     connect(m_cmdInvAdd, &QPushButton::clicked, this, &frmInventory::addToInventory);
     connect(m_cmdInvSub, &QPushButton::clicked, this, &frmInventory::subtractFromInventory);
-    connect(addTo, &QAction::triggered, this, [this] {
-        if (m_cmdInvAdd->isEnabled())
-            addToInventory();
-    });
-    connect(subtractFrom, &QAction::triggered, this, [this] {
-        if (m_cmdInvSub->isEnabled())
-            subtractFromInventory();
-    });
+    connect(m_mnuAddTo, &QAction::triggered, this, &frmInventory::addToInventory);
+    connect(m_mnuSubtractFrom, &QAction::triggered, this, &frmInventory::subtractFromInventory);
     connect(search, &QPushButton::clicked, this, &frmInventory::searchList);
 
     adjustSize();
@@ -201,14 +195,21 @@ void frmInventory::resetInventoryScreen()
     m_cmdRemove->hide();
     m_cmdEdit->setEnabled(true);
     m_cmdAdd->setEnabled(true);
-    m_cmdInvAdd->setEnabled(false);
-    m_cmdInvSub->setEnabled(false);
+    setStockAdjustable(false);
     for (QLineEdit* f : m_fields) {
         setFieldBackground(f, kWhite);
         f->clear();
         f->setEnabled(false);
     }
     m_editMode = false;
+}
+
+void frmInventory::setStockAdjustable(bool adjustable)
+{
+    m_cmdInvAdd->setEnabled(adjustable);
+    m_cmdInvSub->setEnabled(adjustable);
+    m_mnuAddTo->setEnabled(adjustable);
+    m_mnuSubtractFrom->setEnabled(adjustable);
 }
 
 void frmInventory::focusField(int index)
@@ -221,8 +222,7 @@ void frmInventory::add()
 {
     m_cmdEdit->setEnabled(false);
     m_cmdAdd->setEnabled(false);
-    m_cmdInvAdd->setEnabled(false);
-    m_cmdInvSub->setEnabled(false);
+    setStockAdjustable(false);
     for (QLineEdit* f : m_fields) {
         f->clear();
         f->setEnabled(true);
@@ -281,8 +281,7 @@ void frmInventory::loadItemForEdit()
     codeField->setEnabled(false);
     for (int k = 1; k <= kLastEditedField; ++k)
         m_fields.at(k)->setEnabled(true);
-    m_cmdInvAdd->setEnabled(true);
-    m_cmdInvSub->setEnabled(true);
+    setStockAdjustable(true);
     m_cmdInvAdd->show();
     m_cmdInvSub->show();
     m_cmdApplyChanges->show();

@@ -43,6 +43,8 @@ private:
     void adjustInventory(int sign);
     void showNoMatch(const QString& code);
     void focusField(int index);
+    // The stock buttons and their menu items follow each other.
+    void setStockAdjustable(bool adjustable);
     void placeSearchList();
 
     Services& m_services;
@@ -54,6 +56,8 @@ private:
     QPushButton* m_cmdRemove = nullptr;
     QPushButton* m_cmdInvAdd = nullptr;
     QPushButton* m_cmdInvSub = nullptr;
+    QAction* m_mnuAddTo = nullptr;
+    QAction* m_mnuSubtractFrom = nullptr;
     QListWidget* m_lstItems = nullptr;
     bool m_editMode = false;
     bool m_widened = false;

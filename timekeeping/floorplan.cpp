@@ -40,6 +40,10 @@ QLineEdit* indicator(QWidget* floor)
     line->setFocusPolicy(Qt::NoFocus); // never a tab stop
     line->setCursor(Qt::ArrowCursor);
     line->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont small = line->font();
+    small.setPointSize(7);
+    line->setFont(small);
+    line->setTextMargins(0, 0, 0, 0);
     QPalette p = line->palette();
     p.setColor(QPalette::Base, kOccupiedRed);
     p.setColor(QPalette::Text, kIndicatorText);
@@ -134,7 +138,7 @@ void FloorPlan::placeSlot(int k, const QRectF& twips)
     // The "Tbl" line ends at the button's middle and the "Plyr=" line starts there, both
     // 25 twips in from each side.
     const int inset = twipsToPixels(25);
-    const int lineHeight = s.redTableNo->sizeHint().height();
+    const int lineHeight = s.redTableNo->fontMetrics().height() + 2;
     const int middle = button.top() + button.height() / 2;
     const int width = std::max(0, button.width() - 2 * inset);
     s.redTableNo->setGeometry(button.left() + inset, middle - lineHeight, width, lineHeight);

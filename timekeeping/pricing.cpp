@@ -50,27 +50,40 @@ QHash<int, TableRates> readTableRates(Database& db)
     return tables;
 }
 
-// All accruals of one rebuild in one statement: the rows go in as one bound JSON array of
-// [rowid, price] pairs, so the statement text never changes and is prepared once.
-void storeAccruals(Database& db, const QList<std::pair<qint64, Currency>>& accruals,
-                   const QString& now)
+// The active players of one table whose intervals started at the same moment pay the same
+// price: a full hall is about a hundred such groups, not nine hundred players.
+struct AccrualGroup
 {
-    QString pairs;
-    pairs.reserve(accruals.size() * 16 + 2);
-    pairs += u'[';
-    for (const auto& [rowId, price] : accruals) {
-        if (pairs.size() > 1)
-            pairs += u',';
-        pairs += u'[' + QString::number(rowId) + u',' + QString::number(price.units()) + u']';
+    int tableNo;
+    QString timeActive; // null for a player whose interval has no start
+    Currency price;
+};
+
+// All accruals of one rebuild in one statement: the groups go in as one bound JSON array of
+// [tableNo, timeActive, price], so the statement text never changes and is prepared once.
+void storeAccruals(Database& db, const QList<AccrualGroup>& groups, const QString& now)
+{
+    QString json;
+    json.reserve(groups.size() * 40 + 2);
+    json += u'[';
+    for (const AccrualGroup& g : groups) {
+        if (json.size() > 1)
+            json += u',';
+        // Stored times hold only digits, '-', ':' and blanks: nothing to escape.
+        json += u'[' + QString::number(g.tableNo) + u','
+                + (g.timeActive.isNull() ? QStringLiteral("null")
+                                         : u'"' + g.timeActive + u'"')
+                + u',' + QString::number(g.price.units()) + u']';
     }
-    pairs += u']';
+    json += u']';
     // The price is added in the statement, so the stored cost grows by exactly the price.
     db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, "
-                            "playerTableCost = playerTableCost + accrual.price "
-                            "FROM (SELECT json_extract(value, '$[0]') AS id, "
-                            "json_extract(value, '$[1]') AS price FROM json_each(?)) AS accrual "
-                            "WHERE tblPlayer.rowid = accrual.id"),
-             {now, pairs});
+                            "playerTableCost = playerTableCost + json_extract(g.value, '$[2]') "
+                            "FROM json_each(?) AS g "
+                            "WHERE tblPlayer.tableNo = json_extract(g.value, '$[0]') "
+                            "AND tblPlayer.timeActive IS json_extract(g.value, '$[1]') "
+                            "AND tblPlayer.active <> 0"),
+             {now, json});
 }
 
 } // namespace
@@ -112,20 +125,25 @@ void accrueTableTime(Database& db, const Clock& clock)
     const QDateTime now = clock.now();
     Transaction tx(db);
     const QHash<int, TableRates> tables = readTableRates(db);
-    QSqlQuery players = db.read(QStringLiteral("SELECT rowid, tableNo, timeActive FROM tblPlayer "
-                                               "WHERE active <> 0 ORDER BY rowid"));
-    QList<std::pair<qint64, Currency>> accruals;
+    QSqlQuery players = db.read(QStringLiteral("SELECT DISTINCT tableNo, timeActive FROM tblPlayer "
+                                               "WHERE active <> 0"));
+    QList<AccrualGroup> groups;
+    // Reading a local time through the time zone is costly; most groups share their start.
+    QHash<QString, qint64> secondsSince;
     while (players.next()) {
-        const auto table = tables.constFind(players.value(1).toInt());
+        const auto table = tables.constFind(players.value(0).toInt());
         if (table == tables.constEnd())
-            continue; // a player whose table is gone is left as he is
-        const QDateTime timeActive = fromStoredDateTime(players.value(2).toString());
-        const Currency price = intervalPrice(table->forActive(), table->playersActive,
-                                             elapsedSeconds(timeActive, now));
-        accruals.append({players.value(0).toLongLong(), price});
+            continue; // players whose table is gone are left as they are
+        const QVariant timeActive = players.value(1);
+        const QString since = timeActive.isNull() ? QString() : timeActive.toString();
+        auto seconds = secondsSince.constFind(since);
+        if (seconds == secondsSince.constEnd())
+            seconds = secondsSince.insert(since, elapsedSeconds(fromStoredDateTime(since), now));
+        groups.append({table.key(), since,
+                       intervalPrice(table->forActive(), table->playersActive, *seconds)});
     }
-    if (!accruals.isEmpty())
-        storeAccruals(db, accruals, storedDateTime(now));
+    if (!groups.isEmpty())
+        storeAccruals(db, groups, storedDateTime(now));
     tx.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "timekeeping/signinpanel.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +49,18 @@ QLineEdit* field(const QString& name, QWidget* parent, int maxLength, int left, 
     return f;
 }
 
+// The floor's own colour reaches its children; a panel on it keeps the program's colours.
+void usePanelColors(QWidget* panel)
+{
+    const QPalette program = QApplication::palette();
+    QPalette p = panel->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text}) {
+        p.setColor(role, program.color(role));
+    }
+    panel->setPalette(p);
+}
+
 bool isPlainKey(const QKeyEvent* key)
 {
     return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -76,6 +89,7 @@ void SignInPanel::buildTableEntry()
     m_picSignTable->setFrameShape(QFrame::Panel);
     m_picSignTable->setFrameShadow(QFrame::Raised);
     m_picSignTable->setAutoFillBackground(true);
+    usePanelColors(m_picSignTable);
     auto* title = label(QStringLiteral("Label3"), QStringLiteral("Sign Table in/out"),
                         m_picSignTable, 100, 80, kEntryWidth - 200);
     title->setAlignment(Qt::AlignCenter);
@@ -100,6 +114,7 @@ void SignInPanel::buildPlayerSignIn()
     m_picPlayerSignIn->setFrameShape(QFrame::Panel);
     m_picPlayerSignIn->setFrameShadow(QFrame::Raised);
     m_picPlayerSignIn->setAutoFillBackground(true);
+    usePanelColors(m_picPlayerSignIn);
     // The panel holds the focus between edits, so the keys reach the sign-in commands.
     m_picPlayerSignIn->setFocusPolicy(Qt::ClickFocus);
     m_lblSignInTableNo = label(QStringLiteral("lblSignInTableNo"), QString(), m_picPlayerSignIn,

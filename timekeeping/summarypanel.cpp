@@ -40,10 +40,15 @@ void SummaryPanel::buildSummary()
         return;
     }
     m_list->clear();
+    const int rebuild = ++m_rebuilds;
     for (const SummaryRow& row : rows) {
         m_list->addItem(row.line);
         if (row.busy)
             m_shell.checkAlarm(row.tableNo, row.total);
+        // An alarm box runs events: a rebuild started meanwhile (after a sale was posted)
+        // has listed every table afresh, and this one's remaining lines are stale.
+        if (m_rebuilds != rebuild)
+            return;
     }
 }
 

@@ -26,4 +26,5 @@ private:
     FloorShell& m_shell;
     QLabel* m_title;
     QListWidget* m_list;
+    int m_rebuilds = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -10,10 +11,12 @@
 #include "sale/frminventory.h"
 #include "data/recordset.h"
 #include "sale/inventoryscreen.h"
+#include "tests/support/boxanswerer.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testservices.h"
 #include "ui/controlarray.h"
+#include "ui/qtdialogs.h"
 #include "ui/twips.h"
 
 namespace {
@@ -261,6 +264,34 @@ TEST_F(InventoryScreen, StockMenuWaitsForALoadedItemAddAndEditActAlways)
     EXPECT_FALSE(button("cmdInvAdd")->isEnabled());
     QTest::keyClick(field(3), Qt::Key_Escape);
     expectIdle();
+}
+
+TEST_F(InventoryScreen, ItsOwnInputBoxDoesNotCloseIt)
+{
+    QtDialogs real(t.ticks);
+    Services services{t.database.db(), t.clock, real, t.printer, t.globals, t.screens, t.ticks,
+                      &t.main};
+    openInventory(services, &owner);
+    QPointer<frmInventory> screen = owner.findChildren<frmInventory*>().constLast();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QTest::qWait(20);
+    ASSERT_EQ(t.screens.activeScreen(), screen.data());
+    screen->edit();
+    QTest::keyClicks(screen->field(0), QStringLiteral("CHIPS"));
+    QTest::keyClick(screen->field(0), Qt::Key_Return);
+    BoxAnswerer answer([](QWidget* box) {
+        auto* input = qobject_cast<QInputDialog*>(box);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue(QStringLiteral("5"));
+        input->accept();
+    });
+    screen->findChild<QAction*>(QStringLiteral("mnuAddTo"))->trigger();
+    EXPECT_TRUE(answer.answered());
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(screen->field(6)->text(), QStringLiteral("15"));
+    delete screen.data(); // it holds these services
 }
 
 TEST_F(InventoryScreen, SearchListWidensTheWindowOnlyOnce)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QStringList>
 
 #include "timekeeping/floorshell.h"
@@ -28,6 +30,8 @@ public:
     void checkAlarm(int tableNo, Currency total) override
     {
         calls << QStringLiteral("checkAlarm %1 %2").arg(tableNo).arg(total.units());
+        if (onCheckAlarm)
+            onCheckAlarm(tableNo);
     }
 
     FloorPlan* floorPlan = nullptr;
@@ -36,4 +40,6 @@ public:
     HelpFrame help = HelpFrame::General;
     bool menusEnabled = true;
     QStringList calls;
+    // Runs inside checkAlarm, as while an alarm box is up.
+    std::function<void(int tableNo)> onCheckAlarm;
 };

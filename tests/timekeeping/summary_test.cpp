@@ -67,6 +67,27 @@ TEST(SummaryPanel, AccruesThenListsEveryTableAndTestsBusyTablesAlarms)
     EXPECT_EQ(panel.lines().first(), QStringLiteral("Table 1   2      $0.27"));
 }
 
+TEST(SummaryPanel, ARebuildDuringAnAlarmBoxLeavesOneList)
+{
+    TestServices t;
+    RecordingShell shell;
+    SummaryPanel panel(t.services, shell, nullptr);
+    for (int table = 1; table <= 3; ++table) {
+        fixturePoolTable(t.database.db(), table);
+        fixtureSignIn(t.database.db(), t.clock, table, 1);
+    }
+    bool nested = false;
+    shell.onCheckAlarm = [&](int tableNo) {
+        if (tableNo == 1 && !nested) {
+            nested = true;
+            panel.buildSummary();
+        }
+    };
+    panel.buildSummary();
+    EXPECT_EQ(panel.lines().size(), 3);
+    EXPECT_EQ(panel.lines().last(), QStringLiteral("Table 3   1      $0.00"));
+}
+
 TEST(SummaryPanel, RepopulateRestartsTheMinute)
 {
     MainScreenFixture f(2);

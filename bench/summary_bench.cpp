@@ -1,0 +1,128 @@
+// One rebuild of the table summary for a full hall (99 tables x 9 active players): the
+// accrual of every player's table time and the summary lines, on a file database in WAL
+// mode with synchronous=FULL. Beside it the naive form: each player's table and rates read
+// with queries of their own and each accrual stored by its own durable commit, then one
+// total query per table.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/typedtext.h"
+#include "timekeeping/pricing.h"
+#include "timekeeping/summary.h"
+
+namespace {
+
+constexpr int kTables = 99;
+constexpr int kPlayers = 9;
+
+std::unique_ptr<Database> fullHall(const QTemporaryDir& dir, const Clock& clock)
+{
+    return Database::create(dir.filePath(QStringLiteral("tavoro.mdb")), [&clock](Database& db) {
+        db.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('1')"));
+        const QString timeIn = storedDateTime(clock.now());
+        for (int t = 1; t <= kTables; ++t) {
+            db.write(QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2, "
+                                    "rate3, rate4, rate5, rate6, rate7, rate8, rate9) VALUES "
+                                    "(?, 80000, 90000, 100000, 110000, 120000, 130000, 140000, "
+                                    "150000, 160000)"),
+                     {t});
+            db.write(QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn) "
+                                    "VALUES (?, ?, ?)"),
+                     {t, kPlayers, timeIn});
+            for (int p = 1; p <= kPlayers; ++p)
+                db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, active, "
+                                        "timeIn, timeActive) VALUES (?, ?, 1, ?, ?)"),
+                         {t, p, timeIn, timeIn});
+        }
+    });
+}
+
+struct Hall
+{
+    Hall() : clock(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0))), db(fullHall(dir, clock)) {}
+    QTemporaryDir dir;
+    ManualClock clock;
+    std::unique_ptr<Database> db;
+};
+
+// As a first draft would write it: everything looked up per row, every row its own commit.
+QStringList naiveRebuild(Database& db, const Clock& clock)
+{
+    const QDateTime now = clock.now();
+    QSqlQuery players = db.read(QStringLiteral("SELECT rowid, tableNo, timeActive FROM tblPlayer "
+                                               "WHERE active <> 0 ORDER BY rowid"));
+    QList<std::tuple<qint64, int, QString>> rows;
+    while (players.next())
+        rows.append({players.value(0).toLongLong(), players.value(1).toInt(),
+                     players.value(2).toString()});
+    for (const auto& [rowId, tableNo, timeActive] : rows) {
+        QSqlQuery table = db.read(
+            QStringLiteral("SELECT playersActive FROM tblPoolTable WHERE tableNo = ?"), {tableNo});
+        table.next();
+        const int active = table.value(0).toInt();
+        QSqlQuery rates = db.read(
+            QStringLiteral("SELECT * FROM tblPoolTableSettings WHERE tableNo = ?"), {tableNo});
+        rates.next();
+        const Currency price =
+            intervalPrice(Currency::fromUnits(rates.value(active).toLongLong()), active,
+                          elapsedSeconds(fromStoredDateTime(timeActive), now));
+        db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, "
+                                "playerTableCost = playerTableCost + ? WHERE rowid = ?"),
+                 {storedDateTime(now), static_cast<qlonglong>(price.units()), rowId});
+    }
+    QStringList lines;
+    QSqlQuery tables = db.read(QStringLiteral("SELECT tableNo, playersActive, playersInactive "
+                                              "FROM tblPoolTable ORDER BY rowid"));
+    while (tables.next()) {
+        const int tableNo = tables.value(0).toInt();
+        lines << summaryLine(tableNo, tables.value(1).toInt(), tables.value(2).toInt(),
+                             tableTotal(db, tableNo));
+    }
+    return lines;
+}
+
+void SummaryRebuildFullHall(benchmark::State& state)
+{
+    Hall hall;
+    for (auto _ : state) {
+        hall.clock.advanceSeconds(60);
+        accrueTableTime(*hall.db, hall.clock);
+        benchmark::DoNotOptimize(summaryRows(*hall.db));
+    }
+}
+
+void SummaryRebuildFullHallNaive(benchmark::State& state)
+{
+    Hall hall;
+    for (auto _ : state) {
+        hall.clock.advanceSeconds(60);
+        benchmark::DoNotOptimize(naiveRebuild(*hall.db, hall.clock));
+    }
+}
+
+BENCHMARK(SummaryRebuildFullHall)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SummaryRebuildFullHallNaive)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
