@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include <QDate>
 #include <QDateTime>
@@ -22,6 +23,10 @@
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 #include "timekeeping/layoutstore.h"
+#include "timekeeping/playeractions.h"
+#include "timekeeping/pricing.h"
+#include "timekeeping/resettables.h"
+#include "timekeeping/signin.h"
 #include "timekeeping/tablerates.h"
 
 // Every multi-row action of the hall's logic, run once per write with that write failing:
@@ -130,7 +135,55 @@ ItemEntry itemEntry(const QString& code)
             QStringLiteral("12"), QStringLiteral("2.75"), QStringLiteral("40")};
 }
 
+// Table 3 with player 1 paused and player 2 playing.
+void tableThreeHalfPaused(Database& db)
+{
+    tableThreeInUse(db);
+    db.write(QStringLiteral("UPDATE tblPlayer SET active = 0 WHERE tableNo = 3 AND playerNo = 1"));
+    fixtureTableInUse(db, 3, 1, 1);
+}
+
 const ActionCase kCases[] = {
+    {"SignInATable", 4,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock& c) {
+         PendingAlarm alarm;
+         alarm.set = true;
+         alarm.amount = money(20);
+         signInTable(db, c, 2,
+                     {{QStringLiteral("00001"), QStringLiteral("Minnie")},
+                      {QString(), QStringLiteral("Fats")},
+                      {QString(), QString()}},
+                     alarm);
+     }},
+    {"PauseAPlayer", 2,
+     [](Database& db) { hall(db); tableThreeInUse(db); },
+     [](Database& db, const Clock& c) { togglePlayer(db, c, 3, 2); }},
+    {"ResumeAPlayer", 2,
+     [](Database& db) { hall(db); tableThreeHalfPaused(db); },
+     [](Database& db, const Clock& c) { togglePlayer(db, c, 3, 1); }},
+    {"AddAPlayer", 2,
+     [](Database& db) { hall(db); tableThreeInUse(db); },
+     [](Database& db, const Clock& c) {
+         addPlayer(db, c, 3, QStringLiteral(" 00007 "), QStringLiteral(" Willie "));
+     }},
+    // One statement stores every player's accrual.
+    {"AccrueTableTime", 1,
+     [](Database& db) {
+         hall(db);
+         tableThreeInUse(db);
+         fixtureTableInUse(db, 1, 1, 0);
+         fixturePlayer(db, 1, 1);
+     },
+     [](Database& db, const Clock& c) { accrueTableTime(db, c); }},
+    {"ResetTables", 3,
+     [](Database& db) {
+         hall(db);
+         tableThreeHalfPaused(db);
+         fixtureTableInUse(db, 1, 1, 0);
+         fixturePlayer(db, 1, 1);
+     },
+     [](Database& db, const Clock&) { resetTables(db); }},
     {"PostPlainSale", 6,
      [](Database& db) { hall(db); pendingItems(db); },
      [](Database& db, const Clock& c) { postSale(db, c, sale(money(13))); }},
@@ -233,6 +286,11 @@ const ActionCase kCases[] = {
          storeTableRates(db, 2, rates);
      }},
 };
+
+void PrintTo(const ActionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ActionWrites : public ::testing::TestWithParam<ActionCase>
 {
