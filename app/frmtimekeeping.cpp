@@ -19,6 +19,8 @@
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
+#include "timekeeping/alarmpanel.h"
+#include "timekeeping/alarms.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/layoutmode.h"
 #include "timekeeping/resettables.h"
@@ -71,6 +73,8 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_summary = new SummaryPanel(services, *this, central);
     m_signIn = new SignInPanel(services, *this, m_floor);
     m_status = new StatusPanel(services, *this, m_floor);
+    m_alarm = new AlarmPanel(services, *this, m_floor);
+    m_alarmWatch = std::make_unique<AlarmWatch>(services, this);
     buildHelpBand();
     m_lblTest = new QLabel(QStringLiteral("Test"), central);
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
@@ -361,6 +365,26 @@ void frmTimeKeeping::startTransaction()
 {
     trace(QStringLiteral("startTransaction()"));
     openSaleScreen(m_services, this);
+}
+
+void frmTimeKeeping::setAlarm()
+{
+    m_alarm->setAlarm();
+}
+
+bool frmTimeKeeping::alarmPanelVisible() const
+{
+    return m_alarm->isVisible();
+}
+
+bool frmTimeKeeping::alarmKeys(QKeyEvent* key)
+{
+    return m_alarm->alarmKeys(key);
+}
+
+void frmTimeKeeping::checkAlarm(int tableNo, Currency total)
+{
+    m_alarmWatch->checkAlarm(tableNo, total);
 }
 
 void frmTimeKeeping::redrawTables()

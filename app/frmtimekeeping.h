@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
 
 #include "app/mainscreenapi.h"
 #include "timekeeping/floorshell.h"
 
+class AlarmPanel;
+class AlarmWatch;
 class QAction;
 class QFrame;
 class QKeyEvent;
@@ -41,6 +45,7 @@ public:
     QTimer& summaryTimer() { return *m_tmrSummary; }
     QLabel& traceLine() { return *m_lblTest; }
     LayoutMode& layout() { return *m_layout; }
+    AlarmPanel& alarm() { return *m_alarm; }
 
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
@@ -54,6 +59,10 @@ public:
     void showTableStatus(int tableNo) override;
     void buildSummary() override;
     void startTransaction() override;
+    void setAlarm() override;
+    bool alarmPanelVisible() const override;
+    bool alarmKeys(QKeyEvent* key) override;
+    void checkAlarm(int tableNo, Currency total) override;
 
     // MainScreenApi
     void redrawTables() override;
@@ -97,6 +106,8 @@ private:
     SummaryPanel* m_summary = nullptr;
     SignInPanel* m_signIn = nullptr;
     StatusPanel* m_status = nullptr;
+    AlarmPanel* m_alarm = nullptr;
+    std::unique_ptr<AlarmWatch> m_alarmWatch;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;

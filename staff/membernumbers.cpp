@@ -15,7 +15,21 @@ QString proposedMemberNumber(qint64 n)
 
 qint64 memberNumberValue(const QString& memberID)
 {
-    return static_cast<qint64>(std::nearbyint(leadingNumber(memberID.right(5))));
+    const QStringView tail = QStringView(memberID).right(5);
+    // The stored form of a proposed number ends in five digits: read those directly, as the
+    // general reading of a leading number costs most of a scan over many members.
+    qint64 n = 0;
+    bool allDigits = !tail.isEmpty();
+    for (const QChar c : tail) {
+        if (c < u'0' || c > u'9') {
+            allDigits = false;
+            break;
+        }
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    if (allDigits)
+        return n;
+    return static_cast<qint64>(std::nearbyint(leadingNumber(tail.toString())));
 }
 
 QString findLowestMemberAvailable(Database& db)

@@ -168,30 +168,34 @@ std::optional<int> freePlayerNo(Database& db, int tableNo)
     return std::nullopt;
 }
 
+std::optional<QString> addPlayerRefusal(Database& db, int tableNo)
+{
+    if (playerCount(db, tableNo) >= kMaxPlayersAtTable)
+        return QStringLiteral("Table %1 already has %2 players, the most a table can hold. "
+                              "No player was added.")
+            .arg(tableNo)
+            .arg(kMaxPlayersAtTable);
+    if (!freePlayerNo(db, tableNo))
+        return QStringLiteral("No player number is free at table %1: orders are still left "
+                              "open for the numbers not in use. No player was added.")
+            .arg(tableNo);
+    return std::nullopt;
+}
+
 AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
                            const QString& memberID, const QString& name)
 {
     AddPlayerOutcome outcome;
     Transaction t(db);
-    if (playerCount(db, tableNo) >= kMaxPlayersAtTable) {
-        outcome.refusal = QStringLiteral("Table %1 already has %2 players, the most a table "
-                                         "can hold. No player was added.")
-                              .arg(tableNo)
-                              .arg(kMaxPlayersAtTable);
+    if (const std::optional<QString> refusal = addPlayerRefusal(db, tableNo)) {
+        outcome.refusal = *refusal;
         return outcome;
     }
-    const std::optional<int> playerNo = freePlayerNo(db, tableNo);
-    if (!playerNo) {
-        outcome.refusal = QStringLiteral("No player number is free at table %1: orders are "
-                                         "still left open for the numbers not in use. No "
-                                         "player was added.")
-                              .arg(tableNo);
-        return outcome;
-    }
+    const int playerNo = *freePlayerNo(db, tableNo);
     const QString nowText = storedDateTime(clock.now());
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-             {tableNo, *playerNo, storedText(memberID), storedText(name), nowText, nowText});
+             {tableNo, playerNo, storedText(memberID), storedText(name), nowText, nowText});
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
@@ -203,6 +207,6 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     }
     t.commit();
     outcome.added = true;
-    outcome.playerNo = *playerNo;
+    outcome.playerNo = playerNo;
     return outcome;
 }

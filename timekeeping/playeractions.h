@@ -67,6 +67,10 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
 // charged to another. None when there is no such number.
 std::optional<int> freePlayerNo(Database& db, int tableNo);
 
+// Why the table can take no further player (nine players, or no free number); none when it
+// can.
+std::optional<QString> addPlayerRefusal(Database& db, int tableNo);
+
 struct AddPlayerOutcome
 {
     bool added = false;

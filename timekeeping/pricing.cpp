@@ -1,6 +1,8 @@
 #include "timekeeping/pricing.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 
 #include "data/clock.h"
@@ -63,19 +65,13 @@ struct AccrualGroup
 // [tableNo, timeActive, price], so the statement text never changes and is prepared once.
 void storeAccruals(Database& db, const QList<AccrualGroup>& groups, const QString& now)
 {
-    QString json;
-    json.reserve(groups.size() * 40 + 2);
-    json += u'[';
+    QJsonArray rows;
     for (const AccrualGroup& g : groups) {
-        if (json.size() > 1)
-            json += u',';
-        // Stored times hold only digits, '-', ':' and blanks: nothing to escape.
-        json += u'[' + QString::number(g.tableNo) + u','
-                + (g.timeActive.isNull() ? QStringLiteral("null")
-                                         : u'"' + g.timeActive + u'"')
-                + u',' + QString::number(g.price.units()) + u']';
+        rows.append(QJsonArray{g.tableNo,
+                               g.timeActive.isNull() ? QJsonValue() : QJsonValue(g.timeActive),
+                               static_cast<qint64>(g.price.units())});
     }
-    json += u']';
+    const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
     // The price is added in the statement, so the stored cost grows by exactly the price.
     db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, "
                             "playerTableCost = playerTableCost + json_extract(g.value, '$[2]') "

@@ -1,14 +1,679 @@
 #include "timekeeping/statuspanel.h"
 
-#include <QWidget>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
-StatusPanel::StatusPanel(Services& services, FloorShell& shell, QWidget* floor)
-    : QObject(floor), m_services(services), m_shell(shell)
+#include "app/services.h"
+#include "data/dberror.h"
+#include "data/typedtext.h"
+#include "timekeeping/floorplan.h"
+#include "timekeeping/floorshell.h"
+#include "timekeeping/signout.h"
+#include "ui/controlarray.h"
+#include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/keycodes.h"
+#include "ui/moneytext.h"
+#include "ui/twips.h"
+
+namespace {
+
+// Sizes and places in twips.
+constexpr int kFieldHeight = 285;
+constexpr int kListEmptyHeight = 555;
+constexpr int kListRowHeight = 320;
+constexpr int kListTop = 600;
+constexpr int kRowsTop = 475;
+constexpr int kListWidth = 10800;
+constexpr int kBoxWidth = 5000;
+
+struct Column
 {
+    int left;
+    int width;
+};
+constexpr Column kLabelColumn{100, 900};
+constexpr Column kActInactColumn{1050, 350};
+constexpr Column kMemNoColumn{1450, 1100};
+constexpr Column kNameColumn{2600, 2600};
+constexpr Column kTimeInColumn{5250, 2300};
+constexpr Column kAwardColumn{7600, 1000};
+constexpr Column kTakeAwardColumn{8650, 700};
+constexpr Column kAmountColumn{9400, 1300};
+
+// Shown as the current rate while no player of the table is active: no rate applies.
+const QString kNoRate = QStringLiteral("\u2014");
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
-bool StatusPanel::isShown() const { return false; }
-int StatusPanel::tableNo() const { return 0; }
-void StatusPanel::showTableStatus(int) {}
-void StatusPanel::closeTableStatus() {}
-bool StatusPanel::statusKeys(QKeyEvent*) { return false; }
+QLabel* label(const QString& caption, QWidget* parent, int left, int top, int width,
+              const QString& name = QString())
+{
+    auto* l = new QLabel(caption, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    l->setGeometry(twipsRect(left, top, width, kFieldHeight));
+    return l;
+}
+
+QLineEdit* entryField(const QString& name, QWidget* parent, int maxLength, int left, int top,
+                      int width)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(name);
+    f->setMaxLength(maxLength);
+    f->setGeometry(twipsRect(left, top, width, kFieldHeight));
+    installFocusColors(f);
+    return f;
+}
+
+// A read-only box of the player list: it shows, never takes the focus.
+QLineEdit* shownBox(const QString& base, int row, QWidget* parent, Column column, int top)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(indexedName(base, row));
+    f->setReadOnly(true);
+    f->setFocusPolicy(Qt::NoFocus);
+    f->setGeometry(twipsRect(column.left, top, column.width, kFieldHeight));
+    return f;
+}
+
+QFrame* raisedPanel(const QString& name, QWidget* parent)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+bool isPlainKey(const QKeyEvent* key)
+{
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+constexpr int letter(char c)
+{
+    return KeyCode::kLetterA + (c - 'A');
+}
+
+bool isYes(const QString& text)
+{
+    return text == QStringLiteral("Y") || text == QStringLiteral("y");
+}
+
+bool isNo(const QString& text)
+{
+    return text == QStringLiteral("N") || text == QStringLiteral("n");
+}
+
+QString currentRateText(const TableStatus& status)
+{
+    if (!status.currentRate)
+        return kNoRate;
+    return moneyText(*status.currentRate) + QStringLiteral("/Hour");
+}
+
+} // namespace
+
+StatusPanel::StatusPanel(Services& services, FloorShell& shell, QWidget* floor)
+    : QObject(floor), m_services(services), m_shell(shell), m_floor(floor)
+{
+    buildPanel();
+    buildPlayerList();
+    buildAddPlayer();
+    buildActInact();
+    m_floor->installEventFilter(this);
+}
+
+void StatusPanel::buildPanel()
+{
+    m_picTableStatus = raisedPanel(QStringLiteral("picTableStatus"), m_floor);
+    // The panel holds the focus while it is open, so its keys never reach the tables below.
+    m_picTableStatus->setFocusPolicy(Qt::StrongFocus);
+    m_lblTableNoStatus = label(QString(), m_picTableStatus, 0, 100, 3000,
+                               QStringLiteral("lblTableNoStatus"));
+    m_lblTableNoStatus->setAlignment(Qt::AlignCenter);
+    QFont title = m_lblTableNoStatus->font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.5);
+    m_lblTableNoStatus->setFont(title);
+
+    label(QStringLiteral("Current Rate"), m_picTableStatus, 200, 700, 3000,
+          QStringLiteral("Label20"));
+    m_lblCurrentRate = label(QString(), m_picTableStatus, 400, 1000, 2800,
+                             QStringLiteral("lblCurrentRate"));
+    label(QStringLiteral("Alarm"), m_picTableStatus, 200, 1500, 3000, QStringLiteral("Label22"));
+    m_lblAlarmStatus = label(QStringLiteral("Alarm Status"), m_picTableStatus, 400, 1800, 2800,
+                             QStringLiteral("lblAlarmStatus"));
+    label(QStringLiteral("Current Table-Time Cost"), m_picTableStatus, 200, 2300, 3000,
+          QStringLiteral("Label26"));
+    m_lblTimeCost = label(QString(), m_picTableStatus, 400, 2600, 2800,
+                          QStringLiteral("lblTimeCost"));
+    label(QStringLiteral("Current Open Order Cost"), m_picTableStatus, 200, 3100, 3000,
+          QStringLiteral("Label24"));
+    m_lblOpenOrderCost = label(QString(), m_picTableStatus, 400, 3400, 2800,
+                               QStringLiteral("lblOpenOrderCost"));
+
+    m_lblTableTotal = label(QStringLiteral("Total Table Cost ="), m_picTableStatus, 0, 0, 2000,
+                            QStringLiteral("lblTableTotal"));
+    m_lblTableTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txtTableTotal = new QLineEdit(m_picTableStatus);
+    m_txtTableTotal->setObjectName(QStringLiteral("txtTableTotal"));
+    m_txtTableTotal->setReadOnly(true);
+    m_txtTableTotal->setFocusPolicy(Qt::NoFocus);
+    m_txtTableTotal->setAlignment(Qt::AlignRight);
+    m_picTableStatus->hide();
+}
+
+void StatusPanel::buildPlayerList()
+{
+    m_picPlayerStatus = raisedPanel(QStringLiteral("picPlayerStatus"), m_picTableStatus);
+    const int headTop = 150;
+    label(QStringLiteral("Mem. No."), m_picPlayerStatus, kMemNoColumn.left, headTop,
+          kMemNoColumn.width);
+    label(QStringLiteral("Player Name"), m_picPlayerStatus, kNameColumn.left, headTop,
+          kNameColumn.width);
+    label(QStringLiteral("Time In"), m_picPlayerStatus, kTimeInColumn.left, headTop,
+          kTimeInColumn.width);
+    label(QStringLiteral("Award"), m_picPlayerStatus, kAwardColumn.left, headTop,
+          kAwardColumn.width);
+    label(QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left - 100, headTop,
+          kTakeAwardColumn.width + 200);
+    label(QStringLiteral("Player Amount"), m_picPlayerStatus, kAmountColumn.left, headTop,
+          kAmountColumn.width);
+    for (int i = 1; i <= kRows; ++i) {
+        const int top = kRowsTop + (i - 1) * kListRowHeight;
+        m_lblPlayerStatus[i] = label(QStringLiteral("Player ") + QString::number(i),
+                                     m_picPlayerStatus, kLabelColumn.left, top,
+                                     kLabelColumn.width,
+                                     indexedName(QStringLiteral("lblPlayerStatus"), i));
+        m_txtActInact[i] =
+            shownBox(QStringLiteral("txtActInact"), i, m_picPlayerStatus, kActInactColumn, top);
+        m_txtActInact[i]->setAlignment(Qt::AlignCenter);
+        m_txtMemNo[i] = shownBox(QStringLiteral("txtMemNo"), i, m_picPlayerStatus, kMemNoColumn,
+                                 top);
+        m_txtStatusPlayerName[i] = shownBox(QStringLiteral("txtStatusPlayerName"), i,
+                                            m_picPlayerStatus, kNameColumn, top);
+        m_txtPlayerTimeIn[i] = shownBox(QStringLiteral("txtPlayerTimeIn"), i, m_picPlayerStatus,
+                                        kTimeInColumn, top);
+        m_txtAward[i] = shownBox(QStringLiteral("txtAward"), i, m_picPlayerStatus, kAwardColumn,
+                                 top);
+        m_txtAward[i]->setAlignment(Qt::AlignRight);
+        // Display only: nothing stores a change of it.
+        m_chkTakeAward[i] = new QCheckBox(m_picPlayerStatus);
+        m_chkTakeAward[i]->setObjectName(indexedName(QStringLiteral("chkTakeAward"), i));
+        m_chkTakeAward[i]->setFocusPolicy(Qt::NoFocus);
+        m_chkTakeAward[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_chkTakeAward[i]->setGeometry(twipsRect(kTakeAwardColumn.left + 200, top,
+                                                 kTakeAwardColumn.width - 200, kFieldHeight));
+        m_txtPlayerAmount[i] = shownBox(QStringLiteral("txtPlayerAmount"), i, m_picPlayerStatus,
+                                        kAmountColumn, top);
+        m_txtPlayerAmount[i]->setAlignment(Qt::AlignRight);
+        clearRow(i);
+    }
+    setListHeight(0);
+}
+
+void StatusPanel::buildAddPlayer()
+{
+    m_picAddPlayer = raisedPanel(QStringLiteral("picAddPlayer"), m_picTableStatus);
+    auto* title = label(QStringLiteral("Add Player"), m_picAddPlayer, 100, 80, kBoxWidth - 200);
+    title->setAlignment(Qt::AlignCenter);
+    label(QStringLiteral("Member Number"), m_picAddPlayer, 200, 500, 2000);
+    m_txtNewMember = entryField(QStringLiteral("txtNewMember"), m_picAddPlayer, 7, 2300, 500,
+                                1200);
+    label(QStringLiteral("Name"), m_picAddPlayer, 200, 900, 2000);
+    m_txtNewName = entryField(QStringLiteral("txtNewName"), m_picAddPlayer, 25, 2300, 900, 2500);
+    label(QStringLiteral("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300, 3200);
+    m_txtAddAnswer = entryField(QStringLiteral("txtAddAnswer"), m_picAddPlayer, 1, 3500, 1300,
+                                400);
+    for (QLineEdit* f : {m_txtNewMember, m_txtNewName, m_txtAddAnswer})
+        f->installEventFilter(this);
+    connect(m_txtAddAnswer, &QLineEdit::textChanged, this, &StatusPanel::onAddAnswerChanged);
+    m_picAddPlayer->resize(twipsToPixels(kBoxWidth), twipsToPixels(1800));
+    m_picAddPlayer->hide();
+}
+
+void StatusPanel::buildActInact()
+{
+    m_picActInact = raisedPanel(QStringLiteral("picActInact"), m_picTableStatus);
+    auto* title = label(QStringLiteral("Activate/Inactivate Player"), m_picActInact, 100, 80,
+                        kBoxWidth - 200);
+    title->setAlignment(Qt::AlignCenter);
+    label(QStringLiteral("Player Number :"), m_picActInact, 200, 500, 2000);
+    m_txtPlayerToChange = entryField(QStringLiteral("txtPlayerToChange"), m_picActInact, 1,
+                                     2300, 500, 400);
+    m_lblChangeThisPlayer = label(QString(), m_picActInact, 200, 900, 3700,
+                                  QStringLiteral("lblChangeThisPlayer"));
+    m_txtChangeAnswer = entryField(QStringLiteral("txtChangeAnswer"), m_picActInact, 1, 4000,
+                                   900, 400);
+    m_txtChangeAnswer->setEnabled(false);
+    connect(m_txtPlayerToChange, &QLineEdit::textChanged, this,
+            &StatusPanel::onPlayerToChangeChanged);
+    connect(m_txtChangeAnswer, &QLineEdit::textChanged, this,
+            &StatusPanel::onChangeAnswerChanged);
+    m_picActInact->resize(twipsToPixels(kBoxWidth), twipsToPixels(1400));
+    m_picActInact->hide();
+}
+
+void StatusPanel::placePanels()
+{
+    m_picTableStatus->setGeometry(m_floor->rect());
+    const int width = m_picTableStatus->width();
+    const int height = m_picTableStatus->height();
+    const int margin = twipsToPixels(100);
+    m_lblTableNoStatus->setGeometry(0, twipsToPixels(100), width, twipsToPixels(400));
+    m_picPlayerStatus->move(width - margin - twipsToPixels(kListWidth), twipsToPixels(kListTop));
+    const int totalTop = m_picPlayerStatus->geometry().bottom() + 1 + twipsToPixels(50);
+    const int totalRight = m_picPlayerStatus->geometry().right() + 1;
+    m_txtTableTotal->setGeometry(totalRight - twipsToPixels(kAmountColumn.width), totalTop,
+                                 twipsToPixels(kAmountColumn.width), twipsToPixels(kFieldHeight));
+    m_lblTableTotal->move(m_txtTableTotal->x() - twipsToPixels(2100), totalTop);
+    for (QFrame* box : {m_picAddPlayer, m_picActInact})
+        box->move((width - box->width()) / 2, height - margin - box->height());
+}
+
+void StatusPanel::setListHeight(int rows)
+{
+    m_picPlayerStatus->resize(twipsToPixels(kListWidth),
+                              twipsToPixels(kListEmptyHeight + kListRowHeight * rows));
+}
+
+void StatusPanel::fillRow(int row, const StatusPlayer& player)
+{
+    m_lblPlayerStatus[row]->setText(QStringLiteral("Player ") + QString::number(player.playerNo));
+    m_txtActInact[row]->setText(player.active ? QStringLiteral("A") : QStringLiteral("I"));
+    m_txtMemNo[row]->setText(player.memberID);
+    m_txtStatusPlayerName[row]->setText(player.name);
+    m_txtPlayerTimeIn[row]->setText(player.timeIn.isValid() ? generalDateText(player.timeIn)
+                                                            : QString());
+    m_txtAward[row]->setText(moneyText(player.award));
+    m_chkTakeAward[row]->setChecked(player.takeAward);
+    m_txtPlayerAmount[row]->setText(moneyText(player.amount()));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_lblPlayerStatus[row], m_txtActInact[row], m_txtMemNo[row],
+             m_txtStatusPlayerName[row], m_txtPlayerTimeIn[row], m_txtAward[row],
+             m_chkTakeAward[row], m_txtPlayerAmount[row]})
+        w->show();
+}
+
+void StatusPanel::clearRow(int row)
+{
+    for (QLineEdit* f : {m_txtActInact[row], m_txtMemNo[row], m_txtStatusPlayerName[row],
+                         m_txtPlayerTimeIn[row], m_txtAward[row], m_txtPlayerAmount[row]}) {
+        f->clear();
+        f->hide();
+    }
+    m_chkTakeAward[row]->setChecked(false);
+    m_chkTakeAward[row]->hide();
+    m_lblPlayerStatus[row]->hide();
+}
+
+void StatusPanel::showTableStatus(int tableNo)
+{
+    TableStatus status;
+    try {
+        status = readTableStatus(m_services.db, tableNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    m_shell.showHelpFrame(HelpFrame::StatusCommands);
+    m_shell.trace(QStringLiteral("Entered showTableStatus(") + QString::number(tableNo)
+                  + QStringLiteral(")."));
+    m_shown = true;
+    m_tableNo = tableNo;
+    if (status.players.size() > kRows)
+        status.players.resize(kRows);
+    m_status = status;
+
+    const int rows = static_cast<int>(status.players.size());
+    for (int i = 1; i <= kRows; ++i) {
+        if (i <= rows)
+            fillRow(i, status.players[i - 1]);
+        else
+            clearRow(i);
+    }
+    setListHeight(rows);
+    m_lblCurrentRate->setText(currentRateText(status));
+    m_lblOpenOrderCost->setText(moneyText(status.openOrderTotal));
+    m_lblTimeCost->setText(moneyText(status.timeTotal));
+    m_txtTableTotal->setText(moneyText(status.total()));
+    m_lblTableNoStatus->setText(QStringLiteral("Table ") + QString::number(tableNo));
+    placePanels();
+    m_picTableStatus->show();
+    m_picTableStatus->raise();
+    if (!addPlayerVisible() && !actInactVisible())
+        focusPanel();
+}
+
+void StatusPanel::closeTableStatus()
+{
+    closeActInact();
+    closeAddPlayer();
+    for (int i = 1; i <= kRows; ++i)
+        clearRow(i);
+    setListHeight(0);
+    m_picTableStatus->hide();
+    m_shown = false;
+    m_tableNo = 0;
+    m_status = TableStatus();
+    m_shell.showHelpFrame(HelpFrame::General);
+}
+
+bool StatusPanel::addPlayerVisible() const
+{
+    return !m_picAddPlayer->isHidden();
+}
+
+bool StatusPanel::actInactVisible() const
+{
+    return !m_picActInact->isHidden();
+}
+
+void StatusPanel::focusPanel()
+{
+    if (m_shown)
+        m_picTableStatus->setFocus();
+}
+
+bool StatusPanel::statusKeys(QKeyEvent* key)
+{
+    const int code = keyCode(*key);
+    if (actInactVisible() || addPlayerVisible()) {
+        if (code == KeyCode::kEscape && actInactVisible()) {
+            closeActInact();
+            return true;
+        }
+        return false; // the boxes' fields take their own keys
+    }
+    if (!isPlainKey(key))
+        return false;
+    if (const int digit = digitOfKeyCode(code); digit >= 1) {
+        signOutPlayer(digit);
+        return true;
+    }
+    switch (code) {
+    case KeyCode::kEscape:
+        closeTableStatus();
+        break;
+    case letter('P'):
+        openActInact();
+        break;
+    case letter('Q'):
+        quickToggle(true);
+        break;
+    case letter('S'):
+        quickToggle(false);
+        break;
+    case letter('A'):
+        openAddPlayer();
+        break;
+    case letter('T'):
+        signOutTable();
+        break;
+    default:
+        break; // any other key does nothing, and never reaches the floor below
+    }
+    return true;
+}
+
+void StatusPanel::quickToggle(bool pauseActive)
+{
+    const int tableNo = m_tableNo;
+    const QList<StatusPlayer> players = m_status.players;
+    for (const StatusPlayer& p : players) {
+        if (p.active == pauseActive && !togglePlayer(tableNo, p.playerNo))
+            return;
+    }
+}
+
+bool StatusPanel::togglePlayer(int tableNo, int playerNo)
+{
+    ToggleOutcome outcome;
+    try {
+        outcome = ::togglePlayer(m_services.db, m_services.clock, tableNo, playerNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        closeActInact();
+        showTableStatus(tableNo);
+        return false;
+    }
+    if (!outcome.found) {
+        m_services.dialogs.warn(m_floor,
+                                QStringLiteral("No player on file: Player %1 on table %2.")
+                                    .arg(playerNo)
+                                    .arg(tableNo),
+                                QStringLiteral("Error"));
+        closeActInact();
+        return false;
+    }
+    m_shell.floor().setPlayersActive(m_shell.floor().slotOfTable(tableNo), outcome.playersActive);
+    closeActInact();
+    showTableStatus(tableNo);
+    m_shell.buildSummary();
+    return true;
+}
+
+void StatusPanel::signOutTable()
+{
+    HandOff handOff;
+    try {
+        handOff = wholeTableHandOff(m_services.db, m_tableNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    setHandOff(m_services.globals, handOff);
+    closeTableStatus();
+    m_shell.startTransaction();
+}
+
+void StatusPanel::signOutPlayer(int digit)
+{
+    if (!m_status.player(digit))
+        return; // no row shows that number
+    std::optional<HandOff> handOff;
+    try {
+        handOff = playerHandOff(m_services.db, m_tableNo, digit);
+    } catch (const DbError&) {
+        handOff.reset();
+    }
+    if (!handOff) {
+        m_services.dialogs.warn(m_floor, QStringLiteral("A database error has occurred."),
+                                QStringLiteral("Database Error"));
+        return;
+    }
+    setHandOff(m_services.globals, *handOff);
+    closeTableStatus();
+    m_shell.startTransaction();
+}
+
+void StatusPanel::openActInact()
+{
+    placePanels();
+    m_picActInact->show();
+    m_picActInact->raise();
+    {
+        const QSignalBlocker a(m_txtPlayerToChange);
+        const QSignalBlocker b(m_txtChangeAnswer);
+        m_txtPlayerToChange->setEnabled(true);
+        m_txtPlayerToChange->clear();
+        m_txtChangeAnswer->clear();
+        m_txtChangeAnswer->setEnabled(false);
+    }
+    m_lblChangeThisPlayer->clear();
+    m_txtPlayerToChange->setFocus();
+}
+
+void StatusPanel::closeActInact()
+{
+    {
+        const QSignalBlocker a(m_txtPlayerToChange);
+        const QSignalBlocker b(m_txtChangeAnswer);
+        m_txtPlayerToChange->clear();
+        m_txtChangeAnswer->clear();
+    }
+    m_txtChangeAnswer->setEnabled(false);
+    m_lblChangeThisPlayer->clear();
+    const bool wasVisible = actInactVisible();
+    m_picActInact->hide();
+    if (wasVisible)
+        focusPanel();
+}
+
+void StatusPanel::onPlayerToChangeChanged(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int playerNo = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9'
+                             ? text.toInt()
+                             : 0;
+    const StatusPlayer* player = m_status.player(playerNo);
+    if (!player) {
+        closeActInact();
+        return;
+    }
+    m_lblChangeThisPlayer->setText(QStringLiteral("Change player ") + QString::number(playerNo)
+                                   + QStringLiteral(" to ")
+                                   + (player->active ? QStringLiteral("inactive? (Y/N)")
+                                                     : QStringLiteral("active? (Y/N)")));
+    m_txtPlayerToChange->setEnabled(false);
+    m_txtChangeAnswer->setEnabled(true);
+    {
+        const QSignalBlocker b(m_txtChangeAnswer);
+        m_txtChangeAnswer->clear();
+    }
+    m_txtChangeAnswer->setFocus();
+}
+
+void StatusPanel::onChangeAnswerChanged(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (isYes(text))
+        togglePlayer(m_tableNo, m_txtPlayerToChange->text().toInt());
+    else
+        closeActInact();
+}
+
+void StatusPanel::openAddPlayer()
+{
+    std::optional<QString> refusal;
+    try {
+        refusal = addPlayerRefusal(m_services.db, m_tableNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    if (refusal) {
+        m_services.dialogs.warn(m_floor, *refusal, QStringLiteral("Add Player"));
+        return;
+    }
+    {
+        const QSignalBlocker b(m_txtAddAnswer);
+        m_txtNewMember->clear();
+        m_txtNewName->clear();
+        m_txtAddAnswer->clear();
+    }
+    placePanels();
+    m_picAddPlayer->show();
+    m_picAddPlayer->raise();
+    m_txtNewMember->setFocus();
+}
+
+void StatusPanel::closeAddPlayer()
+{
+    {
+        const QSignalBlocker b(m_txtAddAnswer);
+        m_txtNewMember->clear();
+        m_txtNewName->clear();
+        m_txtAddAnswer->clear();
+    }
+    const bool wasVisible = addPlayerVisible();
+    m_picAddPlayer->hide();
+    if (wasVisible)
+        focusPanel();
+}
+
+void StatusPanel::onAddAnswerChanged(const QString& text)
+{
+    if (isNo(text))
+        m_txtNewMember->setFocus();
+    else if (isYes(text))
+        addThePlayer();
+}
+
+void StatusPanel::addThePlayer()
+{
+    AddPlayerOutcome outcome;
+    try {
+        outcome = addPlayer(m_services.db, m_services.clock, m_tableNo, m_txtNewMember->text(),
+                            m_txtNewName->text());
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_txtAddAnswer->selectAll();
+        return;
+    }
+    if (!outcome.added) {
+        m_services.dialogs.warn(m_floor, outcome.refusal, QStringLiteral("Add Player"));
+        closeAddPlayer();
+        return;
+    }
+    m_shell.floor().setPlayersActive(m_shell.floor().slotOfTable(m_tableNo),
+                                     outcome.playersActive);
+    closeAddPlayer();
+    showTableStatus(m_tableNo);
+}
+
+bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)
+{
+    const int code = keyCode(*key);
+    if (code == KeyCode::kEscape) {
+        closeAddPlayer();
+        return true;
+    }
+    const bool next = code == KeyCode::kEnter || code == KeyCode::kDown;
+    if (watched == m_txtNewMember && next) {
+        m_txtNewName->setFocus();
+        return true;
+    }
+    if (watched == m_txtNewName && next) {
+        m_txtAddAnswer->setFocus();
+        m_txtAddAnswer->selectAll(); // an answer left from "N" is typed over
+        return true;
+    }
+    if (code == KeyCode::kUp && watched == m_txtNewName) {
+        m_txtNewMember->setFocus();
+        return true;
+    }
+    if (code == KeyCode::kUp && watched == m_txtAddAnswer) {
+        m_txtNewName->setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool StatusPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_floor) {
+        if (event->type() == QEvent::Resize && m_shown)
+            placePanels();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_txtNewMember || watched == m_txtNewName || watched == m_txtAddAnswer))
+        return addPlayerFieldKey(watched, static_cast<QKeyEvent*>(event));
+    return false;
+}

@@ -1,28 +1,110 @@
 #pragma once
 
+#include <array>
+
 #include <QObject>
 
+#include "timekeeping/playeractions.h"
+
+class QCheckBox;
+class QFrame;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
 class QWidget;
 struct Services;
 class FloorShell;
 
-// The table status panel picTableStatus over the whole floor, with its player actions and
-// the sign-out hand-off.
+// The table status panel picTableStatus over the whole floor: the shown table's players
+// with their amounts, the table's rate and costs, and the single-key player actions (pause
+// and resume, quick pause and start, add a player) and sign-outs to the sale.
+//
+// Each row is labelled with its player's number, and the typed digit of the pause box and
+// of the single sign-out means the player whose row shows it.
 class StatusPanel : public QObject
 {
     Q_OBJECT
 public:
     StatusPanel(Services& services, FloorShell& shell, QWidget* floor);
 
-    bool isShown() const; // statusShown
-    int tableNo() const;  // statusTableNo, 0 when closed
+    bool isShown() const { return m_shown; } // statusShown
+    int tableNo() const { return m_tableNo; } // statusTableNo, 0 when closed
+    // Opens the panel for a table, or refreshes it, from the amounts as stored.
     void showTableStatus(int tableNo);
     void closeTableStatus();
     // Every key while the panel is shown; true when the key is used up.
     bool statusKeys(QKeyEvent* key);
 
+    // Pauses an active player or resumes a paused one, then refreshes the panel and rebuilds
+    // the summary. False when nothing changed.
+    bool togglePlayer(int tableNo, int playerNo);
+
+    void openAddPlayer();
+    void closeAddPlayer();
+    void openActInact();
+    void closeActInact();
+    bool addPlayerVisible() const;
+    bool actInactVisible() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static constexpr int kRows = kMaxPlayersAtTable;
+
+    void buildPanel();
+    void buildPlayerList();
+    void buildAddPlayer();
+    void buildActInact();
+    void placePanels();
+    void fillRow(int row, const StatusPlayer& player);
+    void clearRow(int row);
+    void setListHeight(int rows);
+
+    void quickToggle(bool pauseActive);
+    void signOutTable();
+    void signOutPlayer(int digit);
+    void onPlayerToChangeChanged(const QString& text);
+    void onChangeAnswerChanged(const QString& text);
+    void onAddAnswerChanged(const QString& text);
+    bool addPlayerFieldKey(QObject* watched, QKeyEvent* key);
+    void addThePlayer();
+    void focusPanel();
+
     Services& m_services;
     FloorShell& m_shell;
+    QWidget* m_floor;
+
+    bool m_shown = false;
+    int m_tableNo = 0;
+    TableStatus m_status; // the rows as shown (datPlayerStatus)
+
+    QFrame* m_picTableStatus = nullptr;
+    QLabel* m_lblTableNoStatus = nullptr;
+    QLabel* m_lblCurrentRate = nullptr;
+    QLabel* m_lblAlarmStatus = nullptr;
+    QLabel* m_lblTimeCost = nullptr;
+    QLabel* m_lblOpenOrderCost = nullptr;
+    QLabel* m_lblTableTotal = nullptr;
+    QLineEdit* m_txtTableTotal = nullptr;
+
+    QFrame* m_picPlayerStatus = nullptr;
+    std::array<QLabel*, kRows + 1> m_lblPlayerStatus{};
+    std::array<QLineEdit*, kRows + 1> m_txtActInact{};
+    std::array<QLineEdit*, kRows + 1> m_txtMemNo{};
+    std::array<QLineEdit*, kRows + 1> m_txtStatusPlayerName{};
+    std::array<QLineEdit*, kRows + 1> m_txtPlayerTimeIn{};
+    std::array<QLineEdit*, kRows + 1> m_txtAward{};
+    std::array<QCheckBox*, kRows + 1> m_chkTakeAward{};
+    std::array<QLineEdit*, kRows + 1> m_txtPlayerAmount{};
+
+    QFrame* m_picAddPlayer = nullptr;
+    QLineEdit* m_txtNewMember = nullptr;
+    QLineEdit* m_txtNewName = nullptr;
+    QLineEdit* m_txtAddAnswer = nullptr;
+
+    QFrame* m_picActInact = nullptr;
+    QLineEdit* m_txtPlayerToChange = nullptr;
+    QLabel* m_lblChangeThisPlayer = nullptr;
+    QLineEdit* m_txtChangeAnswer = nullptr;
 };

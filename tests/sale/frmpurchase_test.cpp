@@ -16,8 +16,10 @@
 
 #include "app/frmtimekeeping.h"
 #include "sale/bag.h"
+#include "timekeeping/signout.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
+#include "ui/moneytext.h"
 #include "ui/qtdialogs.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/salefixtures.h"
@@ -888,6 +890,49 @@ TEST(SaleHandOff, EnterOnTheIdleMainScreenOpensASaleWithoutTableTime)
     EXPECT_EQ(sale->parentWidget(), &main);
     EXPECT_TRUE(sale->isWindow());
     delete sale;
+}
+
+TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    fixtureSettings(db, QStringLiteral("1"));
+    fixturePoolTable(db, 3);
+    fixturePlayer(db, 3, 1, true, money(4.50));
+    fixturePlayer(db, 3, 2, false, money(3.00));
+    fixtureTableInUse(db, 3, 1, 1);
+    frmTimeKeeping main(t.services);
+    ASSERT_TRUE(main.load());
+    main.show();
+
+    // The main screen's start-up has priced the table time up to now.
+    const HandOff handOff = wholeTableHandOff(db, 3);
+    ASSERT_GT(handOff.tableCost, money(7.50));
+    setHandOff(t.globals, handOff);
+    main.startTransaction();
+    const QList<QWidget*> sales = visibleScreens("frmPurchase");
+    ASSERT_EQ(sales.size(), 1);
+    QPointer<QWidget> sale = sales.first();
+    auto press = [&](Qt::Key k) { QTest::keyClick(sale->focusWidget(), k); };
+    EXPECT_EQ(sale->findChild<QListWidget*>(QStringLiteral("lstBag"))->item(0)->text(),
+              QStringLiteral("Table 3 Table Time = ") + moneyText(handOff.tableCost));
+    press(Qt::Key_Return); // item entry
+    press(Qt::Key_Return); // empty code: payment
+    press(Qt::Key_Return); // discount type
+    press(Qt::Key_Return); // method Cash
+    QTest::keyClicks(sale->focusWidget(), QStringLiteral("100"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Y);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sale.isNull());
+    EXPECT_EQ(rowCount(db, QStringLiteral("tblPlayer")), 0);
+    EXPECT_EQ(tillCash(db, QStringLiteral("1")), handOff.tableCost);
+    QSqlQuery table = db.read(QStringLiteral("SELECT playersActive + playersInactive "
+                                             "FROM tblPoolTable WHERE tableNo = 3"));
+    ASSERT_TRUE(table.next());
+    EXPECT_EQ(table.value(0).toInt(), 0);
+    EXPECT_EQ(main.traceLine().text(), QStringLiteral("openDrawer()"));
 }
 
 } // namespace

@@ -26,6 +26,11 @@ struct PaymentCase
     double change; // everything tendered minus the total
 };
 
+void PrintTo(const PaymentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 using O = Payment::Outcome;
 using M = PaymentMethod;
 

@@ -62,6 +62,11 @@ struct TillCase
     double change, cashGrowth;
 };
 
+void PrintTo(const TillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PostingTill : public Posting, public ::testing::WithParamInterface<TillCase>
 {
 };
@@ -144,6 +149,11 @@ struct StockCase
     int outOfStockBoxes;
 };
 
+void PrintTo(const StockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PostingStock : public Posting, public ::testing::WithParamInterface<StockCase>
 {
 };
@@ -182,6 +192,11 @@ struct SignOutCase
     int active, inactive;
     bool alarmKept;
 };
+
+void PrintTo(const SignOutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PostingSignOut : public Posting, public ::testing::WithParamInterface<SignOutCase>
 {

@@ -42,6 +42,8 @@ const NumberCase kNumberCases[] = {
     {"DigitsBeforeTheTailIgnored", {"12ABCDE"}, "ZM00001"},
     {"TailStartingWithDigits", {"A0042XY"}, "ZM00043"},
     {"DecimalRoundsHalfToEven", {"002.5"}, "ZM00003"},
+    {"BlanksBeforeTheDigits", {"ZM 0042"}, "ZM00043"},
+    {"SignedTail", {"AB-0003"}, "ZM-00002"},
     {"RunPastFiveDigits", {"ZM99999"}, "ZM100000"},
     {"RunEndsAtLastRow", {"ZM99998", "ZM99999"}, "ZM100000"},
     {"LowerCaseHolderTakesTheNumber", {"ZM00001", "zm00002"}, "ZM00003"},

@@ -317,6 +317,23 @@ TEST_F(MemberManagement, UnknownNumberIsNoMatchWithTheNumberSelected)
     EXPECT_FALSE(field(m, 1)->isEnabled());
 }
 
+TEST_F(MemberManagement, AMemberThatCannotBeShownIsALoadError)
+{
+    // A file written by something else: a date of birth that is no date.
+    t.database.db().write(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    t.database.db().write(QStringLiteral("UPDATE tblMember SET dateOfBirth = 'someday'"));
+    t.database.db().write(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+    load(QStringLiteral("ZM00002"));
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.last().text, QStringLiteral("Error loading information."));
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Load Error"));
+    EXPECT_TRUE(field(m, 12)->isEnabled());
+    EXPECT_EQ(m->focusWidget(), field(m, 12));
+    EXPECT_EQ(field(m, 12)->selectedText(), QStringLiteral("ZM00002"));
+    EXPECT_FALSE(field(m, 1)->isEnabled());
+    EXPECT_TRUE(button(m, "cmdApplyChanges")->isHidden());
+}
+
 TEST_F(MemberManagement, ApplyStoresIntoTheLoadedMemberAndKeepsItsNumberAndDates)
 {
     load(QStringLiteral("ZM00002"));

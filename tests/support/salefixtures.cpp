@@ -87,8 +87,3 @@ int rowCount(Database& db, const QString& table)
 {
     return single(db, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table), {}).toInt();
 }
-
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <ostream>
-
 #include <QString>
 
 #include "data/currency.h"
+#include "tests/support/qtprinters.h"
 
 class Database;
 
@@ -29,6 +28,3 @@ inline Currency money(double amount)
 {
     return Currency::roundFromDouble(amount);
 }
-
-// Readable QString values in test failure messages.
-void PrintTo(const QString& text, std::ostream* os);
