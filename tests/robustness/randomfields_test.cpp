@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "sale/frmpurchase.h"
+#include "sale/salescreen.h"
+#include "tests/robustness/saledriver.h"
+#include "tests/support/mainscreenfixture.h"
+#include "tests/support/salefixtures.h"
+#include "tests/support/testservices.h"
+#include "timekeeping/signinpanel.h"
+
+// Seeded random typing into the sale screen's amount-paid field and the main screen's
+// table-number field, checked against small models of what each field may hold and what is
+// read from it.
+namespace {
+
+// The amount field holds digits with at most one point; a keystroke that breaks that
+// empties it.
+QString amountFieldAfter(const QString& text, QChar typed)
+{
+    const QString next = text + typed;
+    int points = 0;
+    for (const QChar c : next) {
+        if (c == u'.')
+            ++points;
+        else if (!(c >= u'0' && c <= u'9'))
+            return QString();
+    }
+    return points <= 1 ? next : QString();
+}
+
+// The amount in ten-thousandths: the exact decimal value, the fifth decimal and beyond
+// rounded to the nearest, ties to the even last digit. Texts here stay far below the limit
+// of the currency type.
+qint64 amountUnits(const QString& text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    __int128 numerator = 0;
+    for (const QChar c : whole + fraction)
+        numerator = numerator * 10 + c.digitValue();
+    __int128 denominator = 1;
+    for (qsizetype i = 0; i < fraction.size(); ++i)
+        denominator *= 10;
+    const __int128 scaled = numerator * 10000;
+    __int128 units = scaled / denominator;
+    const __int128 rest = scaled % denominator;
+    if (rest * 2 > denominator || (rest * 2 == denominator && units % 2 != 0))
+        ++units;
+    return static_cast<qint64>(units);
+}
+
+} // namespace
+
+TEST(RandomInput, SaleAmountPaidField)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    t.globals.assignedTill = QStringLiteral("1");
+    fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), money(2.00));
+    openSaleScreen(t.services, nullptr);
+    SaleDriver sale;
+    ASSERT_TRUE(sale.attach());
+    sale.sell({{"CK", "25"}}); // $50.00 due
+    auto* amount = sale.screen()->findChild<QLineEdit*>(QStringLiteral("txtAmountPaid"));
+    ASSERT_NE(amount, nullptr);
+
+    static const QString alphabet = QStringLiteral("0123456789........ab-,$ eE+*");
+    std::mt19937 rng(4711);
+    QElapsedTimer clock;
+    clock.start();
+    int cases = 0;
+    for (; cases < 3000 && clock.elapsed() < 20000; ++cases) {
+        // From the bag to the amount field: Enter on the empty code, past the discount
+        // type, Cash as the method.
+        sale.toPayment();
+        sale.key(Qt::Key_Return);
+        ASSERT_EQ(SaleDriver::focused(), QStringLiteral("txtAmountPaid"));
+        ASSERT_TRUE(amount->text().isEmpty());
+
+        QString model;
+        QString keys;
+        const int n = std::uniform_int_distribution<int>(1, 12)(rng);
+        for (int k = 0; k < n; ++k) {
+            if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) {
+                sale.key(Qt::Key_Backspace);
+                model.chop(1);
+                keys += QStringLiteral("<bs>");
+            } else {
+                const QChar c = alphabet[std::uniform_int_distribution<int>(
+                    0, static_cast<int>(alphabet.size()) - 1)(rng)];
+                sale.type(QString(c));
+                model = amountFieldAfter(model, c);
+                keys += c;
+            }
+            ASSERT_EQ(amount->text(), model) << "case " << cases << " keys " << qPrintable(keys);
+        }
+        sale.key(Qt::Key_Return);
+        const Currency paid = sale.screen()->payment().paidCash();
+        if (model.isEmpty()) {
+            EXPECT_EQ(paid, Currency()) << "case " << cases;
+        } else {
+            EXPECT_EQ(paid.units(), amountUnits(model))
+                << "case " << cases << " text " << qPrintable(model);
+        }
+        // Back to the bag with nothing taken: N at the question, Esc anywhere else.
+        if (sale.isShown("lblCorrect"))
+            sale.key(Qt::Key_N);
+        else
+            sale.key(Qt::Key_Escape);
+        ASSERT_EQ(sale.screen()->payment().paidCash(), Currency());
+        ASSERT_FALSE(sale.screen()->entryMode());
+        sale.key(Qt::Key_Return);
+    }
+    EXPECT_GE(cases, 1000) << "too few cases in the time allowed";
+    std::printf("random inputs tried (amount paid): %d\n", cases);
+    EXPECT_EQ(rowCount(db, QStringLiteral("tblTransaction")), 0);
+    delete sale.screen();
+}
+
+namespace {
+
+// The table-number box: at most two characters, only digits reach it, and a second digit
+// or Enter decides. The caret may be moved and characters deleted on either side of it.
+struct TableNoModel
+{
+    QString text;
+    int caret = 0;
+    bool decided = false;
+
+    void key(int k, QChar ch)
+    {
+        if (ch.isDigit()) {
+            if (text.size() < 2) {
+                text.insert(caret++, ch);
+                decided = text.size() == 2;
+            }
+            return;
+        }
+        switch (k) {
+        case Qt::Key_Backspace:
+            if (caret > 0)
+                text.remove(--caret, 1);
+            return;
+        case Qt::Key_Delete:
+            if (caret < text.size())
+                text.remove(caret, 1);
+            return;
+        case Qt::Key_Left:
+            caret = std::max(0, caret - 1);
+            return;
+        case Qt::Key_Right:
+            caret = std::min(static_cast<int>(text.size()), caret + 1);
+            return;
+        case Qt::Key_Return:
+            decided = true;
+            return;
+        default:
+            return; // refused: the text stays as it was
+        }
+    }
+};
+
+} // namespace
+
+TEST(RandomInput, MainScreenTableNumberField)
+{
+    constexpr int kTables = 20;
+    MainScreenFixture f(kTables);
+    SignInPanel& signIn = f.main().signIn();
+    const QString before = dumpAllTables(f.db());
+
+    static const QString others = QStringLiteral("ab.-,/ ");
+    std::mt19937 rng(1222);
+    QElapsedTimer clock;
+    clock.start();
+    int cases = 0;
+    for (; cases < 3000 && clock.elapsed() < 20000; ++cases) {
+        ASSERT_TRUE(f.main().isIdle()) << "case " << cases;
+        const bool keypad = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+        const int first = std::uniform_int_distribution<int>(0, 9)(rng);
+        QTest::keyClick(f.screen.get(), static_cast<Qt::Key>(Qt::Key_0 + first),
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        ASSERT_TRUE(signIn.entryVisible()) << "case " << cases;
+        QLineEdit* field = signIn.tableNoField();
+        TableNoModel model{QString::number(first), 1, false};
+        QString keys = QString::number(first);
+        for (int k = 0; k < 8 && !model.decided; ++k) {
+            const int p = std::uniform_int_distribution<int>(0, 9)(rng);
+            int key = 0;
+            QChar ch;
+            if (p < 4) {
+                ch = QChar(u'0' + std::uniform_int_distribution<int>(0, 9)(rng));
+                key = Qt::Key_0 + ch.digitValue();
+                QTest::keyClick(field, static_cast<Qt::Key>(key),
+                                p == 3 ? Qt::KeypadModifier : Qt::NoModifier);
+                keys += ch;
+            } else if (p < 6) {
+                ch = others[std::uniform_int_distribution<int>(
+                    0, static_cast<int>(others.size()) - 1)(rng)];
+                QTest::keyClick(field, ch.toLatin1());
+                keys += ch;
+            } else {
+                static const int special[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                              Qt::Key_Right, Qt::Key_Return};
+                key = special[std::uniform_int_distribution<int>(0, 4)(rng)];
+                QTest::keyClick(field, static_cast<Qt::Key>(key));
+                keys += QStringLiteral("<%1>").arg(key, 0, 16);
+            }
+            model.key(key, ch);
+            if (!model.decided) {
+                ASSERT_EQ(field->text(), model.text) << "case " << cases << " " << qPrintable(keys);
+            }
+        }
+        if (!model.decided) {
+            QTest::keyClick(field, Qt::Key_Return);
+            model.decided = true;
+        }
+        const int n = model.text.toInt(); // empty reads 0
+        if (n < 1 || n > kTables) {
+            EXPECT_TRUE(f.main().isIdle()) << "case " << cases << " " << qPrintable(keys);
+            EXPECT_FALSE(signIn.entryVisible());
+            continue;
+        }
+        ASSERT_EQ(QApplication::focusWidget(), signIn.numPlayersField())
+            << "case " << cases << " " << qPrintable(keys);
+        // The number of players: 1 to 9 opens the sign-in for the table read, anything
+        // else is emptied away.
+        const QChar players = QStringLiteral("0123456789x.")[std::uniform_int_distribution<int>(
+            0, 11)(rng)];
+        QTest::keyClick(signIn.numPlayersField(), players.toLatin1());
+        if (players >= u'1' && players <= u'9') {
+            EXPECT_TRUE(signIn.playerPanelVisible()) << "case " << cases;
+            auto* title = f.main().findChild<QLabel*>(QStringLiteral("lblSignInTableNo"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text(), QStringLiteral("Table ") + QString::number(n));
+            for (int row = 1; row <= 9; ++row)
+                EXPECT_EQ(signIn.memberNoField(row)->isVisible(), row <= players.digitValue());
+        } else {
+            EXPECT_EQ(signIn.numPlayersField()->text(), QString()) << "case " << cases;
+        }
+        for (int esc = 0; esc < 3 && !f.main().isIdle(); ++esc)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    EXPECT_GE(cases, 1000) << "too few cases in the time allowed";
+    std::printf("random inputs tried (table number): %d\n", cases);
+    EXPECT_EQ(dumpAllTables(f.db()), before) << "typing a table number stored something";
+}
