@@ -1,13 +1,11 @@
 #include "data/clock.h"
 
-#include <QTime>
-
 namespace {
-QDateTime toWholeSecond(QDateTime moment)
+// Drops the milliseconds by moving the moment, not by setting the time of day: inside the
+// hour that repeats when the clocks go back, setting the time would pick its first occurrence.
+QDateTime toWholeSecond(const QDateTime& moment)
 {
-    const QTime t = moment.time();
-    moment.setTime(QTime(t.hour(), t.minute(), t.second()));
-    return moment;
+    return moment.addMSecs(-moment.time().msec());
 }
 } // namespace
 
@@ -16,9 +14,9 @@ QDateTime SystemClock::now() const
     return toWholeSecond(QDateTime::currentDateTime());
 }
 
-ManualClock::ManualClock(QDateTime start) : m_now(toWholeSecond(std::move(start))) {}
+ManualClock::ManualClock(QDateTime start) : m_now(toWholeSecond(start)) {}
 
 void ManualClock::set(QDateTime moment)
 {
-    m_now = toWholeSecond(std::move(moment));
+    m_now = toWholeSecond(moment);
 }

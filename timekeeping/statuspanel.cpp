@@ -1,5 +1,7 @@
 #include "timekeeping/statuspanel.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -21,6 +23,7 @@
 #include "ui/focuscolors.h"
 #include "ui/keycodes.h"
 #include "ui/moneytext.h"
+#include "ui/panelcolors.h"
 #include "ui/twips.h"
 
 namespace {
@@ -31,7 +34,7 @@ constexpr int kListEmptyHeight = 555;
 constexpr int kListRowHeight = 320;
 constexpr int kListTop = 600;
 constexpr int kRowsTop = 475;
-constexpr int kListWidth = 10800;
+constexpr int kListWidth = 11250;
 constexpr int kBoxWidth = 5000;
 
 struct Column
@@ -45,8 +48,8 @@ constexpr Column kMemNoColumn{1450, 1100};
 constexpr Column kNameColumn{2600, 2600};
 constexpr Column kTimeInColumn{5250, 2300};
 constexpr Column kAwardColumn{7600, 1000};
-constexpr Column kTakeAwardColumn{8650, 700};
-constexpr Column kAmountColumn{9400, 1300};
+constexpr Column kTakeAwardColumn{8650, 1100};
+constexpr Column kAmountColumn{9850, 1300};
 
 // Shown as the current rate while no player of the table is active: no rate applies.
 const QString kNoRate = QStringLiteral("\u2014");
@@ -96,6 +99,7 @@ QFrame* raisedPanel(const QString& name, QWidget* parent)
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Raised);
     p->setAutoFillBackground(true);
+    usePanelColors(p);
     return p;
 }
 
@@ -190,8 +194,8 @@ void StatusPanel::buildPlayerList()
           kTimeInColumn.width);
     label(QStringLiteral("Award"), m_picPlayerStatus, kAwardColumn.left, headTop,
           kAwardColumn.width);
-    label(QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left - 100, headTop,
-          kTakeAwardColumn.width + 200);
+    label(QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left, headTop,
+          kTakeAwardColumn.width);
     label(QStringLiteral("Player Amount"), m_picPlayerStatus, kAmountColumn.left, headTop,
           kAmountColumn.width);
     for (int i = 1; i <= kRows; ++i) {
@@ -217,8 +221,8 @@ void StatusPanel::buildPlayerList()
         m_chkTakeAward[i]->setObjectName(indexedName(QStringLiteral("chkTakeAward"), i));
         m_chkTakeAward[i]->setFocusPolicy(Qt::NoFocus);
         m_chkTakeAward[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_chkTakeAward[i]->setGeometry(twipsRect(kTakeAwardColumn.left + 200, top,
-                                                 kTakeAwardColumn.width - 200, kFieldHeight));
+        m_chkTakeAward[i]->setGeometry(twipsRect(kTakeAwardColumn.left + 400, top,
+                                                 kTakeAwardColumn.width - 400, kFieldHeight));
         m_txtPlayerAmount[i] = shownBox(QStringLiteral("txtPlayerAmount"), i, m_picPlayerStatus,
                                         kAmountColumn, top);
         m_txtPlayerAmount[i]->setAlignment(Qt::AlignRight);
@@ -276,7 +280,8 @@ void StatusPanel::placePanels()
     const int height = m_picTableStatus->height();
     const int margin = twipsToPixels(100);
     m_lblTableNoStatus->setGeometry(0, twipsToPixels(100), width, twipsToPixels(400));
-    m_picPlayerStatus->move(width - margin - twipsToPixels(kListWidth), twipsToPixels(kListTop));
+    m_picPlayerStatus->move(std::max(margin, width - margin - twipsToPixels(kListWidth)),
+                            twipsToPixels(kListTop));
     const int totalTop = m_picPlayerStatus->geometry().bottom() + 1 + twipsToPixels(50);
     const int totalRight = m_picPlayerStatus->geometry().right() + 1;
     m_txtTableTotal->setGeometry(totalRight - twipsToPixels(kAmountColumn.width), totalTop,
