@@ -12,9 +12,11 @@
 
 #include "app/services.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
@@ -438,10 +440,45 @@ void StatusPanel::quickToggle(bool pauseActive)
 {
     const int tableNo = m_tableNo;
     const QList<StatusPlayer> players = m_status.players;
-    for (const StatusPlayer& p : players) {
-        if (p.active == pauseActive && !togglePlayer(tableNo, p.playerNo))
-            return;
+    std::optional<ToggleOutcome> last;
+    try {
+        // Q and S are one action: every player changes, or none does. After each player
+        // the table time is accrued as the summary rebuild after a single toggle would, so
+        // the charges come out as for that player's own P.
+        Transaction transaction(m_services.db);
+        for (const StatusPlayer& p : players) {
+            if (p.active != pauseActive)
+                continue;
+            const ToggleOutcome outcome =
+                ::togglePlayer(m_services.db, m_services.clock, tableNo, p.playerNo);
+            if (!outcome.found) {
+                m_services.dialogs.warn(m_floor,
+                                        QStringLiteral("No player on file: Player %1 on table %2.")
+                                            .arg(p.playerNo)
+                                            .arg(tableNo),
+                                        QStringLiteral("Error"));
+                last.reset();
+                break;
+            }
+            accrueTableTime(m_services.db, m_services.clock);
+            last = outcome;
+        }
+        if (last)
+            transaction.commit();
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        closeActInact();
+        showTableStatus(tableNo);
+        return;
     }
+    if (!last) {
+        showTableStatus(tableNo);
+        return;
+    }
+    m_shell.floor().setPlayersActive(m_shell.floor().slotOfTable(tableNo), last->playersActive);
+    closeActInact();
+    showTableStatus(tableNo);
+    m_shell.buildSummary();
 }
 
 bool StatusPanel::togglePlayer(int tableNo, int playerNo)
