@@ -472,6 +472,9 @@ void frmTimeKeeping::openInventoryScreen()
 
 void frmTimeKeeping::onTableConfiguration()
 {
+    // Layout mode takes the whole floor; the status panel would cover its tables.
+    if (m_status->isShown())
+        m_status->closeTableStatus();
     m_layout->enter();
 }
 
