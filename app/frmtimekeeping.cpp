@@ -473,9 +473,10 @@ void frmTimeKeeping::openInventoryScreen()
 void frmTimeKeeping::onTableConfiguration()
 {
     // Layout mode takes the whole floor; the status panel would cover its tables.
-    if (m_status->isShown())
-        m_status->closeTableStatus();
-    m_layout->enter();
+    m_layout->enter([this] {
+        if (m_status->isShown())
+            m_status->closeTableStatus();
+    });
 }
 
 void frmTimeKeeping::onTillManagement()
