@@ -51,9 +51,6 @@ constexpr Column kAwardColumn{7600, 1000};
 constexpr Column kTakeAwardColumn{8650, 1100};
 constexpr Column kAmountColumn{9850, 1300};
 
-// Shown as the current rate while no player of the table is active: no rate applies.
-const QString kNoRate = QStringLiteral("\u2014");
-
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
@@ -121,13 +118,6 @@ bool isYes(const QString& text)
 bool isNo(const QString& text)
 {
     return text == QStringLiteral("N") || text == QStringLiteral("n");
-}
-
-QString currentRateText(const TableStatus& status)
-{
-    if (!status.currentRate)
-        return kNoRate;
-    return moneyText(*status.currentRate) + QStringLiteral("/Hour");
 }
 
 } // namespace
