@@ -221,7 +221,8 @@ TEST(RandomInput, MainScreenTableNumberField)
             }
             model.key(key, ch);
             if (!model.decided) {
-                ASSERT_EQ(field->text(), model.text) << "case " << cases << " " << qPrintable(keys);
+                ASSERT_EQ(field->text(), model.text)
+                    << "case " << cases << " " << qPrintable(keys);
             }
         }
         if (!model.decided) {
@@ -360,7 +361,7 @@ TEST(RandomInput, AlarmFields)
         EXPECT_EQ(pending.minutes, expectMinutes) << qPrintable(context);
         EXPECT_EQ(pending.amount.units(), expectUnits) << qPrintable(context);
 
-        // Now and then the sign-in is stored: the table keeps what the design allows only.
+        // Now and then the sign-in is stored: the table keeps only what may be armed.
         if (!refused && expectSet && cases % 20 == 0) {
             f.type(QStringLiteral("Y"));
             ++stored;
