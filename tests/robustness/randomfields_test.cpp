@@ -221,7 +221,8 @@ TEST(RandomInput, MainScreenTableNumberField)
             }
             model.key(key, ch);
             if (!model.decided) {
-                ASSERT_EQ(field->text(), model.text) << "case " << cases << " " << qPrintable(keys);
+                ASSERT_EQ(field->text(), model.text)
+                    << "case " << cases << " " << qPrintable(keys);
             }
         }
         if (!model.decided) {
@@ -360,7 +361,7 @@ TEST(RandomInput, AlarmFields)
         EXPECT_EQ(pending.minutes, expectMinutes) << qPrintable(context);
         EXPECT_EQ(pending.amount.units(), expectUnits) << qPrintable(context);
 
-        // Now and then the sign-in is stored: the table keeps what the design allows only.
+        // Now and then the sign-in is stored: the table keeps only what may be armed.
         if (!refused && expectSet && cases % 20 == 0) {
             f.type(QStringLiteral("Y"));
             ++stored;
@@ -381,4 +382,95 @@ TEST(RandomInput, AlarmFields)
     EXPECT_GE(cases, 1000) << "too few cases in the time allowed";
     EXPECT_GT(stored, 10);
     std::printf("random inputs tried (alarm fields): %d\n", cases);
+}
+
+TEST(RandomInput, SaleOpenOrderTableAndPlayerFields)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    t.globals.assignedTill = QStringLiteral("1");
+    fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), money(2.00));
+    fixturePoolTable(db, 3);
+    fixtureTableInUse(db, 3, 1, 0);
+    fixturePlayer(db, 3, 2);
+
+    SaleDriver sale;
+    QLineEdit* tableNo = nullptr;
+    QLineEdit* playerNo = nullptr;
+    auto openSale = [&] {
+        openSaleScreen(t.services, nullptr);
+        ASSERT_TRUE(sale.attach());
+        sale.sell({{"CK", "1"}});
+        sale.key(Qt::Key_Escape);
+        tableNo = sale.screen()->findChild<QLineEdit*>(QStringLiteral("txtTableNo"));
+        playerNo = sale.screen()->findChild<QLineEdit*>(QStringLiteral("txtPlayerNo"));
+        ASSERT_TRUE(tableNo && playerNo);
+    };
+    openSale();
+
+    // A table text is taken when it is 0 to 99 written plainly or with one leading zero,
+    // which in a box of two characters is any digits at all; only the one signed-in player
+    // takes the order.
+    auto tableTextTaken = [](const QString& s) { return allDigits(s); };
+    static const QString alphabet = QStringLiteral("0123456789023x.- ");
+    std::mt19937 rng(333);
+    QElapsedTimer clock;
+    clock.start();
+    int cases = 0;
+    int left = 0;
+    for (; cases < 3000 && clock.elapsed() < 25000; ++cases) {
+        sale.key(Qt::Key_C);
+        ASSERT_EQ(SaleDriver::focused(), QStringLiteral("txtTableNo")) << "case " << cases;
+        QString modelTable;
+        const int n = std::uniform_int_distribution<int>(0, 3)(rng);
+        for (int k = 0; k < n; ++k) {
+            const QChar c = alphabet[std::uniform_int_distribution<int>(
+                0, static_cast<int>(alphabet.size()) - 1)(rng)];
+            sale.type(QString(c));
+            if (modelTable.size() < 2)
+                modelTable += c;
+        }
+        ASSERT_EQ(tableNo->text(), modelTable) << "case " << cases;
+        sale.key(Qt::Key_Return);
+        if (!tableTextTaken(modelTable)) {
+            EXPECT_EQ(tableNo->text(), QString()) << "case " << cases;
+            EXPECT_EQ(SaleDriver::focused(), QStringLiteral("txtTableNo")) << "case " << cases;
+            sale.key(Qt::Key_Escape);
+            continue;
+        }
+        ASSERT_EQ(SaleDriver::focused(), QStringLiteral("txtPlayerNo")) << "case " << cases;
+        // The player box keeps one digit; any other character empties it.
+        const QChar p = QStringLiteral("0123456789x.2")[std::uniform_int_distribution<int>(
+            0, 12)(rng)];
+        sale.type(QString(p));
+        const QString modelPlayer = p.isDigit() ? QString(p) : QString();
+        ASSERT_EQ(playerNo->text(), modelPlayer) << "case " << cases;
+        sale.key(Qt::Key_Return);
+        ASSERT_TRUE(sale.isShown("lblOpenCorrect"));
+        const QString before = dumpAllTables(db);
+        sale.key(Qt::Key_Y);
+        const int table = modelTable.isEmpty() ? 0 : modelTable.toInt();
+        const int player = modelPlayer.isEmpty() ? 0 : modelPlayer.toInt();
+        if (table == 3 && player == 2) {
+            ++left;
+            ASSERT_TRUE(sale.closed()) << "case " << cases;
+            EXPECT_EQ(openOrderCostOf(db, 3, 2), money(2.00) * left);
+            openSale();
+            continue;
+        }
+        EXPECT_EQ(dumpAllTables(db), before) << "case " << cases << ": table '"
+                                             << qPrintable(modelTable) << "' player '"
+                                             << qPrintable(modelPlayer) << "'";
+        EXPECT_FALSE(sale.closed());
+        EXPECT_EQ(tableNo->text(), QString());
+        EXPECT_EQ(playerNo->text(), QString());
+        EXPECT_EQ(SaleDriver::focused(), QStringLiteral("txtTableNo"));
+        sale.key(Qt::Key_Escape);
+    }
+    EXPECT_GE(cases, 1000) << "too few cases in the time allowed";
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(t.dialogs.count(), 0);
+    std::printf("random inputs tried (open-order table and player): %d\n", cases);
+    delete sale.screen();
 }
