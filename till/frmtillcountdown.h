@@ -47,7 +47,7 @@ public:
     void printReport(std::optional<qint32> recordNumber);
 
     ReprintPanel& reprintPanel() { return *m_picReprint; }
-    const DenominationCounts& counts() const { return m_counts; }
+    const DenominationCounts& counts() const { return m_denominationCount; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,7 +106,7 @@ private:
 
     // The count under way.
     QString m_tillNumber; // as typed when the till was accepted
-    DenominationCounts m_counts{};
+    DenominationCounts m_denominationCount{};
     Currency m_tillStartingCash;
     Currency m_systemTillTotal;
     Currency m_countedCash;
