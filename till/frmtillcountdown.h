@@ -69,7 +69,6 @@ private:
     void setEntryFieldsEnabled(bool enabled);
     void showCashCount();
     void setResultLabels(const QString& text);
-    void closeTillAndPrint();
 
     Services& m_services;
     Phase m_phase = Phase::WaitingForTill;
