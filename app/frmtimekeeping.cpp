@@ -472,7 +472,11 @@ void frmTimeKeeping::openInventoryScreen()
 
 void frmTimeKeeping::onTableConfiguration()
 {
-    m_layout->enter();
+    // Layout mode takes the whole floor; the status panel would cover its tables.
+    m_layout->enter([this] {
+        if (m_status->isShown())
+            m_status->closeTableStatus();
+    });
 }
 
 void frmTimeKeeping::onTillManagement()

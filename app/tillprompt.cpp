@@ -6,24 +6,39 @@
 #include "data/recordset.h"
 #include "ui/dialogs.h"
 
+namespace {
+
+// True when the till is in tblTill. A file that cannot be read is reported and counts as
+// not on file, so the prompt comes again (and still offers its way out).
+bool tillOnFile(Services& services, QWidget* parent, const QString& till)
+{
+    try {
+        RecordSet tills = RecordSet::onTable(services.db, QStringLiteral("tblTill"));
+        if (tills.findFirst(Criteria::eq(QStringLiteral("empid"), till)))
+            return true;
+    } catch (const DbError& e) {
+        services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));
+        return false;
+    }
+    services.dialogs.warn(parent, QStringLiteral("Till not on file."),
+                          QStringLiteral("Till Error"));
+    return false;
+}
+
+} // namespace
+
 bool runTillPrompt(Services& services, QWidget* parent)
 {
     Globals& g = services.globals;
     while (g.assignedTill == QStringLiteral("-1")) {
-        RecordSet tills = RecordSet::onTable(services.db, QStringLiteral("tblTill"));
         const InputOrQuit answer = services.dialogs.inputOrQuit(
             parent,
             QStringLiteral("A till must be assigned.\nEnter the new till number:"),
             QStringLiteral("Assign Till"), QStringLiteral("End Program"));
         if (answer.quit)
             return false;
-        if (!answer.text.isEmpty()) {
-            if (tills.findFirst(Criteria::eq(QStringLiteral("empid"), answer.text)))
-                g.assignedTill = answer.text;
-            else
-                services.dialogs.warn(parent, QStringLiteral("Till not on file."),
-                                      QStringLiteral("Till Error"));
-        }
+        if (!answer.text.isEmpty() && tillOnFile(services, parent, answer.text))
+            g.assignedTill = answer.text;
         try {
             storeAssignedTill(services.db, g.assignedTill);
         } catch (const DbError& e) {

@@ -19,6 +19,7 @@
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
 #include "ui/dialogs.h"
+#include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 
@@ -30,14 +31,7 @@ frmAddMember::frmAddMember(Services& services, QWidget* owner)
     setWindowTitle(QStringLiteral("Add Member"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* menuBar = new QMenuBar(this);
-    layout->setMenuBar(menuBar);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* quit = file->addAction(QStringLiteral("Quit"));
-    quit->setObjectName(QStringLiteral("mnuQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addFileMenuWithQuit(this, layout);
 
     m_form = new MemberForm(this);
     auto* getNumber = new QPushButton(QStringLiteral("&Get Number"), this);

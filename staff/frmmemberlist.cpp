@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
+#include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/twips.h"
 
@@ -19,15 +20,8 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
     setWindowTitle(QStringLiteral("Member List"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* menuBar = new QMenuBar(this);
-    layout->setMenuBar(menuBar);
-
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* quit = file->addAction(QStringLiteral("Quit"));
-    quit->setObjectName(QStringLiteral("mnuQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    QMenuBar* menuBar = nullptr;
+    addFileMenuWithQuit(this, layout, &menuBar);
 
     QMenu* sort = menuBar->addMenu(QStringLiteral("Sort"));
     sort->setObjectName(QStringLiteral("mnuSort"));

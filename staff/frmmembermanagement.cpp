@@ -13,6 +13,7 @@
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
 #include "ui/dialogs.h"
+#include "ui/screenmenu.h"
 
 namespace {
 
@@ -43,14 +44,7 @@ frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
     setWindowTitle(QStringLiteral("MemberManagement"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* menuBar = new QMenuBar(this);
-    layout->setMenuBar(menuBar);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* quit = file->addAction(QStringLiteral("Quit"));
-    quit->setObjectName(QStringLiteral("mnuQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addFileMenuWithQuit(this, layout);
 
     m_form = new MemberForm(this);
     m_form->field(kDateOfBirth)->setMaxLength(kShownDateWidth);

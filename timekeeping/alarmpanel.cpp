@@ -15,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
 #include "ui/keycodes.h"
+#include "ui/panelcolors.h"
 #include "ui/twips.h"
 
 namespace {
@@ -89,6 +90,7 @@ AlarmPanel::AlarmPanel(Services& services, FloorShell& shell, QWidget* floor)
     m_picAlarm->setFrameShape(QFrame::Panel);
     m_picAlarm->setFrameShadow(QFrame::Raised);
     m_picAlarm->setAutoFillBackground(true);
+    usePanelColors(m_picAlarm);
     // Holds the focus while the question waits, so "Y" and "N" reach the sign-in keys.
     m_picAlarm->setFocusPolicy(Qt::ClickFocus);
     label(QStringLiteral("Label30"), QStringLiteral("Set one of the alarm amounts:"), m_picAlarm,

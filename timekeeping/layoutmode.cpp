@@ -97,11 +97,13 @@ int LayoutMode::tableNumberOf(int slot) const
     return button ? button->text().trimmed().toInt() : 0;
 }
 
-void LayoutMode::enter()
+void LayoutMode::enter(const std::function<void()>& whenGranted)
 {
     if (!m_active) {
         if (!authorize(m_services, floorWidget()->window(), Right::tableManagement))
             return;
+        if (whenGranted)
+            whenGranted();
         m_active = true;
     }
     applyLayoutLook();

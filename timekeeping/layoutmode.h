@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPoint>
 
@@ -40,7 +42,9 @@ public:
     const LayoutEditor& editor() const { return m_editor; }
     QGroupBox* buttonsFrame() const { return m_fraLayoutButtons; }
 
-    void enter();
+    // Asks for the login first; granted, runs whenGranted (what must give way to the mode)
+    // and puts the layout look on. Refused or cancelled, nothing changes.
+    void enter(const std::function<void()>& whenGranted = {});
     void leave();
     // The floor was redrawn from the database by someone else (a posted sale): in the mode
     // the tables take the layout look again and the places shown are the stored ones.

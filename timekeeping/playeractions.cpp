@@ -8,6 +8,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "timekeeping/pricing.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -84,6 +85,13 @@ TableStatus readTableStatus(Database& db, int tableNo)
             status.currentRate = rates.field(status.playersActive).toCurrency();
     }
     return status;
+}
+
+QString currentRateText(const TableStatus& status)
+{
+    if (!status.currentRate)
+        return QStringLiteral("\u2014");
+    return moneyText(*status.currentRate) + QStringLiteral("/Hour");
 }
 
 ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo)

@@ -46,6 +46,10 @@ struct TableStatus
 
 TableStatus readTableStatus(Database& db, int tableNo);
 
+// The current rate as shown: money text + "/Hour", or a dash while every player is paused,
+// since no rate applies then.
+QString currentRateText(const TableStatus& status);
+
 struct ToggleOutcome
 {
     bool found = false;    // false: no such player, nothing changed

@@ -1,5 +1,7 @@
 #include "timekeeping/statuspanel.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -10,15 +12,18 @@
 
 #include "app/services.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
 #include "ui/keycodes.h"
 #include "ui/moneytext.h"
+#include "ui/panelcolors.h"
 #include "ui/twips.h"
 
 namespace {
@@ -29,7 +34,7 @@ constexpr int kListEmptyHeight = 555;
 constexpr int kListRowHeight = 320;
 constexpr int kListTop = 600;
 constexpr int kRowsTop = 475;
-constexpr int kListWidth = 10800;
+constexpr int kListWidth = 11250;
 constexpr int kBoxWidth = 5000;
 
 struct Column
@@ -43,11 +48,8 @@ constexpr Column kMemNoColumn{1450, 1100};
 constexpr Column kNameColumn{2600, 2600};
 constexpr Column kTimeInColumn{5250, 2300};
 constexpr Column kAwardColumn{7600, 1000};
-constexpr Column kTakeAwardColumn{8650, 700};
-constexpr Column kAmountColumn{9400, 1300};
-
-// Shown as the current rate while no player of the table is active: no rate applies.
-const QString kNoRate = QStringLiteral("\u2014");
+constexpr Column kTakeAwardColumn{8650, 1100};
+constexpr Column kAmountColumn{9850, 1300};
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -94,6 +96,7 @@ QFrame* raisedPanel(const QString& name, QWidget* parent)
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Raised);
     p->setAutoFillBackground(true);
+    usePanelColors(p);
     return p;
 }
 
@@ -115,13 +118,6 @@ bool isYes(const QString& text)
 bool isNo(const QString& text)
 {
     return text == QStringLiteral("N") || text == QStringLiteral("n");
-}
-
-QString currentRateText(const TableStatus& status)
-{
-    if (!status.currentRate)
-        return kNoRate;
-    return moneyText(*status.currentRate) + QStringLiteral("/Hour");
 }
 
 } // namespace
@@ -188,8 +184,8 @@ void StatusPanel::buildPlayerList()
           kTimeInColumn.width);
     label(QStringLiteral("Award"), m_picPlayerStatus, kAwardColumn.left, headTop,
           kAwardColumn.width);
-    label(QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left - 100, headTop,
-          kTakeAwardColumn.width + 200);
+    label(QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left, headTop,
+          kTakeAwardColumn.width);
     label(QStringLiteral("Player Amount"), m_picPlayerStatus, kAmountColumn.left, headTop,
           kAmountColumn.width);
     for (int i = 1; i <= kRows; ++i) {
@@ -215,8 +211,8 @@ void StatusPanel::buildPlayerList()
         m_chkTakeAward[i]->setObjectName(indexedName(QStringLiteral("chkTakeAward"), i));
         m_chkTakeAward[i]->setFocusPolicy(Qt::NoFocus);
         m_chkTakeAward[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_chkTakeAward[i]->setGeometry(twipsRect(kTakeAwardColumn.left + 200, top,
-                                                 kTakeAwardColumn.width - 200, kFieldHeight));
+        m_chkTakeAward[i]->setGeometry(twipsRect(kTakeAwardColumn.left + 400, top,
+                                                 kTakeAwardColumn.width - 400, kFieldHeight));
         m_txtPlayerAmount[i] = shownBox(QStringLiteral("txtPlayerAmount"), i, m_picPlayerStatus,
                                         kAmountColumn, top);
         m_txtPlayerAmount[i]->setAlignment(Qt::AlignRight);
@@ -274,7 +270,8 @@ void StatusPanel::placePanels()
     const int height = m_picTableStatus->height();
     const int margin = twipsToPixels(100);
     m_lblTableNoStatus->setGeometry(0, twipsToPixels(100), width, twipsToPixels(400));
-    m_picPlayerStatus->move(width - margin - twipsToPixels(kListWidth), twipsToPixels(kListTop));
+    m_picPlayerStatus->move(std::max(margin, width - margin - twipsToPixels(kListWidth)),
+                            twipsToPixels(kListTop));
     const int totalTop = m_picPlayerStatus->geometry().bottom() + 1 + twipsToPixels(50);
     const int totalRight = m_picPlayerStatus->geometry().right() + 1;
     m_txtTableTotal->setGeometry(totalRight - twipsToPixels(kAmountColumn.width), totalTop,
@@ -433,10 +430,45 @@ void StatusPanel::quickToggle(bool pauseActive)
 {
     const int tableNo = m_tableNo;
     const QList<StatusPlayer> players = m_status.players;
-    for (const StatusPlayer& p : players) {
-        if (p.active == pauseActive && !togglePlayer(tableNo, p.playerNo))
-            return;
+    std::optional<ToggleOutcome> last;
+    try {
+        // Q and S are one action: every player changes, or none does. After each player
+        // the table time is accrued as the summary rebuild after a single toggle would, so
+        // the charges come out as for that player's own P.
+        Transaction transaction(m_services.db);
+        for (const StatusPlayer& p : players) {
+            if (p.active != pauseActive)
+                continue;
+            const ToggleOutcome outcome =
+                ::togglePlayer(m_services.db, m_services.clock, tableNo, p.playerNo);
+            if (!outcome.found) {
+                m_services.dialogs.warn(m_floor,
+                                        QStringLiteral("No player on file: Player %1 on table %2.")
+                                            .arg(p.playerNo)
+                                            .arg(tableNo),
+                                        QStringLiteral("Error"));
+                last.reset();
+                break;
+            }
+            accrueTableTime(m_services.db, m_services.clock);
+            last = outcome;
+        }
+        if (last)
+            transaction.commit();
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        closeActInact();
+        showTableStatus(tableNo);
+        return;
     }
+    if (!last) {
+        showTableStatus(tableNo);
+        return;
+    }
+    m_shell.floor().setPlayersActive(m_shell.floor().slotOfTable(tableNo), last->playersActive);
+    closeActInact();
+    showTableStatus(tableNo);
+    m_shell.buildSummary();
 }
 
 bool StatusPanel::togglePlayer(int tableNo, int playerNo)

@@ -67,6 +67,33 @@ TEST(TillPrompt, OffersAWayOutAndAsksNothingWhenATillIsAssigned)
     EXPECT_EQ(t.dialogs.count(), 0);
 }
 
+// A file that refuses the till look-up or the store is reported on every pass; the prompt
+// keeps asking (its way out still works) instead of the failure escaping the screen.
+TEST(TillPrompt, ReportsAFileThatCannotBeReadOrWritten)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    db.write(QStringLiteral("DROP TABLE tblTill"));
+    t.dialogs.answerInput(QStringLiteral("1"));
+    t.dialogs.answerInputQuit();
+    bool ended = true;
+    EXPECT_NO_THROW(ended = runTillPrompt(t.services, nullptr));
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("-1"));
+    ASSERT_EQ(t.dialogs.countOf(MessageKind::Critical), 1);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+
+    TestServices w;
+    fixtureTill(w.database.db(), QStringLiteral("1"));
+    w.dialogs.answerInput(QStringLiteral("1"));
+    w.database.db().failNthWrite(1);
+    EXPECT_NO_THROW(ended = runTillPrompt(w.services, nullptr));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(w.globals.assignedTill, QStringLiteral("1"));
+    EXPECT_EQ(w.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+}
+
 TEST(Settings, TaxAndBusinessHeader)
 {
     TestServices t;

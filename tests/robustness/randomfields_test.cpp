@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "tests/robustness/saledriver.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/salefixtures.h"
+#include "tests/support/statusfixtures.h"
 #include "tests/support/testservices.h"
 #include "timekeeping/signinpanel.h"
 
@@ -219,7 +221,8 @@ TEST(RandomInput, MainScreenTableNumberField)
             }
             model.key(key, ch);
             if (!model.decided) {
-                ASSERT_EQ(field->text(), model.text) << "case " << cases << " " << qPrintable(keys);
+                ASSERT_EQ(field->text(), model.text)
+                    << "case " << cases << " " << qPrintable(keys);
             }
         }
         if (!model.decided) {
@@ -255,4 +258,219 @@ TEST(RandomInput, MainScreenTableNumberField)
     EXPECT_GE(cases, 1000) << "too few cases in the time allowed";
     std::printf("random inputs tried (table number): %d\n", cases);
     EXPECT_EQ(dumpAllTables(f.db()), before) << "typing a table number stored something";
+}
+
+namespace {
+
+bool allDigits(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!(c >= u'0' && c <= u'9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(RandomInput, AlarmFields)
+{
+    MainScreenFixture f(8);
+    PendingAlarm& pending = f.main().pendingAlarm();
+    auto* minutes = f.find<QLineEdit>(QStringLiteral("txtAlarmMinutes"));
+    auto* amount = f.find<QLineEdit>(QStringLiteral("txtAlarmAmount"));
+    ASSERT_NE(minutes, nullptr);
+    ASSERT_NE(amount, nullptr);
+
+    static const QString alphabet = QStringLiteral("0123456789012345.....x- ,yn");
+    std::mt19937 rng(2707);
+    auto randomText = [&](int longest) {
+        QString s;
+        const int n = std::uniform_int_distribution<int>(0, longest)(rng);
+        for (int i = 0; i < n; ++i)
+            s += alphabet[std::uniform_int_distribution<int>(
+                0, static_cast<int>(alphabet.size()) - 1)(rng)];
+        return s;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    int cases = 0;
+    int stored = 0;
+    for (; cases < 3000 && clock.elapsed() < 25000; ++cases) {
+        ASSERT_TRUE(f.main().isIdle()) << "case " << cases;
+        f.type(QStringLiteral("7\n2A"));
+        ASSERT_EQ(QApplication::focusWidget(), minutes) << "case " << cases;
+
+        // The minutes box takes five characters of anything and drops it all on leaving
+        // unless it is digits only; the amount box empties as soon as it stops being digits
+        // with at most one point, and takes six characters.
+        const QString typedMinutes = randomText(7);
+        const QString typedAmount = std::uniform_int_distribution<int>(0, 1)(rng) ? randomText(8)
+                                                                                    : QString();
+        QString modelMinutes;
+        for (const QChar c : typedMinutes) {
+            QTest::keyClick(minutes, c.toLatin1());
+            if (modelMinutes.size() < 5)
+                modelMinutes += c;
+        }
+        ASSERT_EQ(minutes->text(), modelMinutes) << "case " << cases;
+        QTest::keyClick(minutes, Qt::Key_Return);
+        if (!allDigits(modelMinutes))
+            modelMinutes.clear();
+        ASSERT_EQ(minutes->text(), modelMinutes) << "case " << cases;
+        QString modelAmount;
+        for (const QChar c : typedAmount) {
+            QTest::keyClick(amount, c.toLatin1());
+            if (modelAmount.size() < 6)
+                modelAmount = amountFieldAfter(modelAmount, c);
+            ASSERT_EQ(amount->text(), modelAmount)
+                << "case " << cases << " typed " << qPrintable(typedAmount);
+        }
+        QTest::keyClick(amount, Qt::Key_Return);
+        const QString context = QStringLiteral("case %1: minutes '%2' amount '%3'")
+                                    .arg(cases)
+                                    .arg(modelMinutes, modelAmount);
+        f.t.dialogs.clear();
+        if (!modelMinutes.isEmpty() || !modelAmount.isEmpty())
+            f.type(QStringLiteral("Y"));
+
+        bool expectSet = false;
+        qint16 expectMinutes = 0;
+        qint64 expectUnits = 0;
+        bool refused = false;
+        if (!modelMinutes.isEmpty() && !modelAmount.isEmpty()) {
+            refused = true;
+            EXPECT_EQ(f.t.dialogs.lastMessageText(),
+                      QStringLiteral("You can only set one type of alarm."))
+                << qPrintable(context);
+        } else if (!modelMinutes.isEmpty()) {
+            const qint64 value = modelMinutes.toLongLong();
+            if (value > 32767) {
+                refused = true;
+                EXPECT_EQ(f.t.dialogs.lastMessageTitle(), QStringLiteral("Alarm Error"))
+                    << qPrintable(context);
+            } else {
+                expectSet = true;
+                expectMinutes = static_cast<qint16>(value);
+            }
+        } else if (!modelAmount.isEmpty()) {
+            expectSet = true;
+            expectUnits = amountUnits(modelAmount);
+        }
+        EXPECT_EQ(pending.set, expectSet) << qPrintable(context);
+        EXPECT_EQ(pending.minutes, expectMinutes) << qPrintable(context);
+        EXPECT_EQ(pending.amount.units(), expectUnits) << qPrintable(context);
+
+        // Now and then the sign-in is stored: the table keeps only what may be armed.
+        if (!refused && expectSet && cases % 20 == 0) {
+            f.type(QStringLiteral("Y"));
+            ++stored;
+            const StoredTable t = storedTable(f.db(), 7);
+            const bool time = expectMinutes >= 1;
+            const bool cost = !time && expectUnits > 0;
+            EXPECT_EQ(t.alarmSet, time || cost) << qPrintable(context);
+            EXPECT_EQ(t.timeLimitSet, time) << qPrintable(context);
+            EXPECT_EQ(t.timeLimit, time ? expectMinutes : 0) << qPrintable(context);
+            EXPECT_EQ(t.costSet, cost) << qPrintable(context);
+            EXPECT_EQ(t.costAlarm.units(), cost ? expectUnits : 0) << qPrintable(context);
+            f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger();
+            continue;
+        }
+        for (int esc = 0; esc < 4 && !f.main().isIdle(); ++esc)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    EXPECT_GE(cases, 1000) << "too few cases in the time allowed";
+    EXPECT_GT(stored, 10);
+    std::printf("random inputs tried (alarm fields): %d\n", cases);
+}
+
+TEST(RandomInput, SaleOpenOrderTableAndPlayerFields)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    t.globals.assignedTill = QStringLiteral("1");
+    fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), money(2.00));
+    fixturePoolTable(db, 3);
+    fixtureTableInUse(db, 3, 1, 0);
+    fixturePlayer(db, 3, 2);
+
+    SaleDriver sale;
+    QLineEdit* tableNo = nullptr;
+    QLineEdit* playerNo = nullptr;
+    auto openSale = [&] {
+        openSaleScreen(t.services, nullptr);
+        ASSERT_TRUE(sale.attach());
+        sale.sell({{"CK", "1"}});
+        sale.key(Qt::Key_Escape);
+        tableNo = sale.screen()->findChild<QLineEdit*>(QStringLiteral("txtTableNo"));
+        playerNo = sale.screen()->findChild<QLineEdit*>(QStringLiteral("txtPlayerNo"));
+        ASSERT_TRUE(tableNo && playerNo);
+    };
+    openSale();
+
+    // A table text is taken when it is 0 to 99 written plainly or with one leading zero,
+    // which in a box of two characters is any digits at all; only the one signed-in player
+    // takes the order.
+    auto tableTextTaken = [](const QString& s) { return allDigits(s); };
+    static const QString alphabet = QStringLiteral("0123456789023x.- ");
+    std::mt19937 rng(333);
+    QElapsedTimer clock;
+    clock.start();
+    int cases = 0;
+    int left = 0;
+    for (; cases < 3000 && clock.elapsed() < 25000; ++cases) {
+        sale.key(Qt::Key_C);
+        ASSERT_EQ(SaleDriver::focused(), QStringLiteral("txtTableNo")) << "case " << cases;
+        QString modelTable;
+        const int n = std::uniform_int_distribution<int>(0, 3)(rng);
+        for (int k = 0; k < n; ++k) {
+            const QChar c = alphabet[std::uniform_int_distribution<int>(
+                0, static_cast<int>(alphabet.size()) - 1)(rng)];
+            sale.type(QString(c));
+            if (modelTable.size() < 2)
+                modelTable += c;
+        }
+        ASSERT_EQ(tableNo->text(), modelTable) << "case " << cases;
+        sale.key(Qt::Key_Return);
+        if (!tableTextTaken(modelTable)) {
+            EXPECT_EQ(tableNo->text(), QString()) << "case " << cases;
+            EXPECT_EQ(SaleDriver::focused(), QStringLiteral("txtTableNo")) << "case " << cases;
+            sale.key(Qt::Key_Escape);
+            continue;
+        }
+        ASSERT_EQ(SaleDriver::focused(), QStringLiteral("txtPlayerNo")) << "case " << cases;
+        // The player box keeps one digit; any other character empties it.
+        const QChar p = QStringLiteral("0123456789x.2")[std::uniform_int_distribution<int>(
+            0, 12)(rng)];
+        sale.type(QString(p));
+        const QString modelPlayer = p.isDigit() ? QString(p) : QString();
+        ASSERT_EQ(playerNo->text(), modelPlayer) << "case " << cases;
+        sale.key(Qt::Key_Return);
+        ASSERT_TRUE(sale.isShown("lblOpenCorrect"));
+        const QString before = dumpAllTables(db);
+        sale.key(Qt::Key_Y);
+        const int table = modelTable.isEmpty() ? 0 : modelTable.toInt();
+        const int player = modelPlayer.isEmpty() ? 0 : modelPlayer.toInt();
+        if (table == 3 && player == 2) {
+            ++left;
+            ASSERT_TRUE(sale.closed()) << "case " << cases;
+            EXPECT_EQ(openOrderCostOf(db, 3, 2), money(2.00) * left);
+            openSale();
+            continue;
+        }
+        EXPECT_EQ(dumpAllTables(db), before) << "case " << cases << ": table '"
+                                             << qPrintable(modelTable) << "' player '"
+                                             << qPrintable(modelPlayer) << "'";
+        EXPECT_FALSE(sale.closed());
+        EXPECT_EQ(tableNo->text(), QString());
+        EXPECT_EQ(playerNo->text(), QString());
+        EXPECT_EQ(SaleDriver::focused(), QStringLiteral("txtTableNo"));
+        sale.key(Qt::Key_Escape);
+    }
+    EXPECT_GE(cases, 1000) << "too few cases in the time allowed";
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(t.dialogs.count(), 0);
+    std::printf("random inputs tried (open-order table and player): %d\n", cases);
+    delete sale.screen();
 }

@@ -165,7 +165,8 @@ TEST(RandomInput, CountDownQuantityFields)
     int cases = 0;
     for (; cases < 5000 && clock.elapsed() < 20000; ++cases) {
         const int i = std::uniform_int_distribution<int>(0, kDenominationCount - 1)(rng);
-        auto* field = screen.findChild<MaskedField*>(indexedName(QStringLiteral("mskQuantity"), i));
+        auto* field =
+            screen.findChild<MaskedField*>(indexedName(QStringLiteral("mskQuantity"), i));
         ASSERT_NE(field, nullptr);
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
@@ -184,7 +185,8 @@ TEST(RandomInput, CountDownQuantityFields)
                 keys += c.ch;
             }
             m.key(c.key, c.ch);
-            ASSERT_EQ(field->text(), m.shown()) << "case " << cases << " keys " << qPrintable(keys);
+            ASSERT_EQ(field->text(), m.shown())
+                << "case " << cases << " keys " << qPrintable(keys);
         }
         QTest::keyClick(field, Qt::Key_Return);
         counts[i] = m.leave();

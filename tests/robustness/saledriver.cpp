@@ -20,8 +20,13 @@ bool SaleDriver::attach()
     }
     if (!m_screen)
         return false;
+    // A screen owned by another counts as active while its owner is; wait until it is the
+    // active window itself, so that keys reach it.
     m_screen->activateWindow();
-    return QTest::qWaitForWindowActive(m_screen, 2000);
+    if (QTest::qWaitFor([this] { return QApplication::activeWindow() == m_screen; }, 500))
+        return true;
+    QApplication::setActiveWindow(m_screen);
+    return QApplication::activeWindow() == m_screen;
 }
 
 bool SaleDriver::closed()

@@ -7,9 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class frmPurchase;
-class QWidget;
-struct Services;
+#include "sale/frmpurchase.h"
 
 // Drives the sale screen that is open by its keys, as an operator at the desk would.
 class SaleDriver

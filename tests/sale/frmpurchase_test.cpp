@@ -935,4 +935,45 @@ TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
     EXPECT_EQ(main.traceLine().text(), QStringLiteral("openDrawer()"));
 }
 
+// The status panel's digit hands one player's time over; paying it signs only him out.
+TEST(SaleHandOff, OnePlayerFromTheStatusPanelLeavesTheOtherPlaying)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    fixtureSettings(db, QStringLiteral("1"));
+    fixturePoolTable(db, 3);
+    fixturePlayer(db, 3, 1, true, money(4.50));
+    fixturePlayer(db, 3, 2, true, money(3.00));
+    fixtureTableInUse(db, 3, 2, 0);
+    frmTimeKeeping main(t.services);
+    ASSERT_TRUE(main.load());
+    main.show();
+    main.showTableStatus(3);
+    QTest::keyClick(&main, Qt::Key_2);
+    const QList<QWidget*> sales = visibleScreens("frmPurchase");
+    ASSERT_EQ(sales.size(), 1);
+    auto* sale = static_cast<frmPurchase*>(sales.first());
+    ASSERT_TRUE(sale->tableTimeIncluded());
+    EXPECT_TRUE(sale->findChild<QListWidget*>(QStringLiteral("lstBag"))
+                    ->item(0)
+                    ->text()
+                    .startsWith(QStringLiteral("Table 3 Player 2 Table Time = ")));
+    QPointer<QWidget> alive = sale;
+    auto press = [&](Qt::Key k) { QTest::keyClick(sale->focusWidget(), k); };
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    QTest::keyClicks(sale->focusWidget(), QStringLiteral("100"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Y);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    QSqlQuery left = db.read(QStringLiteral("SELECT playerNo FROM tblPlayer"));
+    ASSERT_TRUE(left.next());
+    EXPECT_EQ(left.value(0).toInt(), 1);
+    EXPECT_FALSE(left.next());
+}
+
 } // namespace

@@ -10,8 +10,10 @@
 #include "staff/authorization.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/loginfixture.h"
+#include "tests/support/salefixtures.h"
 #include "tests/support/testservices.h"
 #include "timekeeping/layoutmode.h"
+#include "timekeeping/statuspanel.h"
 
 namespace {
 
@@ -84,6 +86,28 @@ TEST_F(LayoutModeTest, ARefusedLoginLeavesTheScreenInNormalMode)
     enterAs("clerk");
     EXPECT_EQ(t.dialogs.lastMessageTitle(), "Access Denied");
     expectLook(false);
+}
+
+// Table Configuration over an open status panel: the panel gives way to the mode only once
+// the login has granted it; a cancelled login leaves the panel as it was.
+TEST_F(LayoutModeTest, AnOpenStatusPanelClosesOnlyWhenTheModeIsEntered)
+{
+    fixtureTableInUse(t.services.db, 2, 1, 0, false);
+    fixturePlayer(t.services.db, 2, 1);
+    screen.showTableStatus(2);
+    ASSERT_TRUE(screen.status().isShown());
+    {
+        BoxAnswerer cancel([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        action("mnuTableConfig")->trigger();
+        ASSERT_TRUE(cancel.answered());
+    }
+    EXPECT_FALSE(screen.layoutMode());
+    EXPECT_TRUE(screen.status().isShown());
+    EXPECT_FALSE(widget("fraStatusCommands")->isHidden());
+
+    enterAs("boss");
+    EXPECT_FALSE(screen.status().isShown());
+    expectLook(true);
 }
 
 TEST_F(LayoutModeTest, TheMainScreensKeysRestInTheMode)

@@ -107,6 +107,7 @@ TEST_F(PlayerActions, StatusListsStoredAmountsAndTheRateForTheActiveCount)
     EXPECT_EQ(s.openOrderTotal, money(3.75));
     EXPECT_EQ(s.total(), money(7.50));
     EXPECT_EQ(s.currentRate, money(8.00));
+    EXPECT_EQ(currentRateText(s), QStringLiteral("$8.00/Hour"));
     EXPECT_NE(s.player(4), nullptr);
     EXPECT_EQ(s.player(3), nullptr);
     // Reading accrues nothing.
@@ -119,7 +120,9 @@ TEST_F(PlayerActions, AllPausedTableHasNoCurrentRate)
     fixturePlayer(db(), 3, 1, false);
     fixturePlayer(db(), 3, 2, false);
 
-    EXPECT_FALSE(readTableStatus(db(), 3).currentRate.has_value());
+    const TableStatus s = readTableStatus(db(), 3);
+    EXPECT_FALSE(s.currentRate.has_value());
+    EXPECT_EQ(currentRateText(s), QStringLiteral("\u2014"));
 }
 
 TEST_F(PlayerActions, AddedPlayerStartsActiveWithNoCostAndTrimmedTexts)

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "tests/support/mainscreenfixture.h"
+#include "timekeeping/signinpanel.h"
+
+namespace {
+
+QStringList frameTexts(QWidget* frame)
+{
+    QStringList texts;
+    for (const QLabel* label : frame->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+TEST(MainScreenMenu, CaptionsShortcutsAndPlaces)
+{
+    MainScreenFixture f(3);
+    const struct
+    {
+        const char* name;
+        const char* menu; // the menu holding it; empty for the menu bar itself
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        {"mnuExit", "mnuFile", "Exit", "Ctrl+X"},
+        {"mnuQuit", "mnuFile", "Quit", "Ctrl+Q"},
+        {"mnuEmployee", "mnuUtilities", "Employee Management", "Ctrl+E"},
+        {"mnuMember", "mnuUtilities", "Member Management", "Ctrl+M"},
+        {"mnuInventory", "mnuUtilities", "Inventory Management", "Ctrl+I"},
+        {"mnuTableConfig", "mnuUtilities", "Table Configuration", "Ctrl+C"},
+        {"mnuTillManagement", "mnuUtilities", "Till Management", "Ctrl+T"},
+        {"mnuAddMember", "mnuUtilities", "Add Member", "Ctrl+A"},
+        {"mnuLookup", "mnuUtilities", "Lookup Member", "Ctrl+L"},
+        {"mnuResetTables", "", "Reset Tables", ""},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        auto* action = f.find<QAction>(QString::fromLatin1(item.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+        const QString menuName = QString::fromLatin1(item.menu);
+        if (menuName.isEmpty()) {
+            EXPECT_TRUE(f.main().menuBar()->actions().contains(action));
+        } else {
+            auto* menu = f.find<QMenu>(menuName);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(menu->actions().contains(action));
+        }
+    }
+    EXPECT_EQ(f.find<QMenu>(QStringLiteral("mnuFile"))->title(), QStringLiteral("File"));
+    EXPECT_EQ(f.find<QMenu>(QStringLiteral("mnuUtilities"))->title(), QStringLiteral("Utilities"));
+    // Outside layout mode the File menu shows only Quit.
+    EXPECT_FALSE(f.find<QAction>(QStringLiteral("mnuExit"))->isVisible());
+    EXPECT_TRUE(f.find<QAction>(QStringLiteral("mnuQuit"))->isVisible());
+}
+
+TEST(MainScreenMenu, FileAndUtilitiesRestWhileThePlayersAreSignedIn)
+{
+    MainScreenFixture f(10);
+    auto* till = f.main().findChild<QWidget*>(QStringLiteral("frmTillManagement"));
+    ASSERT_NE(till, nullptr);
+    f.type(QStringLiteral("5\n2"));
+    ASSERT_TRUE(f.main().signIn().playerPanelVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(till->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(f.main().isVisible());
+
+    f.type(QStringLiteral("\x1b"));
+    ASSERT_TRUE(f.main().isIdle());
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.screen.get();
+    QTest::keyClick(target, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(till->isVisible());
+}
+
+TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
+{
+    MainScreenFixture f(3);
+    const struct
+    {
+        const char* frame;
+        QStringList texts;
+    } frames[] = {
+        {"fraGeneral",
+         {"Shift+Enter=Sell Items", "S=Sign a table in or out", "Ctrl+Q = Quit",
+          "(or enter 2 digit table number)"}},
+        {"fraSignPlayersToTable",
+         {"M=Assign a Member Number to the player", "C=Change player's name",
+          "A=Set Table Alarm", "Is information correct? (Y/N)"}},
+        {"fraStatusCommands",
+         {"T=Sign out entire table", "Type the Player Number to sign out a single player",
+          "P=Pause a player", "Q=Quick Pause", "S=Quick Start"}},
+        {"fraLayoutCommands",
+         {"Ctrl+X = Exit table layout", "+/- =Resize selected table",
+          "Space=Rotate selected table",
+          "2,4,6,8=Move selected table down,left,right,up (hold down \"Ctrl\" to move faster)",
+          "Tab or Right Click table to select table to Edit.",
+          "Use Left Mouse button to drag a table to a new location."}},
+    };
+    auto* band = f.find<QFrame>(QStringLiteral("fraKeyCommands"));
+    ASSERT_NE(band, nullptr);
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.frame);
+        auto* shown = band->findChild<QFrame*>(QString::fromLatin1(frame.frame));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(frameTexts(shown), frame.texts);
+        EXPECT_EQ(shown->isVisible(), QByteArray(frame.frame) == "fraGeneral");
+    }
+    QStringList bandTitles;
+    for (const QLabel* label : band->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        bandTitles << label->text();
+    EXPECT_EQ(bandTitles, QStringList{QStringLiteral("Keyboard Commands")});
+    EXPECT_EQ(f.find<QLabel>(QStringLiteral("lblTest"))->text(), QStringLiteral("Test"));
+    EXPECT_EQ(f.find<QLabel>(QStringLiteral("lblSummary"))->text(),
+              QStringLiteral("Table Summary"));
+    for (const char* hidden : {"picSignTable", "picPlayerSignIn", "picTableStatus", "picAlarm",
+                               "fraLayoutButtons"}) {
+        SCOPED_TRACE(hidden);
+        auto* panel = f.find<QWidget>(QString::fromLatin1(hidden));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->isVisible());
+    }
+}
+
+} // namespace

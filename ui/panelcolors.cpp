@@ -1,0 +1,16 @@
+#include "ui/panelcolors.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+void usePanelColors(QWidget* panel)
+{
+    const QPalette program = QApplication::palette();
+    QPalette p = panel->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text}) {
+        p.setColor(role, program.color(role));
+    }
+    panel->setPalette(p);
+}
