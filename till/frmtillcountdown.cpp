@@ -254,7 +254,7 @@ void frmTillCountDown::resetToInitialState()
 {
     m_phase = Phase::WaitingForTill;
     m_tillNumber.clear();
-    m_counts.fill(0);
+    m_denominationCount.fill(0);
     m_tillStartingCash = m_systemTillTotal = Currency();
     m_countedCash = m_countedChecks = m_countedCredit = Currency();
 
@@ -424,7 +424,7 @@ void frmTillCountDown::onFieldFocusOut(QWidget* field)
         const QString left = quantityTextOnLeave(quantity->text());
         if (left != quantity->text())
             quantity->setText(left);
-        m_counts[*index] = quantityFromMaskText(quantity->text());
+        m_denominationCount[*index] = quantityFromMaskText(quantity->text());
         showCashCount();
     } else if (field == m_txtChecks) {
         m_countedChecks = countedAmount(m_txtChecks->text());
@@ -476,7 +476,7 @@ void frmTillCountDown::beginCount(const TillRow& till)
     m_countedCash = m_countedCredit = m_countedChecks = Currency();
     m_lblChecksCounted->setText(moneyText(Currency()));
     m_lblCreditCounted->setText(moneyText(Currency()));
-    m_counts.fill(0);
+    m_denominationCount.fill(0);
     m_phase = Phase::Counting;
     for (MaskedField* quantity : m_mskQuantity)
         quantity->setText(kZeroQuantity);
@@ -507,7 +507,7 @@ void frmTillCountDown::setEntryFieldsEnabled(bool enabled)
 
 void frmTillCountDown::showCashCount()
 {
-    m_countedCash = cashCount(m_counts);
+    m_countedCash = cashCount(m_denominationCount);
     m_lblCashCounted->setText(moneyText(m_countedCash));
 }
 
@@ -570,7 +570,7 @@ void frmTillCountDown::stopCountDown()
     m_txtChecks->clear();
     m_txtCredit->clear();
     setEntryFieldsEnabled(false);
-    m_counts.fill(0);
+    m_denominationCount.fill(0);
     m_mnuReprint->setEnabled(true);
 }
 
@@ -578,7 +578,7 @@ void frmTillCountDown::confirmCount()
 {
     TillCount count;
     count.tillNumber = m_tillNumber;
-    count.counts = m_counts;
+    count.counts = m_denominationCount;
     count.startingCash = m_tillStartingCash;
     count.cashCounted = m_countedCash;
     count.checksCounted = m_countedChecks;

@@ -47,7 +47,7 @@ public:
     void printReport(std::optional<qint32> recordNumber);
 
     ReprintPanel& reprintPanel() { return *m_picReprint; }
-    const DenominationCounts& counts() const { return m_counts; }
+    const DenominationCounts& counts() const { return m_denominationCount; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +69,6 @@ private:
     void setEntryFieldsEnabled(bool enabled);
     void showCashCount();
     void setResultLabels(const QString& text);
-    void closeTillAndPrint();
 
     Services& m_services;
     Phase m_phase = Phase::WaitingForTill;
@@ -106,7 +105,7 @@ private:
 
     // The count under way.
     QString m_tillNumber; // as typed when the till was accepted
-    DenominationCounts m_counts{};
+    DenominationCounts m_denominationCount{};
     Currency m_tillStartingCash;
     Currency m_systemTillTotal;
     Currency m_countedCash;
