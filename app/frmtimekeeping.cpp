@@ -472,10 +472,13 @@ void frmTimeKeeping::openInventoryScreen()
 
 void frmTimeKeeping::onTableConfiguration()
 {
-    // Layout mode takes the whole floor; the status panel would cover its tables.
+    // Layout mode takes the whole floor: the status panel would cover its tables, and a
+    // table number still being typed keeps them disabled and would act in the mode.
     m_layout->enter([this] {
         if (m_status->isShown())
             m_status->closeTableStatus();
+        if (m_signIn->entryVisible())
+            m_signIn->cancelSignIn();
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/frmtimekeeping.h"
@@ -12,7 +13,9 @@
 #include "tests/support/loginfixture.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testservices.h"
+#include "timekeeping/floorplan.h"
 #include "timekeeping/layoutmode.h"
+#include "timekeeping/signinpanel.h"
 #include "timekeeping/statuspanel.h"
 
 namespace {
@@ -107,6 +110,21 @@ TEST_F(LayoutModeTest, AnOpenStatusPanelClosesOnlyWhenTheModeIsEntered)
 
     enterAs("boss");
     EXPECT_FALSE(screen.status().isShown());
+    expectLook(true);
+}
+
+// The menus still work while a table number is being typed; the mode then abandons that
+// sign-in, so the tables it disabled are editable and the entry cannot act in the mode.
+TEST_F(LayoutModeTest, EnteringAbandonsATableNumberBeingTyped)
+{
+    screen.redrawTables();
+    screen.show();
+    screen.signIn().beginTableEntry(2);
+    ASSERT_TRUE(screen.signIn().entryVisible());
+    ASSERT_FALSE(screen.floor().tableButton(1)->isEnabled());
+    enterAs("boss");
+    EXPECT_FALSE(screen.signIn().entryVisible());
+    EXPECT_TRUE(screen.floor().tableButton(1)->isEnabled());
     expectLook(true);
 }
 
