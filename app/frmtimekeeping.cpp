@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -322,8 +323,28 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
     return used;
 }
 
+bool frmTimeKeeping::menuShortcutAvailable(const QKeyEvent* key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    for (const QMenu* menu : {m_mnuFile, m_mnuUtilities}) {
+        if (!menu->menuAction()->isEnabled())
+            continue;
+        for (const QAction* action : menu->actions()) {
+            if (action->isEnabled() && action->isVisible() && action->shortcut() == pressed)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool frmTimeKeeping::eventFilter(QObject* watched, QEvent* event)
 {
+    // A text box would keep Ctrl+A, Ctrl+C and the like for its own editing; the menu's
+    // commands come first while their menu is on.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this
+        && menuShortcutAvailable(static_cast<QKeyEvent*>(event)))
+        return true;
     // A key press travels up to the parents within one delivery, before its release; a new
     // press may reuse the address of the last one, so the release ends the bookkeeping.
     if (event->type() == QEvent::KeyRelease)

@@ -83,6 +83,8 @@ private:
     QFrame* helpFrame(const QString& name, const QStringList& texts);
     void createOwnedScreens();
     void onActivated();
+    // The key is the shortcut of a menu command that can run now.
+    bool menuShortcutAvailable(const QKeyEvent* key) const;
 
     void onQuit();
     void onExit();

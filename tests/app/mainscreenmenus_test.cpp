@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -80,6 +81,36 @@ TEST(MainScreenMenu, FileAndUtilitiesRestWhileThePlayersAreSignedIn)
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.screen.get();
     QTest::keyClick(target, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(till->isVisible());
+}
+
+// A text box of the main screen does not keep the menu's shortcuts for its own editing keys
+// (Ctrl+A is Add Member, not select-all) while the menus are on; while they rest, it does.
+TEST(MainScreenMenu, ShortcutsWinOverTheEntryFieldsEditingKeys)
+{
+    MainScreenFixture f(10);
+    auto addMemberScreens = [] {
+        int shown = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            shown += w->isVisible() && w->objectName() == QStringLiteral("frmAddMember");
+        return shown;
+    };
+    f.type(QStringLiteral("5"));
+    ASSERT_EQ(QApplication::focusWidget(), f.main().signIn().tableNoField());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(addMemberScreens(), 1);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("frmAddMember"))
+            w->close();
+    }
+
+    QApplication::setActiveWindow(f.screen.get());
+    f.main().signIn().tableNoField()->setFocus();
+    f.type(QStringLiteral("\n2M42"));
+    QLineEdit* member = f.main().signIn().memberNoField(1);
+    ASSERT_EQ(QApplication::focusWidget(), member);
+    QTest::keyClick(member, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(addMemberScreens(), 0);
+    EXPECT_EQ(member->selectedText(), QStringLiteral("42"));
 }
 
 TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
