@@ -85,6 +85,7 @@ frmInventory::frmInventory(Services& services, QWidget* owner)
         menuItem(stock, QStringLiteral("Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
     m_mnuSubtractFrom = menuItem(stock, QStringLiteral("Subtract from"),
                                  QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
+    m_menuCommands = {quit, addAction, editAction, m_mnuAddTo, m_mnuSubtractFrom};
 
     m_content = new QWidget(this);
     auto* content = new QGridLayout(m_content);
@@ -394,10 +395,23 @@ void frmInventory::searchList()
 
 bool frmInventory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
     const auto index = m_fields.indexOf(watched);
     if (!index)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A field would keep Ctrl+A (select all), and under some key schemes Ctrl+D and
+        // Ctrl+E, for itself; the screen's menu commands come first.
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* command : m_menuCommands) {
+            if (command->isEnabled()
+                && command->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int i = *index;
     switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include "sale/inventory.h"
@@ -58,6 +59,7 @@ private:
     QPushButton* m_cmdInvSub = nullptr;
     QAction* m_mnuAddTo = nullptr;
     QAction* m_mnuSubtractFrom = nullptr;
+    QList<QAction*> m_menuCommands;
     QListWidget* m_lstItems = nullptr;
     bool m_editMode = false;
     bool m_widened = false;

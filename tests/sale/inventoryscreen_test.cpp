@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -264,6 +265,37 @@ TEST_F(InventoryScreen, StockMenuWaitsForALoadedItemAddAndEditActAlways)
     EXPECT_FALSE(button("cmdInvAdd")->isEnabled());
     QTest::keyClick(field(3), Qt::Key_Escape);
     expectIdle();
+}
+
+TEST_F(InventoryScreen, MenuShortcutsActWhileAFieldHasTheFocus)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    };
+    load(QStringLiteral("CHIPS"));
+    ASSERT_EQ(QApplication::focusWidget(), field(1));
+    t.dialogs.answerInput(QStringLiteral("5"));
+    press(Qt::Key_D);
+    EXPECT_EQ(field(6)->text(), QStringLiteral("15"));
+    t.dialogs.answerInput(QStringLiteral("2"));
+    press(Qt::Key_S);
+    EXPECT_EQ(field(6)->text(), QStringLiteral("13"));
+    EXPECT_EQ(t.dialogs.count(), 2);
+
+    press(Qt::Key_A);
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_TRUE(field(k)->isEnabled()) << "field " << k;
+        EXPECT_TRUE(field(k)->text().isEmpty()) << "field " << k;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), field(0));
+
+    QTest::keyClick(field(0), Qt::Key_Escape);
+    button("cmdAdd")->click();
+    ASSERT_EQ(QApplication::focusWidget(), field(0));
+    EXPECT_FALSE(s->editMode());
+    press(Qt::Key_E);
+    EXPECT_TRUE(s->editMode());
 }
 
 TEST_F(InventoryScreen, ItsOwnInputBoxDoesNotCloseIt)
