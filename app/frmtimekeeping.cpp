@@ -282,6 +282,11 @@ bool frmTimeKeeping::layoutMode() const
     return m_layout && m_layout->active();
 }
 
+bool frmTimeKeeping::tableStatusShown() const
+{
+    return m_status->isShown();
+}
+
 bool frmTimeKeeping::isIdle() const
 {
     return !m_signIn->entryVisible() && !m_status->isShown() && !layoutMode();

@@ -50,6 +50,7 @@ public:
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
     bool layoutMode() const override;
+    bool tableStatusShown() const override;
     PendingAlarm& pendingAlarm() override { return m_pendingAlarm; }
     void showHelpFrame(HelpFrame frame) override;
     void setFileAndUtilitiesEnabled(bool enabled) override;

@@ -283,7 +283,8 @@ bool FloorPlan::eventFilter(QObject* watched, QEvent* event)
 void FloorPlan::onSlotClicked(int k)
 {
     emit slotClicked(k);
-    if (m_shell.layoutMode())
+    // The status panel covers the floor; a table under it that Tab reached is not clicked.
+    if (m_shell.layoutMode() || m_shell.tableStatusShown())
         return;
     const int tableNo = m_slots[k].button->text().toInt();
     try {

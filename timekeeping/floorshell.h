@@ -19,6 +19,8 @@ public:
 
     virtual FloorPlan& floor() = 0;
     virtual bool layoutMode() const = 0;
+    // The table status panel is open over the floor.
+    virtual bool tableStatusShown() const { return false; }
     virtual PendingAlarm& pendingAlarm() = 0;
 
     virtual void showHelpFrame(HelpFrame frame) = 0;

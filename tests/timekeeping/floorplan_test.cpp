@@ -7,9 +7,12 @@
 #include <QTest>
 
 #include "tests/support/floorfixtures.h"
+#include "tests/support/mainscreenfixture.h"
 #include "tests/support/recordingshell.h"
 #include "tests/support/testservices.h"
 #include "timekeeping/floorplan.h"
+#include "timekeeping/signinpanel.h"
+#include "timekeeping/statuspanel.h"
 #include "ui/twips.h"
 
 namespace {
@@ -153,4 +156,21 @@ TEST(FloorPlan, FocusOutlineFollowsTab)
     QTest::keyClick(f.floor.tableButton(2), Qt::Key_Tab);
     EXPECT_FALSE(f.floor.tableBorder(3)->isHidden());
     EXPECT_TRUE(f.floor.tableBorder(2)->isHidden());
+}
+
+// The status panel covers the floor, but the tables under it still take the focus (Tab) and
+// can be pressed with Space in some of its states: a free table must not start a sign-in
+// over the open panel, nor another table's status replace it.
+TEST(FloorPlan, TablesUnderTheStatusPanelDoNotAnswer)
+{
+    MainScreenFixture f(3);
+    fixtureSignIn(f.db(), f.t.clock, 2, 1);
+    f.main().redrawTables();
+    QTest::mouseClick(f.main().floor().tableButton(2), Qt::LeftButton);
+    ASSERT_TRUE(f.main().status().isShown());
+    QPushButton* free = f.main().floor().tableButton(1);
+    free->setFocus(Qt::TabFocusReason);
+    free->click();
+    EXPECT_FALSE(f.main().signIn().entryVisible());
+    EXPECT_TRUE(f.main().status().isShown());
 }
