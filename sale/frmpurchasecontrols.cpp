@@ -51,7 +51,7 @@ void frmPurchase::buildControls()
 {
     auto* root = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
     m_mnuQuit = file->addAction(QStringLiteral("Quit"));
     m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
     m_mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -225,11 +225,8 @@ bool AlarmPanel::alarmKeys(QKeyEvent* key)
     case KeyCode::kLetterA + ('N' - 'A'):
         backToFields(false);
         break;
-    case KeyCode::kEscape:
-        hidePanel();
-        break;
     default:
-        break;
+        break; // Esc included: the fields are disabled, and only Y or N answers
     }
     return true;
 }

@@ -39,8 +39,9 @@ public:
     bool isVisible() const;
     bool questionShown() const;
     void hidePanel();
-    // The sign-in keys while the panel is visible: "Y" and "N" answer the question; keys are
-    // left to the fields while it is not shown. True when the key is used up.
+    // The sign-in keys while the panel is visible: "Y" and "N" answer the question and every
+    // other key does nothing; keys are left to the fields while it is not shown. True when
+    // the key is used up.
     bool alarmKeys(QKeyEvent* key);
 
 protected:

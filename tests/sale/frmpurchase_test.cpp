@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -164,11 +165,21 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     auto* quit = screen->findChild<QAction*>(QStringLiteral("mnuQuit"));
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(quit->text(), QStringLiteral("Quit"));
+    auto* file = screen->findChild<QMenu*>();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("File"));
+    EXPECT_TRUE(file->actions().contains(quit));
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Purchase"));
     EXPECT_EQ(control<QPushButton>("cmdLookup")->text(), QStringLiteral("&Look Up Member"));
     EXPECT_EQ(control<QGroupBox>("fraKeyCommands")->title(), QStringLiteral("Keyboard Commands"));
     EXPECT_EQ(control<QLabel>("lblCorrect")->text(),
               QStringLiteral("Is the information entered correct? (Y/N)"));
+    QStringList keyLabels;
+    for (const QLabel* l : control("fraGeneral")->findChildren<QLabel*>())
+        keyLabels << l->text();
+    EXPECT_EQ(keyLabels, QStringList({"Enter=Sell Item", "C = Charge To Player", "Ctrl+Q = Quit",
+                                      "R = Remove Item", " Ctrl^Q= Quit"}));
 
     EXPECT_EQ(text("lblPurchaseID"),
               QStringLiteral("Purchase ID = ") + QString::number(screen->purchaseID()));

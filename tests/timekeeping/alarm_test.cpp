@@ -260,6 +260,23 @@ TEST_F(AlarmScreen, NoKeepsTheValuesAndReopeningShowsEmptyFields)
     EXPECT_FALSE(shown("lblAlarmCorrect"));
 }
 
+TEST_F(AlarmScreen, OnlyYesOrNoAnswersTheQuestion)
+{
+    startSignIn();
+    f.type(QStringLiteral("A15\n\n"));
+    ASSERT_TRUE(shown("lblAlarmCorrect"));
+    f.type(QStringLiteral("\x1bQ5"));
+    EXPECT_TRUE(shown("picAlarm"));
+    EXPECT_TRUE(shown("lblAlarmCorrect"));
+    EXPECT_FALSE(field("txtAlarmMinutes")->isEnabled());
+    EXPECT_EQ(field("txtAlarmMinutes")->text(), QStringLiteral("15"));
+    EXPECT_TRUE(f.main().signIn().playerPanelVisible());
+    f.type(QStringLiteral("Y"));
+    EXPECT_FALSE(shown("picAlarm"));
+    EXPECT_TRUE(f.main().pendingAlarm().set);
+    EXPECT_EQ(f.main().pendingAlarm().minutes, 15);
+}
+
 TEST_F(AlarmScreen, EscDuringTheSignInDiscardsAConfirmedAlarm)
 {
     startSignIn();
