@@ -500,8 +500,6 @@ void frmPurchase::resetPaymentArea()
     m_lstItems->setFocus();
     m_cboDiscount->setCurrentText(noDiscount());
     m_cboDiscount->setEnabled(false);
-    m_txtDiscount->clear();
-    m_txtDiscount->setEnabled(false);
     m_txtCode->clear();
     m_txtCode->setEnabled(false);
     m_txtQuantity->clear();

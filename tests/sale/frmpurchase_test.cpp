@@ -524,6 +524,16 @@ TEST_F(SaleScreen, DiscountTypeOpensTheAmountWhichChangesNothing)
     key(Qt::Key_Down);
     EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
     EXPECT_EQ(text("txtTotal"), QStringLiteral("$2.00"));
+
+    // Esc resets the discount type only; the discount amount is no part of the reset.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(discount->currentText(), QStringLiteral("No Discount"));
+    EXPECT_FALSE(discount->isEnabled());
+    EXPECT_EQ(text("txtDiscount"), QStringLiteral("50"));
+    EXPECT_TRUE(text("txtTotal").isEmpty());
+    key(Qt::Key_Return);
+    toPayment(); // "No Discount" goes straight on to the method
+    EXPECT_EQ(text("txtTotal"), QStringLiteral("$2.00"));
     pay("Cash", "2");
     EXPECT_EQ(text("txtChange"), QStringLiteral("$0.00"));
 }
