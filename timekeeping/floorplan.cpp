@@ -59,6 +59,10 @@ FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
 {
     setObjectName(QStringLiteral("picLayout"));
     setAutoFillBackground(true);
+    // The outline array starts at 0; outline 0 belongs to no table and stays hidden.
+    auto* unused = new QFrame(this);
+    unused->setObjectName(indexedName(QStringLiteral("shpTableBorder"), 0));
+    unused->hide();
     for (int k = 1; k <= kSlots; ++k)
         createSlot(k);
 }

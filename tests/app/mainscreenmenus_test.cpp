@@ -154,7 +154,7 @@ TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
     EXPECT_EQ(f.find<QLabel>(QStringLiteral("lblSummary"))->text(),
               QStringLiteral("Table Summary"));
     for (const char* hidden : {"picSignTable", "picPlayerSignIn", "picTableStatus", "picAlarm",
-                               "fraLayoutButtons"}) {
+                               "fraLayoutButtons", "shpTableBorder(0)"}) {
         SCOPED_TRACE(hidden);
         auto* panel = f.find<QWidget>(QString::fromLatin1(hidden));
         ASSERT_NE(panel, nullptr);
