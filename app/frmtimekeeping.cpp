@@ -160,8 +160,10 @@ void frmTimeKeeping::arrange()
     const double helpTop = 100 + floorH + 100;
     m_keyCommands->setGeometry(twipsToPixels(100), twipsToPixels(helpTop), twipsToPixels(floorW),
                                twipsToPixels(screenH - floorH - 1100));
+    // One frame shows at a time, so each may take the band's whole width for its lines.
     for (QFrame* f : {m_fraGeneral, m_fraSignPlayers, m_fraStatus, m_fraLayout})
-        f->setGeometry(twipsToPixels(100), twipsToPixels(250), m_keyCommands->width() / 2,
+        f->setGeometry(twipsToPixels(100), twipsToPixels(250),
+                       m_keyCommands->width() - twipsToPixels(200),
                        m_keyCommands->height() - twipsToPixels(300));
     m_lblTest->move(twipsToPixels(floorRight + 100), twipsToPixels(helpTop + 1700));
     m_lblTest->resize(twipsToPixels(3500), m_lblTest->sizeHint().height());

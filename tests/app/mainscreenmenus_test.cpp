@@ -144,6 +144,8 @@ TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
         auto* shown = band->findChild<QFrame*>(QString::fromLatin1(frame.frame));
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(frameTexts(shown), frame.texts);
+        for (const QLabel* line : shown->findChildren<QLabel*>())
+            EXPECT_LE(line->sizeHint().width(), shown->width()) << line->text().toStdString();
         EXPECT_EQ(shown->isVisible(), QByteArray(frame.frame) == "fraGeneral");
     }
     QStringList bandTitles;
