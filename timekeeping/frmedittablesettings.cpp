@@ -1,5 +1,7 @@
 #include "timekeeping/frmedittablesettings.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kMinimumCharge = TableRates::kAmounts; // txtAmount(10)
+constexpr int kAmountWidth = 6;                       // characters one can type
 
 QString playerRateCaption(int players)
 {
@@ -55,7 +58,7 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner)
         label->setObjectName(indexedName(QStringLiteral("lblRate"), labelIndex));
         auto* field = m_txtAmount.add(amountIndex, new QLineEdit(this));
         field->setAlignment(Qt::AlignRight);
-        field->setMaxLength(6);
+        field->setMaxLength(kAmountWidth);
         installFocusColors(field);
         field->installEventFilter(this);
         grid->addWidget(label, row, 0);
@@ -114,8 +117,13 @@ bool frmEditTableSettings::load()
         reportMissingRow();
         return false;
     }
-    for (int i = 1; i <= TableRates::kAmounts; ++i)
-        m_txtAmount[i]->setText(plainAmountText(rates->amounts[i - 1]));
+    for (int i = 1; i <= TableRates::kAmounts; ++i) {
+        // An amount stored longer than one can type is shown whole: cut to the field's width
+        // it would be saved as another amount.
+        const QString text = plainAmountText(rates->amounts[i - 1]);
+        m_txtAmount[i]->setMaxLength(std::max<int>(kAmountWidth, text.size()));
+        m_txtAmount[i]->setText(text);
+    }
     showColor(colorFromStored(rates->color));
     m_txtAmount[1]->setFocus();
     return true;

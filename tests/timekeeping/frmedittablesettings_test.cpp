@@ -207,3 +207,21 @@ TEST_F(RateDialogTest, SaveAfterTheRowWentAwayWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// An amount stored from elsewhere (the first start takes any length) that is longer than
+// the six characters one can type is shown whole, and saving leaves it as it was.
+TEST_F(RateDialogTest, AStoredAmountLongerThanTheFieldIsShownWholeAndKept)
+{
+    t.services.db.write("UPDATE tblPoolTableSettings SET rate3 = 123456, rate4 = 12345000 "
+                        "WHERE tableNo = 12");
+    const QString before = storedRow(12);
+    open();
+    EXPECT_EQ(amount(3)->text(), "12.3456");
+    EXPECT_EQ(amount(4)->text(), "1234.5");
+    button("cmdSave")->click();
+    EXPECT_EQ(storedRow(12), before);
+}
+
+} // namespace
