@@ -19,7 +19,7 @@
 
 namespace {
 
-const QColor kDesignGreen(0, 192, 0);
+const QColor kFreeTableGreen(0, 192, 0);
 const QColor kOccupiedRed(255, 0, 0);
 const QColor kIndicatorText(128, 255, 255);
 constexpr int kOutlineWidth = 4;
@@ -74,7 +74,7 @@ void FloorPlan::createSlot(int k)
     s.button->setObjectName(indexedName(QStringLiteral("cmdTable"), k));
     s.button->setFocusPolicy(Qt::StrongFocus);
     s.button->setAutoDefault(false);
-    s.color = kDesignGreen;
+    s.color = kFreeTableGreen;
     s.button->setStyleSheet(buttonStyle(s.color));
     s.button->installEventFilter(this);
     s.button->hide();

@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
 #include "ui/keycodes.h"
+#include "ui/panelcolors.h"
 #include "ui/twips.h"
 
 namespace {
@@ -47,18 +48,6 @@ QLineEdit* field(const QString& name, QWidget* parent, int maxLength, int left, 
                    twipsToPixels(285));
     installFocusColors(f);
     return f;
-}
-
-// The floor's own colour reaches its children; a panel on it keeps the program's colours.
-void usePanelColors(QWidget* panel)
-{
-    const QPalette program = QApplication::palette();
-    QPalette p = panel->palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text}) {
-        p.setColor(role, program.color(role));
-    }
-    panel->setPalette(p);
 }
 
 bool isPlainKey(const QKeyEvent* key)
