@@ -35,6 +35,26 @@ QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
+// A column of captions with the named figure labels beside them; returns the next free row.
+struct FigureRow
+{
+    const char* caption;
+    const char* name;
+    QLabel** label;
+};
+
+int addFigureRows(QWidget* frame, QGridLayout* grid, std::initializer_list<FigureRow> rows)
+{
+    int row = 0;
+    for (const FigureRow& r : rows) {
+        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), frame), row, 0,
+                        Qt::AlignRight);
+        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), frame);
+        grid->addWidget(*r.label, row++, 1);
+    }
+    return row;
+}
+
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -175,27 +195,13 @@ QWidget* frmTillCountDown::buildTillStats()
 {
     auto* frame = new QGroupBox(QStringLiteral("Till Number"), this);
     frame->setObjectName(QStringLiteral("fraTillStats"));
-    auto* grid = new QGridLayout(frame);
-    const struct
-    {
-        const char* caption;
-        const char* name;
-        QLabel** label;
-    } rows[] = {
-        {"Total Cash =", "lblCash", &m_lblCash},
-        {"Total Checks =", "lblChecks", &m_lblChecks},
-        {"Total Credit/Debit =", "lblCredit", &m_lblCredit},
-        {"Till Total =", "lblTillTotal", &m_lblTillTotal},
-        {"Starting Cash =", "lblStarting", &m_lblStarting},
-        {"Total Sales =", "lblTotalSales", &m_lblTotalSales},
-    };
-    int row = 0;
-    for (const auto& r : rows) {
-        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), frame), row, 0,
-                        Qt::AlignRight);
-        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), frame);
-        grid->addWidget(*r.label, row++, 1);
-    }
+    addFigureRows(frame, new QGridLayout(frame),
+                  {{"Total Cash =", "lblCash", &m_lblCash},
+                   {"Total Checks =", "lblChecks", &m_lblChecks},
+                   {"Total Credit/Debit =", "lblCredit", &m_lblCredit},
+                   {"Till Total =", "lblTillTotal", &m_lblTillTotal},
+                   {"Starting Cash =", "lblStarting", &m_lblStarting},
+                   {"Total Sales =", "lblTotalSales", &m_lblTotalSales}});
     return frame;
 }
 
@@ -204,49 +210,22 @@ QWidget* frmTillCountDown::buildResults()
     auto* frame = new QGroupBox(QStringLiteral("Countdown Results"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
-    const struct
-    {
-        const char* caption;
-        const char* name;
-        QLabel** label;
-    } rows[] = {
-        {"Cash Counted =", "lblCashCounted", &m_lblCashCounted},
-        {"Checks Counted =", "lblChecksCounted", &m_lblChecksCounted},
-        {"Credit/Debit Counted =", "lblCreditCounted", &m_lblCreditCounted},
-        {"Till Counted =", "lblTillCounted", &m_lblTillCounted},
-        {"Starting Cash =", "lblLessStarting", &m_lblLessStarting},
-        {"Total Sales Counted =", "lblSalesCounted", &m_lblSalesCounted},
-        {"Variance =", "lblVariance", &m_lblVariance},
-    };
-    int row = 0;
-    for (const auto& r : rows) {
-        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), frame), row, 0,
-                        Qt::AlignRight);
-        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), frame);
-        grid->addWidget(*r.label, row++, 1);
-    }
+    const int belowResults = addFigureRows(frame, grid,
+                  {{"Cash Counted =", "lblCashCounted", &m_lblCashCounted},
+                   {"Checks Counted =", "lblChecksCounted", &m_lblChecksCounted},
+                   {"Credit/Debit Counted =", "lblCreditCounted", &m_lblCreditCounted},
+                   {"Till Counted =", "lblTillCounted", &m_lblTillCounted},
+                   {"Starting Cash =", "lblLessStarting", &m_lblLessStarting},
+                   {"Total Sales Counted =", "lblSalesCounted", &m_lblSalesCounted},
+                   {"Variance =", "lblVariance", &m_lblVariance}});
 
     auto* deposit = new QGroupBox(QStringLiteral("Deposit"), frame);
     deposit->setObjectName(QStringLiteral("Frame2"));
-    auto* depositGrid = new QGridLayout(deposit);
-    const struct
-    {
-        const char* caption;
-        const char* name;
-        QLabel** label;
-    } depositRows[] = {
-        {"Cash =", "lblCashDeposit", &m_lblCashDeposit},
-        {"Checks =", "lblCheckDeposit", &m_lblCheckDeposit},
-        {"Total Deposit =", "lblTotalDeposit", &m_lblTotalDeposit},
-    };
-    int depositRow = 0;
-    for (const auto& r : depositRows) {
-        depositGrid->addWidget(new QLabel(QString::fromLatin1(r.caption), deposit), depositRow,
-                               0, Qt::AlignRight);
-        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), deposit);
-        depositGrid->addWidget(*r.label, depositRow++, 1);
-    }
-    grid->addWidget(deposit, row, 0, 1, 2);
+    addFigureRows(deposit, new QGridLayout(deposit),
+                  {{"Cash =", "lblCashDeposit", &m_lblCashDeposit},
+                   {"Checks =", "lblCheckDeposit", &m_lblCheckDeposit},
+                   {"Total Deposit =", "lblTotalDeposit", &m_lblTotalDeposit}});
+    grid->addWidget(deposit, belowResults, 0, 1, 2);
     return frame;
 }
 
