@@ -210,14 +210,15 @@ QWidget* frmTillCountDown::buildResults()
     auto* frame = new QGroupBox(QStringLiteral("Countdown Results"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
-    const int belowResults = addFigureRows(frame, grid,
-                  {{"Cash Counted =", "lblCashCounted", &m_lblCashCounted},
-                   {"Checks Counted =", "lblChecksCounted", &m_lblChecksCounted},
-                   {"Credit/Debit Counted =", "lblCreditCounted", &m_lblCreditCounted},
-                   {"Till Counted =", "lblTillCounted", &m_lblTillCounted},
-                   {"Starting Cash =", "lblLessStarting", &m_lblLessStarting},
-                   {"Total Sales Counted =", "lblSalesCounted", &m_lblSalesCounted},
-                   {"Variance =", "lblVariance", &m_lblVariance}});
+    const int belowResults = addFigureRows(
+        frame, grid,
+        {{"Cash Counted =", "lblCashCounted", &m_lblCashCounted},
+         {"Checks Counted =", "lblChecksCounted", &m_lblChecksCounted},
+         {"Credit/Debit Counted =", "lblCreditCounted", &m_lblCreditCounted},
+         {"Till Counted =", "lblTillCounted", &m_lblTillCounted},
+         {"Starting Cash =", "lblLessStarting", &m_lblLessStarting},
+         {"Total Sales Counted =", "lblSalesCounted", &m_lblSalesCounted},
+         {"Variance =", "lblVariance", &m_lblVariance}});
 
     auto* deposit = new QGroupBox(QStringLiteral("Deposit"), frame);
     deposit->setObjectName(QStringLiteral("Frame2"));
