@@ -13,38 +13,16 @@
 #include "data/typedtext.h"
 #include "timekeeping/floorshell.h"
 #include "ui/dialogs.h"
-#include "ui/focuscolors.h"
 #include "ui/keycodes.h"
 #include "ui/panelcolors.h"
+#include "ui/placedcontrols.h"
 #include "ui/twips.h"
 
 namespace {
 
 constexpr int kPanelWidth = 4200;
 constexpr int kPanelHeight = 1800;
-constexpr int kFieldHeight = 285;
 constexpr qint64 kMostMinutes = 32767;
-
-QLabel* label(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-              int width)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                   twipsToPixels(kFieldHeight));
-    return l;
-}
-
-QLineEdit* field(const QString& name, QWidget* parent, int maxLength, int left, int top)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(maxLength);
-    f->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(1000),
-                   twipsToPixels(kFieldHeight));
-    installFocusColors(f);
-    return f;
-}
 
 } // namespace
 
@@ -93,14 +71,14 @@ AlarmPanel::AlarmPanel(Services& services, FloorShell& shell, QWidget* floor)
     usePanelColors(m_picAlarm);
     // Holds the focus while the question waits, so "Y" and "N" reach the sign-in keys.
     m_picAlarm->setFocusPolicy(Qt::ClickFocus);
-    label(QStringLiteral("Label30"), QStringLiteral("Set one of the alarm amounts:"), m_picAlarm,
+    placedLabel(QStringLiteral("Label30"), QStringLiteral("Set one of the alarm amounts:"), m_picAlarm,
           100, 80, kPanelWidth - 200);
-    label(QStringLiteral("Label31"), QStringLiteral("Number of Minutes"), m_picAlarm, 200, 480,
+    placedLabel(QStringLiteral("Label31"), QStringLiteral("Number of Minutes"), m_picAlarm, 200, 480,
           2000);
-    m_txtAlarmMinutes = field(QStringLiteral("txtAlarmMinutes"), m_picAlarm, 5, 2600, 480);
-    label(QStringLiteral("Label32"), QStringLiteral("Amount $"), m_picAlarm, 200, 880, 2000);
-    m_txtAlarmAmount = field(QStringLiteral("txtAlarmAmount"), m_picAlarm, 6, 2600, 880);
-    m_lblAlarmCorrect = label(QStringLiteral("lblAlarmCorrect"),
+    m_txtAlarmMinutes = placedField(QStringLiteral("txtAlarmMinutes"), m_picAlarm, 5, 2600, 480, 1000);
+    placedLabel(QStringLiteral("Label32"), QStringLiteral("Amount $"), m_picAlarm, 200, 880, 2000);
+    m_txtAlarmAmount = placedField(QStringLiteral("txtAlarmAmount"), m_picAlarm, 6, 2600, 880, 1000);
+    m_lblAlarmCorrect = placedLabel(QStringLiteral("lblAlarmCorrect"),
                               QStringLiteral("Is the information correct? (Y/N)"), m_picAlarm,
                               200, 1320, kPanelWidth - 400);
     m_lblAlarmCorrect->hide();

@@ -17,6 +17,7 @@
 #include "ui/focuscolors.h"
 #include "ui/keycodes.h"
 #include "ui/panelcolors.h"
+#include "ui/placedcontrols.h"
 #include "ui/twips.h"
 
 namespace {
@@ -27,28 +28,6 @@ constexpr int kEntryHeight = 1350;
 constexpr int kPlayerPanelWidth = 5400;
 constexpr int kRowHeight = 315;
 constexpr int kRowsTop = 420;
-
-QLabel* label(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-              int width)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                   twipsToPixels(285));
-    return l;
-}
-
-QLineEdit* field(const QString& name, QWidget* parent, int maxLength, int left, int top,
-                 int width)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(maxLength);
-    f->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                   twipsToPixels(285));
-    installFocusColors(f);
-    return f;
-}
 
 bool isPlainKey(const QKeyEvent* key)
 {
@@ -79,15 +58,15 @@ void SignInPanel::buildTableEntry()
     m_picSignTable->setFrameShadow(QFrame::Raised);
     m_picSignTable->setAutoFillBackground(true);
     usePanelColors(m_picSignTable);
-    auto* title = label(QStringLiteral("Label3"), QStringLiteral("Sign Table in/out"),
+    auto* title = placedLabel(QStringLiteral("Label3"), QStringLiteral("Sign Table in/out"),
                         m_picSignTable, 100, 80, kEntryWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    label(QStringLiteral("Label1"), QStringLiteral("Table Number"), m_picSignTable, 200, 480,
+    placedLabel(QStringLiteral("Label1"), QStringLiteral("Table Number"), m_picSignTable, 200, 480,
           1800);
-    m_txtTableNo = field(QStringLiteral("txtTableNo"), m_picSignTable, 2, 2200, 480, 700);
-    label(QStringLiteral("Label2"), QStringLiteral("Number of Players"), m_picSignTable, 200,
+    m_txtTableNo = placedField(QStringLiteral("txtTableNo"), m_picSignTable, 2, 2200, 480, 700);
+    placedLabel(QStringLiteral("Label2"), QStringLiteral("Number of Players"), m_picSignTable, 200,
           880, 1800);
-    m_txtNumPlayers = field(QStringLiteral("txtNumPlayers"), m_picSignTable, 1, 2200, 880, 700);
+    m_txtNumPlayers = placedField(QStringLiteral("txtNumPlayers"), m_picSignTable, 1, 2200, 880, 700);
     m_txtTableNo->installEventFilter(this);
     m_txtNumPlayers->installEventFilter(this);
     connect(m_txtTableNo, &QLineEdit::textChanged, this, &SignInPanel::onTableNoChanged);
@@ -106,17 +85,17 @@ void SignInPanel::buildPlayerSignIn()
     usePanelColors(m_picPlayerSignIn);
     // The panel holds the focus between edits, so the keys reach the sign-in commands.
     m_picPlayerSignIn->setFocusPolicy(Qt::ClickFocus);
-    m_lblSignInTableNo = label(QStringLiteral("lblSignInTableNo"), QString(), m_picPlayerSignIn,
+    m_lblSignInTableNo = placedLabel(QStringLiteral("lblSignInTableNo"), QString(), m_picPlayerSignIn,
                                100, 80, kPlayerPanelWidth - 200);
     m_lblSignInTableNo->setAlignment(Qt::AlignCenter);
     for (int i = 1; i <= kMaxPlayers; ++i) {
         const int top = kRowsTop + (i - 1) * kRowHeight;
-        m_lblPlayerNo[i] = label(indexedName(QStringLiteral("lblPlayerNo"), i),
+        m_lblPlayerNo[i] = placedLabel(indexedName(QStringLiteral("lblPlayerNo"), i),
                                  QStringLiteral("Player ") + QString::number(i),
                                  m_picPlayerSignIn, 100, top, 900);
-        m_txtMemberNo[i] = field(indexedName(QStringLiteral("txtMemberNo"), i),
+        m_txtMemberNo[i] = placedField(indexedName(QStringLiteral("txtMemberNo"), i),
                                  m_picPlayerSignIn, 7, 1050, top, 1200);
-        m_txtPlayerName[i] = field(indexedName(QStringLiteral("txtPlayerName"), i),
+        m_txtPlayerName[i] = placedField(indexedName(QStringLiteral("txtPlayerName"), i),
                                    m_picPlayerSignIn, 25, 2350, top, 2900);
         for (QWidget* w : {static_cast<QWidget*>(m_lblPlayerNo[i]),
                            static_cast<QWidget*>(m_txtMemberNo[i]),
