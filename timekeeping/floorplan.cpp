@@ -26,9 +26,13 @@ constexpr int kOutlineWidth = 4;
 
 QString buttonStyle(const QColor& color)
 {
-    // The disabled look keeps the colour: the floor stays readable during a sign-in.
-    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid black; }")
-        .arg(color.name());
+    // The disabled look keeps the colours: the floor stays readable during a sign-in. The
+    // number is black on light tables and white on dark ones.
+    const int luminance = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
+    const QString text = luminance >= 90 ? QStringLiteral("black") : QStringLiteral("white");
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; "
+                          "border: 1px solid black; }")
+        .arg(color.name(), text);
 }
 
 QLineEdit* indicator(QWidget* floor)
