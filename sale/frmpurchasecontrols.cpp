@@ -16,6 +16,7 @@
 
 #include "sale/openorderpanel.h"
 #include "ui/focuscolors.h"
+#include "ui/panelcolors.h"
 
 // The sale screen's controls and their arrangement; the behaviour is in frmpurchase.cpp.
 
@@ -26,6 +27,7 @@ QLineEdit* displayField(const QString& name, QWidget* parent)
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setEnabled(false);
+    useReadableDisabledText(field);
     return field;
 }
 
@@ -64,6 +66,7 @@ void frmPurchase::buildControls()
     m_lstBag = new QListWidget(this);
     m_lstBag->setObjectName(QStringLiteral("lstBag"));
     m_lstBag->setEnabled(false);
+    useReadableDisabledText(m_lstBag);
     m_lstItems = new QListWidget(this);
     m_lstItems->setObjectName(QStringLiteral("lstItems"));
     m_lstItems->setUniformItemSizes(true);

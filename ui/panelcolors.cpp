@@ -14,3 +14,11 @@ void usePanelColors(QWidget* panel)
     }
     panel->setPalette(p);
 }
+
+void useReadableDisabledText(QWidget* control)
+{
+    QPalette p = control->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    control->setPalette(p);
+}
