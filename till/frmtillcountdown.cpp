@@ -20,6 +20,7 @@
 #include "ui/focuscolors.h"
 #include "ui/maskedfield.h"
 #include "ui/moneytext.h"
+#include "ui/panelcolors.h"
 #include "ui/reportprinter.h"
 #include "ui/screentracker.h"
 
@@ -160,6 +161,8 @@ void frmTillCountDown::buildScreen()
         fields << quantity;
     for (QWidget* field : fields) {
         installFocusColors(field);
+        // The count is read back while it waits for Y or N, with the fields disabled.
+        useReadableDisabledText(field);
         field->installEventFilter(this);
     }
     // Tab follows the Enter order.

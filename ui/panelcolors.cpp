@@ -17,8 +17,18 @@ void usePanelColors(QWidget* panel)
 
 void useReadableDisabledText(QWidget* control)
 {
+    // Three parts text to one part background: plainly readable, still a shade lighter than
+    // an enabled control.
+    const auto blend = [](const QColor& text, const QColor& back) {
+        return QColor((3 * text.red() + back.red()) / 4, (3 * text.green() + back.green()) / 4,
+                      (3 * text.blue() + back.blue()) / 4);
+    };
     QPalette p = control->palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    p.setColor(QPalette::Disabled, QPalette::WindowText,
+               blend(p.color(QPalette::Active, QPalette::WindowText),
+                     p.color(QPalette::Active, QPalette::Window)));
+    p.setColor(QPalette::Disabled, QPalette::Text,
+               blend(p.color(QPalette::Active, QPalette::Text),
+                     p.color(QPalette::Active, QPalette::Base)));
     control->setPalette(p);
 }

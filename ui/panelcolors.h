@@ -7,5 +7,5 @@ class QWidget;
 void usePanelColors(QWidget* panel);
 
 // A disabled control that shows values the operator reads (totals, the bag of a sale) keeps
-// the normal text colour instead of the faded one.
+// text close to the normal colour instead of the faded one.
 void useReadableDisabledText(QWidget* control);
