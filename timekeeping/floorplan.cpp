@@ -1,8 +1,11 @@
 #include "timekeeping/floorplan.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QList>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -139,8 +142,9 @@ void FloorPlan::placeSlot(int k, const QRectF& twips)
         return;
     Slot& s = m_slots[k];
     s.twips = twips;
-    const QRect button(twipsToPixels(twips.left()), twipsToPixels(twips.top()),
-                       twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+    const QRectF drawn(twips.topLeft() * m_scale, twips.size() * m_scale);
+    const QRect button(twipsToPixels(drawn.left()), twipsToPixels(drawn.top()),
+                       twipsToPixels(drawn.width()), twipsToPixels(drawn.height()));
     s.button->setGeometry(button);
     s.border->setGeometry(button);
     // The "Tbl" line ends at the button's middle and the "Plyr=" line starts there, both
@@ -177,15 +181,35 @@ void FloorPlan::redrawTables()
                            "s.tableColor, t.playersActive, t.playersInactive "
                            "FROM tblPoolTableSettings s "
                            "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
-        for (int k = 1; k <= kSlots && rows.next(); ++k) {
+        struct Row
+        {
+            int tableNo;
+            QRectF twips;
+            qint64 color;
+            int active;
+            int inactive;
+        };
+        QList<Row> stored;
+        while (stored.size() < kSlots && rows.next()) {
+            stored.append({rows.value(0).toInt(),
+                           QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
+                                  rows.value(3).toDouble(), rows.value(4).toDouble()),
+                           rows.value(5).toLongLong(), rows.value(6).toInt(),
+                           rows.value(7).toInt()});
+        }
+        QList<QRectF> places;
+        for (const Row& row : stored)
+            places.append(row.twips);
+        fitScale(places);
+        for (int k = 1; k <= stored.size(); ++k) {
             Slot& s = m_slots[k];
-            const int tableNo = rows.value(0).toInt();
-            const int active = rows.value(6).toInt();
-            const int inactive = rows.value(7).toInt();
-            placeSlot(k, QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
-                                rows.value(3).toDouble(), rows.value(4).toDouble()));
+            const Row& row = stored[k - 1];
+            const int tableNo = row.tableNo;
+            const int active = row.active;
+            const int inactive = row.inactive;
+            placeSlot(k, row.twips);
             s.button->setText(QString::number(tableNo));
-            setButtonColor(k, colorFromStored(rows.value(5).toLongLong()));
+            setButtonColor(k, colorFromStored(row.color));
             s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
             if (active + inactive > 0)
                 showOccupied(k, active);
@@ -196,6 +220,31 @@ void FloorPlan::redrawTables()
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }
+}
+
+void FloorPlan::fitScale(const QList<QRectF>& tables)
+{
+    m_scale = 1.0;
+    const QRect inner = contentsRect();
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return;
+    double right = 0;
+    double bottom = 0;
+    for (const QRectF& t : tables) {
+        right = std::max(right, t.right());
+        bottom = std::max(bottom, t.bottom());
+    }
+    const double width = pixelsToTwips(inner.width());
+    const double height = pixelsToTwips(inner.height());
+    if (right > width)
+        m_scale = std::min(m_scale, width / right);
+    if (bottom > height)
+        m_scale = std::min(m_scale, height / bottom);
+}
+
+double FloorPlan::pixelsToFloorTwips(int pixels) const
+{
+    return pixelsToTwips(pixels) / m_scale;
 }
 
 void FloorPlan::showOccupied(int k, int playersActive)

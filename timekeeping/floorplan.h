@@ -44,6 +44,10 @@ public:
     // Places slot k's button, outline and indicators at a rectangle given in twips.
     void placeSlot(int k, const QRectF& twips);
     QRectF slotTwips(int k) const;
+    // A layout stored on a larger display is drawn shrunk to fit the floor; 1 when it fits.
+    double drawScale() const { return m_scale; }
+    // A distance on the floor in pixels as stored twips, through the drawing scale.
+    double pixelsToFloorTwips(int pixels) const;
     // The visible slot whose button caption is the table number; 0 when there is none.
     int slotOfTable(int tableNo) const;
     // Slot k drawn occupied: red, both indicators shown, "Plyr=" + the active players.
@@ -73,10 +77,12 @@ private:
 
     void createSlot(int k);
     void hideSlot(int k);
+    void fitScale(const QList<QRectF>& tables);
     void onSlotClicked(int k);
     int slotOf(const QObject* control) const;
 
     Services& m_services;
     FloorShell& m_shell;
     std::array<Slot, kSlots + 1> m_slots; // index 0 is never used
+    double m_scale = 1.0;
 };

@@ -121,7 +121,8 @@ void LayoutMode::setMenusEnabled(bool enabled)
 void LayoutMode::updateFloorSize()
 {
     const QRect inner = floorWidget()->contentsRect();
-    m_editor.setFloorSize({pixelsToTwips(inner.width()), pixelsToTwips(inner.height())});
+    m_editor.setFloorSize(
+        {floor().pixelsToFloorTwips(inner.width()), floor().pixelsToFloorTwips(inner.height())});
 }
 
 void LayoutMode::applyLayoutLook()
@@ -232,7 +233,8 @@ void LayoutMode::dropTable(int slot, const QPoint& at)
     dropped->setFocus(Qt::MouseFocusReason);
     m_editor.select(tableNumberOf(slot));
     if (const std::optional<TableRect> place =
-            m_editor.drop(tableNumberOf(slot), pixelsToTwips(at.x()), pixelsToTwips(at.y())))
+            m_editor.drop(tableNumberOf(slot), plan.pixelsToFloorTwips(at.x()),
+                          plan.pixelsToFloorTwips(at.y())))
         showPlace(slot, *place);
     for (int k = 1; k <= kMaxTables; ++k) {
         const QAbstractButton* button = plan.tableButton(k);

@@ -174,3 +174,31 @@ TEST(FloorPlan, TablesUnderTheStatusPanelDoNotAnswer)
     EXPECT_FALSE(f.main().signIn().entryVisible());
     EXPECT_TRUE(f.main().status().isShown());
 }
+
+TEST(FloorPlan, LayoutFromALargerDisplayShrinksToFitTheFloor)
+{
+    FloorFixture f; // 1200 x 800 pixels: 18000 x 12000 twips
+    fixturePoolTable(f.db(), 1);
+    fixturePoolTable(f.db(), 2);
+    const auto place = [&](int table, int left, int top) {
+        f.db().write(QStringLiteral("UPDATE tblPoolTableSettings SET \"Left\" = ?, \"Top\" = ?, "
+                                    "Width = 3000, Height = 1500 WHERE tableNo = ?"),
+                     {left, top, table});
+    };
+    place(1, 0, 0);
+    place(2, 33000, 3000); // right edge 36000: twice the floor's width
+    f.floor.redrawTables();
+    EXPECT_DOUBLE_EQ(f.floor.drawScale(), 0.5);
+    EXPECT_EQ(f.floor.tableButton(2)->geometry(),
+              QRect(twipsToPixels(16500), twipsToPixels(1500), twipsToPixels(1500),
+                    twipsToPixels(750)));
+    EXPECT_TRUE(f.floor.contentsRect().contains(f.floor.tableButton(2)->geometry()));
+    EXPECT_DOUBLE_EQ(f.floor.pixelsToFloorTwips(100), 2 * pixelsToTwips(100));
+
+    place(2, 3000, 3000); // the whole layout fits again: drawn at its stored size
+    f.floor.redrawTables();
+    EXPECT_DOUBLE_EQ(f.floor.drawScale(), 1.0);
+    EXPECT_EQ(f.floor.tableButton(2)->geometry(),
+              QRect(twipsToPixels(3000), twipsToPixels(3000), twipsToPixels(3000),
+                    twipsToPixels(1500)));
+}
