@@ -157,14 +157,3 @@ void OpenSaleScreen(benchmark::State& state)
 BENCHMARK(OpenSaleScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,7 +15,6 @@
 #include "app/services.h"
 #include "data/clock.h"
 #include "data/database.h"
-#include "staff/passwords.h"
 #include "ui/recordingprinter.h"
 #include "ui/screentracker.h"
 #include "ui/scripteddialogs.h"
@@ -107,15 +106,3 @@ void NewFileSize(benchmark::State& state)
 BENCHMARK(NewFileSize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setPasswordHashCost(PasswordCost::Minimal);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
