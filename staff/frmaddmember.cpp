@@ -103,10 +103,7 @@ void frmAddMember::addMember()
         ::addMember(m_services.db, m_form->entry(), m_services.globals.assignedTill,
                     m_services.clock.today());
     } catch (const DbError&) {
-        m_services.dialogs.warn(this,
-                                QStringLiteral("There is a type mismatch with")
-                                    + QStringLiteral("one or more fields."),
-                                QStringLiteral("Add Member Error"));
+        m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
         m_form->field(kFirstName)->setFocus();
         return;
     }

@@ -22,11 +22,6 @@ namespace {
 constexpr int kShownDateWidth = 10;
 constexpr int kSelectedOnRetry = 8;
 
-QString typeMismatchText()
-{
-    return QStringLiteral("There is a type mismatch with") + QStringLiteral("one or more fields.");
-}
-
 QPushButton* button(QWidget* parent, const QString& caption, const QString& name)
 {
     auto* b = new QPushButton(caption, parent);
@@ -145,7 +140,7 @@ void frmMemberManagement::applyChanges()
     try {
         found = applyMemberChanges(m_services.db, m_loadedNumber, m_form->entry());
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, typeMismatchText(), QStringLiteral("Add Member Error"));
+        m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
         QLineEdit* first = m_form->field(kFirstName);
         if (first->isEnabled())
             first->setFocus();

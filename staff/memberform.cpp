@@ -70,3 +70,8 @@ void MemberForm::addBeside(int index, QWidget* control)
 {
     m_grid->addWidget(control, index - 1, 2);
 }
+
+QString memberRefusedText()
+{
+    return QStringLiteral("There is a type mismatch with") + QStringLiteral("one or more fields.");
+}

@@ -7,6 +7,10 @@
 #include "staff/memberrecords.h"
 #include "ui/controlarray.h"
 
+// The warning both member screens show when the file refuses a member row. The two parts
+// run together without a blank, as the operators know the text.
+QString memberRefusedText();
+
 class QGridLayout;
 class QLineEdit;
 
