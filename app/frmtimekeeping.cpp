@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/services.h"
-#include "app/settings.h"
+#include "core/services.h"
+#include "core/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"

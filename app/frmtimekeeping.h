@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "app/mainscreenapi.h"
+#include "core/mainscreenapi.h"
 #include "timekeeping/floorshell.h"
 
 class AlarmPanel;

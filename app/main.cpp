@@ -7,7 +7,7 @@
 #include "app/firststartdialog.h"
 #include "app/frmtimekeeping.h"
 #include "app/startup.h"
-#include "app/services.h"
+#include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "ui/qtdialogs.h"

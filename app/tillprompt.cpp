@@ -1,7 +1,7 @@
 #include "app/tillprompt.h"
 
-#include "app/services.h"
-#include "app/settings.h"
+#include "core/services.h"
+#include "core/settings.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "ui/dialogs.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/transaction.h"

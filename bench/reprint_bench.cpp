@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"

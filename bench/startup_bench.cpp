@@ -12,7 +12,7 @@
 
 #include "app/firststart.h"
 #include "app/frmtimekeeping.h"
-#include "app/services.h"
+#include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "ui/recordingprinter.h"

@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"

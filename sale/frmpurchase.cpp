@@ -13,8 +13,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 
-#include "app/mainscreenapi.h"
-#include "app/services.h"
+#include "core/mainscreenapi.h"
+#include "core/services.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "sale/bag.h"

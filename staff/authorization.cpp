@@ -1,6 +1,6 @@
 #include "staff/authorization.h"
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/database.h"
 #include "data/recordset.h"
 #include "staff/frmlogin.h"

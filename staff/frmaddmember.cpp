@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/mainscreenapi.h"
-#include "app/services.h"
+#include "core/mainscreenapi.h"
+#include "core/services.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "staff/memberform.h"

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "staff/employeevalidation.h"
 #include "ui/dialogs.h"

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
 #include "ui/tickgate.h"

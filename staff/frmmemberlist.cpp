@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/screenmenu.h"

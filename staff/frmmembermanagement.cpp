@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "staff/memberform.h"
 #include "staff/memberrecords.h"

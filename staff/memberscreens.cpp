@@ -1,6 +1,6 @@
 #include "staff/memberscreens.h"
 
-#include "app/services.h"
+#include "core/services.h"
 #include "staff/frmaddmember.h"
 #include "staff/frmmemberlist.h"
 #include "staff/frmmembermanagement.h"

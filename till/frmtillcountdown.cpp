@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "till/closetill.h"
 #include "till/reprintpanel.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services.h"
-#include "app/settings.h"
+#include "core/services.h"
+#include "core/settings.h"
 #include "data/dberror.h"
 #include "till/frmtillcountdown.h"
 #include "till/tillcount.h"

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/maskedfield.h"

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/typedtext.h"
 #include "timekeeping/floorshell.h"
 #include "ui/dialogs.h"

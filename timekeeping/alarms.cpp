@@ -2,7 +2,7 @@
 
 #include <QSqlQuery>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "timekeeping/floorshell.h"

@@ -15,7 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "staff/authorization.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"

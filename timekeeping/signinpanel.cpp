@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"

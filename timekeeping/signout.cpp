@@ -2,7 +2,7 @@
 
 #include <QSqlQuery>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "data/database.h"
 
 HandOff wholeTableHandOff(Database& db, int tableNo)

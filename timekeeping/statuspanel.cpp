@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "app/services.h"
+#include "core/services.h"
 #include "data/dberror.h"
 #include "timekeeping/floorshell.h"
 #include "timekeeping/pricing.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/firststart.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/startup.h"
 #include "data/database.h"
 #include "data/recordset.h"

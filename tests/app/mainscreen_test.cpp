@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/frmtimekeeping.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/tillprompt.h"
 #include "data/recordset.h"
 #include "tests/support/testservices.h"

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "app/globals.h"
-#include "app/mainscreenapi.h"
-#include "app/services.h"
+#include "core/globals.h"
+#include "core/mainscreenapi.h"
+#include "core/services.h"
 #include "data/clock.h"
 #include "tests/support/testdb.h"
 #include "ui/recordingprinter.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "data/dberror.h"
 #include "timekeeping/resettables.h"
 #include "timekeeping/signout.h"

@@ -1,6 +1,6 @@
-#include "app/settings.h"
+#include "core/settings.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
