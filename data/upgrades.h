@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+// The steps that bring an older tavoro.mdb up to the schema of data/schema.sql. Step n takes a
+// file of version n-1 to version n; the steps run in order inside one transaction when an
+// older file is opened. data/schema.sql always describes the newest version in full, and a
+// file of version 1 with every step applied has exactly its tables, columns and indexes.
+//
+// Adding a version: change data/schema.sql, raise kSchemaVersion (data/schema.h) and the
+// user_version line of the schema file, and append one step here with a short note.
+struct SchemaUpgrade
+{
+    int toVersion;
+    const char* note;       // what the step changes, for the audit and the upgrade message
+    QStringList statements; // run in order; the last step's user_version is set afterwards
+};
+
+// Every step, ordered by toVersion (2, 3, ...).
+const QList<SchemaUpgrade>& schemaUpgrades();
