@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include "data/columns.h"
 #include "data/schema.h"
 #include "data/transaction.h"
+#include "data/upgrades.h"
 
 namespace {
 
@@ -48,6 +50,11 @@ QString schemaProblem(QSqlDatabase& db)
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
         return QStringLiteral("its schema version cannot be read");
     const int v = version.value(0).toInt();
+    if (v > kSchemaVersion)
+        return QStringLiteral("it was written by a newer version of Tavoro (schema version %1; "
+                              "this program reads up to version %2)")
+            .arg(v)
+            .arg(kSchemaVersion);
     if (v != kSchemaVersion)
         return QStringLiteral("it has schema version %1, this program reads version %2")
             .arg(v)
@@ -71,6 +78,14 @@ QString schemaProblem(QSqlDatabase& db)
         }
     }
     return QString();
+}
+
+int userVersion(QSqlDatabase& db)
+{
+    QSqlQuery version(db);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
+        return -1;
+    return version.value(0).toInt();
 }
 
 } // namespace
@@ -149,6 +164,13 @@ Database::OpenResult Database::open(const QString& path)
             return result;
         }
     }
+    if (const int v = userVersion(db->m_db); v >= 1 && v < kSchemaVersion) {
+        if (const QString problem = db->upgradeFrom(v); !problem.isEmpty()) {
+            result.status = OpenStatus::UpgradeFailed;
+            result.problem = problem;
+            return result;
+        }
+    }
     if (const QString problem = schemaProblem(db->m_db); !problem.isEmpty()) {
         result.status = OpenStatus::WrongSchema;
         result.problem = QStringLiteral("The file %1 is not a Tavoro database: %2.")
@@ -204,6 +226,41 @@ std::unique_ptr<Database> Database::create(const QString& path,
     if (!opened.db)
         throw DbError(opened.problem);
     return std::move(opened.db);
+}
+
+QString Database::upgradeFrom(int version)
+{
+    // A copy of the file as it was comes first, so the owner keeps the old version whatever
+    // the upgrade does.
+    const QFileInfo info(m_path);
+    const QString copy = info.dir().filePath(QStringLiteral("tavoro-v%1.mdb").arg(version));
+    if (!QFile::exists(copy)) {
+        QSqlQuery vacuum(m_db);
+        vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
+        vacuum.addBindValue(copy);
+        if (!vacuum.exec())
+            return QStringLiteral("The file %1 could not be upgraded: its copy %2 could not be "
+                                  "written (%3). The file is left as it was.")
+                .arg(m_path, copy, vacuum.lastError().text());
+    }
+    try {
+        Transaction t(*this);
+        for (const SchemaUpgrade& step : schemaUpgrades()) {
+            if (step.toVersion <= version)
+                continue;
+            for (const QString& statement : step.statements)
+                plain(statement);
+        }
+        plain(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        t.commit();
+    } catch (const DbError& e) {
+        return QStringLiteral("The file %1 could not be upgraded from version %2 (%3). The file "
+                              "is left as it was; a copy of it is %4.")
+            .arg(m_path)
+            .arg(version)
+            .arg(e.text(), copy);
+    }
+    return QString();
 }
 
 QSqlQuery& Database::prepared(const QString& sql)

@@ -18,7 +18,8 @@
 class Database
 {
 public:
-    enum class OpenStatus { Ok, Missing, NotADatabase, Unreadable, WrongSchema, InUse };
+    enum class OpenStatus { Ok, Missing, NotADatabase, Unreadable, WrongSchema, InUse,
+                            UpgradeFailed };
     struct OpenResult
     {
         std::unique_ptr<Database> db;
@@ -62,6 +63,9 @@ private:
     QSqlQuery& prepared(const QString& sql);
     void execOrThrow(QSqlQuery& q, const QString& sql);
     void plain(const QString& sql);
+    // Brings a file of an older schema version up to kSchemaVersion in one transaction, after
+    // writing a copy of it beside it. Returns the message for the operator, empty on success.
+    QString upgradeFrom(int version);
     void begin();
     void commit();
     void rollback();

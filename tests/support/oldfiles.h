@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Files as older versions of the program wrote them, for the upgrade tests: the frozen
+// version-1 schema with the upgrade steps up to `version` applied, built straight through
+// SQLite (not through Database, which would upgrade it). `seedSql` runs after the schema, so a
+// test can put rows in every table of that version. Throws DbError on a failed statement.
+void createFileAtVersion(const QString& path, int version, const QStringList& seedSql = {});
+
+// The tables and indexes of a file as normalised CREATE statements, sorted, for comparing the
+// catalog of an upgraded file with that of a new one.
+QStringList catalogOf(const QString& path);

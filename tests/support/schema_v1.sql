@@ -1,0 +1,202 @@
+-- tavoro.mdb as version 1 of the program wrote it. Frozen: the upgrade tests build old files from it.
+--
+-- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
+-- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
+-- REAL; date-time is TEXT 'YYYY-MM-DD HH:MM:SS' local time, NULL where nothing is set yet;
+-- yes/no is INTEGER 0 or 1; auto-number is INTEGER PRIMARY KEY AUTOINCREMENT.
+-- Tables are STRICT, so the file itself refuses text in a number column.
+
+CREATE TABLE tblSettings (
+    currentTill      TEXT    NOT NULL DEFAULT '-1' COLLATE NOCASE,
+    hasTax           INTEGER NOT NULL DEFAULT 0 CHECK (hasTax IN (0, 1)),
+    taxRate          REAL    NOT NULL DEFAULT 0,
+    layoutBackColor  INTEGER NOT NULL DEFAULT 0 CHECK (layoutBackColor BETWEEN -2147483648 AND 2147483647),
+    businessName     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    businessStreet   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    businessCity     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    businessState    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    businessZip      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    businessPhone    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    businessMisc     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+
+CREATE TABLE tblTill (
+    empid          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
+    startingCash   INTEGER NOT NULL DEFAULT 0,
+    currentCash    INTEGER NOT NULL DEFAULT 0,
+    currentCheck   INTEGER NOT NULL DEFAULT 0,
+    currentCredit  INTEGER NOT NULL DEFAULT 0,
+    currentAccount INTEGER NOT NULL DEFAULT 0 CHECK (currentAccount BETWEEN -32768 AND 32767)
+) STRICT;
+
+CREATE TABLE tblClosedTill (
+    recordNumber  INTEGER PRIMARY KEY AUTOINCREMENT,
+    tillNumber    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    hundreds      INTEGER NOT NULL DEFAULT 0 CHECK (hundreds BETWEEN -2147483648 AND 2147483647),
+    fifties       INTEGER NOT NULL DEFAULT 0 CHECK (fifties BETWEEN -2147483648 AND 2147483647),
+    twenties      INTEGER NOT NULL DEFAULT 0 CHECK (twenties BETWEEN -2147483648 AND 2147483647),
+    tens          INTEGER NOT NULL DEFAULT 0 CHECK (tens BETWEEN -2147483648 AND 2147483647),
+    fives         INTEGER NOT NULL DEFAULT 0 CHECK (fives BETWEEN -2147483648 AND 2147483647),
+    twos          INTEGER NOT NULL DEFAULT 0 CHECK (twos BETWEEN -2147483648 AND 2147483647),
+    ones          INTEGER NOT NULL DEFAULT 0 CHECK (ones BETWEEN -2147483648 AND 2147483647),
+    dollarCoins   INTEGER NOT NULL DEFAULT 0 CHECK (dollarCoins BETWEEN -2147483648 AND 2147483647),
+    halfDollars   INTEGER NOT NULL DEFAULT 0 CHECK (halfDollars BETWEEN -2147483648 AND 2147483647),
+    quarters      INTEGER NOT NULL DEFAULT 0 CHECK (quarters BETWEEN -2147483648 AND 2147483647),
+    dimes         INTEGER NOT NULL DEFAULT 0 CHECK (dimes BETWEEN -2147483648 AND 2147483647),
+    nickels       INTEGER NOT NULL DEFAULT 0 CHECK (nickels BETWEEN -2147483648 AND 2147483647),
+    pennies       INTEGER NOT NULL DEFAULT 0 CHECK (pennies BETWEEN -2147483648 AND 2147483647),
+    cashTotal     INTEGER NOT NULL DEFAULT 0,
+    checkTotal    INTEGER NOT NULL DEFAULT 0,
+    creditTotal   INTEGER NOT NULL DEFAULT 0,
+    startingCash  INTEGER NOT NULL DEFAULT 0,
+    cashCounted   INTEGER NOT NULL DEFAULT 0,
+    checkCounted  INTEGER NOT NULL DEFAULT 0,
+    creditCounted INTEGER NOT NULL DEFAULT 0,
+    variance      INTEGER NOT NULL DEFAULT 0,
+    dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed)
+) STRICT;
+
+CREATE TABLE tblPoolTable (
+    tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
+    playersActive     INTEGER NOT NULL DEFAULT 0 CHECK (playersActive BETWEEN -32768 AND 32767),
+    playersInactive   INTEGER NOT NULL DEFAULT 0 CHECK (playersInactive BETWEEN -32768 AND 32767),
+    timeIn            TEXT CHECK (timeIn IS NULL OR datetime(timeIn, '+0 seconds') IS timeIn),
+    alarmset          INTEGER NOT NULL DEFAULT 0 CHECK (alarmset IN (0, 1)),
+    timeLimitAlarmSet INTEGER NOT NULL DEFAULT 0 CHECK (timeLimitAlarmSet IN (0, 1)),
+    timeLimitAlarm    INTEGER NOT NULL DEFAULT 0 CHECK (timeLimitAlarm BETWEEN -32768 AND 32767),
+    costAlarmSet      INTEGER NOT NULL DEFAULT 0 CHECK (costAlarmSet IN (0, 1)),
+    costAlarm         INTEGER NOT NULL DEFAULT 0
+) STRICT;
+
+-- Column order fixed: ordinals 0..10 are read by position.
+CREATE TABLE tblPoolTableSettings (
+    tableNo            INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
+    rate1              INTEGER NOT NULL DEFAULT 0,
+    rate2              INTEGER NOT NULL DEFAULT 0,
+    rate3              INTEGER NOT NULL DEFAULT 0,
+    rate4              INTEGER NOT NULL DEFAULT 0,
+    rate5              INTEGER NOT NULL DEFAULT 0,
+    rate6              INTEGER NOT NULL DEFAULT 0,
+    rate7              INTEGER NOT NULL DEFAULT 0,
+    rate8              INTEGER NOT NULL DEFAULT 0,
+    rate9              INTEGER NOT NULL DEFAULT 0,
+    minChargePerPlayer INTEGER NOT NULL DEFAULT 0,
+    tableColor         INTEGER NOT NULL DEFAULT 0 CHECK (tableColor BETWEEN -2147483648 AND 2147483647),
+    "Left"             REAL    NOT NULL DEFAULT 0,
+    "Top"              REAL    NOT NULL DEFAULT 0,
+    Width              REAL    NOT NULL DEFAULT 0,
+    Height             REAL    NOT NULL DEFAULT 0
+) STRICT;
+
+CREATE TABLE tblPlayer (
+    tableNo         INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo        INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
+    memberID        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    Name            TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    active          INTEGER NOT NULL DEFAULT 0 CHECK (active IN (0, 1)),
+    timeIn          TEXT CHECK (timeIn IS NULL OR datetime(timeIn, '+0 seconds') IS timeIn),
+    timeActive      TEXT CHECK (timeActive IS NULL OR datetime(timeActive, '+0 seconds') IS timeActive),
+    timeinactive    TEXT CHECK (timeinactive IS NULL OR datetime(timeinactive, '+0 seconds') IS timeinactive),
+    playerTableCost INTEGER NOT NULL DEFAULT 0,
+    openOrderCost   INTEGER NOT NULL DEFAULT 0,
+    award           INTEGER NOT NULL DEFAULT 0,
+    takeaward       INTEGER NOT NULL DEFAULT 0 CHECK (takeaward IN (0, 1)),
+    PRIMARY KEY (tableNo, playerNo)
+) STRICT;
+
+-- Column order fixed: ordinals 0..6 are read by position.
+CREATE TABLE tblItem (
+    itemID          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
+    itemDescription TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    itemGroup       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    unitCost        INTEGER NOT NULL DEFAULT 0,
+    itemsPerUnit    INTEGER NOT NULL DEFAULT 0 CHECK (itemsPerUnit BETWEEN -32768 AND 32767),
+    itemPrice       INTEGER NOT NULL DEFAULT 0,
+    quantityInStock INTEGER NOT NULL DEFAULT 0 CHECK (quantityInStock BETWEEN -32768 AND 32767)
+) STRICT;
+
+CREATE TABLE tblOpenOrders (
+    recordNumber INTEGER PRIMARY KEY AUTOINCREMENT,
+    lineItemID   INTEGER NOT NULL DEFAULT 0 CHECK (lineItemID BETWEEN -2147483648 AND 2147483647),
+    itemID       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    quantity     REAL    NOT NULL DEFAULT 0,
+    linePrice    INTEGER NOT NULL DEFAULT 0,
+    isTable      INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1)),
+    "table"      INTEGER NOT NULL DEFAULT 0 CHECK ("table" BETWEEN -32768 AND 32767),
+    player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767)
+) STRICT;
+CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
+CREATE INDEX idxOpenOrdersPlayer ON tblOpenOrders ("table", player);
+
+CREATE TABLE tblTransaction (
+    transactionID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    transactionDate  TEXT CHECK (transactionDate IS NULL OR datetime(transactionDate, '+0 seconds') IS transactionDate),
+    empid            TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    totalCost        INTEGER NOT NULL DEFAULT 0,
+    amountPaidCash   INTEGER NOT NULL DEFAULT 0,
+    amountPaidCheck  INTEGER NOT NULL DEFAULT 0,
+    amountPaidCredit INTEGER NOT NULL DEFAULT 0,
+    "Change"         INTEGER NOT NULL DEFAULT 0
+) STRICT;
+
+CREATE TABLE tblLineItem (
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    itemID        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    quantity      REAL    NOT NULL DEFAULT 0,
+    linePrice     INTEGER NOT NULL DEFAULT 0
+) STRICT;
+CREATE INDEX idxLineItemTransaction ON tblLineItem (transactionID);
+
+CREATE TABLE tblEmployeePersonal (
+    empid             TEXT NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
+    "Password"        TEXT NOT NULL DEFAULT '' COLLATE BINARY,
+    firstName         TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    middleInitial     TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    lastName          TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    address1          TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    address2          TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    city              TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    state             TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    zipCode           TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    phone             TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    phone2            TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    gender            TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    dateOfBirth       TEXT CHECK (dateOfBirth IS NULL OR datetime(dateOfBirth, '+0 seconds') IS dateOfBirth),
+    dateOfHire        TEXT CHECK (dateOfHire IS NULL OR datetime(dateOfHire, '+0 seconds') IS dateOfHire),
+    dateOfTermination TEXT CHECK (dateOfTermination IS NULL OR datetime(dateOfTermination, '+0 seconds') IS dateOfTermination),
+    SSN               TEXT NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+
+-- Column order fixed: the rights are read by ordinal (3..8).
+CREATE TABLE tblEmployeeSecurity (
+    empid              TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
+    payrate            REAL    NOT NULL DEFAULT 0,
+    lastraise          TEXT CHECK (lastraise IS NULL OR datetime(lastraise, '+0 seconds') IS lastraise),
+    openAllCashDrawers INTEGER NOT NULL DEFAULT 0 CHECK (openAllCashDrawers IN (0, 1)),
+    changeInventory    INTEGER NOT NULL DEFAULT 0 CHECK (changeInventory IN (0, 1)),
+    memberManagement   INTEGER NOT NULL DEFAULT 0 CHECK (memberManagement IN (0, 1)),
+    employeeManagement INTEGER NOT NULL DEFAULT 0 CHECK (employeeManagement IN (0, 1)),
+    tableManagement    INTEGER NOT NULL DEFAULT 0 CHECK (tableManagement IN (0, 1)),
+    settings           INTEGER NOT NULL DEFAULT 0 CHECK (settings IN (0, 1))
+) STRICT;
+
+CREATE TABLE tblMember (
+    memberID       TEXT NOT NULL COLLATE NOCASE UNIQUE CHECK (memberID <> ''),
+    firstName      TEXT NOT NULL COLLATE NOCASE CHECK (firstName <> ''),
+    middleInitial  TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    lastName       TEXT NOT NULL COLLATE NOCASE CHECK (lastName <> ''),
+    nickName       TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    address1       TEXT NOT NULL COLLATE NOCASE CHECK (address1 <> ''),
+    address2       TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    city           TEXT NOT NULL COLLATE NOCASE CHECK (city <> ''),
+    state          TEXT NOT NULL COLLATE NOCASE CHECK (state <> ''),
+    zipCode        TEXT NOT NULL COLLATE NOCASE CHECK (zipCode <> ''),
+    dateOfBirth    TEXT NOT NULL CHECK (datetime(dateOfBirth, '+0 seconds') IS dateOfBirth),
+    gender         TEXT NOT NULL COLLATE NOCASE CHECK (gender <> ''),
+    empid          TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    dateOfPurchase TEXT CHECK (dateOfPurchase IS NULL OR datetime(dateOfPurchase, '+0 seconds') IS dateOfPurchase),
+    expiration     TEXT CHECK (expiration IS NULL OR datetime(expiration, '+0 seconds') IS expiration)
+) STRICT;
+CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName);
+
+PRAGMA user_version = 1;
