@@ -13,7 +13,13 @@ QHash<QString, QList<ColumnInfo>> buildColumns()
         {"currentTill", T::Text},     {"hasTax", T::YesNo},         {"taxRate", T::Double},
         {"layoutBackColor", T::Int32}, {"businessName", T::Text},   {"businessStreet", T::Text},
         {"businessCity", T::Text},    {"businessState", T::Text},   {"businessZip", T::Text},
-        {"businessPhone", T::Text},   {"businessMisc", T::Text}};
+        {"businessPhone", T::Text},   {"businessMisc", T::Text},
+        {"printReceipt", T::YesNo},   {"receiptPrinter", T::Text},  {"reportPrinter", T::Text},
+        {"alwaysPdf", T::YesNo},      {"pdfFolder", T::Text},
+        {"applyMinimumCharge", T::YesNo}, {"backupsEnabled", T::YesNo},
+        {"backupsToKeep", T::Int16}};
+    c[QStringLiteral("tblOpeningHours")] = {
+        {"weekday", T::Int16}, {"opens", T::Text}, {"closes", T::Text}, {"closed", T::YesNo}};
     c[QStringLiteral("tblTill")] = {
         {"empid", T::Text},          {"startingCash", T::Currency}, {"currentCash", T::Currency},
         {"currentCheck", T::Currency}, {"currentCredit", T::Currency},
@@ -107,5 +113,5 @@ QStringList schemaTableNames()
             QStringLiteral("tblItem"), QStringLiteral("tblOpenOrders"),
             QStringLiteral("tblTransaction"), QStringLiteral("tblLineItem"),
             QStringLiteral("tblEmployeePersonal"), QStringLiteral("tblEmployeeSecurity"),
-            QStringLiteral("tblMember")};
+            QStringLiteral("tblMember"), QStringLiteral("tblOpeningHours")};
 }
