@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 1 (PRAGMA user_version = 1).
+-- tavoro.mdb, schema version 2 (PRAGMA user_version = 2).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -25,8 +25,26 @@ CREATE TABLE tblSettings (
     businessState    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     businessZip      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     businessPhone    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
-    businessMisc     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+    businessMisc     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printReceipt INTEGER NOT NULL DEFAULT 0 CHECK (printReceipt IN (0, 1)),
+    receiptPrinter TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    reportPrinter TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    alwaysPdf INTEGER NOT NULL DEFAULT 0 CHECK (alwaysPdf IN (0, 1)),
+    pdfFolder TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    applyMinimumCharge INTEGER NOT NULL DEFAULT 0 CHECK (applyMinimumCharge IN (0, 1)),
+    backupsEnabled INTEGER NOT NULL DEFAULT 1 CHECK (backupsEnabled IN (0, 1)),
+    backupsToKeep INTEGER NOT NULL DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767)
 ) STRICT;
+
+-- One row per weekday (1 = Monday .. 7 = Sunday). A closing time before the opening time
+-- is on the next day; equal times mean open around the clock.
+CREATE TABLE tblOpeningHours (
+    weekday INTEGER NOT NULL PRIMARY KEY CHECK (weekday BETWEEN 1 AND 7), -- int16
+    opens   TEXT    NOT NULL DEFAULT '00:00' CHECK (opens GLOB '[0-2][0-9]:[0-5][0-9]' AND opens < '24:00'),
+    closes  TEXT    NOT NULL DEFAULT '00:00' CHECK (closes GLOB '[0-2][0-9]:[0-5][0-9]' AND closes < '24:00'),
+    closed  INTEGER NOT NULL DEFAULT 0 CHECK (closed IN (0, 1))
+) STRICT;
+INSERT INTO tblOpeningHours (weekday) VALUES (1), (2), (3), (4), (5), (6), (7);
 
 CREATE TABLE tblTill (
     empid          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
@@ -146,6 +164,7 @@ CREATE TABLE tblTransaction (
     amountPaidCredit INTEGER NOT NULL DEFAULT 0, -- currency
     "Change"         INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
+CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
 
 CREATE TABLE tblLineItem (
     transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
@@ -207,4 +226,4 @@ CREATE TABLE tblMember (
 ) STRICT;
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName);
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

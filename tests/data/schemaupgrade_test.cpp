@@ -21,7 +21,9 @@ TEST(SchemaUpgrade, StepsAreNumberedOneAfterAnotherUpToTheSchemaVersion)
 TEST(SchemaUpgrade, EveryOlderVersionUpgradesToTheCatalogOfANewFile)
 {
     TestDatabase fresh;
+    fresh.close(); // the program's lock keeps other connections out while it runs
     const QStringList expected = catalogOf(fresh.path());
+    ASSERT_FALSE(expected.isEmpty());
     for (int version = 1; version < kSchemaVersion; ++version) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
