@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "data/recordset.h"
+#include "data/schema.h"
 #include "tests/support/testdb.h"
 
 // Files the program refuses at open are the table of tests/data/filecases_test.cpp.
@@ -13,7 +14,7 @@ TEST(Database, CreatedFileOpensAndHoldsTheSchemaVersion)
     t.reopen();
     auto q = t.db().read(QStringLiteral("PRAGMA user_version"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(0).toInt(), kSchemaVersion);
     EXPECT_FALSE(QFile::exists(t.path() + QStringLiteral(".new")));
 }
 

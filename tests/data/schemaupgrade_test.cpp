@@ -23,7 +23,9 @@ TEST(SchemaUpgrade, StepsAreNumberedOneAfterAnotherUpToTheSchemaVersion)
 TEST(SchemaUpgrade, EveryOlderVersionUpgradesToTheCatalogOfANewFile)
 {
     TestDatabase fresh;
+    fresh.close(); // the program's lock keeps other connections out while it runs
     const QStringList expected = catalogOf(fresh.path());
+    ASSERT_FALSE(expected.isEmpty());
     for (int version = 1; version < kSchemaVersion; ++version) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
@@ -54,26 +56,30 @@ TEST(SchemaUpgrade, KeepsEveryRowAndACopyAndSaysSo)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
-    const QString copy = dir.filePath(QStringLiteral("tavoro-v%1.mdb").arg(kSchemaVersion));
-    const QString secondCopy =
-        dir.filePath(QStringLiteral("tavoro-v%1-2.mdb").arg(kSchemaVersion));
-    createFileAtVersion(path, kSchemaVersion, rowsInEveryVersion1Table());
+    const QString copy = dir.filePath(QStringLiteral("tavoro-v1.mdb"));
+    const QString secondCopy = dir.filePath(QStringLiteral("tavoro-v1-2.mdb"));
+    createFileAtVersion(path, 1, rowsInEveryVersion1Table());
     QFile::copy(path, copy); // left by an earlier upgrade
     const QByteArray earlierCopy = fileHash(copy);
     const QStringList rowsBefore = rowsOf(path, path);
-    for (const QString& table : schemaTableNames()) {
-        EXPECT_TRUE(rowsBefore.join(u'\n').contains(table + QStringLiteral(": ")))
-            << "no row in " << table.toStdString();
+    for (const QString& entry : catalogOf(path)) {
+        const QString table = entry.section(u' ', 1, 1);
+        if (entry.startsWith(QLatin1String("table ")) && table != QLatin1String("sqlite_sequence")) {
+            EXPECT_TRUE(rowsBefore.join(u'\n').contains(table + QStringLiteral(": ")))
+                << "no row in " << table.toStdString();
+        }
     }
 
-    ScopedUpgradeSteps steps({{kSchemaVersion + 1, "members get a note",
-                               {QStringLiteral("ALTER TABLE tblMember ADD COLUMN note TEXT NOT "
-                                               "NULL DEFAULT '' COLLATE NOCASE")}}});
+    // Every real step, and one more of the test's own after them.
+    QList<SchemaUpgrade> all = schemaUpgrades();
+    all.append({kSchemaVersion + 1, "members get a note",
+                {QStringLiteral("ALTER TABLE tblMember ADD COLUMN note TEXT NOT NULL DEFAULT '' "
+                                "COLLATE NOCASE")}});
+    ScopedUpgradeSteps steps(all);
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
-    EXPECT_TRUE(opened.notice.contains(QStringLiteral("upgraded from version %1 to version %2")
-                                           .arg(kSchemaVersion)
-                                           .arg(kSchemaVersion + 1)))
+    EXPECT_TRUE(opened.notice.contains(
+        QStringLiteral("upgraded from version 1 to version %1").arg(kSchemaVersion + 1)))
         << opened.notice.toStdString();
     EXPECT_TRUE(opened.notice.contains(QLatin1String("members get a note")));
     EXPECT_TRUE(opened.notice.contains(secondCopy)) << opened.notice.toStdString();
@@ -105,7 +111,8 @@ TEST(SchemaUpgrade, AFailedUpgradeLeavesTheFileByteForByte)
     EXPECT_EQ(opened.status, Database::OpenStatus::UpgradeFailed);
     EXPECT_TRUE(opened.problem.contains(QLatin1String("could not be upgraded")));
     EXPECT_TRUE(opened.problem.contains(QLatin1String("left as it was")));
-    EXPECT_TRUE(opened.problem.contains(dir.filePath(QStringLiteral("tavoro-v1.mdb"))));
+    EXPECT_TRUE(opened.problem.contains(
+        dir.filePath(QStringLiteral("tavoro-v%1.mdb").arg(kSchemaVersion))));
     EXPECT_EQ(fileHash(path), before);
     for (const char* log : {"-wal", "-shm", "-journal", ".lock"})
         EXPECT_FALSE(QFile::exists(path + QLatin1String(log))) << log;
