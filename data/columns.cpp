@@ -42,7 +42,8 @@ QHash<QString, QList<ColumnInfo>> buildColumns()
         {"tableNo", T::Int16},       {"playerNo", T::Int16},        {"memberID", T::Text},
         {"Name", T::Text},           {"active", T::YesNo},          {"timeIn", T::DateTime},
         {"timeActive", T::DateTime}, {"timeinactive", T::DateTime}, {"playerTableCost", T::Currency},
-        {"openOrderCost", T::Currency}, {"award", T::Currency},     {"takeaward", T::YesNo}};
+        {"openOrderCost", T::Currency}, {"award", T::Currency},     {"takeaward", T::YesNo},
+        {"intervalBilled", T::Currency}};
     c[QStringLiteral("tblItem")] = {
         {"itemID", T::Text},       {"itemDescription", T::Text}, {"itemGroup", T::Text},
         {"unitCost", T::Currency}, {"itemsPerUnit", T::Int16},   {"itemPrice", T::Currency},

@@ -4,4 +4,4 @@
 const char* schemaSql();
 
 // The schema version the program reads and writes (PRAGMA user_version).
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 1 (PRAGMA user_version = 1).
+-- tavoro.mdb, schema version 2 (PRAGMA user_version = 2).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -71,16 +71,16 @@ CREATE TABLE tblPoolTable (
 -- Column order fixed: ordinals 0..10 are read by position.
 CREATE TABLE tblPoolTableSettings (
     tableNo            INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
-    rate1              INTEGER NOT NULL DEFAULT 0,
-    rate2              INTEGER NOT NULL DEFAULT 0,
-    rate3              INTEGER NOT NULL DEFAULT 0,
-    rate4              INTEGER NOT NULL DEFAULT 0,
-    rate5              INTEGER NOT NULL DEFAULT 0,
-    rate6              INTEGER NOT NULL DEFAULT 0,
-    rate7              INTEGER NOT NULL DEFAULT 0,
-    rate8              INTEGER NOT NULL DEFAULT 0,
-    rate9              INTEGER NOT NULL DEFAULT 0,
-    minChargePerPlayer INTEGER NOT NULL DEFAULT 0,
+    rate1              INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0),
+    rate2              INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0),
+    rate3              INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0),
+    rate4              INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0),
+    rate5              INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0),
+    rate6              INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0),
+    rate7              INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0),
+    rate8              INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0),
+    rate9              INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0),
+    minChargePerPlayer INTEGER NOT NULL DEFAULT 0 CHECK (minChargePerPlayer >= 0),
     tableColor         INTEGER NOT NULL DEFAULT 0 CHECK (tableColor BETWEEN -2147483648 AND 2147483647),
     "Left"             REAL    NOT NULL DEFAULT 0,
     "Top"              REAL    NOT NULL DEFAULT 0,
@@ -101,6 +101,7 @@ CREATE TABLE tblPlayer (
     openOrderCost   INTEGER NOT NULL DEFAULT 0,
     award           INTEGER NOT NULL DEFAULT 0,
     takeaward       INTEGER NOT NULL DEFAULT 0 CHECK (takeaward IN (0, 1)),
+    intervalBilled  INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (tableNo, playerNo)
 ) STRICT;
 
@@ -199,4 +200,4 @@ CREATE TABLE tblMember (
 ) STRICT;
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName);
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -604,6 +604,7 @@ void frmPurchase::confirmed()
     SaleToPost sale;
     sale.purchaseID = m_purchaseID;
     sale.till = m_services.globals.assignedTill;
+    sale.taxRate = m_services.globals.currentTaxRate;
     sale.saleTotal = m_payment.saleTotal();
     sale.paidCash = m_payment.paidCash();
     sale.paidCheck = m_payment.paidCheck();
@@ -629,6 +630,23 @@ void frmPurchase::confirmed()
         showTillError();
         return;
     }
+    if (posted.outcome == PostedSale::Outcome::NoLines
+        || posted.outcome == PostedSale::Outcome::TotalChanged) {
+        const QString why =
+            posted.outcome == PostedSale::Outcome::NoLines
+                ? QStringLiteral("This sale has no lines on file, so it cannot be posted.")
+                : QStringLiteral("The lines of this sale on file come to ")
+                      + moneyText(posted.totalOnFile) + QStringLiteral(", not the ")
+                      + moneyText(sale.saleTotal)
+                      + QStringLiteral(" the payment was taken for.");
+        m_services.dialogs.warn(this,
+                                why + QStringLiteral("\nNothing was stored; the payment must "
+                                                     "be taken again."),
+                                QStringLiteral("Transaction Error"));
+        refreshSubTotalFromFile();
+        notConfirmed();
+        return;
+    }
     m_saleConfirmed = true;
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
@@ -642,6 +660,17 @@ void frmPurchase::confirmed()
         main->repopulateSummary();
     }
     close();
+}
+
+void frmPurchase::refreshSubTotalFromFile()
+{
+    try {
+        m_subTotal = pendingSubTotal(m_services.db, m_purchaseID);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    m_txtSubTotal->setText(moneyText(m_subTotal));
 }
 
 void frmPurchase::notConfirmed()

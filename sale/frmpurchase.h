@@ -80,6 +80,9 @@ private:
     void applyPayment();
     void confirmed();
     void notConfirmed();
+    // The sub-total as the purchase's rows on file come to, after posting refused a total
+    // that no longer matched them.
+    void refreshSubTotalFromFile();
 
     void chargeToPlayer();
     void leaveOrderOpen();

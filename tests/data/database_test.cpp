@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "data/recordset.h"
+#include "data/schema.h"
 #include "tests/support/testdb.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(Database, CreatedFileOpensAndHoldsTheSchemaVersion)
     t.reopen();
     auto q = t.db().read(QStringLiteral("PRAGMA user_version"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(0).toInt(), kSchemaVersion);
     EXPECT_FALSE(QFile::exists(t.path() + QStringLiteral(".new")));
 }
 
