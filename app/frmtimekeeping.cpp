@@ -528,9 +528,17 @@ void frmTimeKeeping::onLookupMember()
 
 void frmTimeKeeping::onResetTables()
 {
-    if (m_status->isShown())
-        m_status->closeTableStatus();
+    const QString title = QStringLiteral("Reset Tables");
     try {
+        const ResetLoss loss = resetTablesLoss(m_services.db);
+        if (loss.nothingSignedIn()) {
+            m_services.dialogs.inform(this, QStringLiteral("No table is signed in."), title);
+            return;
+        }
+        if (!m_services.dialogs.askYesNoDefaultNo(this, resetTablesQuestion(loss), title))
+            return;
+        if (m_status->isShown())
+            m_status->closeTableStatus();
         resetTables(m_services.db);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));

@@ -586,10 +586,11 @@ void frmTillCountDown::openReprint()
 
 void frmTillCountDown::printReport(std::optional<qint32> recordNumber)
 {
-    const ReportOutcome outcome =
-        printTillReport(m_services.db, m_services.printer, m_services.globals.businessHeader,
-                        recordNumber);
-    if (outcome == ReportOutcome::Failed) {
+    const TillReportOutput result = outputTillReport(m_services, recordNumber);
+    if (result.output.outcome == DocumentOutput::Outcome::SavedAsPdf)
+        m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::TillReport,
+                                                          result.output.pdfPath));
+    if (result.outcome == ReportOutcome::Failed) {
         m_services.dialogs.inform(
             this, QStringLiteral("An error has occurred trying to print the report.\n"
                                  "Please check your printer connection."));

@@ -26,7 +26,7 @@ TEST(SchemaUpgrade, StepsAreNumberedOneAfterAnotherUpToTheSchemaVersion)
 TEST(SchemaUpgrade, EveryOlderVersionUpgradesToTheCatalogOfANewFile)
 {
     TestDatabase fresh;
-    fresh.close(); // the program holds its file exclusively while it is open
+    fresh.close(); // the program's lock keeps other connections out while it runs
     const QStringList expected = catalogOf(fresh.path());
     ASSERT_FALSE(expected.isEmpty());
     for (int version = 1; version < kSchemaVersion; ++version) {
@@ -44,9 +44,9 @@ TEST(SchemaUpgrade, EveryOlderVersionUpgradesToTheCatalogOfANewFile)
 
 namespace {
 
-// One row in every table of a version-1 file; table 2's rates include negative ones, as the
-// rate dialog of version 1 could store them.
-const QStringList kVersion1Rows = {
+// Rows in every table of a version-2 file (its opening hours come with the file); table 2's
+// rates include negative ones, as the rate dialog of version 2 could store them.
+const QStringList kVersion2Rows = {
     QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
     QStringLiteral("INSERT INTO tblTill (empid, startingCash, currentCash) "
                    "VALUES ('1', 1000000, 250000)"),
@@ -97,27 +97,27 @@ QString rowsOf(Database& db, const QString& table, const QStringList& leaveOut =
 
 } // namespace
 
-TEST(SchemaUpgrade, ToVersion2KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAfterwards)
+TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAfterwards)
 {
     QTemporaryDir dir;
-    const QString v1Path = dir.filePath(QStringLiteral("v1.mdb"));
+    const QString oldPath = dir.filePath(QStringLiteral("v2.mdb"));
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
-    createFileAtVersion(v1Path, 1, kVersion1Rows);
-    ASSERT_TRUE(QFile::copy(v1Path, path));
+    createFileAtVersion(oldPath, 2, kVersion2Rows);
+    ASSERT_TRUE(QFile::copy(oldPath, path));
 
-    // The rows as version 1 holds them, read before the upgrade.
+    // The rows as version 2 holds them, read before the upgrade.
     QMap<QString, QString> before;
     {
-        QSqlDatabase v1 = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("v1-rows"));
-        v1.setDatabaseName(v1Path);
-        ASSERT_TRUE(v1.open());
-        QSqlQuery tables(v1);
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("v2-rows"));
+        old.setDatabaseName(oldPath);
+        ASSERT_TRUE(old.open());
+        QSqlQuery tables(old);
         tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                    "AND name NOT LIKE 'sqlite_%'"));
         while (tables.next()) {
             const QString table = tables.value(0).toString();
-            QSqlQuery rows(v1);
+            QSqlQuery rows(old);
             rows.exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY 1"));
             QString text;
             while (rows.next()) {
@@ -128,9 +128,9 @@ TEST(SchemaUpgrade, ToVersion2KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
             }
             before.insert(table, text);
         }
-        v1.close();
+        old.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("v1-rows"));
+    QSqlDatabase::removeDatabase(QStringLiteral("v2-rows"));
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

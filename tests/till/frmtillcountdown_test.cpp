@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -460,6 +461,27 @@ TEST_F(CountDown, PrintingFailureAfterStoringThenReprint)
     EXPECT_EQ(t.printer.lastTexts()[2], QStringLiteral("Till Number = 3\n"));
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(t.dialogs.count(), 0);
+}
+
+// A hall without a printer gets its report as a file beside tavoro.mdb, after the till was
+// closed, and is told where the file is.
+TEST_F(CountDown, WithoutAPrinterTheReportIsWrittenAsAPdfFile)
+{
+    t.printer.setInstalled({});
+    open();
+    countExample();
+    key(Qt::Key_Y);
+    const QString pdf = t.database.folder() + QStringLiteral("/reports/till-report-1-2026-12-22.pdf");
+    ASSERT_EQ(t.printer.count(), 1);
+    EXPECT_EQ(t.printer.targets.first(), (PrintTarget{QString(), pdf, Paper::Page}));
+    EXPECT_EQ(t.printer.lastTexts()[2], QStringLiteral("Till Number = 3\n"));
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Information);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("The till report was written to\n") + QDir::toNativeSeparators(pdf));
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(closedTills(), 1);
+    EXPECT_EQ(tillThree(), (QList<QVariant>{units(100), 0, 0, 0, 0}));
 }
 
 TEST_F(CountDown, ReprintListsTheLastFifteenDaysAndPrintsOnlyRecordsOnFile)
