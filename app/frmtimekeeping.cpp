@@ -204,7 +204,7 @@ void frmTimeKeeping::buildHelpBand()
                             {QStringLiteral("T=Sign out entire table"),
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
-                             QStringLiteral("S=Quick Start")});
+                             QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player")});
     m_fraLayout = helpFrame(
         QStringLiteral("fraLayoutCommands"),
         {QStringLiteral("Ctrl+X = Exit table layout"),
@@ -528,9 +528,17 @@ void frmTimeKeeping::onLookupMember()
 
 void frmTimeKeeping::onResetTables()
 {
-    if (m_status->isShown())
-        m_status->closeTableStatus();
+    const QString title = QStringLiteral("Reset Tables");
     try {
+        const ResetLoss loss = resetTablesLoss(m_services.db);
+        if (loss.nothingSignedIn()) {
+            m_services.dialogs.inform(this, QStringLiteral("No table is signed in."), title);
+            return;
+        }
+        if (!m_services.dialogs.askYesNoDefaultNo(this, resetTablesQuestion(loss), title))
+            return;
+        if (m_status->isShown())
+            m_status->closeTableStatus();
         resetTables(m_services.db);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
