@@ -205,7 +205,7 @@ void frmTimeKeeping::buildHelpBand()
                             {QStringLiteral("T=Sign out entire table"),
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
-                             QStringLiteral("S=Quick Start")});
+                             QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player")});
     m_fraLayout = helpFrame(
         QStringLiteral("fraLayoutCommands"),
         {QStringLiteral("Ctrl+X = Exit table layout"),

@@ -27,22 +27,6 @@ bool mentions(const QSqlError& e, const char* what)
     return e.text().contains(QLatin1String(what), Qt::CaseInsensitive);
 }
 
-// The statements of the schema file, comments removed.
-QStringList schemaStatements()
-{
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(schemaSql()).split(u'\n')) {
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            lines << line;
-    }
-    QStringList statements;
-    for (const QString& s : lines.join(u'\n').split(u';')) {
-        if (!s.trimmed().isEmpty())
-            statements << s.trimmed();
-    }
-    return statements;
-}
-
 // What is wrong with the tables of an opened file, or empty when they are as expected.
 QString schemaProblem(QSqlDatabase& db)
 {
@@ -206,7 +190,7 @@ std::unique_ptr<Database> Database::create(const QString& path,
                               .arg(building, db.m_db.lastError().text()));
         try {
             Transaction t(db);
-            for (const QString& statement : schemaStatements())
+            for (const QString& statement : sqlStatements(QString::fromUtf8(schemaSql())))
                 db.plain(statement);
             if (seed)
                 seed(db);

@@ -231,6 +231,12 @@ bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &frmPurchase::lookUpCode);
         return false;
     }
+    // A click in the closed code box starts item entry, as Enter does while browsing.
+    if (event->type() == QEvent::MouseButtonPress && widget == m_txtCode
+        && !m_txtCode->isEnabled() && browsing()) {
+        startItemEntry();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || widget->window() != this)
         return false;
     if (event == m_lastKey && m_lastKeyReceiver && widget != m_lastKeyReceiver
@@ -247,7 +253,7 @@ bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
 bool frmPurchase::previewKey(QKeyEvent* key)
 {
     const int code = keyCode(*key);
-    if (m_picOpenOrder->isHidden() && !m_lstBag->isEnabled() && !m_entryMode) {
+    if (browsing()) {
         const bool keypad3 = key->key() == Qt::Key_3 && (key->modifiers() & Qt::KeypadModifier);
         if (code == KeyCode::kEnter || keypad3) {
             startItemEntry();
@@ -354,6 +360,11 @@ bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
     if (m_picOpenOrder->isAncestorOf(control))
         return m_picOpenOrder->fieldKey(control, key);
     return false;
+}
+
+bool frmPurchase::browsing() const
+{
+    return m_picOpenOrder->isHidden() && !m_lstBag->isEnabled() && !m_entryMode;
 }
 
 void frmPurchase::startItemEntry()

@@ -63,6 +63,8 @@ private:
     bool controlKey(QWidget* control, QKeyEvent* key);
     QWidget* controlOf(QObject* watched) const;
 
+    // No panel, no removing and no item entry: the letter commands and Enter are taken.
+    bool browsing() const;
     void startItemEntry();
     void codeEntered();
     void lookUpCode();

@@ -178,8 +178,9 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     QStringList keyLabels;
     for (const QLabel* l : control("fraGeneral")->findChildren<QLabel*>())
         keyLabels << l->text();
-    EXPECT_EQ(keyLabels, QStringList({"Enter=Sell Item", "C = Charge To Player", "Ctrl+Q = Quit",
-                                      "R = Remove Item", " Ctrl^Q= Quit"}));
+    EXPECT_EQ(keyLabels, QStringList({"Enter=Sell Item", "Enter on an empty Product Code = Payment",
+                                      "C = Charge To Player", "Ctrl+Q = Quit", "R = Remove Item",
+                                      " Ctrl^Q= Quit"}));
 
     EXPECT_EQ(text("lblPurchaseID"),
               QStringLiteral("Purchase ID = ") + QString::number(screen->purchaseID()));
@@ -290,6 +291,38 @@ TEST_F(SaleScreen, LeavingTheCodeBoxWithTheMouseLooksTheCodeUp)
     QTest::mouseClick(quantity, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("txtDescription") == "Beer"; }, 1000));
     EXPECT_EQ(text("lblPricePer"), QStringLiteral("$3.50"));
+}
+
+TEST_F(SaleScreen, AClickInTheCodeBoxStartsItemEntryAsEnterDoes)
+{
+    open();
+    auto* code = control<QLineEdit>("txtCode");
+    QTest::mouseClick(code, Qt::LeftButton);
+    EXPECT_TRUE(screen->entryMode());
+    EXPECT_TRUE(code->isEnabled());
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+    // The newcomer's way on: a code, its quantity, then Enter on the empty code to pay.
+    type(QStringLiteral("CK"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 1")});
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cboDiscount"));
+
+    // Where Enter would not start item entry, neither does a click.
+    key(Qt::Key_Escape);
+    key(Qt::Key_R);
+    ASSERT_TRUE(control("lstBag")->isEnabled());
+    QTest::mouseClick(code, Qt::LeftButton);
+    EXPECT_FALSE(screen->entryMode());
+    EXPECT_FALSE(code->isEnabled());
+    key(Qt::Key_Escape);
+    key(Qt::Key_C);
+    ASSERT_TRUE(control("picOpenOrder")->isVisible());
+    QTest::mouseClick(code, Qt::LeftButton);
+    EXPECT_FALSE(screen->entryMode());
+    EXPECT_FALSE(code->isEnabled());
 }
 
 TEST_F(SaleScreen, RemovingEndsWhenTheBagLosesTheFocus)

@@ -7,24 +7,10 @@
 #include <QSqlQuery>
 
 #include "data/dberror.h"
+#include "data/schema.h"
 #include "data/upgrades.h"
 
 namespace {
-
-QStringList statementsOf(const QString& sqlText)
-{
-    QStringList lines;
-    for (const QString& line : sqlText.split(u'\n')) {
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            lines << line;
-    }
-    QStringList statements;
-    for (const QString& s : lines.join(u'\n').split(u';')) {
-        if (!s.trimmed().isEmpty())
-            statements << s.trimmed();
-    }
-    return statements;
-}
 
 // Runs fn on a plain SQLite connection to path, closed and removed afterwards.
 template <typename Fn>
@@ -59,7 +45,7 @@ void createFileAtVersion(const QString& path, int version, const QStringList& se
     const QString v1 = QString::fromUtf8(frozen.readAll());
     withConnection(path, [&](QSqlDatabase& db) {
         run(db, QStringLiteral("BEGIN"));
-        for (const QString& s : statementsOf(v1))
+        for (const QString& s : sqlStatements(v1))
             run(db, s);
         for (const SchemaUpgrade& step : schemaUpgrades()) {
             if (step.toVersion > version)
