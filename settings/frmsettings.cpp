@@ -175,10 +175,9 @@ QWidget* frmSettings::buildHours()
             closes->setEnabled(!isClosed);
         });
     }
-    auto* note = new QLabel(QStringLiteral("A closing time before the opening time is after "
-                                           "midnight; equal times mean open all day."),
+    auto* note = new QLabel(QStringLiteral("Closing before opening: after midnight.\n"
+                                           "Equal times: open all day."),
                             frame);
-    note->setWordWrap(true);
     grid->addWidget(note, 8, 0, 1, 4);
     return frame;
 }
