@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/handoff.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "app/tillprompt.h"
@@ -116,8 +117,7 @@ frmTimeKeeping::~frmTimeKeeping()
 
 bool frmTimeKeeping::load()
 {
-    m_services.globals.saleTableNo = 0;
-    m_services.globals.salePlayerNo = 0;
+    setHandOff(m_services.globals, HandOff());
     m_services.globals.accessGranted = false;
     arrange();
     createOwnedScreens();

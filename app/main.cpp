@@ -11,6 +11,7 @@
 #include "app/frmtimekeeping.h"
 #include "app/hallfolder.h"
 #include "app/startup.h"
+#include "core/autobackup.h"
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv)
             result = app.exec();
         }
     }
+    // A clean exit: the day's file gets its copy before the session ends.
+    takeAutomaticBackup(services, nullptr);
     db->close();
     return result;
 }

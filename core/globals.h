@@ -34,4 +34,5 @@ struct Globals
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
     qint16 backupsToKeep = 30;
+    bool backupProblemShown = false; // a failed backup was reported once in this run
 };

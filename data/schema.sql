@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 2 (PRAGMA user_version = 2).
+-- tavoro.mdb, schema version 3 (PRAGMA user_version = 3).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -97,16 +97,16 @@ CREATE TABLE tblPoolTable (
 -- Column order fixed: ordinals 0..10 are read by position.
 CREATE TABLE tblPoolTableSettings (
     tableNo            INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
-    rate1              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate2              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate3              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate4              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate5              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate6              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate7              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate8              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate9              INTEGER NOT NULL DEFAULT 0, -- currency
-    minChargePerPlayer INTEGER NOT NULL DEFAULT 0, -- currency
+    rate1              INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0), -- currency
+    rate2              INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0), -- currency
+    rate3              INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0), -- currency
+    rate4              INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0), -- currency
+    rate5              INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0), -- currency
+    rate6              INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0), -- currency
+    rate7              INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0), -- currency
+    rate8              INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0), -- currency
+    rate9              INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0), -- currency
+    minChargePerPlayer INTEGER NOT NULL DEFAULT 0 CHECK (minChargePerPlayer >= 0), -- currency
     tableColor         INTEGER NOT NULL DEFAULT 0 CHECK (tableColor BETWEEN -2147483648 AND 2147483647),
     "Left"             REAL    NOT NULL DEFAULT 0,
     "Top"              REAL    NOT NULL DEFAULT 0,
@@ -127,6 +127,7 @@ CREATE TABLE tblPlayer (
     openOrderCost   INTEGER NOT NULL DEFAULT 0, -- currency
     award           INTEGER NOT NULL DEFAULT 0, -- currency
     takeaward       INTEGER NOT NULL DEFAULT 0 CHECK (takeaward IN (0, 1)),
+    intervalBilled  INTEGER NOT NULL DEFAULT 0, -- currency: billed for the running interval
     PRIMARY KEY (tableNo, playerNo)
 ) STRICT;
 
@@ -226,4 +227,4 @@ CREATE TABLE tblMember (
 ) STRICT;
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName);
 
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;

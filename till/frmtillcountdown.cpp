@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/autobackup.h"
 #include "core/services.h"
 #include "data/dberror.h"
 #include "till/closetill.h"
@@ -574,6 +575,8 @@ void frmTillCountDown::confirmCount()
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
     }
+    // The count is the moment the day's money is settled: keep a copy that holds it.
+    takeAutomaticBackup(m_services, this);
     printReport(recordNumber);
 }
 

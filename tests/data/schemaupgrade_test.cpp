@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include "data/database.h"
+#include "data/dberror.h"
 #include "data/schema.h"
 #include "data/upgrades.h"
 #include "tests/support/oldfiles.h"
@@ -35,4 +40,151 @@ TEST(SchemaUpgrade, EveryOlderVersionUpgradesToTheCatalogOfANewFile)
         EXPECT_EQ(catalogOf(path), expected) << "from version " << version;
         EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("tavoro-v%1.mdb").arg(version))));
     }
+}
+
+namespace {
+
+// Rows in every table of a version-2 file (its opening hours come with the file); table 2's
+// rates include negative ones, as the rate dialog of version 2 could store them.
+const QStringList kVersion2Rows = {
+    QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
+    QStringLiteral("INSERT INTO tblTill (empid, startingCash, currentCash) "
+                   "VALUES ('1', 1000000, 250000)"),
+    QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, variance, dateClosed) "
+                   "VALUES ('2', 3, -20000, '2026-12-01 22:00:00')"),
+    QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn) "
+                   "VALUES (1, 2, '2026-12-24 19:00:00')"),
+    QStringLiteral("INSERT INTO tblPoolTable (tableNo) VALUES (2)"),
+    QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2, rate9, "
+                   "minChargePerPlayer, tableColor, \"Left\", \"Top\", Width, Height) "
+                   "VALUES (1, 80000, 120000, 200000, 50000, 49152, 10, 20, 1000, 500)"),
+    QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2, rate3, "
+                   "minChargePerPlayer, tableColor) VALUES (2, -80000, 60000, -1, -50000, 255)"),
+    QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active, timeIn, timeActive, "
+                   "playerTableCost, openOrderCost) VALUES (1, 1, 'Ann', 1, "
+                   "'2026-12-24 19:00:00', '2026-12-24 20:29:00', 59333, 55000)"),
+    QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice, quantityInStock) "
+                   "VALUES ('C1', 'Cola', 12500, 24)"),
+    QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
+                   "\"table\", player) VALUES (77, 'C1', 2, 25000, 1, 1)"),
+    QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
+                   "amountPaidCash) VALUES ('2026-12-24 18:00:00', '1', 107786, 110000)"),
+    QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice) "
+                   "VALUES (1, 'C1', 1, 100500)"),
+    QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
+                   "VALUES ('E1', 'Pat', 'Lee')"),
+    QStringLiteral("INSERT INTO tblEmployeeSecurity (empid, settings) VALUES ('E1', 1)"),
+    QStringLiteral("INSERT INTO tblMember (memberID, firstName, lastName, address1, city, state, "
+                   "zipCode, dateOfBirth, gender) VALUES ('M1', 'Sam', 'Ray', '1 Main St', "
+                   "'Town', 'ST', '12345', '1980-01-01 00:00:00', 'M')"),
+};
+
+// Every table's rows as text, in a stable order, leaving the columns given out.
+QString rowsOf(Database& db, const QString& table, const QStringList& leaveOut = {})
+{
+    QString text;
+    QSqlQuery q = db.read(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY 1"));
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i) {
+            if (!leaveOut.contains(r.fieldName(i)))
+                text += r.fieldName(i) + u'=' + q.value(i).toString() + u' ';
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAfterwards)
+{
+    QTemporaryDir dir;
+    const QString oldPath = dir.filePath(QStringLiteral("v2.mdb"));
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    createFileAtVersion(oldPath, 2, kVersion2Rows);
+    ASSERT_TRUE(QFile::copy(oldPath, path));
+
+    // The rows as version 2 holds them, read before the upgrade.
+    QMap<QString, QString> before;
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("v2-rows"));
+        old.setDatabaseName(oldPath);
+        ASSERT_TRUE(old.open());
+        QSqlQuery tables(old);
+        tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                   "AND name NOT LIKE 'sqlite_%'"));
+        while (tables.next()) {
+            const QString table = tables.value(0).toString();
+            QSqlQuery rows(old);
+            rows.exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY 1"));
+            QString text;
+            while (rows.next()) {
+                const QSqlRecord r = rows.record();
+                for (int i = 0; i < r.count(); ++i)
+                    text += r.fieldName(i) + u'=' + rows.value(i).toString() + u' ';
+                text += u'\n';
+            }
+            before.insert(table, text);
+        }
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2-rows"));
+
+    auto opened = Database::open(path);
+    ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+    Database& db = *opened.db;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.key() == QLatin1String("tblPoolTableSettings"))
+            continue;
+        EXPECT_EQ(rowsOf(db, it.key(), {QStringLiteral("intervalBilled")}), it.value())
+            << it.key().toStdString();
+    }
+
+    // Table 1 keeps its amounts; table 2's negative ones are 0, its others as they were.
+    const struct
+    {
+        int tableNo;
+        qint64 amounts[10]; // rate1..rate9, minChargePerPlayer
+        qint64 color;
+    } expected[] = {
+        {1, {80000, 120000, 0, 0, 0, 0, 0, 0, 200000, 50000}, 49152},
+        {2, {0, 60000, 0, 0, 0, 0, 0, 0, 0, 0}, 255},
+    };
+    for (const auto& e : expected) {
+        QSqlQuery q = db.read(QStringLiteral("SELECT * FROM tblPoolTableSettings "
+                                             "WHERE tableNo = ?"),
+                              {e.tableNo});
+        ASSERT_TRUE(q.next());
+        for (int ordinal = 1; ordinal <= 10; ++ordinal)
+            EXPECT_EQ(q.value(ordinal).toLongLong(), e.amounts[ordinal - 1])
+                << "table " << e.tableNo << " ordinal " << ordinal;
+        EXPECT_EQ(q.value(QStringLiteral("tableColor")).toLongLong(), e.color);
+    }
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT \"Left\", \"Top\", Width, Height "
+                                             "FROM tblPoolTableSettings WHERE tableNo = 1"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toDouble(), 10.0);
+        EXPECT_EQ(q.value(3).toDouble(), 500.0);
+    }
+    // The player's running interval has billed nothing yet: what the old file stored up to
+    // its timeActive stays his cost.
+    EXPECT_EQ(rowsOf(db, QStringLiteral("tblPlayer")).count(QStringLiteral("intervalBilled=0 ")),
+              1);
+
+    for (const char* column : {"rate1", "rate5", "rate9", "minChargePerPlayer"}) {
+        EXPECT_THROW(db.write(QStringLiteral("UPDATE tblPoolTableSettings SET %1 = -1 "
+                                             "WHERE tableNo = 1")
+                                  .arg(QLatin1String(column))),
+                     DbError)
+            << column;
+    }
+    opened.db.reset();
+    EXPECT_EQ(catalogOf(path), [] {
+        TestDatabase fresh;
+        fresh.close();
+        return catalogOf(fresh.path());
+    }());
 }

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "data/backup.h"
+#include "data/database.h"
 #include "data/recordset.h"
 #include "till/frmtillcountdown.h"
 #include "till/reprintpanel.h"
@@ -425,6 +427,30 @@ TEST_F(CountDown, AFailedStoreLeavesEverythingAndTheResultsWaiting)
     key(Qt::Key_Y);
     EXPECT_EQ(closedTills(), 1);
     EXPECT_EQ(t.printer.count(), 1);
+}
+
+// Every stored count is followed by a backup that holds it; a count not stored makes none.
+TEST_F(CountDown, AStoredCountIsBackedUpWithItsRecord)
+{
+    const QString backups = QDir(t.database.folder()).filePath(QStringLiteral("backups"));
+    open();
+    countExample();
+    db().failNthWrite(1);
+    key(Qt::Key_Y);
+    EXPECT_TRUE(backupsIn(backups).isEmpty());
+
+    t.dialogs.clear();
+    key(Qt::Key_Y);
+    ASSERT_EQ(closedTills(), 1);
+    const QStringList copies = backupsIn(backups);
+    ASSERT_EQ(copies.size(), 1);
+    auto copy = Database::open(copies.first());
+    ASSERT_NE(copy.db, nullptr) << copy.problem.toStdString();
+    QSqlQuery q = copy.db->read(QStringLiteral("SELECT tillNumber, variance FROM tblClosedTill"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("3"));
+    EXPECT_EQ(q.value(1).toLongLong(), units(-2));
+    EXPECT_EQ(t.dialogs.count(), 0);
 }
 
 TEST_F(CountDown, PrintingFailureAfterStoringThenReprint)

@@ -1,0 +1,25 @@
+#include "core/autobackup.h"
+
+#include "core/services.h"
+#include "data/backup.h"
+#include "data/clock.h"
+#include "ui/dialogs.h"
+
+bool takeAutomaticBackup(Services& services, QWidget* parent)
+{
+    Globals& g = services.globals;
+    if (!g.backupsEnabled)
+        return false;
+    const BackupResult result = writeBackup(services.db, services.clock.now(), g.backupsToKeep);
+    if (result.ok)
+        return true;
+    if (!g.backupProblemShown) {
+        g.backupProblemShown = true;
+        services.dialogs.warn(parent,
+                              QStringLiteral("The automatic backup failed: %1.\nThe database "
+                                             "itself is unchanged; work goes on as usual.")
+                                  .arg(result.problem),
+                              QStringLiteral("Backup Failed"));
+    }
+    return false;
+}
