@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks what it holds:
-#   check_package.sh <build folder> <version>
+#   check_package.sh <cpack> <build folder> <version>
 set -uo pipefail
-build=$1
-version=$2
+cpack=$1
+build=$2
+version=$3
 app_id=org.tavoro.Tavoro
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   echo "FAIL: cpack did not make the package"
   exit 1
