@@ -1,6 +1,10 @@
 #include "data/upgrades.h"
 
+#include "data/schema.h"
+
 namespace {
+
+const QList<SchemaUpgrade>* g_replaced = nullptr;
 
 // Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
 // CHECK only by building the table again; the old table is renamed out of the way first so
@@ -95,5 +99,22 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "memberID)"),
           QStringLiteral("CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID)")}},
     };
-    return steps;
+    return g_replaced ? *g_replaced : steps;
+}
+
+int upgradeTargetVersion()
+{
+    if (g_replaced && !g_replaced->isEmpty())
+        return g_replaced->last().toVersion;
+    return kSchemaVersion;
+}
+
+ScopedUpgradeSteps::ScopedUpgradeSteps(QList<SchemaUpgrade> steps) : m_steps(std::move(steps))
+{
+    g_replaced = &m_steps;
+}
+
+ScopedUpgradeSteps::~ScopedUpgradeSteps()
+{
+    g_replaced = nullptr;
 }
