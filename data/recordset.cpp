@@ -156,6 +156,15 @@ RecordSet RecordSet::onQuery(Database& db, const QString& table, const Criteria&
     return rs;
 }
 
+RecordSet RecordSet::onKey(Database& db, const QString& table, const QString& column,
+                           const QString& value)
+{
+    RecordSet exact = onQuery(db, table, Criteria::eq(column, value));
+    if (!exact.eof())
+        return exact;
+    return onQuery(db, table, Criteria().andWhere(column, Criteria::Op::Eq, value, true));
+}
+
 RecordSet RecordSet::onSql(Database& db, const QString& sql, const QVariantList& values)
 {
     RecordSet rs(db, QString(), sql, values);
