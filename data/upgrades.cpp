@@ -29,6 +29,70 @@ const char* const kPoolTableSettingsV2 = R"(CREATE TABLE tblPoolTableSettings (
     Height             REAL    NOT NULL DEFAULT 0
 ) STRICT)";
 
+// Version 5: rate periods, the tables they cover, and each player's charge steps while
+// he plays and after his sale is posted.
+const char* const kRatePeriodV5 = R"(CREATE TABLE tblRatePeriod (
+    periodID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    listOrder   INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
+    periodName  TEXT    NOT NULL COLLATE NOCASE CHECK (trim(periodName) <> ''),
+    weekdays    INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127), -- int16
+    startTime   TEXT    NOT NULL CHECK (startTime GLOB '[0-2][0-9]:[0-5][0-9]' AND startTime < '24:00'),
+    endTime     TEXT    NOT NULL CHECK (endTime GLOB '[0-2][0-9]:[0-5][0-9]' AND endTime < '24:00' AND endTime <> startTime),
+    firstDate   TEXT CHECK (firstDate IS NULL OR datetime(firstDate, '+0 seconds') IS firstDate),
+    lastDate    TEXT CHECK (lastDate IS NULL OR (datetime(lastDate, '+0 seconds') IS lastDate AND (firstDate IS NULL OR firstDate <= lastDate))),
+    allTables   INTEGER NOT NULL DEFAULT 1 CHECK (allTables IN (0, 1)),
+    membersOnly INTEGER NOT NULL DEFAULT 0 CHECK (membersOnly IN (0, 1)),
+    usePercent  INTEGER NOT NULL DEFAULT 0 CHECK (usePercent IN (0, 1)),
+    percent     INTEGER NOT NULL DEFAULT 100 CHECK (percent BETWEEN 0 AND 1000), -- int16
+    rate1       INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0), -- currency
+    rate2       INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0), -- currency
+    rate3       INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0), -- currency
+    rate4       INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0), -- currency
+    rate5       INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0), -- currency
+    rate6       INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0), -- currency
+    rate7       INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0), -- currency
+    rate8       INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0), -- currency
+    rate9       INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0) -- currency
+) STRICT)";
+
+const char* const kRatePeriodTableV5 = R"(CREATE TABLE tblRatePeriodTable (
+    periodID INTEGER NOT NULL CHECK (periodID BETWEEN -2147483648 AND 2147483647),
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    PRIMARY KEY (periodID, tableNo)
+) STRICT)";
+
+const char* const kPlayerStepV5 = R"(CREATE TABLE tblPlayerStep (
+    tableNo     INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
+    stepNo      INTEGER NOT NULL CHECK (stepNo BETWEEN -2147483648 AND 2147483647),
+    fromTime    TEXT CHECK (fromTime IS NULL OR datetime(fromTime, '+0 seconds') IS fromTime),
+    toTime      TEXT CHECK (toTime IS NULL OR datetime(toTime, '+0 seconds') IS toTime),
+    reason      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    periodName  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    headCount   INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
+    hourlyShare INTEGER NOT NULL DEFAULT 0, -- currency
+    seconds     INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
+    amount      INTEGER NOT NULL DEFAULT 0, -- currency
+    PRIMARY KEY (tableNo, playerNo, stepNo)
+) STRICT)";
+
+const char* const kPostedStepV5 = R"(CREATE TABLE tblPostedStep (
+    transactionID INTEGER NOT NULL CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    lineNo        INTEGER NOT NULL CHECK (lineNo BETWEEN -32768 AND 32767),
+    playerNo      INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
+    stepNo        INTEGER NOT NULL CHECK (stepNo BETWEEN -2147483648 AND 2147483647),
+    tableNo       INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    fromTime      TEXT CHECK (fromTime IS NULL OR datetime(fromTime, '+0 seconds') IS fromTime),
+    toTime        TEXT CHECK (toTime IS NULL OR datetime(toTime, '+0 seconds') IS toTime),
+    reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    periodName    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    headCount     INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
+    hourlyShare   INTEGER NOT NULL DEFAULT 0, -- currency
+    seconds       INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
+    amount        INTEGER NOT NULL DEFAULT 0, -- currency
+    PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -98,6 +162,11 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, "
                          "memberID)"),
           QStringLiteral("CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID)")}},
+        // Upgrade: 4->5: new tables only; no row of the file changes.
+        {5,
+         "Upgrade: 4->5: rate periods by day and hour, and each player's charge history",
+         {QString::fromLatin1(kRatePeriodV5), QString::fromLatin1(kRatePeriodTableV5),
+          QString::fromLatin1(kPlayerStepV5), QString::fromLatin1(kPostedStepV5)}},
     };
     return g_replaced ? *g_replaced : steps;
 }

@@ -38,8 +38,8 @@ enum class RemoveTableOutcome {
 };
 
 // Stores the shown geometry, then removes table n and closes the gap: every later table
-// moves down one number in tblPoolTable, tblPoolTableSettings, tblPlayer and
-// tblOpenOrders. A table in use is not removed (the geometry is still stored). One
+// moves down one number in tblPoolTable, tblPoolTableSettings, tblPlayer (with the players'
+// charge steps), tblOpenOrders and the rate periods' table lists, from which table n goes. A table in use is not removed (the geometry is still stored). One
 // transaction. Throws DbError.
 RemoveTableOutcome removeTable(Database& db, int tableNo, const ShownTables& shown);
 
