@@ -463,8 +463,11 @@ void frmTimeKeeping::onExit()
 
 void frmTimeKeeping::onEmployeeManagement()
 {
-    if (authorize(m_services, this, Right::employeeManagement))
+    if (const auto employee = authorizeEmployee(m_services, this, Right::employeeManagement)) {
+        if (auto* screen = qobject_cast<frmEmployee*>(m_employeeScreen.data()))
+            screen->setAuthorizedEmployee(*employee);
         openEmployeeScreen();
+    }
 }
 
 void frmTimeKeeping::onMemberManagement()
@@ -475,8 +478,8 @@ void frmTimeKeeping::onMemberManagement()
 
 void frmTimeKeeping::onInventoryManagement()
 {
-    if (authorize(m_services, this, Right::changeInventory))
-        openInventoryScreen();
+    if (const auto employee = authorizeEmployee(m_services, this, Right::changeInventory))
+        openInventory(m_services, this, *employee);
 }
 
 void frmTimeKeeping::openEmployeeScreen()
@@ -493,10 +496,6 @@ void frmTimeKeeping::openMemberManagementScreen()
     openMemberManagement(m_services, this);
 }
 
-void frmTimeKeeping::openInventoryScreen()
-{
-    openInventory(m_services, this);
-}
 
 void frmTimeKeeping::onTableConfiguration()
 {
@@ -539,7 +538,7 @@ void frmTimeKeeping::onResetTables()
             return;
         if (m_status->isShown())
             m_status->closeTableStatus();
-        resetTables(m_services.db);
+        resetTables(m_services.db, m_services.clock);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "data/audit.h"
 #include "data/columns.h"
 #include "data/schema.h"
 #include "data/transaction.h"
@@ -235,6 +236,13 @@ QString Database::upgradeFrom(int version)
             for (const QString& statement : step.statements)
                 plain(statement);
         }
+        // The upgrade happens while the file opens, before the program's clock is handed
+        // round: the audit row takes the computer's time.
+        appendAudit(*this, QDateTime::currentDateTime(), AuditAction::schemaUpgraded,
+                    QStringLiteral("From version %1 to %2; the file as it was is kept as %3")
+                        .arg(version)
+                        .arg(kSchemaVersion)
+                        .arg(QFileInfo(copy).fileName()));
         plain(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         t.commit();
     } catch (const DbError& e) {

@@ -65,12 +65,29 @@ EmployeeCheck::Result EmployeeCheck::check(const QString& typedId, const QString
 
 bool authorize(Services& services, QWidget* owner, qint16 right)
 {
+    return authorizeEmployee(services, owner, right).has_value();
+}
+
+std::optional<QString> authorizeEmployee(Services& services, QWidget* owner, qint16 right)
+{
     services.globals.requiredRight = right;
+    QString typed;
     {
         frmLogin dialog(services, owner);
         dialog.exec();
+        typed = dialog.grantedEmployee();
     }
     const bool granted = services.globals.accessGranted;
     services.globals.accessGranted = false;
-    return granted;
+    if (!granted)
+        return std::nullopt;
+    // The ID as stored, whatever letter case was typed.
+    try {
+        RecordSet personal = RecordSet::onQuery(services.db, QStringLiteral("tblEmployeePersonal"),
+                                                Criteria::eq(QStringLiteral("empid"), typed));
+        if (!personal.eof())
+            return personal.field(QStringLiteral("empid")).toText();
+    } catch (const DbError&) {
+    }
+    return typed;
 }

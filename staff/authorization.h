@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 class Database;
@@ -50,3 +52,7 @@ private:
 // modally over owner, reads accessGranted and sets it back to false. True when the employee
 // who logged in holds the right.
 bool authorize(Services& services, QWidget* owner, qint16 right);
+
+// The same protocol, telling who was let through: the employee's ID as stored when the
+// right was granted, nothing otherwise. The audit trail records this ID as who acted.
+std::optional<QString> authorizeEmployee(Services& services, QWidget* owner, qint16 right);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "staff/failedlogins.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
 #include "ui/tickgate.h"
@@ -117,8 +118,11 @@ void frmLogin::runOk()
         return;
     const EmployeeCheck::Result result = m_check.check(
         m_txtUserName->text(), m_txtPassword->text(), m_services.globals.requiredRight);
+    recordFailedLogin(m_services.db, m_services.clock, m_txtUserName->text(), result.outcome,
+                      m_services.globals.requiredRight);
     switch (result.outcome) {
     case EmployeeCheck::Outcome::Granted:
+        m_grantedEmployee = m_txtUserName->text().trimmed();
         finish(true);
         break;
     case EmployeeCheck::Outcome::UnknownEmployee:

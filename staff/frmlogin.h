@@ -22,6 +22,8 @@ public:
     // OK and Cancel, as the buttons and the keys run them.
     void runOk();
     void reject() override;
+    // The employee ID typed for a granted check (spaces around it removed); empty otherwise.
+    QString grantedEmployee() const { return m_grantedEmployee; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,4 +46,5 @@ private:
     QPushButton* m_cmdCancel;
     QTimer* m_timer1;
     bool m_closing = false;
+    QString m_grantedEmployee;
 };

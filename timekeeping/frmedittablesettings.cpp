@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "data/audit.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
 #include "timekeeping/tablerates.h"
@@ -34,10 +36,12 @@ QString playerRateCaption(int players)
 
 } // namespace
 
-frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner)
+frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
+                                           const QString& employeeID)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services),
+      m_employeeID(employeeID),
       m_tableNo(services.globals.tableToEdit)
 {
     setObjectName(QStringLiteral("frmEditTableSettings"));
@@ -143,7 +147,7 @@ void frmEditTableSettings::save()
         rates.amounts[i - 1] = leadingAmount(m_txtAmount[i]->text());
     rates.color = storedFromColor(m_color);
     try {
-        if (!storeTableRates(m_services.db, m_tableNo, rates)) {
+        if (!storeTableRates(m_services.db, {m_services.clock.now(), m_employeeID}, m_tableNo, rates)) {
             reportMissingRow();
             reject();
             return;
@@ -235,9 +239,9 @@ bool frmEditTableSettings::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void editTableSettings(Services& services, QWidget* owner)
+void editTableSettings(Services& services, QWidget* owner, const QString& employeeID)
 {
-    frmEditTableSettings dialog(services, owner);
+    frmEditTableSettings dialog(services, owner, employeeID);
     if (dialog.load())
         dialog.exec();
 }

@@ -100,8 +100,11 @@ int LayoutMode::tableNumberOf(int slot) const
 void LayoutMode::enter(const std::function<void()>& whenGranted)
 {
     if (!m_active) {
-        if (!authorize(m_services, floorWidget()->window(), Right::tableManagement))
+        const auto employee =
+            authorizeEmployee(m_services, floorWidget()->window(), Right::tableManagement);
+        if (!employee)
             return;
+        m_editor.setAuthorizedEmployee(*employee);
         if (whenGranted)
             whenGranted();
         m_active = true;
@@ -204,7 +207,7 @@ void LayoutMode::editTableSettings()
         return;
     if (const std::optional<int> tableNo = m_editor.tableToEdit()) {
         m_services.globals.tableToEdit = static_cast<qint16>(*tableNo);
-        ::editTableSettings(m_services, floorWidget()->window());
+        ::editTableSettings(m_services, floorWidget()->window(), m_editor.authorizedEmployee());
     }
 }
 
