@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/handoff.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
+#include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
@@ -115,8 +117,7 @@ frmTimeKeeping::~frmTimeKeeping()
 
 bool frmTimeKeeping::load()
 {
-    m_services.globals.saleTableNo = 0;
-    m_services.globals.salePlayerNo = 0;
+    setHandOff(m_services.globals, HandOff());
     m_services.globals.accessGranted = false;
     arrange();
     createOwnedScreens();
@@ -255,6 +256,8 @@ void frmTimeKeeping::buildMenu()
                             &frmTimeKeeping::onAddMember);
     action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
+    action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
+           QKeySequence(), &frmTimeKeeping::onSettings);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -443,6 +446,11 @@ void frmTimeKeeping::openDrawer()
     trace(QStringLiteral("openDrawer()"));
 }
 
+void frmTimeKeeping::settingsChanged(int layoutBackColor)
+{
+    m_floor->setBackColor(layoutBackColor);
+}
+
 void frmTimeKeeping::onQuit()
 {
     close();
@@ -463,9 +471,9 @@ void frmTimeKeeping::onExit()
 
 void frmTimeKeeping::onEmployeeManagement()
 {
-    if (const auto employee = authorizeEmployee(m_services, this, Right::employeeManagement)) {
+    if (const Access access = authorize(m_services, this, Right::employeeManagement)) {
         if (auto* screen = qobject_cast<frmEmployee*>(m_employeeScreen.data()))
-            screen->setAuthorizedEmployee(*employee);
+            screen->setAuthorizedEmployee(access.empid);
         openEmployeeScreen();
     }
 }
@@ -478,8 +486,8 @@ void frmTimeKeeping::onMemberManagement()
 
 void frmTimeKeeping::onInventoryManagement()
 {
-    if (const auto employee = authorizeEmployee(m_services, this, Right::changeInventory))
-        openInventory(m_services, this, *employee);
+    if (const Access access = authorize(m_services, this, Right::changeInventory))
+        openInventory(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::openEmployeeScreen()
@@ -513,6 +521,12 @@ void frmTimeKeeping::onTillManagement()
 {
     if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
         tillManagement->showScreen();
+}
+
+void frmTimeKeeping::onSettings()
+{
+    if (const Access access = authorize(m_services, this, Right::settings))
+        openSettings(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::onAddMember()

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 3 (PRAGMA user_version = 3).
+-- tavoro.mdb, schema version 5 (PRAGMA user_version = 5).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -81,6 +81,7 @@ CREATE TABLE tblClosedTill (
     variance      INTEGER NOT NULL DEFAULT 0, -- currency
     dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed)
 ) STRICT;
+CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed);
 
 CREATE TABLE tblPoolTable (
     tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
@@ -97,16 +98,16 @@ CREATE TABLE tblPoolTable (
 -- Column order fixed: ordinals 0..10 are read by position.
 CREATE TABLE tblPoolTableSettings (
     tableNo            INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
-    rate1              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate2              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate3              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate4              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate5              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate6              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate7              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate8              INTEGER NOT NULL DEFAULT 0, -- currency
-    rate9              INTEGER NOT NULL DEFAULT 0, -- currency
-    minChargePerPlayer INTEGER NOT NULL DEFAULT 0, -- currency
+    rate1              INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0), -- currency
+    rate2              INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0), -- currency
+    rate3              INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0), -- currency
+    rate4              INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0), -- currency
+    rate5              INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0), -- currency
+    rate6              INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0), -- currency
+    rate7              INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0), -- currency
+    rate8              INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0), -- currency
+    rate9              INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0), -- currency
+    minChargePerPlayer INTEGER NOT NULL DEFAULT 0 CHECK (minChargePerPlayer >= 0), -- currency
     tableColor         INTEGER NOT NULL DEFAULT 0 CHECK (tableColor BETWEEN -2147483648 AND 2147483647),
     "Left"             REAL    NOT NULL DEFAULT 0,
     "Top"              REAL    NOT NULL DEFAULT 0,
@@ -127,6 +128,7 @@ CREATE TABLE tblPlayer (
     openOrderCost   INTEGER NOT NULL DEFAULT 0, -- currency
     award           INTEGER NOT NULL DEFAULT 0, -- currency
     takeaward       INTEGER NOT NULL DEFAULT 0 CHECK (takeaward IN (0, 1)),
+    intervalBilled  INTEGER NOT NULL DEFAULT 0, -- currency: billed for the running interval
     PRIMARY KEY (tableNo, playerNo)
 ) STRICT;
 
@@ -140,6 +142,7 @@ CREATE TABLE tblItem (
     itemPrice       INTEGER NOT NULL DEFAULT 0, -- currency
     quantityInStock INTEGER NOT NULL DEFAULT 0 CHECK (quantityInStock BETWEEN -32768 AND 32767)
 ) STRICT;
+CREATE INDEX idxItemDescription ON tblItem (itemDescription);
 
 CREATE TABLE tblOpenOrders (
     recordNumber INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -224,9 +227,11 @@ CREATE TABLE tblMember (
     dateOfPurchase TEXT CHECK (dateOfPurchase IS NULL OR datetime(dateOfPurchase, '+0 seconds') IS dateOfPurchase),
     expiration     TEXT CHECK (expiration IS NULL OR datetime(expiration, '+0 seconds') IS expiration)
 ) STRICT;
-CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName);
+-- The member list's orders; the unique number last gives members of one name a fixed order.
+CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, memberID);
+CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID);
 
--- The audit trail (version 3): one row per sensitive action, written in the action's own
+-- The audit trail (version 5): one row per sensitive action, written in the action's own
 -- transaction. empid is the employee authorized for it ('' when none), till the
 -- workstation's till. Append-only: the triggers refuse every UPDATE and DELETE.
 CREATE TABLE tblAudit (
@@ -247,4 +252,4 @@ BEGIN
     SELECT RAISE(ABORT, 'the audit trail is append-only');
 END;
 
-PRAGMA user_version = 3;
+PRAGMA user_version = 5;

@@ -1,5 +1,36 @@
 #include "data/upgrades.h"
 
+#include "data/schema.h"
+
+namespace {
+
+const QList<SchemaUpgrade>* g_replaced = nullptr;
+
+// Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
+// CHECK only by building the table again; the old table is renamed out of the way first so
+// that the new one is created under its own name with exactly the text of a new file.
+const char* const kPoolTableSettingsV2 = R"(CREATE TABLE tblPoolTableSettings (
+    tableNo            INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
+    rate1              INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0),
+    rate2              INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0),
+    rate3              INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0),
+    rate4              INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0),
+    rate5              INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0),
+    rate6              INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0),
+    rate7              INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0),
+    rate8              INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0),
+    rate9              INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0),
+    minChargePerPlayer INTEGER NOT NULL DEFAULT 0 CHECK (minChargePerPlayer >= 0),
+    tableColor         INTEGER NOT NULL DEFAULT 0
+                       CHECK (tableColor BETWEEN -2147483648 AND 2147483647),
+    "Left"             REAL    NOT NULL DEFAULT 0,
+    "Top"              REAL    NOT NULL DEFAULT 0,
+    Width              REAL    NOT NULL DEFAULT 0,
+    Height             REAL    NOT NULL DEFAULT 0
+) STRICT)";
+
+} // namespace
+
 const QList<SchemaUpgrade>& schemaUpgrades()
 {
     static const QList<SchemaUpgrade> steps = {
@@ -35,8 +66,40 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("INSERT INTO tblOpeningHours (weekday) "
                          "VALUES (1), (2), (3), (4), (5), (6), (7)"),
           QStringLiteral("CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate)")}},
+        // Upgrade: 2->3: tblPlayer.intervalBilled, the amount already billed for the player's
+        // running interval (timeActive stays that interval's start); rates and the minimum
+        // charge may not be negative, and a negative one already stored becomes 0, so the
+        // step cannot fail on the rows it finds.
         {3,
-         "Upgrade: 2->3: the audit trail tblAudit, append-only through its two triggers",
+         "Upgrade: 2->3: table time is billed per interval; rates and the minimum charge are "
+         "never negative",
+         {QStringLiteral("ALTER TABLE tblPlayer ADD COLUMN intervalBilled INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblPoolTableSettings RENAME TO tblPoolTableSettings_v1"),
+          QString::fromLatin1(kPoolTableSettingsV2),
+          QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2, rate3, rate4, "
+                         "rate5, rate6, rate7, rate8, rate9, minChargePerPlayer, tableColor, "
+                         "\"Left\", \"Top\", Width, Height) "
+                         "SELECT tableNo, MAX(rate1, 0), MAX(rate2, 0), MAX(rate3, 0), "
+                         "MAX(rate4, 0), MAX(rate5, 0), MAX(rate6, 0), MAX(rate7, 0), "
+                         "MAX(rate8, 0), MAX(rate9, 0), MAX(minChargePerPlayer, 0), tableColor, "
+                         "\"Left\", \"Top\", Width, Height FROM tblPoolTableSettings_v1"),
+          QStringLiteral("DROP TABLE tblPoolTableSettings_v1")}},
+        // Upgrade: 3->4: indexes in the orders the long lists and the look-ups read, so
+        // their cost does not grow with the years on file. The member indexes end in the
+        // unique member number, so members of the same name have a fixed order a list can
+        // continue from.
+        {4,
+         "Upgrade: 3->4: closed tills indexed by date, items by description, members by "
+         "first name and by last name, first name and number",
+         {QStringLiteral("CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed)"),
+          QStringLiteral("CREATE INDEX idxItemDescription ON tblItem (itemDescription)"),
+          QStringLiteral("DROP INDEX idxMemberLastName"),
+          QStringLiteral("CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, "
+                         "memberID)"),
+          QStringLiteral("CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID)")}},
+        {5,
+         "Upgrade: 4->5: the audit trail tblAudit, append-only through its two triggers",
          {QStringLiteral(
               "CREATE TABLE tblAudit (\n"
               "    auditID   INTEGER PRIMARY KEY AUTOINCREMENT,\n"
@@ -58,5 +121,22 @@ const QList<SchemaUpgrade>& schemaUpgrades()
               "    SELECT RAISE(ABORT, 'the audit trail is append-only');\n"
               "END")}},
     };
-    return steps;
+    return g_replaced ? *g_replaced : steps;
+}
+
+int upgradeTargetVersion()
+{
+    if (g_replaced && !g_replaced->isEmpty())
+        return g_replaced->last().toVersion;
+    return kSchemaVersion;
+}
+
+ScopedUpgradeSteps::ScopedUpgradeSteps(QList<SchemaUpgrade> steps) : m_steps(std::move(steps))
+{
+    g_replaced = &m_steps;
+}
+
+ScopedUpgradeSteps::~ScopedUpgradeSteps()
+{
+    g_replaced = nullptr;
 }

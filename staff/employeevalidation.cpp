@@ -28,10 +28,8 @@ bool isCapitalLetter(const QString& text)
 
 bool idIsTaken(Database& db, const QString& id)
 {
-    const RecordSet rows = RecordSet::onQuery(
-        db, QStringLiteral("tblEmployeePersonal"),
-        Criteria().andWhere(QStringLiteral("empid"), Criteria::Op::Eq, id, true));
-    return rows.recordCount() > 0;
+    return !RecordSet::onKey(db, QStringLiteral("tblEmployeePersonal"), QStringLiteral("empid"), id)
+                .eof();
 }
 
 EmployeeFieldProblem problem(int step, const QString& message, int field, int selectLength = 0)

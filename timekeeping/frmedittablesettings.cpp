@@ -18,7 +18,6 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
-#include "data/typedtext.h"
 #include "timekeeping/tablerates.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
@@ -144,7 +143,7 @@ void frmEditTableSettings::save()
 {
     TableRates rates;
     for (int i = 1; i <= TableRates::kAmounts; ++i)
-        rates.amounts[i - 1] = leadingAmount(m_txtAmount[i]->text());
+        rates.amounts[i - 1] = amountFieldValue(m_txtAmount[i]->text());
     rates.color = storedFromColor(m_color);
     try {
         if (!storeTableRates(m_services.db, {m_services.clock.now(), m_employeeID}, m_tableNo, rates)) {

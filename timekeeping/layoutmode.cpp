@@ -100,11 +100,11 @@ int LayoutMode::tableNumberOf(int slot) const
 void LayoutMode::enter(const std::function<void()>& whenGranted)
 {
     if (!m_active) {
-        const auto employee =
-            authorizeEmployee(m_services, floorWidget()->window(), Right::tableManagement);
-        if (!employee)
+        const Access access =
+            authorize(m_services, floorWidget()->window(), Right::tableManagement);
+        if (!access)
             return;
-        m_editor.setAuthorizedEmployee(*employee);
+        m_editor.setAuthorizedEmployee(access.empid);
         if (whenGranted)
             whenGranted();
         m_active = true;
