@@ -427,6 +427,12 @@ void frmTimeKeeping::redrawTables()
     m_layout->floorRedrawn();
 }
 
+void frmTimeKeeping::redrawChangedTables(const QList<int>& tableNos)
+{
+    m_floor->redrawTables(tableNos);
+    m_layout->floorRedrawn();
+}
+
 void frmTimeKeeping::repopulateSummary()
 {
     m_tmrSummary->stop();

@@ -67,6 +67,7 @@ public:
 
     // MainScreenApi
     void redrawTables() override;
+    void redrawChangedTables(const QList<int>& tableNos) override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
     void refreshPlayerRecords() override;

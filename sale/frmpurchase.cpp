@@ -665,7 +665,9 @@ void frmPurchase::confirmed()
                                   QStringLiteral("Out of Stock"));
     if (MainScreenApi* main = m_services.main) {
         main->refreshPlayerRecords();
-        main->redrawTables();
+        // The sale says which tables it changed. When rules announce their changes through
+        // the program's change notifier, the floor follows that and this call goes.
+        main->redrawChangedTables(posted.tablesChanged);
         main->repopulateSummary();
     }
     if (m_services.globals.printReceipt)

@@ -463,8 +463,9 @@ TEST_F(SaleScreen, PaymentOfTheTotalInWholeCentsAcrossMethodsThenPostingOnY)
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 2);
     EXPECT_EQ(pendingRows(), 0);
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 7);
+    // A sale without table time changes no table of the floor.
     EXPECT_EQ(t.main.calls, (QStringList{QStringLiteral("refreshPlayerRecords"),
-                                         QStringLiteral("redrawTables"),
+                                         QStringLiteral("redrawChangedTables()"),
                                          QStringLiteral("repopulateSummary"),
                                          QStringLiteral("openDrawer")}));
 }
