@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include "data/database.h"
+#include "data/keyfold.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
 
@@ -66,8 +67,7 @@ std::optional<int> compareRaw(const QVariant& a, const QVariant& b, bool trimA)
     QString x = a.toString();
     if (trimA)
         x = x.trimmed();
-    const int c = QString::compare(x, b.toString(), Qt::CaseInsensitive);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    return compareKeys(x, b.toString());
 }
 
 [[noreturn]] void refuse(const QString& column, const QVariant& value)

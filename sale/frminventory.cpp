@@ -248,6 +248,9 @@ void frmInventory::addItem()
 {
     try {
         ::addItem(m_services.db, stamp(), entry());
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, QStringLiteral("Error adding item."),
                                 QStringLiteral("Add Error"));
@@ -304,6 +307,9 @@ void frmInventory::applyChanges()
     try {
         if (!applyItemChanges(m_services.db, stamp(), code, entry()))
             showNoMatch(code);
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
     }
@@ -325,6 +331,9 @@ void frmInventory::removeItem()
         if (!m_services.dialogs.askYesNo(this, question, QStringLiteral("Remove Item")))
             return;
         ::removeItem(m_services.db, stamp(), code);
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
     }
@@ -370,6 +379,9 @@ void frmInventory::adjustInventory(int sign)
             return;
         }
         m_fields.at(kStockField)->setText(QString::number(*stock));
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         showError();
     }
