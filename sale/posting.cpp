@@ -9,6 +9,7 @@
 #include "data/transaction.h"
 #include "sale/bag.h"
 #include "sale/payment.h"
+#include "timekeeping/pricing.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
     }
 }
 
-void signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
+void signOutTableTime(Database& db, const QDateTime& now, qint16 table, qint16 salePlayer)
 {
     QSqlQuery tableRow = db.read(QStringLiteral("SELECT playersActive, playersInactive "
                                                 "FROM tblPoolTable WHERE tableNo = ?"),
@@ -97,6 +98,9 @@ void signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
             return;
         const bool wasActive = player.value(0).toLongLong() != 0;
         player.finish();
+        // One fewer active: the others' running intervals end here at the old count.
+        if (wasActive)
+            closeRunningIntervals(db, table, now);
         db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
                  {table, salePlayer});
         db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
@@ -154,7 +158,7 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
 
     postLines(db, lines, result.transactionID, result);
     if (sale.tableTimeIncluded)
-        signOutTableTime(db, sale.saleTable, sale.salePlayer);
+        signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer);
     deletePendingLines(db, sale.purchaseID);
     t.commit();
     return result;
