@@ -17,6 +17,7 @@
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
+#include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
@@ -255,6 +256,8 @@ void frmTimeKeeping::buildMenu()
                             &frmTimeKeeping::onAddMember);
     action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
+    action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
+           QKeySequence(), &frmTimeKeeping::onSettings);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -421,6 +424,12 @@ void frmTimeKeeping::redrawTables()
     m_layout->floorRedrawn();
 }
 
+void frmTimeKeeping::redrawChangedTables(const QList<int>& tableNos)
+{
+    m_floor->redrawTables(tableNos);
+    m_layout->floorRedrawn();
+}
+
 void frmTimeKeeping::repopulateSummary()
 {
     m_tmrSummary->stop();
@@ -441,6 +450,11 @@ void frmTimeKeeping::refreshPlayerRecords()
 void frmTimeKeeping::openDrawer()
 {
     trace(QStringLiteral("openDrawer()"));
+}
+
+void frmTimeKeeping::settingsChanged(int layoutBackColor)
+{
+    m_floor->setBackColor(layoutBackColor);
 }
 
 void frmTimeKeeping::onQuit()
@@ -514,6 +528,12 @@ void frmTimeKeeping::onTillManagement()
 {
     if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
         tillManagement->showScreen();
+}
+
+void frmTimeKeeping::onSettings()
+{
+    if (authorize(m_services, this, Right::settings))
+        openSettings(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

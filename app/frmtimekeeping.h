@@ -67,10 +67,12 @@ public:
 
     // MainScreenApi
     void redrawTables() override;
+    void redrawChangedTables(const QList<int>& tableNos) override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
     void refreshPlayerRecords() override;
     void openDrawer() override;
+    void settingsChanged(int layoutBackColor) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +95,7 @@ private:
     void onInventoryManagement();
     void onTableConfiguration();
     void onTillManagement();
+    void onSettings();
     void onAddMember();
     void onLookupMember();
     void onResetTables();

@@ -9,6 +9,7 @@
 
 #include "core/services.h"
 #include "data/dberror.h"
+#include "data/keyfold.h"
 #include "staff/memberform.h"
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
@@ -186,7 +187,7 @@ bool frmMemberManagement::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Down:
         if (i == kMemberNumber) {
-            field->setText(field->text().toUpper());
+            field->setText(upperKey(field->text()));
             loadMember(field->text());
         } else if (i == kGender) {
             applyChanges();

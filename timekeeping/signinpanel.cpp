@@ -9,6 +9,7 @@
 
 #include "core/services.h"
 #include "data/dberror.h"
+#include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
 #include "timekeeping/signin.h"
@@ -25,9 +26,10 @@ namespace {
 // Panel sizes and places, in twips.
 constexpr int kEntryWidth = 3300;
 constexpr int kEntryHeight = 1350;
-constexpr int kPlayerPanelWidth = 5400;
+constexpr int kPlayerPanelWidth = 6550;
 constexpr int kRowHeight = 315;
 constexpr int kRowsTop = 420;
+
 
 bool isPlainKey(const QKeyEvent* key)
 {
@@ -95,10 +97,14 @@ void SignInPanel::buildPlayerSignIn()
                                  m_picPlayerSignIn, 100, top, 900);
         m_txtMemberNo[i] = placedField(indexedName(QStringLiteral("txtMemberNo"), i),
                                  m_picPlayerSignIn, 7, 1050, top, 1200);
+        m_lblMemberCheck[i] = placedLabel(indexedName(QStringLiteral("lblMemberCheck"), i),
+                                          QString(), m_picPlayerSignIn, 2300, top, 1100);
         m_txtPlayerName[i] = placedField(indexedName(QStringLiteral("txtPlayerName"), i),
-                                   m_picPlayerSignIn, 25, 2350, top, 2900);
+                                   m_picPlayerSignIn, kPlayerNameLength, 3450, top, 2900);
+        m_memberMarks[i] = MemberMark(m_lblMemberCheck[i], m_txtPlayerName[i]);
         for (QWidget* w : {static_cast<QWidget*>(m_lblPlayerNo[i]),
                            static_cast<QWidget*>(m_txtMemberNo[i]),
+                           static_cast<QWidget*>(m_lblMemberCheck[i]),
                            static_cast<QWidget*>(m_txtPlayerName[i])})
             w->hide();
         m_txtMemberNo[i]->setEnabled(false);
@@ -253,6 +259,7 @@ void SignInPanel::openPlayerSignIn()
     for (int i = 1; i <= kMaxPlayers; ++i) {
         m_lblPlayerNo[i]->setVisible(i <= players);
         m_txtMemberNo[i]->setVisible(i <= players);
+        m_lblMemberCheck[i]->setVisible(i <= players);
         m_txtPlayerName[i]->setVisible(i <= players);
     }
     m_picPlayerSignIn->resize(m_picPlayerSignIn->width(),
@@ -359,6 +366,13 @@ bool SignInPanel::rowKey(QObject* watched, QKeyEvent* key)
 
 bool SignInPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        for (int i = 1; i <= kMaxPlayers; ++i) {
+            if (watched == m_txtMemberNo[i] && m_picPlayerSignIn->isVisible())
+                m_memberMarks[i].check(m_services, m_floor, m_txtMemberNo[i]->text());
+        }
+        return false;
+    }
     if (watched == m_txtNumPlayers && event->type() == QEvent::FocusIn) {
         onNumPlayersFocused();
         return false;
@@ -463,6 +477,8 @@ void SignInPanel::closePlayerSignIn()
 {
     for (int i = 1; i <= kMaxPlayers; ++i) {
         m_lblPlayerNo[i]->hide();
+        m_memberMarks[i].clear();
+        m_lblMemberCheck[i]->hide();
         for (QLineEdit* box : {m_txtMemberNo[i], m_txtPlayerName[i]}) {
             box->clear();
             box->setEnabled(false);

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "timekeeping/membermark.h"
+
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -40,6 +42,7 @@ public:
     QLineEdit* numPlayersField() const { return m_txtNumPlayers; }
     QLineEdit* memberNoField(int i) const { return m_txtMemberNo[i]; }
     QLineEdit* playerNameField(int i) const { return m_txtPlayerName[i]; }
+    QLabel* memberCheckMark(int i) const { return m_lblMemberCheck[i]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,5 +81,7 @@ private:
     std::array<QLabel*, kMaxPlayers + 1> m_lblPlayerNo{};
     std::array<QLineEdit*, kMaxPlayers + 1> m_txtMemberNo{};
     std::array<QLineEdit*, kMaxPlayers + 1> m_txtPlayerName{};
+    std::array<QLabel*, kMaxPlayers + 1> m_lblMemberCheck{};
+    std::array<MemberMark, kMaxPlayers + 1> m_memberMarks{};
     int m_rowsShown = 0;
 };

@@ -16,6 +16,7 @@
 #include "data/dberror.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
 #include "timekeeping/pricing.h"
@@ -232,7 +233,11 @@ void StatusPanel::buildAddPlayer()
     m_txtNewMember = entryField(QStringLiteral("txtNewMember"), m_picAddPlayer, 7, 2300, 500,
                                 1200);
     label(QStringLiteral("Name"), m_picAddPlayer, 200, 900, 2000);
-    m_txtNewName = entryField(QStringLiteral("txtNewName"), m_picAddPlayer, 25, 2300, 900, 2500);
+    m_txtNewName = entryField(QStringLiteral("txtNewName"), m_picAddPlayer, kPlayerNameLength,
+                              2300, 900, 2500);
+    m_newMemberMark = MemberMark(label(QString(), m_picAddPlayer, 3550, 500, 1350,
+                                       QStringLiteral("lblNewMemberCheck")),
+                                 m_txtNewName);
     label(QStringLiteral("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300, 3200);
     m_txtAddAnswer = entryField(QStringLiteral("txtAddAnswer"), m_picAddPlayer, 1, 3500, 1300,
                                 400);
@@ -621,6 +626,7 @@ void StatusPanel::openAddPlayer()
         m_txtNewName->clear();
         m_txtAddAnswer->clear();
     }
+    m_newMemberMark.clear();
     placePanels();
     m_picAddPlayer->show();
     m_picAddPlayer->raise();
@@ -635,6 +641,7 @@ void StatusPanel::closeAddPlayer()
         m_txtNewName->clear();
         m_txtAddAnswer->clear();
     }
+    m_newMemberMark.clear();
     const bool wasVisible = addPlayerVisible();
     m_picAddPlayer->hide();
     if (wasVisible)
@@ -704,6 +711,10 @@ bool StatusPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_floor) {
         if (event->type() == QEvent::Resize && m_shown)
             placePanels();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && watched == m_txtNewMember && addPlayerVisible()) {
+        m_newMemberMark.check(m_services, m_floor, m_txtNewMember->text());
         return false;
     }
     if (event->type() == QEvent::KeyPress

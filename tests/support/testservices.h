@@ -17,6 +17,13 @@ class FakeMainScreen final : public MainScreenApi
 {
 public:
     void redrawTables() override { calls << QStringLiteral("redrawTables"); }
+    void redrawChangedTables(const QList<int>& tableNos) override
+    {
+        QStringList numbers;
+        for (int n : tableNos)
+            numbers << QString::number(n);
+        calls << QStringLiteral("redrawChangedTables(%1)").arg(numbers.join(u','));
+    }
     void repopulateSummary() override { calls << QStringLiteral("repopulateSummary"); }
     QString findLowestMemberAvailable() override
     {
@@ -25,6 +32,10 @@ public:
     }
     void refreshPlayerRecords() override { calls << QStringLiteral("refreshPlayerRecords"); }
     void openDrawer() override { calls << QStringLiteral("openDrawer"); }
+    void settingsChanged(int layoutBackColor) override
+    {
+        calls << QStringLiteral("settingsChanged(%1)").arg(layoutBackColor);
+    }
 
     QStringList calls;
     QString nextMemberNumber = QStringLiteral("00001");

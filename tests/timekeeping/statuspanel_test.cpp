@@ -12,6 +12,7 @@
 #include "timekeeping/summarypanel.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
+#include "tests/support/memberfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
 #include "ui/controlarray.h"
@@ -274,6 +275,33 @@ TEST_F(StatusPanelTest, AddPlayerBoxTakesLettersAsTextAndAddsAnActivePlayer)
     f.type(QStringLiteral("A\x1b"));
     EXPECT_FALSE(shown(QStringLiteral("picAddPlayer")));
     EXPECT_TRUE(status().isShown());
+}
+
+TEST_F(StatusPanelTest, AddPlayerBoxLooksTheMemberNumberUp)
+{
+    fixtureMember(f.db(), QStringLiteral("ZM00001"), QStringLiteral("Reed"),
+                  QStringLiteral("Dana"));
+    f.db().write(QStringLiteral("UPDATE tblMember SET expiration = ? WHERE memberID = ?"),
+                 {QStringLiteral("2026-12-21 00:00:00"), QStringLiteral("ZM00001")});
+    signIn(1);
+    open();
+    const QString mark = QStringLiteral("lblNewMemberCheck");
+    f.type(QStringLiteral("Azm00001\n"));
+    EXPECT_EQ(text(mark), QStringLiteral("Expired"));
+    EXPECT_EQ(text(QStringLiteral("txtNewName")), QStringLiteral("Dana Reed"));
+    f.type(QStringLiteral("\nN")); // back to the number: another one, not on file
+    f.find<QLineEdit>(QStringLiteral("txtNewMember"))->selectAll();
+    f.type(QStringLiteral("X1\n"));
+    EXPECT_EQ(text(mark), QStringLiteral("Not on file"));
+    EXPECT_EQ(text(QStringLiteral("txtNewName")), QStringLiteral("Dana Reed"));
+    f.type(QStringLiteral("\nY")); // the mark stops nothing
+    const StoredPlayer p = storedPlayer(f.db(), 2, 2);
+    ASSERT_TRUE(p.found);
+    EXPECT_EQ(p.memberID, QStringLiteral("X1"));
+    EXPECT_EQ(p.name, QStringLiteral("Dana Reed"));
+    f.type(QStringLiteral("A"));
+    EXPECT_EQ(text(mark), QString());
+    EXPECT_EQ(text(QStringLiteral("txtNewName")), QString());
 }
 
 TEST_F(StatusPanelTest, TenthPlayerIsRefusedWithAMessage)
