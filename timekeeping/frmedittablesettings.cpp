@@ -18,6 +18,8 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/tablerates.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
@@ -146,11 +148,17 @@ void frmEditTableSettings::save()
         rates.amounts[i - 1] = amountFieldValue(m_txtAmount[i]->text());
     rates.color = storedFromColor(m_color);
     try {
-        if (!storeTableRates(m_services.db, {m_services.clock.now(), m_employeeID}, m_tableNo, rates)) {
+        // Time played so far is billed at the rates it was played at; the new ones price
+        // the table from now on.
+        Transaction transaction(m_services.db);
+        closeRunningIntervals(m_services.db, m_tableNo, m_services.clock.now());
+        if (!storeTableRates(m_services.db, {m_services.clock.now(), m_employeeID}, m_tableNo,
+                             rates)) {
             reportMissingRow();
             reject();
             return;
         }
+        transaction.commit();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return;
