@@ -140,6 +140,9 @@ void frmMemberManagement::applyChanges()
     bool found = false;
     try {
         found = applyMemberChanges(m_services.db, m_loadedNumber, m_form->entry());
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
         QLineEdit* first = m_form->field(kFirstName);

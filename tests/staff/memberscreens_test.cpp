@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -453,4 +454,28 @@ TEST_F(MemberScreens, AnAccentedMemberNumberIsFoundAndItsNearTwinRefused)
     t.dialogs.answerMessage(DialogButton::Yes);
     button(m, "cmdDeleteMember")->click();
     EXPECT_EQ(memberCount(), 0);
+}
+
+// The file moved away under the running program: the member is not "stored" into a file that
+// is no longer at its place; the box names the file and says what to do, the screen keeps
+// everything typed, and once the file is back the same Enter stores the member.
+TEST_F(MemberScreens, AddMemberWhileTheFileIsAwayIsRefusedUntilItIsBack)
+{
+    t.main.nextMemberNumber = QStringLiteral("ZM00009");
+    openAddMember(t.services, &owner);
+    QPointer<frmAddMember> add = screen<frmAddMember>();
+    typeMember(add, QStringLiteral("07/04/85"));
+    const QString away = t.database.folder() + QStringLiteral("/moved.mdb");
+    ASSERT_TRUE(QFile::rename(t.database.path(), away));
+    QTest::keyClick(field(add, 12), Qt::Key_Return);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+    EXPECT_TRUE(t.dialogs.lastMessageText().contains(t.database.path()));
+    EXPECT_TRUE(t.dialogs.lastMessageText().contains(QLatin1String("Nothing was stored")));
+    ASSERT_FALSE(add.isNull());
+    EXPECT_EQ(field(add, 3)->text(), QStringLiteral("Carter"));
+
+    ASSERT_TRUE(QFile::rename(away, t.database.path()));
+    EXPECT_EQ(memberCount(), 0);
+    QTest::keyClick(field(add, 12), Qt::Key_Return);
+    EXPECT_EQ(memberCount(), 1);
 }
