@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 5 (PRAGMA user_version = 5).
+-- tavoro.mdb, schema version 6 (PRAGMA user_version = 6).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -231,6 +231,27 @@ CREATE TABLE tblMember (
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, memberID);
 CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID);
 
+-- The audit trail (version 5): one row per sensitive action, written in the action's own
+-- transaction. empid is the employee authorized for it ('' when none), till the
+-- workstation's till. Append-only: the triggers refuse every UPDATE and DELETE.
+CREATE TABLE tblAudit (
+    auditID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    auditTime TEXT    NOT NULL CHECK (datetime(auditTime, '+0 seconds') IS auditTime),
+    empid     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    action    TEXT    NOT NULL COLLATE NOCASE CHECK (action <> ''),
+    detail    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxAuditTime ON tblAudit (auditTime);
+CREATE TRIGGER trgAuditNoUpdate BEFORE UPDATE ON tblAudit
+BEGIN
+    SELECT RAISE(ABORT, 'the audit trail is append-only');
+END;
+CREATE TRIGGER trgAuditNoDelete BEFORE DELETE ON tblAudit
+BEGIN
+    SELECT RAISE(ABORT, 'the audit trail is append-only');
+END;
+
 -- Rate periods: rules of day and hour that price table time instead of a table's own nine
 -- rates. When several are in force the one listed first (lowest listOrder) wins. weekdays is
 -- a set of days, Monday = 1, Tuesday = 2, Wednesday = 4 .. Sunday = 64; an end time before
@@ -304,4 +325,4 @@ CREATE TABLE tblPostedStep (
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT;
 
-PRAGMA user_version = 5;
+PRAGMA user_version = 6;

@@ -29,9 +29,9 @@ const char* const kPoolTableSettingsV2 = R"(CREATE TABLE tblPoolTableSettings (
     Height             REAL    NOT NULL DEFAULT 0
 ) STRICT)";
 
-// Version 5: rate periods, the tables they cover, and each player's charge steps while
+// Version 6: rate periods, the tables they cover, and each player's charge steps while
 // he plays and after his sale is posted.
-const char* const kRatePeriodV5 = R"(CREATE TABLE tblRatePeriod (
+const char* const kRatePeriodV6 = R"(CREATE TABLE tblRatePeriod (
     periodID    INTEGER PRIMARY KEY AUTOINCREMENT,
     listOrder   INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
     periodName  TEXT    NOT NULL COLLATE NOCASE CHECK (trim(periodName) <> ''),
@@ -55,13 +55,13 @@ const char* const kRatePeriodV5 = R"(CREATE TABLE tblRatePeriod (
     rate9       INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0) -- currency
 ) STRICT)";
 
-const char* const kRatePeriodTableV5 = R"(CREATE TABLE tblRatePeriodTable (
+const char* const kRatePeriodTableV6 = R"(CREATE TABLE tblRatePeriodTable (
     periodID INTEGER NOT NULL CHECK (periodID BETWEEN -2147483648 AND 2147483647),
     tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
     PRIMARY KEY (periodID, tableNo)
 ) STRICT)";
 
-const char* const kPlayerStepV5 = R"(CREATE TABLE tblPlayerStep (
+const char* const kPlayerStepV6 = R"(CREATE TABLE tblPlayerStep (
     tableNo     INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
     playerNo    INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
     stepNo      INTEGER NOT NULL CHECK (stepNo BETWEEN -2147483648 AND 2147483647),
@@ -76,7 +76,7 @@ const char* const kPlayerStepV5 = R"(CREATE TABLE tblPlayerStep (
     PRIMARY KEY (tableNo, playerNo, stepNo)
 ) STRICT)";
 
-const char* const kPostedStepV5 = R"(CREATE TABLE tblPostedStep (
+const char* const kPostedStepV6 = R"(CREATE TABLE tblPostedStep (
     transactionID INTEGER NOT NULL CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
     lineNo        INTEGER NOT NULL CHECK (lineNo BETWEEN -32768 AND 32767),
     playerNo      INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
@@ -162,11 +162,33 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, "
                          "memberID)"),
           QStringLiteral("CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID)")}},
-        // Upgrade: 4->5: new tables only; no row of the file changes.
         {5,
-         "Upgrade: 4->5: rate periods by day and hour, and each player's charge history",
-         {QString::fromLatin1(kRatePeriodV5), QString::fromLatin1(kRatePeriodTableV5),
-          QString::fromLatin1(kPlayerStepV5), QString::fromLatin1(kPostedStepV5)}},
+         "Upgrade: 4->5: the audit trail tblAudit, append-only through its two triggers",
+         {QStringLiteral(
+              "CREATE TABLE tblAudit (\n"
+              "    auditID   INTEGER PRIMARY KEY AUTOINCREMENT,\n"
+              "    auditTime TEXT    NOT NULL CHECK (datetime(auditTime, '+0 seconds') IS auditTime),\n"
+              "    empid     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,\n"
+              "    till      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,\n"
+              "    action    TEXT    NOT NULL COLLATE NOCASE CHECK (action <> ''),\n"
+              "    detail    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE\n"
+              ") STRICT"),
+          QStringLiteral("CREATE INDEX idxAuditTime ON tblAudit (auditTime)"),
+          QStringLiteral(
+              "CREATE TRIGGER trgAuditNoUpdate BEFORE UPDATE ON tblAudit\n"
+              "BEGIN\n"
+              "    SELECT RAISE(ABORT, 'the audit trail is append-only');\n"
+              "END"),
+          QStringLiteral(
+              "CREATE TRIGGER trgAuditNoDelete BEFORE DELETE ON tblAudit\n"
+              "BEGIN\n"
+              "    SELECT RAISE(ABORT, 'the audit trail is append-only');\n"
+              "END")}},
+        // Upgrade: 5->6: new tables only; no row of the file changes.
+        {6,
+         "Upgrade: 5->6: rate periods by day and hour, and each player's charge history",
+         {QString::fromLatin1(kRatePeriodV6), QString::fromLatin1(kRatePeriodTableV6),
+          QString::fromLatin1(kPlayerStepV6), QString::fromLatin1(kPostedStepV6)}},
     };
     return g_replaced ? *g_replaced : steps;
 }

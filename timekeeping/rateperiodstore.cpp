@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
@@ -96,7 +97,7 @@ std::optional<QString> ratePeriodProblem(const RatePeriod& period,
     return std::nullopt;
 }
 
-qint64 storeRatePeriod(Database& db, const RatePeriod& period)
+qint64 storeRatePeriod(Database& db, const AuditStamp& stamp, const RatePeriod& period)
 {
     Transaction tx(db);
     QVariantList values{period.name.trimmed(),
@@ -144,19 +145,28 @@ qint64 storeRatePeriod(Database& db, const RatePeriod& period)
                                     "tableNo) VALUES (?, ?)"),
                      {id, t});
     }
+    appendAudit(db, stamp, AuditAction::ratePeriodsChanged,
+                (period.id == 0 ? QStringLiteral("Added ") : QStringLiteral("Changed "))
+                    + ratePeriodSummary(period));
     tx.commit();
     return id;
 }
 
-void removeRatePeriod(Database& db, qint64 id)
+void removeRatePeriod(Database& db, const AuditStamp& stamp, qint64 id)
 {
     Transaction tx(db);
+    QSqlQuery name = db.read(QStringLiteral("SELECT periodName FROM tblRatePeriod "
+                                            "WHERE periodID = ?"),
+                             {id});
+    const QString removed = name.next() ? name.value(0).toString() : QString();
+    name.finish();
     db.write(QStringLiteral("DELETE FROM tblRatePeriodTable WHERE periodID = ?"), {id});
     db.write(QStringLiteral("DELETE FROM tblRatePeriod WHERE periodID = ?"), {id});
+    appendAudit(db, stamp, AuditAction::ratePeriodsChanged, QStringLiteral("Removed ") + removed);
     tx.commit();
 }
 
-void moveRatePeriod(Database& db, qint64 id, int step)
+void moveRatePeriod(Database& db, const AuditStamp& stamp, qint64 id, int step)
 {
     Transaction tx(db);
     QList<qint64> order;
@@ -176,6 +186,11 @@ void moveRatePeriod(Database& db, qint64 id, int step)
     for (qsizetype i = 0; i < order.size(); ++i)
         db.write(QStringLiteral("UPDATE tblRatePeriod SET listOrder = ? WHERE periodID = ?"),
                  {static_cast<qlonglong>(i + 1), order.at(i)});
+    appendAudit(db, stamp, AuditAction::ratePeriodsChanged,
+                QStringLiteral("Moved rate period %1 to place %2 of %3")
+                    .arg(id)
+                    .arg(to + 1)
+                    .arg(order.size()));
     tx.commit();
 }
 
@@ -186,4 +201,40 @@ QList<int> tablesOnFloor(Database& db)
     while (q.next())
         tables << q.value(0).toInt();
     return tables;
+}
+
+QString weekdaysText(int weekdays)
+{
+    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    QStringList days;
+    for (int d = 1; d <= 7; ++d) {
+        if (weekdays & RatePeriod::dayBit(d))
+            days << QLatin1String(names[d - 1]);
+    }
+    return days.join(QLatin1Char(' '));
+}
+
+QString ratePeriodSummary(const RatePeriod& period)
+{
+    QString text = period.name.trimmed() + QStringLiteral(": ") + weekdaysText(period.weekdays)
+                   + u' ' + timeOfDayText(period.start) + u'-' + timeOfDayText(period.end);
+    if (period.firstDate.isValid() || period.lastDate.isValid())
+        text += QStringLiteral(", %1 to %2")
+                    .arg(period.firstDate.isValid() ? dateText(period.firstDate) : QStringLiteral("any date"),
+                         period.lastDate.isValid() ? dateText(period.lastDate) : QStringLiteral("any date"));
+    if (period.allTables) {
+        text += QStringLiteral(", all tables");
+    } else {
+        QStringList numbers;
+        for (int t : period.tables)
+            numbers << QString::number(t);
+        text += QStringLiteral(", tables ") + numbers.join(QStringLiteral(", "));
+    }
+    if (period.membersOnly)
+        text += QStringLiteral(", members only");
+    if (period.usePercent)
+        text += QStringLiteral(", %1 % of the table's rates").arg(period.percent);
+    else
+        text += QStringLiteral(", its own rates");
+    return text;
 }

@@ -41,6 +41,8 @@ const QStringList kPreviousRows = {
     QStringLiteral("INSERT INTO tblMember (memberID, firstName, lastName, address1, city, state, "
                    "zipCode, dateOfBirth, gender) VALUES ('M1', 'Sam', 'Ray', '1 Main St', "
                    "'Town', 'ST', '12345', '1980-01-01 00:00:00', 'M')"),
+    QStringLiteral("INSERT INTO tblAudit (auditTime, action, detail) "
+                   "VALUES ('2026-12-24 18:00:00', 'Table Rates Changed', 'Table 1')"),
 };
 
 bool accepted(Database& db, const QString& sql)
