@@ -35,7 +35,7 @@ const char* const kRatePeriodV6 = R"(CREATE TABLE tblRatePeriod (
     periodID    INTEGER PRIMARY KEY AUTOINCREMENT,
     listOrder   INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
     periodName  TEXT    NOT NULL COLLATE NOCASE CHECK (trim(periodName) <> ''),
-    weekdays    INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127), -- int16
+    weekdays    INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127),
     startTime   TEXT    NOT NULL CHECK (startTime GLOB '[0-2][0-9]:[0-5][0-9]' AND startTime < '24:00'),
     endTime     TEXT    NOT NULL CHECK (endTime GLOB '[0-2][0-9]:[0-5][0-9]' AND endTime < '24:00' AND endTime <> startTime),
     firstDate   TEXT CHECK (firstDate IS NULL OR datetime(firstDate, '+0 seconds') IS firstDate),
@@ -43,16 +43,16 @@ const char* const kRatePeriodV6 = R"(CREATE TABLE tblRatePeriod (
     allTables   INTEGER NOT NULL DEFAULT 1 CHECK (allTables IN (0, 1)),
     membersOnly INTEGER NOT NULL DEFAULT 0 CHECK (membersOnly IN (0, 1)),
     usePercent  INTEGER NOT NULL DEFAULT 0 CHECK (usePercent IN (0, 1)),
-    percent     INTEGER NOT NULL DEFAULT 100 CHECK (percent BETWEEN 0 AND 1000), -- int16
-    rate1       INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0), -- currency
-    rate2       INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0), -- currency
-    rate3       INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0), -- currency
-    rate4       INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0), -- currency
-    rate5       INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0), -- currency
-    rate6       INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0), -- currency
-    rate7       INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0), -- currency
-    rate8       INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0), -- currency
-    rate9       INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0) -- currency
+    percent     INTEGER NOT NULL DEFAULT 100 CHECK (percent BETWEEN 0 AND 1000),
+    rate1       INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0),
+    rate2       INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0),
+    rate3       INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0),
+    rate4       INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0),
+    rate5       INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0),
+    rate6       INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0),
+    rate7       INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0),
+    rate8       INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0),
+    rate9       INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0)
 ) STRICT)";
 
 const char* const kRatePeriodTableV6 = R"(CREATE TABLE tblRatePeriodTable (
@@ -70,9 +70,9 @@ const char* const kPlayerStepV6 = R"(CREATE TABLE tblPlayerStep (
     reason      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     periodName  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     headCount   INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
-    hourlyShare INTEGER NOT NULL DEFAULT 0, -- currency
+    hourlyShare INTEGER NOT NULL DEFAULT 0,
     seconds     INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
-    amount      INTEGER NOT NULL DEFAULT 0, -- currency
+    amount      INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (tableNo, playerNo, stepNo)
 ) STRICT)";
 
@@ -87,9 +87,9 @@ const char* const kPostedStepV6 = R"(CREATE TABLE tblPostedStep (
     reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     periodName    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     headCount     INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
-    hourlyShare   INTEGER NOT NULL DEFAULT 0, -- currency
+    hourlyShare   INTEGER NOT NULL DEFAULT 0,
     seconds       INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
-    amount        INTEGER NOT NULL DEFAULT 0, -- currency
+    amount        INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT)";
 

@@ -5,6 +5,7 @@
 
 #include "data/audit.h"
 #include "data/database.h"
+#include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
 
