@@ -146,10 +146,11 @@ RecordSet RecordSet::onQuery(Database& db, const QString& table, const Criteria&
         const int index = probe.columnIndex(term.column);
         static const char* ops[] = {"=", "<>", ">", ">=", "<", "<="};
         // trim() drops the column's collation; text matches must still ignore letter case.
-        const QString col = term.trimmedColumn
-                                ? QStringLiteral("trim(%1) COLLATE NOCASE")
-                                      .arg(quoted(probe.m_columns[index]))
-                                : quoted(probe.m_columns[index]);
+        const QString trimmed = db.engine() == Database::Engine::File
+                                    ? QStringLiteral("trim(%1) COLLATE NOCASE")
+                                    : QStringLiteral("trim(%1)::citext");
+        const QString col = term.trimmedColumn ? trimmed.arg(quoted(probe.m_columns[index]))
+                                               : quoted(probe.m_columns[index]);
         where << QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(term.op)]));
         values << probe.storable(index, term.value);
     }
@@ -505,17 +506,18 @@ void RecordSet::update()
         }
         m_rows[m_pos] = readRow(id);
     } else {
+        qint64 id = 0;
         if (names.isEmpty()) {
-            m_db->write(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table)));
+            id = m_db->insertRow(QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                                     .arg(quoted(m_table)));
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << QStringLiteral("?");
-            m_db->write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(m_table), names.join(u','), marks.join(u',')),
-                        values);
+            id = m_db->insertRow(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(quoted(m_table), names.join(u','), marks.join(u',')),
+                                 values);
         }
-        const qint64 id = m_db->lastInsertRowId();
         m_rows.append(readRow(id));
         m_rowIds.append(id);
         m_pos = static_cast<int>(m_rows.size()) - 1;

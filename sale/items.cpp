@@ -25,9 +25,10 @@ std::optional<SaleItem> findItemByCode(Database& db, const QString& code)
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    // lower() folds A-Z alone on both engines, as the column's own case rule does.
     QSqlQuery q = db.read(QStringLiteral("SELECT itemID, itemDescription, itemPrice, "
                                          "quantityInStock FROM tblItem "
-                                         "WHERE trim(itemID) = ? COLLATE NOCASE "
+                                         "WHERE lower(trim(itemID)) = lower(?) "
                                          "ORDER BY rowid LIMIT 1"),
                           {trimmed});
     return firstItem(q);

@@ -7,6 +7,7 @@
 
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/enginesql.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
@@ -73,13 +74,7 @@ void storeAccruals(Database& db, const QList<AccrualGroup>& groups, const QStrin
     }
     const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
     // The price is added in the statement, so the stored cost grows by exactly the price.
-    db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, "
-                            "playerTableCost = playerTableCost + json_extract(g.value, '$[2]') "
-                            "FROM json_each(?) AS g "
-                            "WHERE tblPlayer.tableNo = json_extract(g.value, '$[0]') "
-                            "AND tblPlayer.timeActive IS json_extract(g.value, '$[1]') "
-                            "AND tblPlayer.active <> 0"),
-             {now, json});
+    db.write(accrualStatement(db), {now, json});
 }
 
 } // namespace

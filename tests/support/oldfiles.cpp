@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "data/dberror.h"
+#include "data/serverdialect.h"
 #include "data/upgrades.h"
 
 namespace {
@@ -91,4 +92,25 @@ QStringList catalogOf(const QString& path)
     });
     catalog.sort();
     return catalog;
+}
+
+QStringList serverStatementsAtVersion(int version)
+{
+    QFile frozen(QStringLiteral(TAVORO_SOURCE_DIR "/tests/support/schema_v1.sql"));
+    if (!frozen.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("the version-1 schema cannot be read"));
+    QStringList statements{QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext")};
+    statements << serverSchemaStatements(statementsOf(QString::fromUtf8(frozen.readAll())));
+    for (const SchemaUpgrade& step : schemaUpgrades()) {
+        if (step.toVersion > version)
+            break;
+        statements << (step.serverStatements.isEmpty() ? serverSchemaStatements(step.statements)
+                                                       : step.serverStatements);
+    }
+    statements << QStringLiteral("CREATE TABLE %1 (version integer NOT NULL)")
+                      .arg(QLatin1String(kServerVersionTable))
+               << QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                      .arg(QLatin1String(kServerVersionTable))
+                      .arg(version);
+    return statements;
 }

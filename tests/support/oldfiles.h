@@ -12,3 +12,8 @@ void createFileAtVersion(const QString& path, int version, const QStringList& se
 // The tables and indexes of a file as normalised CREATE statements, sorted, for comparing the
 // catalog of an upgraded file with that of a new one.
 QStringList catalogOf(const QString& path);
+
+// The statements that build a database on the shared server as a program of that version
+// made it: the frozen version-1 schema and the steps up to `version`, in the server's
+// dialect, with the schema version recorded.
+QStringList serverStatementsAtVersion(int version);
