@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # ./build.sh run   - install what is missing, build, and start tavoro in the current folder
 # ./build.sh test  - install what is missing, build, and run the whole test suite
+# ./build.sh package - install what is missing, build, and make build/tavoro_<version>_amd64.deb
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mode="${1:-run}"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libsodium-dev
           libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils
+          librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base
           libqt6sql6-psql postgresql)
 missing=()
 for p in "${packages[@]}"; do
@@ -40,8 +42,12 @@ case "$mode" in
     cd "$here/build"
     ctest --output-on-failure -j"$(nproc)" --timeout 300
     ;;
+  package)
+    cd "$here/build"
+    cpack -G DEB
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

@@ -58,13 +58,17 @@ void addStarterFloor(Database& db, int tables, Currency rate, const QSizeF& floo
 
 QString validateFirstStart(const FirstStartAnswers& a)
 {
-    if (a.hasTax && !readTypedNumber(a.taxRate))
-        return QStringLiteral("Please enter the tax rate in percent.");
+    if (a.hasTax) {
+        const std::optional<double> rate = readTypedNumber(a.taxRate);
+        if (!rate || !(*rate >= 0.0 && *rate <= 100.0))
+            return QStringLiteral("Please enter the tax rate in percent, from 0 to 100.");
+    }
     const QString till = a.tillNumber.trimmed();
     if (till.isEmpty() || till.size() > 5 || till == QStringLiteral("-1"))
         return QStringLiteral("Please enter a till number of at most 5 characters.");
-    if (!a.startingCash.trimmed().isEmpty() && !readTypedAmount(a.startingCash))
-        return QStringLiteral("Please enter the starting cash as an amount.");
+    if (!a.startingCash.trimmed().isEmpty()
+        && readTypedAmount(a.startingCash).value_or(Currency::fromUnits(-1)) < Currency())
+        return QStringLiteral("Please enter the starting cash as an amount of 0 or more.");
     const QString id = a.employeeId.trimmed();
     if (id.isEmpty() || id.size() > 5)
         return QStringLiteral("Please enter an employee ID of at most 5 characters.");
@@ -77,8 +81,10 @@ QString validateFirstStart(const FirstStartAnswers& a)
         return QStringLiteral("The two passwords are not the same.");
     if (a.starterTables < 0 || a.starterTables > 99)
         return QStringLiteral("The floor holds 0 to 99 tables.");
-    if (a.starterTables > 0 && !readTypedAmount(a.hourlyRate))
-        return QStringLiteral("Please enter the hourly rate of the tables as an amount.");
+    if (a.starterTables > 0
+        && readTypedAmount(a.hourlyRate).value_or(Currency::fromUnits(-1)) < Currency())
+        return QStringLiteral("Please enter the hourly rate of the tables as an amount of 0 "
+                              "or more.");
     return QString();
 }
 

@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/handoff.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
+#include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
@@ -115,8 +117,7 @@ frmTimeKeeping::~frmTimeKeeping()
 
 bool frmTimeKeeping::load()
 {
-    m_services.globals.saleTableNo = 0;
-    m_services.globals.salePlayerNo = 0;
+    setHandOff(m_services.globals, HandOff());
     m_services.globals.accessGranted = false;
     arrange();
     createOwnedScreens();
@@ -204,7 +205,7 @@ void frmTimeKeeping::buildHelpBand()
                             {QStringLiteral("T=Sign out entire table"),
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
-                             QStringLiteral("S=Quick Start")});
+                             QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player")});
     m_fraLayout = helpFrame(
         QStringLiteral("fraLayoutCommands"),
         {QStringLiteral("Ctrl+X = Exit table layout"),
@@ -255,6 +256,8 @@ void frmTimeKeeping::buildMenu()
                             &frmTimeKeeping::onAddMember);
     action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
+    action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
+           QKeySequence(), &frmTimeKeeping::onSettings);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -443,6 +446,11 @@ void frmTimeKeeping::openDrawer()
     trace(QStringLiteral("openDrawer()"));
 }
 
+void frmTimeKeeping::settingsChanged(int layoutBackColor)
+{
+    m_floor->setBackColor(layoutBackColor);
+}
+
 void frmTimeKeeping::onQuit()
 {
     close();
@@ -516,6 +524,12 @@ void frmTimeKeeping::onTillManagement()
         tillManagement->showScreen();
 }
 
+void frmTimeKeeping::onSettings()
+{
+    if (authorize(m_services, this, Right::settings))
+        openSettings(m_services, this);
+}
+
 void frmTimeKeeping::onAddMember()
 {
     openAddMember(m_services, this);
@@ -528,9 +542,17 @@ void frmTimeKeeping::onLookupMember()
 
 void frmTimeKeeping::onResetTables()
 {
-    if (m_status->isShown())
-        m_status->closeTableStatus();
+    const QString title = QStringLiteral("Reset Tables");
     try {
+        const ResetLoss loss = resetTablesLoss(m_services.db);
+        if (loss.nothingSignedIn()) {
+            m_services.dialogs.inform(this, QStringLiteral("No table is signed in."), title);
+            return;
+        }
+        if (!m_services.dialogs.askYesNoDefaultNo(this, resetTablesQuestion(loss), title))
+            return;
+        if (m_status->isShown())
+            m_status->closeTableStatus();
         resetTables(m_services.db);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));

@@ -71,6 +71,7 @@ public:
     QString findLowestMemberAvailable() override;
     void refreshPlayerRecords() override;
     void openDrawer() override;
+    void settingsChanged(int layoutBackColor) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +94,7 @@ private:
     void onInventoryManagement();
     void onTableConfiguration();
     void onTillManagement();
+    void onSettings();
     void onAddMember();
     void onLookupMember();
     void onResetTables();

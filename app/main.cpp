@@ -1,12 +1,17 @@
+#include <cstdio>
+
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/commandline.h"
 #include "app/firststart.h"
 #include "app/firststartdialog.h"
 #include "app/frmtimekeeping.h"
+#include "app/hallfolder.h"
 #include "app/startup.h"
+#include "core/autobackup.h"
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -27,15 +32,49 @@ QSizeF floorTwips()
                   pixelsToTwips(display.height()) - 500 - 3000);
 }
 
+void printTo(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer before the window system is asked for anything.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine early = parseCommandLine(arguments);
+    if (early.action == CommandLine::Action::ShowHelp) {
+        printTo(stdout, commandLineHelp());
+        return 0;
+    }
+    if (early.action == CommandLine::Action::ShowVersion) {
+        printTo(stdout, versionLine());
+        return 0;
+    }
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tavoro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavoro.Tavoro"));
+    // Qt has taken the options it knows (-platform, -style, ...); what is left must be ours.
+    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (commandLine.action == CommandLine::Action::Refuse) {
+        printTo(stderr, commandLine.problem);
+        return 2;
+    }
 
     TickGate ticks;
     QtDialogs dialogs(ticks);
+    const HallFolder folder =
+        resolveHallFolder(commandLine.homeFolder, QDir::homePath(), QDir::currentPath());
+    if (!folder.problem.isEmpty()) {
+        dialogs.critical(nullptr, folder.problem, QStringLiteral("Folder Error"));
+        return 1;
+    }
+    // Everything the program keeps beside its file (copies before an upgrade) goes there too.
+    QDir::setCurrent(folder.path);
     const QString path = QDir::current().filePath(Database::defaultFileName());
 
     std::unique_ptr<Database> db = openConfiguredDatabase(
@@ -65,6 +104,8 @@ int main(int argc, char** argv)
             result = app.exec();
         }
     }
+    // A clean exit: the day's file gets its copy before the session ends.
+    takeAutomaticBackup(services, nullptr);
     db->close();
     return result;
 }

@@ -24,4 +24,15 @@ struct Globals
     QString businessPhone;
     QString businessMisc;
     QString businessHeader;
+
+    // Output and housekeeping options of tblSettings (core/settings.h reads them all).
+    bool printReceipt = false;     // print a receipt after each posted sale
+    QString receiptPrinter;        // empty: the system's default printer
+    QString reportPrinter;         // empty: the system's default printer
+    bool alwaysPdf = false;        // write PDF files even when a printer exists
+    QString pdfFolder;             // empty: reports/ beside tavoro.mdb
+    bool applyMinimumCharge = false;
+    bool backupsEnabled = true;
+    qint16 backupsToKeep = 30;
+    bool backupProblemShown = false; // a failed backup was reported once in this run
 };

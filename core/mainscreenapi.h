@@ -14,4 +14,7 @@ public:
     virtual void refreshPlayerRecords() = 0;
     // Writes the trace text "openDrawer()"; drives no device.
     virtual void openDrawer() = 0;
+    // The settings were stored and read into the program-wide values: show what the main
+    // screen shows of them (the floor's colour).
+    virtual void settingsChanged(int layoutBackColor) = 0;
 };

@@ -115,6 +115,17 @@ QDateTime FieldValue::toDateTime() const
     return fromStoredDateTime(m_raw.toString());
 }
 
+// How a set on a table pages. The set's order is its order columns, then the row id, so
+// every row has a distinct key. The window holds consecutive rows of that order; a page
+// after it is read with "key > the last key read", a page before it with "key < the first
+// key read", so rows removed or added in between neither shift nor repeat a page. The keys
+// the window was read from stay when its rows are removed, so paging goes on from there.
+// A search reads the first matching row by a query of its own and makes it the window.
+namespace {
+constexpr int kPageRows = 64;
+constexpr int kWindowRows = 1024; // the most rows a set keeps; farther ones are dropped
+} // namespace
+
 RecordSet::RecordSet(Database& db, QString table, QString sql, QVariantList values)
     : m_db(&db), m_table(std::move(table)), m_sql(std::move(sql)), m_values(std::move(values))
 {
@@ -131,40 +142,16 @@ RecordSet RecordSet::onQuery(Database& db, const QString& table, const Criteria&
     const auto& columns = tableColumns(table);
     if (columns.isEmpty())
         throw DbError(QStringLiteral("Unknown table %1.").arg(table));
-    QStringList names;
-    for (const ColumnInfo& c : columns)
-        names << quoted(c.name);
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(names.join(u','), quoted(table));
-    QVariantList values;
-    QStringList where;
-    RecordSet probe(db, table, QString(), {});
+    RecordSet rs(db, table, QString(), {});
     for (const ColumnInfo& c : columns) {
-        probe.m_columns << c.name;
-        probe.m_types << c.type;
+        rs.m_columns << c.name;
+        rs.m_types << c.type;
     }
-    for (const Criteria::Term& term : filter.terms()) {
-        const int index = probe.columnIndex(term.column);
-        static const char* ops[] = {"=", "<>", ">", ">=", "<", "<="};
-        // trim() drops the column's collation; text matches must still ignore letter case.
-        const QString trimmed = db.engine() == Database::Engine::File
-                                    ? QStringLiteral("trim(%1) COLLATE NOCASE")
-                                    : QStringLiteral("trim(%1)::citext");
-        const QString col = term.trimmedColumn ? trimmed.arg(quoted(probe.m_columns[index]))
-                                               : quoted(probe.m_columns[index]);
-        where << QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(term.op)]));
-        values << probe.storable(index, term.value);
-    }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    QStringList order;
+    QStringList where;
+    rs.termsSql(filter, where, rs.m_values);
+    rs.m_sql = where.join(QStringLiteral(" AND "));
     for (const QString& c : orderBy)
-        order << quoted(probe.m_columns[probe.columnIndex(c)]);
-    order << QStringLiteral("rowid");
-    sql += QStringLiteral(" ORDER BY ") + order.join(u',');
-
-    RecordSet rs(db, table, sql, values);
-    rs.m_columns = probe.m_columns;
-    rs.m_types = probe.m_types;
+        rs.m_orderColumns << rs.columnIndex(c);
     rs.refresh();
     return rs;
 }
@@ -176,70 +163,381 @@ RecordSet RecordSet::onSql(Database& db, const QString& sql, const QVariantList&
     return rs;
 }
 
+void RecordSet::termsSql(const Criteria& criteria, QStringList& parts,
+                         QVariantList& values) const
+{
+    static const char* ops[] = {"=", "<>", ">", ">=", "<", "<="};
+    for (const Criteria::Term& term : criteria.terms()) {
+        const int index = columnIndex(term.column);
+        // trim() drops the column's collation; text matches must still ignore letter case.
+        const QString trimmed = m_db->engine() == Database::Engine::File
+                                    ? QStringLiteral("trim(%1) COLLATE NOCASE")
+                                    : QStringLiteral("trim(%1)::citext");
+        const QString col = term.trimmedColumn ? trimmed.arg(quoted(m_columns[index]))
+                                               : quoted(m_columns[index]);
+        parts << QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(term.op)]));
+        values << storable(index, term.value);
+    }
+}
+
 void RecordSet::refresh()
 {
     m_mode = Mode::None;
-    m_rows.clear();
-    m_rowIds.clear();
-    QSqlQuery q = m_db->read(m_sql, m_values);
-    const bool updatable = !m_table.isEmpty();
-    if (!updatable) {
-        const QSqlRecord rec = q.record();
-        m_columns.clear();
-        m_types.clear();
-        for (int i = 0; i < rec.count(); ++i) {
-            m_columns << rec.fieldName(i);
-            m_types << ColumnType::Text;
-        }
+    m_window.clear();
+    m_pos = 0;
+    m_noMatch = false;
+    m_afterDelete = false;
+    m_lowKey.clear();
+    m_highKey.clear();
+    m_deletedKey.clear();
+    m_atStart = true;
+    m_base = 0;
+    if (onTableSource()) {
+        // Nothing is read until the set is looked at: a set opened to add rows reads none.
+        m_unopened = true;
+        m_atEnd = false;
+        return;
     }
-    const int offset = updatable ? 1 : 0;
+    m_unopened = false;
+    m_atEnd = true;
+    QSqlQuery q = m_db->read(m_sql, m_values);
+    const QSqlRecord rec = q.record();
+    m_columns.clear();
+    m_types.clear();
+    for (int i = 0; i < rec.count(); ++i) {
+        m_columns << rec.fieldName(i);
+        m_types << ColumnType::Text;
+    }
+    const int n = static_cast<int>(m_columns.size());
+    while (q.next()) {
+        Row row;
+        row.values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.values << q.value(i);
+        m_window << row;
+    }
+    q.finish();
+}
+
+void RecordSet::ensureOpen() const
+{
+    if (!m_unopened)
+        return;
+    m_unopened = false;
+    fetchForward();
+}
+
+RecordSet::Row RecordSet::rowFrom(qint64 id, QVariantList values) const
+{
+    Row row;
+    row.id = id;
+    for (int c : m_orderColumns)
+        row.key << values[c];
+    row.key << id;
+    row.values = std::move(values);
+    return row;
+}
+
+// "key > given" (after) or "key < given" in the set's order, where NULL comes where the
+// engine's ORDER BY puts it: first in SQLite, last on the server. The columns compare with
+// their own collation, as the ORDER BY does.
+QString RecordSet::keyCondition(const QVariantList& key, bool after, QVariantList& values) const
+{
+    const bool nullsFirst = m_db->engine() == Database::Engine::File;
+    QString sql = after ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?");
+    QVariantList bound{key.last()};
+    for (int i = static_cast<int>(m_orderColumns.size()) - 1; i >= 0; --i) {
+        const QString col = quoted(m_columns[m_orderColumns[i]]);
+        const QVariant& v = key[i];
+        QVariantList here;
+        QString beyond;
+        if (nullsFirst) {
+            if (v.isNull()) {
+                beyond = after ? QStringLiteral("%1 IS NOT NULL").arg(col)
+                               : QStringLiteral("1 = 0");
+            } else {
+                beyond = after ? QStringLiteral("%1 > ?").arg(col)
+                               : QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(col);
+                here << v;
+            }
+        } else {
+            if (v.isNull()) {
+                beyond = after ? QStringLiteral("1 = 0")
+                               : QStringLiteral("%1 IS NOT NULL").arg(col);
+            } else {
+                beyond = after ? QStringLiteral("(%1 > ? OR %1 IS NULL)").arg(col)
+                               : QStringLiteral("%1 < ?").arg(col);
+                here << v;
+            }
+        }
+        // SQLite's IS is the server's IS NOT DISTINCT FROM: equal, or both NULL.
+        const QString same = m_db->engine() == Database::Engine::File
+                                 ? QStringLiteral("(%1 OR (%2 IS ? AND %3))")
+                                 : QStringLiteral("(%1 OR (%2 IS NOT DISTINCT FROM ? AND %3))");
+        sql = same.arg(beyond, col, sql);
+        bound = here + QVariantList{v} + bound;
+    }
+    values << bound;
+    return sql;
+}
+
+QList<RecordSet::Row> RecordSet::fetch(const QString& condition, const QVariantList& values,
+                                       bool backward, int limit) const
+{
+    QStringList names;
+    for (const QString& c : m_columns)
+        names << quoted(c);
+    QStringList where;
+    QVariantList bound;
+    if (!m_sql.isEmpty()) {
+        where << QStringLiteral("(%1)").arg(m_sql);
+        bound << m_values;
+    }
+    if (!condition.isEmpty()) {
+        where << condition;
+        bound << values;
+    }
+    QStringList order;
+    const char* direction = backward ? " DESC" : "";
+    for (int c : m_orderColumns)
+        order << quoted(m_columns[c]) + QLatin1String(direction);
+    order << QStringLiteral("rowid") + QLatin1String(direction);
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(names.join(u','), quoted(m_table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(order.join(u',')).arg(limit);
+
+    QSqlQuery q = m_db->read(sql, bound);
+    QList<Row> rows;
     const int n = static_cast<int>(m_columns.size());
     while (q.next()) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)
-            row << q.value(i + offset);
-        m_rows << row;
-        m_rowIds << (updatable ? q.value(0).toLongLong() : 0);
+            row << q.value(i + 1);
+        rows << rowFrom(q.value(0).toLongLong(), std::move(row));
     }
     q.finish();
+    return rows;
+}
+
+void RecordSet::fetchForward() const
+{
+    QVariantList values;
+    const QString condition = m_highKey.isEmpty() ? QString()
+                                                  : keyCondition(m_highKey, true, values);
+    const QList<Row> rows = fetch(condition, values, false, kPageRows);
+    if (rows.size() < kPageRows)
+        m_atEnd = true;
+    if (rows.isEmpty())
+        return;
+    if (m_lowKey.isEmpty())
+        m_lowKey = rows.first().key;
+    m_highKey = rows.last().key;
+    m_window << rows;
+    trimWindow(true);
+}
+
+void RecordSet::fetchBackward() const
+{
+    QVariantList values;
+    const QString condition = m_lowKey.isEmpty() ? QString()
+                                                 : keyCondition(m_lowKey, false, values);
+    const QList<Row> rows = fetch(condition, values, true, kPageRows);
+    if (m_highKey.isEmpty() && !rows.isEmpty())
+        m_highKey = rows.first().key;
+    for (const Row& row : rows) {
+        m_window.prepend(row);
+        m_lowKey = row.key;
+        ++m_pos;
+    }
+    if (rows.size() < kPageRows) {
+        m_atStart = true;
+        m_base = 0;
+    } else if (m_base >= 0) {
+        m_base -= rows.size();
+    }
+    trimWindow(false);
+}
+
+// Keeps the window to kWindowRows, dropping rows from the end away from the current row.
+void RecordSet::trimWindow(bool keepEnd) const
+{
+    const int excess = static_cast<int>(m_window.size()) - kWindowRows;
+    if (excess <= 0)
+        return;
+    if (keepEnd) {
+        const int drop = std::min(excess, m_pos - kPageRows);
+        if (drop <= 0)
+            return;
+        m_window.remove(0, drop);
+        m_pos -= drop;
+        m_lowKey = m_window.first().key;
+        m_atStart = false;
+        if (m_base >= 0)
+            m_base += drop;
+    } else {
+        const int drop = std::min<int>(excess, static_cast<int>(m_window.size()) - 1 - m_pos
+                                                   - kPageRows);
+        if (drop <= 0)
+            return;
+        m_window.remove(m_window.size() - drop, drop);
+        m_highKey = m_window.last().key;
+        m_atEnd = false;
+    }
+}
+
+// The window becomes this one row, wherever it stands in the set.
+void RecordSet::startWindowAt(const Row& row)
+{
+    m_unopened = false;
+    m_window = {row};
     m_pos = 0;
-    m_noMatch = false;
+    m_lowKey = row.key;
+    m_highKey = row.key;
+    m_atStart = false;
+    m_atEnd = false;
+    m_base = -1;
     m_afterDelete = false;
+}
+
+bool RecordSet::bof() const
+{
+    ensureOpen();
+    return m_pos < 0 || (m_window.isEmpty() && m_atStart && m_atEnd);
+}
+
+bool RecordSet::eof() const
+{
+    ensureOpen();
+    return m_pos >= m_window.size() || (m_window.isEmpty() && m_atStart && m_atEnd);
+}
+
+qint64 RecordSet::countWhere(const QString& condition, const QVariantList& values) const
+{
+    QStringList where;
+    QVariantList bound;
+    if (!m_sql.isEmpty()) {
+        where << QStringLiteral("(%1)").arg(m_sql);
+        bound << m_values;
+    }
+    if (!condition.isEmpty()) {
+        where << condition;
+        bound << values;
+    }
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(m_table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    QSqlQuery q = m_db->read(sql, bound);
+    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return n;
+}
+
+int RecordSet::recordCount() const
+{
+    ensureOpen();
+    if (m_atStart && m_atEnd)
+        return static_cast<int>(m_window.size());
+    return static_cast<int>(countWhere(QString(), {}));
+}
+
+int RecordSet::absolutePosition() const
+{
+    ensureOpen();
+    if (m_base < 0) {
+        QVariantList values;
+        m_base = m_lowKey.isEmpty() ? 0 : countWhere(keyCondition(m_lowKey, false, values), values);
+    }
+    return static_cast<int>(m_base + m_pos);
 }
 
 void RecordSet::moveFirst()
 {
-    m_pos = 0;
+    ensureOpen();
     m_afterDelete = false;
+    if (!m_atStart) {
+        m_window.clear();
+        m_lowKey.clear();
+        m_highKey.clear();
+        m_atStart = true;
+        m_atEnd = false;
+        m_base = 0;
+        fetchForward();
+    }
+    m_pos = 0;
 }
 
 void RecordSet::moveLast()
 {
-    m_pos = m_rows.isEmpty() ? 0 : static_cast<int>(m_rows.size()) - 1;
+    ensureOpen();
     m_afterDelete = false;
+    if (!m_atEnd) {
+        m_window.clear();
+        m_lowKey.clear();
+        m_highKey.clear();
+        m_atStart = false;
+        m_atEnd = true;
+        m_base = -1;
+        m_pos = 0;
+        fetchBackward();
+    }
+    m_pos = m_window.isEmpty() ? 0 : static_cast<int>(m_window.size()) - 1;
 }
 
 void RecordSet::moveNext()
 {
+    ensureOpen();
     if (m_afterDelete)
         m_afterDelete = false;
-    else if (m_pos < m_rows.size())
+    else if (m_pos < m_window.size())
         ++m_pos;
+    if (m_pos >= m_window.size() && !m_atEnd)
+        fetchForward();
 }
 
 void RecordSet::movePrevious()
 {
+    ensureOpen();
     m_afterDelete = false;
     if (m_pos >= 0)
         --m_pos;
+    if (m_pos < 0 && !m_atStart)
+        fetchBackward();
 }
 
 void RecordSet::move(int rows)
 {
+    ensureOpen();
     m_afterDelete = false;
-    const qint64 target = static_cast<qint64>(m_pos) + rows;
-    m_pos = static_cast<int>(std::clamp<qint64>(target, -1, m_rows.size()));
+    qint64 left = rows;
+    while (left > 0) {
+        const qint64 room = m_window.size() - m_pos; // steps to EOF
+        if (left < room) {
+            m_pos += static_cast<int>(left);
+            break;
+        }
+        left -= room;
+        m_pos = static_cast<int>(m_window.size());
+        if (m_atEnd)
+            break;
+        fetchForward();
+    }
+    while (left < 0) {
+        if (-left <= m_pos + 1) {
+            m_pos += static_cast<int>(left);
+            break;
+        }
+        left += m_pos + 1;
+        m_pos = -1;
+        if (m_atStart)
+            break;
+        fetchBackward();
+    }
+    if (m_pos >= m_window.size() && !m_atEnd)
+        fetchForward();
+    if (m_pos < 0 && !m_atStart)
+        fetchBackward();
 }
 
 bool RecordSet::matches(const QVariantList& row, const Criteria& criteria) const
@@ -270,10 +568,10 @@ bool RecordSet::matches(const QVariantList& row, const Criteria& criteria) const
     return true;
 }
 
-bool RecordSet::findFirst(const Criteria& criteria)
+bool RecordSet::findInMemory(const Criteria& criteria, int from)
 {
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (matches(m_rows[i], criteria)) {
+    for (int i = std::max(0, from); i < m_window.size(); ++i) {
+        if (matches(m_window[i].values, criteria)) {
             m_pos = i;
             m_noMatch = false;
             m_afterDelete = false;
@@ -284,19 +582,52 @@ bool RecordSet::findFirst(const Criteria& criteria)
     return false;
 }
 
+// The first row of the set matching the criteria (after the given key when there is one).
+bool RecordSet::findBySql(const Criteria& criteria, const QVariantList* afterKey)
+{
+    QStringList parts;
+    QVariantList values;
+    try {
+        termsSql(criteria, parts, values);
+    } catch (const DbError&) {
+        m_noMatch = true; // a value the column cannot hold matches no row
+        return false;
+    }
+    if (afterKey)
+        parts << keyCondition(*afterKey, true, values);
+    const QList<Row> rows = fetch(parts.join(QStringLiteral(" AND ")), values, false, 1);
+    if (rows.isEmpty()) {
+        m_noMatch = true;
+        return false;
+    }
+    startWindowAt(rows.first());
+    m_noMatch = false;
+    return true;
+}
+
+bool RecordSet::findFirst(const Criteria& criteria)
+{
+    ensureOpen();
+    if (!onTableSource())
+        return findInMemory(criteria, 0);
+    return findBySql(criteria, nullptr);
+}
+
 bool RecordSet::findNext(const Criteria& criteria)
 {
-    const int start = m_afterDelete ? m_pos : m_pos + 1;
-    for (int i = std::max(0, start); i < m_rows.size(); ++i) {
-        if (matches(m_rows[i], criteria)) {
-            m_pos = i;
-            m_noMatch = false;
-            m_afterDelete = false;
-            return true;
-        }
+    ensureOpen();
+    if (!onTableSource())
+        return findInMemory(criteria, m_afterDelete ? m_pos : m_pos + 1);
+    if (m_afterDelete)
+        return findBySql(criteria, &m_deletedKey);
+    if (m_pos < 0)
+        return findBySql(criteria, nullptr);
+    if (m_pos >= m_window.size()) {
+        m_noMatch = true; // nothing comes after the last row
+        return false;
     }
-    m_noMatch = true;
-    return false;
+    const QVariantList key = m_window[m_pos].key;
+    return findBySql(criteria, &key);
 }
 
 int RecordSet::columnIndex(const QString& column) const
@@ -312,7 +643,7 @@ const QVariantList& RecordSet::currentRow() const
 {
     if (m_afterDelete || bof() || eof())
         throw DbError(QStringLiteral("No current record."));
-    return m_rows[m_pos];
+    return m_window[m_pos].values;
 }
 
 FieldValue RecordSet::field(const QString& column) const
@@ -494,17 +825,18 @@ void RecordSet::update()
         }
     }
     if (m_mode == Mode::Edit) {
-        const qint64 id = m_rowIds[m_pos];
+        Row& row = m_window[m_pos];
         if (!names.isEmpty()) {
             QStringList sets;
             for (const QString& n : std::as_const(names))
                 sets << n + QStringLiteral(" = ?");
-            values << id;
+            values << row.id;
             m_db->write(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                             .arg(quoted(m_table), sets.join(u',')),
                         values);
         }
-        m_rows[m_pos] = readRow(id);
+        // The row keeps its place in the set even when an order column changed.
+        row.values = readRow(row.id);
     } else {
         qint64 id = 0;
         if (names.isEmpty()) {
@@ -518,9 +850,8 @@ void RecordSet::update()
                                      .arg(quoted(m_table), names.join(u','), marks.join(u',')),
                                  values);
         }
-        m_rows.append(readRow(id));
-        m_rowIds.append(id);
-        m_pos = static_cast<int>(m_rows.size()) - 1;
+        // The new row is current, read back with its defaults and auto-number.
+        startWindowAt(rowFrom(id, readRow(id)));
         m_lastAdded = id;
     }
     m_mode = Mode::None;
@@ -538,8 +869,10 @@ void RecordSet::remove()
         throw DbError(QStringLiteral("This record set cannot be updated."));
     currentRow();
     m_db->write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)),
-                {m_rowIds[m_pos]});
-    m_rows.removeAt(m_pos);
-    m_rowIds.removeAt(m_pos);
+                {m_window[m_pos].id});
+    m_deletedKey = m_window[m_pos].key;
+    m_window.removeAt(m_pos);
     m_afterDelete = true;
+    if (m_pos >= m_window.size() && !m_atEnd)
+        fetchForward();
 }

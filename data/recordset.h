@@ -74,13 +74,17 @@ private:
 // after a search, fields by name (any letter case) or by ordinal, and Edit/AddNew + Update
 // and Delete on table sources.
 //
-// Rows are read when the set is opened or refreshed; updates through this set are reflected
-// at once, other changes after refresh(). Every failure throws DbError and leaves the stored
-// rows as they were.
+// A set on a table holds only the rows around its current row: they are read a page at a
+// time as the set is walked (each page continues from the key of the last row read, in the
+// set's order), a search runs as a query for the first matching row, and a set that is only
+// added to reads nothing. So the cost of a step, a search or an added row does not depend
+// on the size of the table. Updates through the set are reflected at once; rows not read
+// yet are read as they stand when reached. A set on SQL text reads all its rows when opened.
+// Every failure throws DbError and leaves the stored rows as they were.
 class RecordSet
 {
 public:
-    // All rows of a table, in stored order; updatable.
+    // All rows of a table, in stored order (the order rows were added); updatable.
     static RecordSet onTable(Database& db, const QString& table);
     // The rows of a table matching a filter, ordered by the given columns; updatable.
     static RecordSet onQuery(Database& db, const QString& table, const Criteria& filter,
@@ -90,11 +94,13 @@ public:
 
     void refresh(); // re-runs the source; the first row becomes current
 
-    bool bof() const { return m_rows.isEmpty() || m_pos < 0; }
-    bool eof() const { return m_rows.isEmpty() || m_pos >= m_rows.size(); }
+    bool bof() const;
+    bool eof() const;
     bool noMatch() const { return m_noMatch; }
-    int recordCount() const { return static_cast<int>(m_rows.size()); }
-    int absolutePosition() const { return m_pos; }
+    // The number of rows in the set (counted by the database when the set has not read them
+    // all).
+    int recordCount() const;
+    int absolutePosition() const; // -1 before the first row, recordCount() after the last
 
     void moveFirst();
     void moveLast();
@@ -131,22 +137,53 @@ public:
 
 private:
     enum class Mode { None, Edit, AddNew };
+    struct Row
+    {
+        qint64 id = 0;
+        QVariantList values;
+        QVariantList key; // the order columns and the row id, as read: where paging resumes
+    };
     RecordSet(Database& db, QString table, QString sql, QVariantList values);
+    bool onTableSource() const { return !m_table.isEmpty(); }
     int columnIndex(const QString& column) const; // throws when unknown
     const QVariantList& currentRow() const;
     bool matches(const QVariantList& row, const Criteria& criteria) const;
     QVariant storable(int index, const QVariant& value) const;
     QVariantList readRow(qint64 rowId);
 
+    // Paging of table sources (recordset.cpp explains the window).
+    void ensureOpen() const;
+    void fetchForward() const;
+    void fetchBackward() const;
+    QList<Row> fetch(const QString& condition, const QVariantList& values, bool backward,
+                     int limit) const;
+    Row rowFrom(qint64 id, QVariantList values) const;
+    QString keyCondition(const QVariantList& key, bool after, QVariantList& values) const;
+    void termsSql(const Criteria& criteria, QStringList& parts, QVariantList& values) const;
+    void startWindowAt(const Row& row);
+    bool findBySql(const Criteria& criteria, const QVariantList* afterKey);
+    bool findInMemory(const Criteria& criteria, int from);
+    void trimWindow(bool keepEnd) const;
+    qint64 countWhere(const QString& condition, const QVariantList& values) const;
+
     Database* m_db;
     QString m_table; // empty for read-only SQL sources
-    QString m_sql;
+    QString m_sql;   // SQL sources: the text; table sources: the filter, empty for none
     QVariantList m_values;
     QStringList m_columns;
     QList<ColumnType> m_types;
-    QList<QVariantList> m_rows;
-    QList<qint64> m_rowIds;
-    int m_pos = 0;
+    QList<int> m_orderColumns; // table sources: the ordinals the set is ordered by
+    // The window: consecutive rows of the set in its order. m_pos indexes it; -1 is before
+    // the first row (BOF), m_window.size() after the last (EOF).
+    mutable QList<Row> m_window;
+    mutable int m_pos = 0;
+    mutable bool m_unopened = false;
+    mutable bool m_atStart = true;      // the window begins with the first row of the set
+    mutable bool m_atEnd = true;        // the window ends with the last row of the set
+    mutable qint64 m_base = 0;          // the position of the window's first row; -1 unknown
+    mutable QVariantList m_lowKey;      // key of the first row the window was read from
+    mutable QVariantList m_highKey;     // key of the last row the window was read to
+    QVariantList m_deletedKey;          // key of the row just removed
     bool m_noMatch = false;
     bool m_afterDelete = false;
     Mode m_mode = Mode::None;

@@ -1,10 +1,18 @@
--- tavoro.mdb, schema version 1 (PRAGMA user_version = 1).
+-- tavoro.mdb, schema version 3 (PRAGMA user_version = 3).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
 -- REAL; date-time is TEXT 'YYYY-MM-DD HH:MM:SS' local time, NULL where nothing is set yet;
 -- yes/no is INTEGER 0 or 1; auto-number is INTEGER PRIMARY KEY AUTOINCREMENT.
 -- Tables are STRICT, so the file itself refuses text in a number column.
+--
+-- The program reads each column's logical type from its line here, so write one column a
+-- line. TEXT is text, or date-time with its datetime() CHECK; REAL is double; INTEGER is
+-- auto-number with PRIMARY KEY AUTOINCREMENT, yes/no with CHECK (x IN (0, 1)), int16 or
+-- int32 with the CHECK of that type's whole range, and currency with no CHECK and the
+-- comment "-- currency". An INTEGER with a narrower range names its type ("-- int16"). A
+-- comment that starts with a type's name must agree with the definition; the program
+-- refuses to start on a column it cannot read.
 
 CREATE TABLE tblSettings (
     currentTill      TEXT    NOT NULL DEFAULT '-1' COLLATE NOCASE,
@@ -17,15 +25,33 @@ CREATE TABLE tblSettings (
     businessState    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     businessZip      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     businessPhone    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
-    businessMisc     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+    businessMisc     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printReceipt INTEGER NOT NULL DEFAULT 0 CHECK (printReceipt IN (0, 1)),
+    receiptPrinter TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    reportPrinter TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    alwaysPdf INTEGER NOT NULL DEFAULT 0 CHECK (alwaysPdf IN (0, 1)),
+    pdfFolder TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    applyMinimumCharge INTEGER NOT NULL DEFAULT 0 CHECK (applyMinimumCharge IN (0, 1)),
+    backupsEnabled INTEGER NOT NULL DEFAULT 1 CHECK (backupsEnabled IN (0, 1)),
+    backupsToKeep INTEGER NOT NULL DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767)
 ) STRICT;
+
+-- One row per weekday (1 = Monday .. 7 = Sunday). A closing time before the opening time
+-- is on the next day; equal times mean open around the clock.
+CREATE TABLE tblOpeningHours (
+    weekday INTEGER NOT NULL PRIMARY KEY CHECK (weekday BETWEEN 1 AND 7), -- int16
+    opens   TEXT    NOT NULL DEFAULT '00:00' CHECK (opens GLOB '[0-2][0-9]:[0-5][0-9]' AND opens < '24:00'),
+    closes  TEXT    NOT NULL DEFAULT '00:00' CHECK (closes GLOB '[0-2][0-9]:[0-5][0-9]' AND closes < '24:00'),
+    closed  INTEGER NOT NULL DEFAULT 0 CHECK (closed IN (0, 1))
+) STRICT;
+INSERT INTO tblOpeningHours (weekday) VALUES (1), (2), (3), (4), (5), (6), (7);
 
 CREATE TABLE tblTill (
     empid          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
-    startingCash   INTEGER NOT NULL DEFAULT 0,
-    currentCash    INTEGER NOT NULL DEFAULT 0,
-    currentCheck   INTEGER NOT NULL DEFAULT 0,
-    currentCredit  INTEGER NOT NULL DEFAULT 0,
+    startingCash   INTEGER NOT NULL DEFAULT 0, -- currency
+    currentCash    INTEGER NOT NULL DEFAULT 0, -- currency
+    currentCheck   INTEGER NOT NULL DEFAULT 0, -- currency
+    currentCredit  INTEGER NOT NULL DEFAULT 0, -- currency
     currentAccount INTEGER NOT NULL DEFAULT 0 CHECK (currentAccount BETWEEN -32768 AND 32767)
 ) STRICT;
 
@@ -45,14 +71,14 @@ CREATE TABLE tblClosedTill (
     dimes         INTEGER NOT NULL DEFAULT 0 CHECK (dimes BETWEEN -2147483648 AND 2147483647),
     nickels       INTEGER NOT NULL DEFAULT 0 CHECK (nickels BETWEEN -2147483648 AND 2147483647),
     pennies       INTEGER NOT NULL DEFAULT 0 CHECK (pennies BETWEEN -2147483648 AND 2147483647),
-    cashTotal     INTEGER NOT NULL DEFAULT 0,
-    checkTotal    INTEGER NOT NULL DEFAULT 0,
-    creditTotal   INTEGER NOT NULL DEFAULT 0,
-    startingCash  INTEGER NOT NULL DEFAULT 0,
-    cashCounted   INTEGER NOT NULL DEFAULT 0,
-    checkCounted  INTEGER NOT NULL DEFAULT 0,
-    creditCounted INTEGER NOT NULL DEFAULT 0,
-    variance      INTEGER NOT NULL DEFAULT 0,
+    cashTotal     INTEGER NOT NULL DEFAULT 0, -- currency
+    checkTotal    INTEGER NOT NULL DEFAULT 0, -- currency
+    creditTotal   INTEGER NOT NULL DEFAULT 0, -- currency
+    startingCash  INTEGER NOT NULL DEFAULT 0, -- currency
+    cashCounted   INTEGER NOT NULL DEFAULT 0, -- currency
+    checkCounted  INTEGER NOT NULL DEFAULT 0, -- currency
+    creditCounted INTEGER NOT NULL DEFAULT 0, -- currency
+    variance      INTEGER NOT NULL DEFAULT 0, -- currency
     dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed)
 ) STRICT;
 
@@ -65,22 +91,22 @@ CREATE TABLE tblPoolTable (
     timeLimitAlarmSet INTEGER NOT NULL DEFAULT 0 CHECK (timeLimitAlarmSet IN (0, 1)),
     timeLimitAlarm    INTEGER NOT NULL DEFAULT 0 CHECK (timeLimitAlarm BETWEEN -32768 AND 32767),
     costAlarmSet      INTEGER NOT NULL DEFAULT 0 CHECK (costAlarmSet IN (0, 1)),
-    costAlarm         INTEGER NOT NULL DEFAULT 0
+    costAlarm         INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 
 -- Column order fixed: ordinals 0..10 are read by position.
 CREATE TABLE tblPoolTableSettings (
     tableNo            INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
-    rate1              INTEGER NOT NULL DEFAULT 0,
-    rate2              INTEGER NOT NULL DEFAULT 0,
-    rate3              INTEGER NOT NULL DEFAULT 0,
-    rate4              INTEGER NOT NULL DEFAULT 0,
-    rate5              INTEGER NOT NULL DEFAULT 0,
-    rate6              INTEGER NOT NULL DEFAULT 0,
-    rate7              INTEGER NOT NULL DEFAULT 0,
-    rate8              INTEGER NOT NULL DEFAULT 0,
-    rate9              INTEGER NOT NULL DEFAULT 0,
-    minChargePerPlayer INTEGER NOT NULL DEFAULT 0,
+    rate1              INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0), -- currency
+    rate2              INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0), -- currency
+    rate3              INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0), -- currency
+    rate4              INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0), -- currency
+    rate5              INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0), -- currency
+    rate6              INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0), -- currency
+    rate7              INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0), -- currency
+    rate8              INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0), -- currency
+    rate9              INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0), -- currency
+    minChargePerPlayer INTEGER NOT NULL DEFAULT 0 CHECK (minChargePerPlayer >= 0), -- currency
     tableColor         INTEGER NOT NULL DEFAULT 0 CHECK (tableColor BETWEEN -2147483648 AND 2147483647),
     "Left"             REAL    NOT NULL DEFAULT 0,
     "Top"              REAL    NOT NULL DEFAULT 0,
@@ -97,10 +123,11 @@ CREATE TABLE tblPlayer (
     timeIn          TEXT CHECK (timeIn IS NULL OR datetime(timeIn, '+0 seconds') IS timeIn),
     timeActive      TEXT CHECK (timeActive IS NULL OR datetime(timeActive, '+0 seconds') IS timeActive),
     timeinactive    TEXT CHECK (timeinactive IS NULL OR datetime(timeinactive, '+0 seconds') IS timeinactive),
-    playerTableCost INTEGER NOT NULL DEFAULT 0,
-    openOrderCost   INTEGER NOT NULL DEFAULT 0,
-    award           INTEGER NOT NULL DEFAULT 0,
+    playerTableCost INTEGER NOT NULL DEFAULT 0, -- currency
+    openOrderCost   INTEGER NOT NULL DEFAULT 0, -- currency
+    award           INTEGER NOT NULL DEFAULT 0, -- currency
     takeaward       INTEGER NOT NULL DEFAULT 0 CHECK (takeaward IN (0, 1)),
+    intervalBilled  INTEGER NOT NULL DEFAULT 0, -- currency: billed for the running interval
     PRIMARY KEY (tableNo, playerNo)
 ) STRICT;
 
@@ -109,9 +136,9 @@ CREATE TABLE tblItem (
     itemID          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
     itemDescription TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     itemGroup       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
-    unitCost        INTEGER NOT NULL DEFAULT 0,
+    unitCost        INTEGER NOT NULL DEFAULT 0, -- currency
     itemsPerUnit    INTEGER NOT NULL DEFAULT 0 CHECK (itemsPerUnit BETWEEN -32768 AND 32767),
-    itemPrice       INTEGER NOT NULL DEFAULT 0,
+    itemPrice       INTEGER NOT NULL DEFAULT 0, -- currency
     quantityInStock INTEGER NOT NULL DEFAULT 0 CHECK (quantityInStock BETWEEN -32768 AND 32767)
 ) STRICT;
 
@@ -120,7 +147,7 @@ CREATE TABLE tblOpenOrders (
     lineItemID   INTEGER NOT NULL DEFAULT 0 CHECK (lineItemID BETWEEN -2147483648 AND 2147483647),
     itemID       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     quantity     REAL    NOT NULL DEFAULT 0,
-    linePrice    INTEGER NOT NULL DEFAULT 0,
+    linePrice    INTEGER NOT NULL DEFAULT 0, -- currency
     isTable      INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1)),
     "table"      INTEGER NOT NULL DEFAULT 0 CHECK ("table" BETWEEN -32768 AND 32767),
     player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767)
@@ -132,18 +159,19 @@ CREATE TABLE tblTransaction (
     transactionID    INTEGER PRIMARY KEY AUTOINCREMENT,
     transactionDate  TEXT CHECK (transactionDate IS NULL OR datetime(transactionDate, '+0 seconds') IS transactionDate),
     empid            TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
-    totalCost        INTEGER NOT NULL DEFAULT 0,
-    amountPaidCash   INTEGER NOT NULL DEFAULT 0,
-    amountPaidCheck  INTEGER NOT NULL DEFAULT 0,
-    amountPaidCredit INTEGER NOT NULL DEFAULT 0,
-    "Change"         INTEGER NOT NULL DEFAULT 0
+    totalCost        INTEGER NOT NULL DEFAULT 0, -- currency
+    amountPaidCash   INTEGER NOT NULL DEFAULT 0, -- currency
+    amountPaidCheck  INTEGER NOT NULL DEFAULT 0, -- currency
+    amountPaidCredit INTEGER NOT NULL DEFAULT 0, -- currency
+    "Change"         INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
+CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
 
 CREATE TABLE tblLineItem (
     transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
     itemID        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     quantity      REAL    NOT NULL DEFAULT 0,
-    linePrice     INTEGER NOT NULL DEFAULT 0
+    linePrice     INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 CREATE INDEX idxLineItemTransaction ON tblLineItem (transactionID);
 
@@ -199,4 +227,4 @@ CREATE TABLE tblMember (
 ) STRICT;
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName);
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 3;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include <QLockFile>
 #include <QSqlError>
 
 #include "data/columns.h"
@@ -179,7 +180,7 @@ std::unique_ptr<Database> Database::createOnServer(const ServerConfig& config,
         // citext is a trusted extension: the database's owner may add it.
         db->plain(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
         for (const QString& statement :
-             serverSchemaStatements(splitSchemaStatements(QString::fromUtf8(schemaSql()))))
+             serverSchemaStatements(sqlStatements(QString::fromUtf8(schemaSql()))))
             db->plain(statement);
         db->plain(QStringLiteral("CREATE TABLE %1 (version integer NOT NULL)").arg(versionTable()));
         db->write(QStringLiteral("INSERT INTO %1 (version) VALUES (?)").arg(versionTable()),

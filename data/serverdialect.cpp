@@ -80,6 +80,42 @@ QString serverDateTimeChecks(QString def)
     return out;
 }
 
+// SQLite's GLOB patterns in CHECKs as the server's anchored regular expressions.
+QString serverGlobs(const QString& def)
+{
+    static const QRegularExpression glob(QStringLiteral("\\bGLOB\\s+'([^']*)'"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = glob.globalMatch(def); it.hasNext();) {
+        const auto m = it.next();
+        QString regex;
+        bool inClass = false;
+        for (const QChar c : m.captured(1)) {
+            if (inClass) {
+                regex += c;
+                inClass = c != u']';
+            } else if (c == u'[') {
+                regex += c;
+                inClass = true;
+            } else if (c == u'*') {
+                regex += QStringLiteral(".*");
+            } else if (c == u'?') {
+                regex += u'.';
+            } else if (QStringLiteral(".^$+(){}|\\").contains(c)) {
+                regex += u'\\' + QString(c);
+            } else {
+                regex += c;
+            }
+        }
+        out += def.mid(last, m.capturedStart() - last);
+        out += QStringLiteral("~ '^%1$'").arg(regex);
+        last = m.capturedEnd();
+    }
+    out += def.mid(last);
+    return out;
+}
+
 struct ColumnDef
 {
     QString sql;
@@ -127,7 +163,7 @@ ColumnDef serverColumn(const QString& fileDef)
     } else {
         type = fileType.toLower();
     }
-    c.sql = c.name + u' ' + type + lowerQuotedNames(serverDateTimeChecks(rest));
+    c.sql = c.name + u' ' + type + lowerQuotedNames(serverGlobs(serverDateTimeChecks(rest)));
     return c;
 }
 
@@ -221,13 +257,45 @@ QString expandStar(const QString& part)
     return m.captured(1) + names.join(QStringLiteral(", ")) + part.mid(m.capturedEnd(1) + 1);
 }
 
+// SQLite's scalar max(a, b, ...) and min(a, b, ...) are the server's greatest() and least();
+// the one-argument aggregates stay as they are.
+QString scalarMinMax(const QString& part)
+{
+    static const QRegularExpression call(QStringLiteral("\\b(max|min)\\s*\\("),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out = part;
+    qsizetype from = 0;
+    for (;;) {
+        const auto m = call.match(out, from);
+        if (!m.hasMatch())
+            return out;
+        int depth = 0;
+        bool several = false;
+        qsizetype i = m.capturedEnd() - 1;
+        for (; i < out.size(); ++i) {
+            if (out[i] == u'(')
+                ++depth;
+            else if (out[i] == u')' && --depth == 0)
+                break;
+            else if (out[i] == u',' && depth == 1)
+                several = true;
+        }
+        if (several) {
+            const bool isMax = m.captured(1).compare(QLatin1String("max"), Qt::CaseInsensitive) == 0;
+            out.replace(m.capturedStart(1), m.capturedLength(1),
+                        isMax ? QStringLiteral("greatest") : QStringLiteral("least"));
+        }
+        from = m.capturedStart() + 1;
+    }
+}
+
 } // namespace
 
 QString serverStatement(const QString& sql)
 {
     bool first = true;
     return outsideLiterals(sql, [&first](const QString& part) {
-        const QString lowered = lowerQuotedNames(part);
+        const QString lowered = scalarMinMax(lowerQuotedNames(part));
         if (!first)
             return lowered;
         first = false;
@@ -251,19 +319,4 @@ QStringList serverSchemaStatements(const QStringList& fileStatements)
             out << serverStatement(t);
     }
     return out;
-}
-
-QStringList splitSchemaStatements(const QString& schemaText)
-{
-    QStringList lines;
-    for (const QString& line : schemaText.split(u'\n')) {
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            lines << line;
-    }
-    QStringList statements;
-    for (const QString& s : lines.join(u'\n').split(u';')) {
-        if (!s.trimmed().isEmpty())
-            statements << s.trimmed();
-    }
-    return statements;
 }

@@ -22,8 +22,5 @@ QString serverStatement(const QString& sql);
 // added); PRAGMA lines are dropped; anything else passes through serverStatement().
 QStringList serverSchemaStatements(const QStringList& fileStatements);
 
-// The statements of a schema text (comments removed), split at semicolons.
-QStringList splitSchemaStatements(const QString& schemaText);
-
 // The one-row table that holds the server's schema version (the file's PRAGMA user_version).
 inline constexpr const char* kServerVersionTable = "tavoroschema";

@@ -1,9 +1,107 @@
 #include "data/upgrades.h"
 
+#include "data/schema.h"
+
+namespace {
+
+const QList<SchemaUpgrade>* g_replaced = nullptr;
+
+// Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
+// CHECK only by building the table again; the old table is renamed out of the way first so
+// that the new one is created under its own name with exactly the text of a new file.
+const char* const kPoolTableSettingsV2 = R"(CREATE TABLE tblPoolTableSettings (
+    tableNo            INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
+    rate1              INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0),
+    rate2              INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0),
+    rate3              INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0),
+    rate4              INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0),
+    rate5              INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0),
+    rate6              INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0),
+    rate7              INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0),
+    rate8              INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0),
+    rate9              INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0),
+    minChargePerPlayer INTEGER NOT NULL DEFAULT 0 CHECK (minChargePerPlayer >= 0),
+    tableColor         INTEGER NOT NULL DEFAULT 0
+                       CHECK (tableColor BETWEEN -2147483648 AND 2147483647),
+    "Left"             REAL    NOT NULL DEFAULT 0,
+    "Top"              REAL    NOT NULL DEFAULT 0,
+    Width              REAL    NOT NULL DEFAULT 0,
+    Height             REAL    NOT NULL DEFAULT 0
+) STRICT)";
+
+} // namespace
+
 const QList<SchemaUpgrade>& schemaUpgrades()
 {
     static const QList<SchemaUpgrade> steps = {
         // Version 1 is the first schema; steps 2, 3, ... follow here.
+        {2,
+         "Upgrade: 1->2: receipt, printer, PDF, minimum-charge and backup settings; the "
+         "opening hours by weekday; the transactions indexed by date for the sales journal",
+         {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN printReceipt INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (printReceipt IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN receiptPrinter TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN reportPrinter TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN alwaysPdf INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (alwaysPdf IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN pdfFolder TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN applyMinimumCharge INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (applyMinimumCharge IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsEnabled INTEGER NOT NULL "
+                         "DEFAULT 1 CHECK (backupsEnabled IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsToKeep INTEGER NOT NULL "
+                         "DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767)"),
+          QStringLiteral(
+              "CREATE TABLE tblOpeningHours (\n"
+              "    weekday INTEGER NOT NULL PRIMARY KEY CHECK (weekday BETWEEN 1 AND 7),\n"
+              "    opens   TEXT    NOT NULL DEFAULT '00:00' CHECK (opens GLOB "
+              "'[0-2][0-9]:[0-5][0-9]' AND opens < '24:00'),\n"
+              "    closes  TEXT    NOT NULL DEFAULT '00:00' CHECK (closes GLOB "
+              "'[0-2][0-9]:[0-5][0-9]' AND closes < '24:00'),\n"
+              "    closed  INTEGER NOT NULL DEFAULT 0 CHECK (closed IN (0, 1))\n"
+              ") STRICT"),
+          QStringLiteral("INSERT INTO tblOpeningHours (weekday) "
+                         "VALUES (1), (2), (3), (4), (5), (6), (7)"),
+          QStringLiteral("CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate)")}},
+        // Upgrade: 2->3: tblPlayer.intervalBilled, the amount already billed for the player's
+        // running interval (timeActive stays that interval's start); rates and the minimum
+        // charge may not be negative, and a negative one already stored becomes 0, so the
+        // step cannot fail on the rows it finds.
+        {3,
+         "Upgrade: 2->3: table time is billed per interval; rates and the minimum charge are "
+         "never negative",
+         {QStringLiteral("ALTER TABLE tblPlayer ADD COLUMN intervalBilled INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblPoolTableSettings RENAME TO tblPoolTableSettings_v1"),
+          QString::fromLatin1(kPoolTableSettingsV2),
+          QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2, rate3, rate4, "
+                         "rate5, rate6, rate7, rate8, rate9, minChargePerPlayer, tableColor, "
+                         "\"Left\", \"Top\", Width, Height) "
+                         "SELECT tableNo, MAX(rate1, 0), MAX(rate2, 0), MAX(rate3, 0), "
+                         "MAX(rate4, 0), MAX(rate5, 0), MAX(rate6, 0), MAX(rate7, 0), "
+                         "MAX(rate8, 0), MAX(rate9, 0), MAX(minChargePerPlayer, 0), tableColor, "
+                         "\"Left\", \"Top\", Width, Height FROM tblPoolTableSettings_v1"),
+          QStringLiteral("DROP TABLE tblPoolTableSettings_v1")}},
     };
-    return steps;
+    return g_replaced ? *g_replaced : steps;
+}
+
+int upgradeTargetVersion()
+{
+    if (g_replaced && !g_replaced->isEmpty())
+        return g_replaced->last().toVersion;
+    return kSchemaVersion;
+}
+
+ScopedUpgradeSteps::ScopedUpgradeSteps(QList<SchemaUpgrade> steps) : m_steps(std::move(steps))
+{
+    g_replaced = &m_steps;
+}
+
+ScopedUpgradeSteps::~ScopedUpgradeSteps()
+{
+    g_replaced = nullptr;
 }

@@ -12,6 +12,23 @@ qlonglong stored(Currency c)
     return static_cast<qlonglong>(c.units());
 }
 
+// The part of a player's openOrderCost that one of his open lines carries: the cost in the
+// proportion of the line's price to all his open lines' prices, to the cent (half away
+// from zero). The tax a tab added comes off with its line.
+Currency shareOfOpenOrderCost(Currency openOrderCost, Currency linePrice, Currency openLines)
+{
+    if (openLines.isZero())
+        return Currency();
+    constexpr __int128 kUnitsPerCent = Currency::kScale / 100;
+    const __int128 numerator = static_cast<__int128>(openOrderCost.units()) * linePrice.units();
+    const __int128 denominator = static_cast<__int128>(openLines.units()) * kUnitsPerCent;
+    const bool negative = (numerator < 0) != (denominator < 0);
+    const __int128 n = numerator < 0 ? -numerator : numerator;
+    const __int128 d = denominator < 0 ? -denominator : denominator;
+    const __int128 cents = (2 * n + d) / (2 * d);
+    return Currency::fromCents(static_cast<std::int64_t>(negative ? -cents : cents));
+}
+
 } // namespace
 
 QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
@@ -35,6 +52,14 @@ QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
     return lines;
 }
 
+Currency pendingSubTotal(Database& db, qint32 purchaseID)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(SUM(linePrice), 0) FROM tblOpenOrders "
+                                         "WHERE lineItemID = ?"),
+                          {purchaseID});
+    return q.next() ? Currency::fromUnits(q.value(0).toLongLong()) : Currency();
+}
+
 std::optional<Currency> linePriceFor(Currency price, qint64 quantity)
 {
     std::int64_t units = 0;
@@ -51,6 +76,38 @@ void addItemLine(Database& db, qint32 purchaseID, const QString& itemID, double 
              {purchaseID, itemID, quantity, stored(linePrice)});
 }
 
+namespace {
+
+void lowerOpenOrderCost(Database& db, const PendingLine& line)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT p.openOrderCost, "
+                                         "(SELECT COALESCE(SUM(o.linePrice), 0) "
+                                         "FROM tblOpenOrders o WHERE o.\"table\" = p.tableNo "
+                                         "AND o.player = p.playerNo) FROM tblPlayer p "
+                                         "WHERE p.tableNo = ? AND p.playerNo = ?"),
+                          {line.table, line.player});
+    if (!q.next())
+        return;
+    const Currency share = shareOfOpenOrderCost(Currency::fromUnits(q.value(0).toLongLong()),
+                                                line.linePrice,
+                                                Currency::fromUnits(q.value(1).toLongLong()));
+    q.finish();
+    db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = openOrderCost - ? "
+                            "WHERE tableNo = ? AND playerNo = ?"),
+             {stored(share), line.table, line.player});
+}
+
+// A player with no open line left owes nothing for open orders, whatever rounding left.
+void clearOpenOrderCostWithoutLines(Database& db, qint16 table, qint16 player)
+{
+    db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = 0 WHERE tableNo = ? "
+                            "AND playerNo = ? AND NOT EXISTS (SELECT 1 FROM tblOpenOrders "
+                            "WHERE \"table\" = ? AND player = ?)"),
+             {table, player, table, player});
+}
+
+} // namespace
+
 RemovedLine removeBagLine(Database& db, qint32 purchaseID, int index)
 {
     RemovedLine result;
@@ -63,13 +120,12 @@ RemovedLine removeBagLine(Database& db, qint32 purchaseID, int index)
         return result;
     }
     Transaction t(db);
-    if (line.table != 0) {
-        db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = openOrderCost - ? "
-                                "WHERE tableNo = ? AND playerNo = ?"),
-                 {stored(line.linePrice), line.table, line.player});
-    }
+    if (line.table != 0)
+        lowerOpenOrderCost(db, line);
     db.write(QStringLiteral("DELETE FROM tblOpenOrders WHERE recordNumber = ?"),
              {line.recordNumber});
+    if (line.table != 0)
+        clearOpenOrderCostWithoutLines(db, line.table, line.player);
     t.commit();
     result.outcome = RemovedLine::Outcome::Removed;
     result.linePrice = line.linePrice;

@@ -23,6 +23,8 @@ struct PendingLine
 };
 
 QList<PendingLine> pendingLines(Database& db, qint32 purchaseID);
+// The sum of the line prices of the purchase's rows as they stand on file.
+Currency pendingSubTotal(Database& db, qint32 purchaseID);
 
 // The price of quantity items at price each; nothing when it does not fit the currency.
 std::optional<Currency> linePriceFor(Currency price, qint64 quantity);
@@ -37,7 +39,10 @@ struct RemovedLine
     Currency linePrice;
 };
 // Removes the line at index (from 0). A line of an open order brought in also lowers its
-// player's openOrderCost by the line price. Table time cannot be removed. One transaction.
+// player's openOrderCost by the line's share of it (openOrderCost x the line price / the
+// sum of the player's open line prices, to the cent), so the tax the tab added goes with
+// the line; a player left without open lines owes 0. Table time cannot be removed. One
+// transaction.
 RemovedLine removeBagLine(Database& db, qint32 purchaseID, int index);
 
 // The clean-up when a sale screen closes without posting or leaving the order open: the

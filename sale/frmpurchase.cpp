@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include "core/handoff.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
 #include "data/database.h"
@@ -114,17 +115,12 @@ frmPurchase::~frmPurchase()
 
 bool frmPurchase::load()
 {
-    // The hand-off is taken, and set back to 0, whatever happens to this sale next.
-    Globals& g = m_services.globals;
-    if (g.saleTableNo >= 1) {
+    // The hand-off is taken whatever happens to this sale next.
+    const HandOff handOff = takeHandOff(m_services.globals);
+    if (handOff.tableNo >= 1) {
         m_tableTimeIncluded = true;
-        m_saleTable = g.saleTableNo;
-        m_salePlayer = g.salePlayerNo;
-        m_tableTimeCost = g.saleTableCost;
+        m_handOff = handOff;
     }
-    g.saleTableNo = 0;
-    g.salePlayerNo = 0;
-    g.saleTableCost = Currency();
 
     bool tillFound = false;
     try {
@@ -179,13 +175,14 @@ bool frmPurchase::tillOnFile()
 void frmPurchase::bringInTableTime()
 {
     try {
-        const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_saleTable,
-                                                m_salePlayer, m_tableTimeCost);
+        const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_handOff.tableNo,
+                                                m_handOff.playerNo, m_handOff.tableCost);
         m_txtDescription->setText(in.description);
-        m_lblQuantityTotal->setText(moneyText(m_tableTimeCost));
+        m_lblQuantityTotal->setText(moneyText(m_handOff.tableCost));
         for (const OpenOrderLine& line : in.openOrders)
             m_lstBag->addItem(openOrderBagText(line, moneyText(line.linePrice)));
-        m_lstBag->addItem(in.description + QStringLiteral(" = ") + moneyText(m_tableTimeCost));
+        m_lstBag->addItem(in.description + QStringLiteral(" = ")
+                          + moneyText(m_handOff.tableCost));
         m_subTotal += in.subTotal;
     } catch (const DbError& e) {
         // Nothing was brought in; the sale goes on without the table time.
@@ -231,6 +228,12 @@ bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &frmPurchase::lookUpCode);
         return false;
     }
+    // A click in the closed code box starts item entry, as Enter does while browsing.
+    if (event->type() == QEvent::MouseButtonPress && widget == m_txtCode
+        && !m_txtCode->isEnabled() && browsing()) {
+        startItemEntry();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || widget->window() != this)
         return false;
     if (event == m_lastKey && m_lastKeyReceiver && widget != m_lastKeyReceiver
@@ -247,7 +250,7 @@ bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
 bool frmPurchase::previewKey(QKeyEvent* key)
 {
     const int code = keyCode(*key);
-    if (m_picOpenOrder->isHidden() && !m_lstBag->isEnabled() && !m_entryMode) {
+    if (browsing()) {
         const bool keypad3 = key->key() == Qt::Key_3 && (key->modifiers() & Qt::KeypadModifier);
         if (code == KeyCode::kEnter || keypad3) {
             startItemEntry();
@@ -354,6 +357,11 @@ bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
     if (m_picOpenOrder->isAncestorOf(control))
         return m_picOpenOrder->fieldKey(control, key);
     return false;
+}
+
+bool frmPurchase::browsing() const
+{
+    return m_picOpenOrder->isHidden() && !m_lstBag->isEnabled() && !m_entryMode;
 }
 
 void frmPurchase::startItemEntry()
@@ -604,13 +612,14 @@ void frmPurchase::confirmed()
     SaleToPost sale;
     sale.purchaseID = m_purchaseID;
     sale.till = m_services.globals.assignedTill;
+    sale.taxRate = m_services.globals.currentTaxRate;
     sale.saleTotal = m_payment.saleTotal();
     sale.paidCash = m_payment.paidCash();
     sale.paidCheck = m_payment.paidCheck();
     sale.paidCredit = m_payment.paidCredit();
     sale.tableTimeIncluded = m_tableTimeIncluded;
-    sale.saleTable = m_saleTable;
-    sale.salePlayer = m_salePlayer;
+    sale.saleTable = m_handOff.tableNo;
+    sale.salePlayer = m_handOff.playerNo;
 
     PostedSale posted;
     try {
@@ -629,6 +638,23 @@ void frmPurchase::confirmed()
         showTillError();
         return;
     }
+    if (posted.outcome == PostedSale::Outcome::NoLines
+        || posted.outcome == PostedSale::Outcome::TotalChanged) {
+        const QString why =
+            posted.outcome == PostedSale::Outcome::NoLines
+                ? QStringLiteral("This sale has no lines on file, so it cannot be posted.")
+                : QStringLiteral("The lines of this sale on file come to ")
+                      + moneyText(posted.totalOnFile) + QStringLiteral(", not the ")
+                      + moneyText(sale.saleTotal)
+                      + QStringLiteral(" the payment was taken for.");
+        m_services.dialogs.warn(this,
+                                why + QStringLiteral("\nNothing was stored; the payment must "
+                                                     "be taken again."),
+                                QStringLiteral("Transaction Error"));
+        refreshSubTotalFromFile();
+        notConfirmed();
+        return;
+    }
     m_saleConfirmed = true;
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
@@ -642,6 +668,17 @@ void frmPurchase::confirmed()
         main->repopulateSummary();
     }
     close();
+}
+
+void frmPurchase::refreshSubTotalFromFile()
+{
+    try {
+        m_subTotal = pendingSubTotal(m_services.db, m_purchaseID);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    m_txtSubTotal->setText(moneyText(m_subTotal));
 }
 
 void frmPurchase::notConfirmed()

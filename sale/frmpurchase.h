@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/handoff.h"
 #include "data/currency.h"
 #include "sale/payment.h"
 
@@ -63,6 +64,8 @@ private:
     bool controlKey(QWidget* control, QKeyEvent* key);
     QWidget* controlOf(QObject* watched) const;
 
+    // No panel, no removing and no item entry: the letter commands and Enter are taken.
+    bool browsing() const;
     void startItemEntry();
     void codeEntered();
     void lookUpCode();
@@ -80,6 +83,9 @@ private:
     void applyPayment();
     void confirmed();
     void notConfirmed();
+    // The sub-total as the purchase's rows on file come to, after posting refused a total
+    // that no longer matched them.
+    void refreshSubTotalFromFile();
 
     void chargeToPlayer();
     void leaveOrderOpen();
@@ -98,9 +104,7 @@ private:
     Currency m_subTotal;
     Payment m_payment;
     bool m_tableTimeIncluded = false;
-    Currency m_tableTimeCost;
-    qint16 m_saleTable = 0;
-    qint16 m_salePlayer = 0;
+    HandOff m_handOff; // the table time this sale carries, when m_tableTimeIncluded
     bool m_entryMode = false;
     bool m_saleConfirmed = false;
     bool m_orderLeftOpen = false;

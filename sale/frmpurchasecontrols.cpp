@@ -160,11 +160,17 @@ void frmPurchase::buildControls()
     m_fraGeneral = new QFrame(m_fraKeyCommands);
     m_fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
     auto* general = new QVBoxLayout(m_fraGeneral);
-    for (const QString& text : {QStringLiteral("Enter=Sell Item"),
-                                QStringLiteral("C = Charge To Player"),
-                                QStringLiteral("Ctrl+Q = Quit"), QStringLiteral("R = Remove Item"),
-                                QStringLiteral(" Ctrl^Q= Quit")})
-        general->addWidget(caption(text, m_fraGeneral));
+    // The second line tells a newcomer what cannot be guessed: how to get to the payment.
+    const QString emptyCode = QStringLiteral("Enter on an empty Product Code = Payment");
+    for (const QString& text :
+         {QStringLiteral("Enter=Sell Item"), emptyCode, QStringLiteral("C = Charge To Player"),
+          QStringLiteral("Ctrl+Q = Quit"), QStringLiteral("R = Remove Item"),
+          QStringLiteral(" Ctrl^Q= Quit")}) {
+        QLabel* line = caption(text, m_fraGeneral);
+        if (text == emptyCode)
+            line->setObjectName(QStringLiteral("lblEmptyCodeHelp"));
+        general->addWidget(line);
+    }
     keys->addWidget(m_fraGeneral);
     m_lblCorrect = caption(QStringLiteral("Is the information entered correct? (Y/N)"),
                            m_fraKeyCommands, true);

@@ -41,13 +41,13 @@ double taxFor(Currency subTotal, double ratePercent)
 
 Currency saleTotalFor(Currency subTotal, double ratePercent)
 {
-    return subTotal + Currency::roundFromDouble(taxFor(subTotal, ratePercent));
+    return (subTotal + Currency::roundFromDouble(taxFor(subTotal, ratePercent))).roundedToCents();
 }
 
 void Payment::start(Currency subTotal, double ratePercent)
 {
     m_tax = taxFor(subTotal, ratePercent);
-    m_saleTotal = subTotal + Currency::roundFromDouble(m_tax);
+    m_saleTotal = saleTotalFor(subTotal, ratePercent);
     m_amountDue = m_saleTotal;
     m_paidCash = m_paidCheck = m_paidCredit = Currency();
     m_complete = false;

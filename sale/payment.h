@@ -22,7 +22,11 @@ Currency paymentAmountFromText(const QString& text);
 
 // Tax in double precision: the sub-total times the rate in percent, divided by 100.
 double taxFor(Currency subTotal, double ratePercent);
-// The sub-total plus the tax rounded to four decimals (ties to even), not to cents.
+// The sale total, settled in whole cents: the sub-total plus the tax (held to four decimals,
+// ties to even), rounded to cents as the money text rounds (half away from zero). It is the
+// amount the Total field shows, so it is the amount due, the limit of a check or card, the
+// base of the change, the transaction's totalCost, what the till grows by and what a tab
+// adds to openOrderCost. Line prices and table time inside it keep their four decimals.
 Currency saleTotalFor(Currency subTotal, double ratePercent);
 
 class Payment

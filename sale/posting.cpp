@@ -8,6 +8,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "sale/bag.h"
+#include "sale/payment.h"
 
 namespace {
 
@@ -23,33 +24,38 @@ bool tillExists(Database& db, const QString& till)
     return q.next();
 }
 
-void postLines(Database& db, const SaleToPost& sale, qint64 transactionID, PostedSale& result)
+struct LineToPost
 {
-    struct Line
-    {
-        QString itemID;
-        double quantity;
-        qlonglong linePrice;
-        qint64 itemRow; // 0: no item on file (the table-time line among them)
-        QString description;
-        int stock;
-    };
-    QList<Line> lines;
-    {
-        QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
-                                             "i.rowid, i.itemDescription, i.quantityInStock "
-                                             "FROM tblOpenOrders o LEFT JOIN tblItem i "
-                                             "ON o.isTable = 0 AND i.itemID = o.itemID "
-                                             "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
-                              {sale.purchaseID});
-        while (q.next())
-            lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
-                          q.value(3).isNull() ? 0 : q.value(3).toLongLong(),
-                          q.value(4).toString(), q.value(5).toInt()});
-    }
+    QString itemID;
+    double quantity;
+    qlonglong linePrice;
+    qint64 itemRow; // 0: no item on file (the table-time line among them)
+    QString description;
+    int stock;
+};
+
+QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
+{
+    QList<LineToPost> lines;
+    QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
+                                         "i.rowid, i.itemDescription, i.quantityInStock "
+                                         "FROM tblOpenOrders o LEFT JOIN tblItem i "
+                                         "ON o.isTable = 0 AND i.itemID = o.itemID "
+                                         "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
+                          {purchaseID});
+    while (q.next())
+        lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
+                      q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
+                      q.value(5).toInt()});
+    return lines;
+}
+
+void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionID,
+               PostedSale& result)
+{
     // Stock as it stands after the earlier lines of this sale.
     QHash<qint64, int> stock;
-    for (const Line& line : lines) {
+    for (const LineToPost& line : lines) {
         if (line.itemRow != 0) {
             const int before = stock.value(line.itemRow, line.stock);
             // A stock of 0 or less is not tracked and stays as it is.
@@ -117,6 +123,19 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
         result.outcome = PostedSale::Outcome::TillMissing;
         return result;
     }
+    const QList<LineToPost> lines = linesOf(db, sale.purchaseID);
+    if (lines.isEmpty()) {
+        result.outcome = PostedSale::Outcome::NoLines;
+        return result;
+    }
+    Currency subTotal;
+    for (const LineToPost& line : lines)
+        subTotal += Currency::fromUnits(line.linePrice);
+    result.totalOnFile = saleTotalFor(subTotal, sale.taxRate);
+    if (result.totalOnFile != sale.saleTotal) {
+        result.outcome = PostedSale::Outcome::TotalChanged;
+        return result;
+    }
     const Currency change = sale.paidCash + sale.paidCheck + sale.paidCredit - sale.saleTotal;
     db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
                             "amountPaidCash, amountPaidCheck, amountPaidCredit, \"Change\") "
@@ -133,7 +152,7 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
              {stored(sale.paidCash - change), stored(sale.paidCheck), stored(sale.paidCredit),
               sale.till});
 
-    postLines(db, sale, result.transactionID, result);
+    postLines(db, lines, result.transactionID, result);
     if (sale.tableTimeIncluded)
         signOutTableTime(db, sale.saleTable, sale.salePlayer);
     deletePendingLines(db, sale.purchaseID);

@@ -12,7 +12,8 @@ struct SaleToPost
 {
     qint32 purchaseID = 0;
     QString till; // the workstation's assigned till, looked up when posting
-    Currency saleTotal;
+    double taxRate = 0.0; // percent, as the payment was taken
+    Currency saleTotal;   // the total the payment was taken for, in whole cents
     Currency paidCash;
     Currency paidCheck;
     Currency paidCredit;
@@ -23,8 +24,14 @@ struct SaleToPost
 
 struct PostedSale
 {
-    enum class Outcome { Posted, TillMissing };
+    enum class Outcome {
+        Posted,
+        TillMissing,
+        NoLines,      // the purchase has no rows on file
+        TotalChanged  // its rows come to another total than the payment was taken for
+    };
     Outcome outcome = Outcome::Posted;
+    Currency totalOnFile; // TotalChanged: what the rows on file come to with their tax
     qint64 transactionID = 0;
     // Descriptions of the tracked items this sale used up, for the "Out of Stock" boxes the
     // screen shows once the sale is stored.
@@ -34,7 +41,9 @@ struct PostedSale
 // Posts the sale as one database transaction: the tblTransaction row (its number taken from
 // the insert), the running totals of the till row of sale.till, the stock of each tracked
 // item, one tblLineItem row per pending line, the signing out of the player or table whose
-// time was sold, and the removal of the purchase's pending tblOpenOrders rows. Either all of
-// it is stored or none: a missing till gives TillMissing, a database failure throws DbError,
-// and in both cases nothing has changed.
+// time was sold, and the removal of the purchase's pending tblOpenOrders rows. The total is
+// worked out again inside the transaction from the purchase's own rows and sale.taxRate;
+// the sale is posted only when it is the total the payment was taken for. Either all of it
+// is stored or none: a missing till, a purchase without rows and a total that changed give
+// their outcome, a database failure throws DbError, and in every case nothing has changed.
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);

@@ -15,7 +15,7 @@ bool isRightOrdinal(qint16 right)
 
 EmployeeCheck::Result unreadable(const DbError& error)
 {
-    return {EmployeeCheck::Outcome::DatabaseUnreadable, error.text()};
+    return {EmployeeCheck::Outcome::DatabaseUnreadable, error.text(), {}};
 }
 
 } // namespace
@@ -24,11 +24,11 @@ EmployeeCheck::Result EmployeeCheck::findEmployee(const QString& typedId) const
 {
     const QString id = typedId.trimmed();
     if (id.isEmpty())
-        return {Outcome::UnknownEmployee, {}};
+        return {Outcome::UnknownEmployee, {}, {}};
     try {
         RecordSet personal = RecordSet::onQuery(m_db, QStringLiteral("tblEmployeePersonal"),
                                                 Criteria::eq(QStringLiteral("empid"), id));
-        return {personal.eof() ? Outcome::UnknownEmployee : Outcome::Granted, {}};
+        return {personal.eof() ? Outcome::UnknownEmployee : Outcome::Granted, {}, {}};
     } catch (const DbError& error) {
         return unreadable(error);
     }
@@ -39,38 +39,38 @@ EmployeeCheck::Result EmployeeCheck::check(const QString& typedId, const QString
 {
     const QString id = typedId.trimmed();
     if (id.isEmpty())
-        return {Outcome::UnknownEmployee, {}};
+        return {Outcome::UnknownEmployee, {}, {}};
     try {
         RecordSet personal = RecordSet::onQuery(m_db, QStringLiteral("tblEmployeePersonal"),
                                                 Criteria::eq(QStringLiteral("empid"), id));
         if (personal.eof())
-            return {Outcome::UnknownEmployee, {}};
+            return {Outcome::UnknownEmployee, {}, {}};
         if (!verifyPassword(typedPassword, personal.field(QStringLiteral("Password")).toText()))
-            return {Outcome::IncorrectPassword, {}};
+            return {Outcome::IncorrectPassword, {}, {}};
 
         // Only the yes/no right columns count; the ordinals before them are the ID, the pay
         // rate and the date of the last raise.
         if (!isRightOrdinal(right))
-            return {Outcome::RightNotHeld, {}};
+            return {Outcome::RightNotHeld, {}, {}};
         const QString empid = personal.field(QStringLiteral("empid")).toText();
         RecordSet security = RecordSet::onQuery(m_db, QStringLiteral("tblEmployeeSecurity"),
                                                 Criteria::eq(QStringLiteral("empid"), empid));
         if (security.eof() || !security.field(right).toBool())
-            return {Outcome::RightNotHeld, {}};
-        return {Outcome::Granted, {}};
+            return {Outcome::RightNotHeld, {}, {}};
+        return {Outcome::Granted, {}, empid};
     } catch (const DbError& error) {
         return unreadable(error);
     }
 }
 
-bool authorize(Services& services, QWidget* owner, qint16 right)
+Access authorize(Services& services, QWidget* owner, qint16 right)
 {
-    services.globals.requiredRight = right;
+    Access access;
     {
-        frmLogin dialog(services, owner);
+        frmLogin dialog(services, owner, right);
         dialog.exec();
+        access = dialog.access();
     }
-    const bool granted = services.globals.accessGranted;
     services.globals.accessGranted = false;
-    return granted;
+    return access;
 }

@@ -32,6 +32,7 @@ public:
     {
         Outcome outcome = Outcome::DatabaseUnreadable;
         QString problem; // what the database said, for DatabaseUnreadable
+        QString empid;   // the employee as stored, for Granted by check()
     };
 
     explicit EmployeeCheck(Database& db) : m_db(db) {}
@@ -46,7 +47,15 @@ private:
     Database& m_db;
 };
 
-// The calling protocol of the login dialog: sets requiredRight, opens a new frmLogin
-// modally over owner, reads accessGranted and sets it back to false. True when the employee
-// who logged in holds the right.
-bool authorize(Services& services, QWidget* owner, qint16 right);
+// What the login dialog answered: whether access was granted, and to which employee (the
+// empid as stored; empty when access was refused or the dialog cancelled).
+struct Access
+{
+    bool granted = false;
+    QString empid;
+    explicit operator bool() const { return granted; }
+};
+
+// Opens a new frmLogin for the right modally over owner and returns its answer. The
+// program-wide requiredRight holds the right while it runs; accessGranted is false after.
+Access authorize(Services& services, QWidget* owner, qint16 right);

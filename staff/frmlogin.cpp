@@ -26,12 +26,14 @@ const QString kIncorrectPassword = QStringLiteral("Incorrect Password");
 
 } // namespace
 
-frmLogin::frmLogin(Services& services, QWidget* owner)
+frmLogin::frmLogin(Services& services, QWidget* owner, qint16 right)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services),
-      m_check(services.db)
+      m_check(services.db),
+      m_right(right)
 {
+    m_services.globals.requiredRight = right;
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Tavoro Login"));
     setModal(true);
@@ -115,11 +117,11 @@ void frmLogin::runOk()
 {
     if (m_closing)
         return;
-    const EmployeeCheck::Result result = m_check.check(
-        m_txtUserName->text(), m_txtPassword->text(), m_services.globals.requiredRight);
+    const EmployeeCheck::Result result =
+        m_check.check(m_txtUserName->text(), m_txtPassword->text(), m_right);
     switch (result.outcome) {
     case EmployeeCheck::Outcome::Granted:
-        finish(true);
+        finish({true, result.empid});
         break;
     case EmployeeCheck::Outcome::UnknownEmployee:
         refuseUnknownEmployee();
@@ -132,7 +134,7 @@ void frmLogin::runOk()
     case EmployeeCheck::Outcome::RightNotHeld:
         m_services.dialogs.warn(this, QStringLiteral("You do not have access to this area."),
                                 QStringLiteral("Access Denied"));
-        finish(false);
+        finish({});
         break;
     case EmployeeCheck::Outcome::DatabaseUnreadable:
         reportUnreadable(result.problem);
@@ -143,15 +145,17 @@ void frmLogin::runOk()
 void frmLogin::reject()
 {
     m_closing = true;
+    m_access = {};
     m_services.globals.accessGranted = false;
     QDialog::reject();
 }
 
-void frmLogin::finish(bool granted)
+void frmLogin::finish(const Access& access)
 {
     m_closing = true;
-    m_services.globals.accessGranted = granted;
-    if (granted)
+    m_access = access;
+    m_services.globals.accessGranted = access.granted;
+    if (access.granted)
         QDialog::accept();
     else
         QDialog::reject();
@@ -163,7 +167,7 @@ void frmLogin::reportUnreadable(const QString& problem)
                                 QStringLiteral("The employee records cannot be read, so access "
                                                "cannot be granted.\n%1").arg(problem),
                                 QStringLiteral("Database Error"));
-    finish(false);
+    finish({});
 }
 
 void frmLogin::showError(const QString& text)

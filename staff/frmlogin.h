@@ -11,13 +11,17 @@ class QTimer;
 struct Services;
 
 // The login dialog: an employee ID and a password, checked against the employee records
-// for the right in Globals::requiredRight. The answer goes into Globals::accessGranted.
-// Opened through authorize(); tests drive a shown instance directly.
+// for one right. Its answer is access(); the program-wide requiredRight and accessGranted
+// mirror the right asked for and the answer. Opened through authorize(); tests drive a shown
+// instance directly.
 class frmLogin : public QDialog
 {
     Q_OBJECT
 public:
-    frmLogin(Services& services, QWidget* owner);
+    frmLogin(Services& services, QWidget* owner, qint16 right);
+
+    // Refused until an employee holding the right has logged in.
+    const Access& access() const { return m_access; }
 
     // OK and Cancel, as the buttons and the keys run them.
     void runOk();
@@ -33,10 +37,12 @@ private:
     void userNameLeft();
     void refuseUnknownEmployee();
     void reportUnreadable(const QString& problem);
-    void finish(bool granted);
+    void finish(const Access& access);
 
     Services& m_services;
     EmployeeCheck m_check;
+    qint16 m_right;
+    Access m_access;
     QLabel* m_lblError;
     QLineEdit* m_txtUserName;
     QLineEdit* m_txtPassword;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/autobackup.h"
 #include "core/services.h"
 #include "data/dberror.h"
 #include "till/closetill.h"
@@ -574,6 +575,8 @@ void frmTillCountDown::confirmCount()
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
     }
+    // The count is the moment the day's money is settled: keep a copy that holds it.
+    takeAutomaticBackup(m_services, this);
     printReport(recordNumber);
 }
 
@@ -586,10 +589,11 @@ void frmTillCountDown::openReprint()
 
 void frmTillCountDown::printReport(std::optional<qint32> recordNumber)
 {
-    const ReportOutcome outcome =
-        printTillReport(m_services.db, m_services.printer, m_services.globals.businessHeader,
-                        recordNumber);
-    if (outcome == ReportOutcome::Failed) {
+    const TillReportOutput result = outputTillReport(m_services, recordNumber);
+    if (result.output.outcome == DocumentOutput::Outcome::SavedAsPdf)
+        m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::TillReport,
+                                                          result.output.pdfPath));
+    if (result.outcome == ReportOutcome::Failed) {
         m_services.dialogs.inform(
             this, QStringLiteral("An error has occurred trying to print the report.\n"
                                  "Please check your printer connection."));

@@ -1,5 +1,7 @@
 #include "till/tillreport.h"
 
+#include "core/services.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
 #include "till/closedtill.h"
@@ -91,4 +93,33 @@ ReportOutcome printTillReport(Database& db, ReportPrinter& printer,
     return printer.print(tillReportLines(businessHeader, *record), error)
                ? ReportOutcome::Printed
                : ReportOutcome::Failed;
+}
+
+TillReportOutput outputTillReport(Services& services, std::optional<qint32> recordNumber)
+{
+    TillReportOutput result;
+    if (!recordNumber) {
+        result.outcome = ReportOutcome::NotOnFile;
+        return result;
+    }
+    std::optional<ClosedTill> record;
+    try {
+        record = loadClosedTill(services.db, *recordNumber);
+    } catch (const DbError& e) {
+        result.output.error = e.text();
+        return result;
+    }
+    if (!record) {
+        result.outcome = ReportOutcome::NotOnFile;
+        return result;
+    }
+    const QDate closed = record->dateClosed.isValid() ? record->dateClosed.date()
+                                                      : services.clock.today();
+    result.output = outputDocument(services, DocumentKind::TillReport,
+                                   QString::number(*recordNumber), closed,
+                                   tillReportLines(services.globals.businessHeader, *record));
+    result.outcome = result.output.outcome == DocumentOutput::Outcome::Failed
+                         ? ReportOutcome::Failed
+                         : ReportOutcome::Printed;
+    return result;
 }

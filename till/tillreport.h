@@ -5,9 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include "core/documentoutput.h"
 #include "ui/reportprinter.h"
 
 class Database;
+struct Services;
 struct ClosedTill;
 
 // The till report of one closed-till record: 36 lines at font size 10. The business header
@@ -24,3 +26,14 @@ enum class ReportOutcome { Printed, NotOnFile, Failed };
 ReportOutcome printTillReport(Database& db, ReportPrinter& printer,
                               const QString& businessHeader,
                               std::optional<qint32> recordNumber, QString* error = nullptr);
+
+// The report of closed-till record recordNumber, sent where the settings say: the report
+// printer, or a PDF file when there is none or PDF files are asked for always. outcome is
+// NotOnFile or Failed as above, or Printed with output telling whether it went to paper or to
+// a file.
+struct TillReportOutput
+{
+    ReportOutcome outcome = ReportOutcome::Failed;
+    DocumentOutput output;
+};
+TillReportOutput outputTillReport(Services& services, std::optional<qint32> recordNumber);

@@ -16,7 +16,6 @@
 
 #include "core/services.h"
 #include "data/dberror.h"
-#include "data/typedtext.h"
 #include "timekeeping/tablerates.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
@@ -140,7 +139,7 @@ void frmEditTableSettings::save()
 {
     TableRates rates;
     for (int i = 1; i <= TableRates::kAmounts; ++i)
-        rates.amounts[i - 1] = leadingAmount(m_txtAmount[i]->text());
+        rates.amounts[i - 1] = amountFieldValue(m_txtAmount[i]->text());
     rates.color = storedFromColor(m_color);
     try {
         if (!storeTableRates(m_services.db, m_tableNo, rates)) {

@@ -1,7 +1,39 @@
 #include "timekeeping/resettables.h"
 
+#include <QSqlQuery>
+
 #include "data/database.h"
 #include "data/transaction.h"
+#include "ui/moneytext.h"
+
+ResetLoss resetTablesLoss(Database& db)
+{
+    ResetLoss loss;
+    QSqlQuery tables = db.read(QStringLiteral("SELECT COUNT(*) FROM tblPoolTable "
+                                              "WHERE playersActive + playersInactive > 0"));
+    if (tables.next())
+        loss.tables = tables.value(0).toInt();
+    QSqlQuery players = db.read(QStringLiteral("SELECT COUNT(*), "
+                                               "COALESCE(SUM(playerTableCost), 0), "
+                                               "COALESCE(SUM(openOrderCost), 0) FROM tblPlayer"));
+    if (players.next()) {
+        loss.players = players.value(0).toInt();
+        loss.tableTime = Currency::fromUnits(players.value(1).toLongLong());
+        loss.openOrders = Currency::fromUnits(players.value(2).toLongLong());
+    }
+    return loss;
+}
+
+QString resetTablesQuestion(const ResetLoss& loss)
+{
+    const QString tables = loss.tables == 1 ? QStringLiteral("1 table")
+                                            : QStringLiteral("%1 tables").arg(loss.tables);
+    const QString players = loss.players == 1 ? QStringLiteral("1 player")
+                                              : QStringLiteral("%1 players").arg(loss.players);
+    return QStringLiteral("Reset %1 with %2? %3 of table time and %4 of open orders will be "
+                          "lost.")
+        .arg(tables, players, moneyText(loss.tableTime), moneyText(loss.openOrders));
+}
 
 void resetTables(Database& db)
 {

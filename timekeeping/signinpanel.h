@@ -40,6 +40,7 @@ public:
     QLineEdit* numPlayersField() const { return m_txtNumPlayers; }
     QLineEdit* memberNoField(int i) const { return m_txtMemberNo[i]; }
     QLineEdit* playerNameField(int i) const { return m_txtPlayerName[i]; }
+    QLabel* memberCheckMark(int i) const { return m_lblMemberCheck[i]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +62,9 @@ private:
     void endEdit();
     void endColumnEdit(const std::array<QLineEdit*, kMaxPlayers + 1>& column);
     bool rowKey(QObject* watched, QKeyEvent* key);
+    // Marks the member number of a row as on file, expired or not on file, and puts the
+    // member's name into the row's name field when that is empty.
+    void checkMember(int row);
     void signInTable(int tableNo, int players);
     void closeTableEntry();
     void closePlayerSignIn();
@@ -78,5 +82,8 @@ private:
     std::array<QLabel*, kMaxPlayers + 1> m_lblPlayerNo{};
     std::array<QLineEdit*, kMaxPlayers + 1> m_txtMemberNo{};
     std::array<QLineEdit*, kMaxPlayers + 1> m_txtPlayerName{};
+    std::array<QLabel*, kMaxPlayers + 1> m_lblMemberCheck{};
+    // The name a member number put into each row, so a later number may replace it.
+    std::array<QString, kMaxPlayers + 1> m_filledName{};
     int m_rowsShown = 0;
 };

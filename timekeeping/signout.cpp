@@ -2,7 +2,6 @@
 
 #include <QSqlQuery>
 
-#include "core/globals.h"
 #include "data/database.h"
 
 HandOff wholeTableHandOff(Database& db, int tableNo)
@@ -29,11 +28,4 @@ std::optional<HandOff> playerHandOff(Database& db, int tableNo, int playerNo)
     handOff.playerNo = static_cast<qint16>(playerNo);
     handOff.tableCost = Currency::fromUnits(q.value(0).toLongLong());
     return handOff;
-}
-
-void setHandOff(Globals& globals, const HandOff& handOff)
-{
-    globals.saleTableNo = handOff.tableNo;
-    globals.salePlayerNo = handOff.playerNo;
-    globals.saleTableCost = handOff.tableCost;
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "core/handoff.h"
 #include "core/services.h"
 #include "data/dberror.h"
 #include "data/transaction.h"

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/typedtext.h"
 
 namespace {
 
@@ -51,6 +52,20 @@ QString plainAmountText(Currency amount)
     if (!fraction.isEmpty())
         text += QLatin1Char('.') + fraction;
     return units < 0 ? QLatin1Char('-') + text : text;
+}
+
+Currency amountFieldValue(const QString& text)
+{
+    qsizetype end = 0;
+    bool point = false;
+    for (; end < text.size(); ++end) {
+        const QChar c = text.at(end);
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+    }
+    return leadingAmount(text.left(end));
 }
 
 std::optional<int> firstDisallowedAmountCharacter(const QString& text)

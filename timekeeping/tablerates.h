@@ -28,6 +28,12 @@ bool storeTableRates(Database& db, int tableNo, const TableRates& rates);
 // (7.5, 8, 0.125).
 QString plainAmountText(Currency amount);
 
+// An amount field's value as Save stores it: the number at the very start of the text,
+// digits with an optional decimal point, kept to four decimals; 0 when the text does not
+// start with one. It has no sign, so "-8" saved before the character check runs stores 0,
+// never a negative rate; "7.5x" stores 7.5.
+Currency amountFieldValue(const QString& text);
+
 // The position of the first character an amount field may not hold: anything but the digits
 // and one decimal point. None when the text passes (an empty text passes).
 std::optional<int> firstDisallowedAmountCharacter(const QString& text);

@@ -8,7 +8,17 @@ class QWidget;
 // Every modal box of the program goes through this interface, so a test can script the
 // answers (ScriptedDialogs) and no test ever blocks on a real window. A box given no
 // title shows the program's own title, "Tavoro".
-enum class MessageKind { Plain, Information, Warning, Critical, WarningOkCancel, QuestionYesNo };
+// QuestionDefaultNo is a Yes/No question whose default button (Enter) is No: for a question
+// whose Yes destroys something.
+enum class MessageKind {
+    Plain,
+    Information,
+    Warning,
+    Critical,
+    WarningOkCancel,
+    QuestionYesNo,
+    QuestionDefaultNo
+};
 enum class DialogButton { Ok, Cancel, Yes, No };
 
 struct ColorChoice
@@ -53,6 +63,11 @@ public:
     bool askYesNo(QWidget* parent, const QString& text, const QString& title = QString())
     {
         return message(parent, text, MessageKind::QuestionYesNo, title) == DialogButton::Yes;
+    }
+    // Enter answers No; only Y or the Yes button goes ahead.
+    bool askYesNoDefaultNo(QWidget* parent, const QString& text, const QString& title = QString())
+    {
+        return message(parent, text, MessageKind::QuestionDefaultNo, title) == DialogButton::Yes;
     }
     bool askOkCancel(QWidget* parent, const QString& text, const QString& title = QString())
     {

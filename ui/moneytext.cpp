@@ -1,7 +1,5 @@
 #include "ui/moneytext.h"
 
-#include <cstdlib>
-
 namespace {
 std::optional<QLocale> g_override;
 }
@@ -23,13 +21,7 @@ QLocale workstationLocale()
 
 qint64 roundedCents(Currency amount)
 {
-    constexpr qint64 kUnitsPerCent = Currency::kScale / 100;
-    const qint64 units = amount.units();
-    qint64 cents = units / kUnitsPerCent;
-    const qint64 rest = units % kUnitsPerCent; // same sign as units
-    if (std::llabs(rest) * 2 >= kUnitsPerCent)
-        cents += units < 0 ? -1 : 1;
-    return cents;
+    return amount.cents();
 }
 
 QString moneyText(Currency amount)

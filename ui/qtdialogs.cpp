@@ -26,6 +26,7 @@ QMessageBox::Icon iconFor(MessageKind kind)
     case MessageKind::Critical:
         return QMessageBox::Critical;
     case MessageKind::QuestionYesNo:
+    case MessageKind::QuestionDefaultNo:
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
@@ -37,6 +38,7 @@ QMessageBox::StandardButtons buttonsFor(MessageKind kind)
     case MessageKind::WarningOkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageKind::QuestionYesNo:
+    case MessageKind::QuestionDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     default:
         return QMessageBox::Ok;
@@ -89,6 +91,8 @@ DialogButton QtDialogs::message(QWidget* parent, const QString& text, MessageKin
     QMessageBox box(iconFor(kind), boxTitle(title), text, buttonsFor(kind), parent);
     if (kind == MessageKind::QuestionYesNo)
         box.setDefaultButton(QMessageBox::Yes);
+    else if (kind == MessageKind::QuestionDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     else
         box.setDefaultButton(QMessageBox::Ok);
     const int answer = box.exec();
@@ -103,7 +107,7 @@ DialogButton QtDialogs::message(QWidget* parent, const QString& text, MessageKin
         return DialogButton::Ok;
     default:
         // Closed by other means: the answer that does nothing.
-        if (kind == MessageKind::QuestionYesNo)
+        if (kind == MessageKind::QuestionYesNo || kind == MessageKind::QuestionDefaultNo)
             return DialogButton::No;
         if (kind == MessageKind::WarningOkCancel)
             return DialogButton::Cancel;

@@ -1,5 +1,6 @@
 #include "ui/qtreportprinter.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QFontMetrics>
@@ -26,6 +27,21 @@ QFont fontFor(const PrintLine& line)
     return font;
 }
 
+constexpr double kRollWidthMm = 80.0;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+// A receipt roll is cut as long as the document: every printed line at its font's height
+// with some leading, plus the margins.
+double rollLengthMm(const QList<PrintLine>& lines)
+{
+    double length = 8.0 + 10.0;
+    for (const PrintLine& line : lines) {
+        const double lineMm = (line.fontSize > 0 ? line.fontSize : 10) * 1.3 * kMmPerPoint;
+        length += lineMm * (line.text.count(u'\n') + 1);
+    }
+    return std::max(length, 40.0);
+}
+
 } // namespace
 
 QtReportPrinter::QtReportPrinter(const QString& pdfPath)
@@ -33,20 +49,46 @@ QtReportPrinter::QtReportPrinter(const QString& pdfPath)
 {
 }
 
-bool QtReportPrinter::print(const QList<PrintLine>& lines, QString* error)
+bool QtReportPrinter::printerInstalled(const QString& printerName) const
+{
+    if (!m_pdfPath.isEmpty())
+        return true;
+    if (printerName.isEmpty())
+        return !QPrinterInfo::defaultPrinter().isNull();
+    return !QPrinterInfo::printerInfo(printerName).isNull();
+}
+
+QStringList QtReportPrinter::printerNames() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+bool QtReportPrinter::print(const QList<PrintLine>& lines, const PrintTarget& target,
+                            QString* error)
 {
     std::unique_ptr<QPrinter> printer;
-    if (m_pdfPath.isEmpty()) {
-        const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-        if (target.isNull()) {
-            setError(error, QStringLiteral("No default printer is set up."));
+    const QString pdfPath = m_pdfPath.isEmpty() ? target.pdfPath : m_pdfPath;
+    if (pdfPath.isEmpty()) {
+        const QPrinterInfo device = target.printerName.isEmpty()
+                                        ? QPrinterInfo::defaultPrinter()
+                                        : QPrinterInfo::printerInfo(target.printerName);
+        if (device.isNull()) {
+            setError(error, target.printerName.isEmpty()
+                                ? QStringLiteral("No default printer is set up.")
+                                : QStringLiteral("The printer \"%1\" is not installed.")
+                                      .arg(target.printerName));
             return false;
         }
-        printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+        printer = std::make_unique<QPrinter>(device, QPrinter::HighResolution);
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_pdfPath);
+        printer->setOutputFileName(pdfPath);
+    }
+    if (target.paper == Paper::ReceiptRoll) {
+        printer->setPageSize(QPageSize(QSizeF(kRollWidthMm, rollLengthMm(lines)),
+                                       QPageSize::Millimeter, QStringLiteral("Receipt roll")));
+        printer->setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
     }
     printer->setDocName(QStringLiteral("Tavoro"));
 

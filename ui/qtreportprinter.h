@@ -2,15 +2,20 @@
 
 #include "ui/reportprinter.h"
 
-// Prints on the system's default printer, or into a PDF file when given a path (a printer
-// that needs no hardware, for checking what a report puts on paper).
+// Prints on the system's printers or into PDF files. Given a path at construction it writes
+// every document into that one PDF file and counts as an installed printer (a printer that
+// needs no hardware, for checking what a report puts on paper).
 class QtReportPrinter final : public ReportPrinter
 {
 public:
     QtReportPrinter() = default;
     explicit QtReportPrinter(const QString& pdfPath);
 
-    bool print(const QList<PrintLine>& lines, QString* error) override;
+    using ReportPrinter::print;
+    bool print(const QList<PrintLine>& lines, const PrintTarget& target,
+               QString* error) override;
+    bool printerInstalled(const QString& printerName) const override;
+    QStringList printerNames() const override;
 
 private:
     QString m_pdfPath;

@@ -1,14 +1,26 @@
 #include "ui/recordingprinter.h"
 
-bool RecordingPrinter::print(const QList<PrintLine>& lines, QString* error)
+bool RecordingPrinter::print(const QList<PrintLine>& lines, const PrintTarget& target,
+                             QString* error)
 {
     if (!m_failure.isEmpty()) {
         if (error)
             *error = m_failure;
         return false;
     }
+    if (target.pdfPath.isEmpty() && !printerInstalled(target.printerName)) {
+        if (error)
+            *error = QStringLiteral("No such printer is set up.");
+        return false;
+    }
     documents.append(lines);
+    targets.append(target);
     return true;
+}
+
+bool RecordingPrinter::printerInstalled(const QString& printerName) const
+{
+    return printerName.isEmpty() ? !m_installed.isEmpty() : m_installed.contains(printerName);
 }
 
 QStringList RecordingPrinter::lastTexts() const

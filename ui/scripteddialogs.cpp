@@ -28,6 +28,7 @@ DialogButton ScriptedDialogs::message(QWidget* parent, const QString& text, Mess
         return m_messageAnswers.dequeue();
     switch (kind) {
     case MessageKind::QuestionYesNo:
+    case MessageKind::QuestionDefaultNo:
         return DialogButton::No;
     case MessageKind::WarningOkCancel:
         return DialogButton::Cancel;

@@ -54,6 +54,13 @@ TEST(FirstStart, RefusesIncompleteAnswers)
         {[](auto& a) { a.password = a.passwordAgain = QStringLiteral("   "); }, "password"},
         {[](auto& a) { a.passwordAgain = QStringLiteral("S3cret"); }, "not the same"},
         {[](auto& a) { a.hourlyRate = QStringLiteral("8/h"); }, "hourly rate"},
+        // No negative money, and a tax rate is a percentage.
+        {[](auto& a) { a.hourlyRate = QStringLiteral("-8"); }, "hourly rate"},
+        {[](auto& a) { a.hourlyRate = QStringLiteral("-0.01"); }, "hourly rate"},
+        {[](auto& a) { a.startingCash = QStringLiteral("-150"); }, "starting cash"},
+        {[](auto& a) { a.taxRate = QStringLiteral("-1"); }, "tax rate"},
+        {[](auto& a) { a.taxRate = QStringLiteral("100.01"); }, "tax rate"},
+        {[](auto& a) { a.taxRate = QStringLiteral("725"); }, "tax rate"},
     };
     EXPECT_EQ(validateFirstStart(goodAnswers()), QString());
     for (const Case& c : cases) {
@@ -68,6 +75,14 @@ TEST(FirstStart, RefusesIncompleteAnswers)
     noTax.starterTables = 0;
     noTax.hourlyRate = QString();
     EXPECT_EQ(validateFirstStart(noTax), QString());
+    // The limits themselves pass.
+    for (const char* rate : {"0", "100"}) {
+        FirstStartAnswers edge = goodAnswers();
+        edge.taxRate = QString::fromLatin1(rate);
+        edge.startingCash = QStringLiteral("0");
+        edge.hourlyRate = QStringLiteral("0");
+        EXPECT_EQ(validateFirstStart(edge), QString()) << rate;
+    }
 }
 
 TEST(FirstStart, CreatesAFileTheProgramThenOpens)

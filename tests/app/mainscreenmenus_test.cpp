@@ -129,7 +129,7 @@ TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
           "A=Set Table Alarm", "Is information correct? (Y/N)"}},
         {"fraStatusCommands",
          {"T=Sign out entire table", "Type the Player Number to sign out a single player",
-          "P=Pause a player", "Q=Quick Pause", "S=Quick Start"}},
+          "P=Pause a player", "Q=Quick Pause", "S=Quick Start", "A=Add a player"}},
         {"fraLayoutCommands",
          {"Ctrl+X = Exit table layout", "+/- =Resize selected table",
           "Space=Rotate selected table",

@@ -20,6 +20,7 @@ TEST(ProtectedMenuCommands, AskForTheLoginWithTheirRight)
         {"mnuEmployee", Right::employeeManagement},
         {"mnuMember", Right::memberManagement},
         {"mnuInventory", Right::changeInventory},
+        {"mnuSettings", Right::settings},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);

@@ -45,7 +45,11 @@ public:
         else if (what < 95)
             rebuildAMinuteLater();
         else if (what < 97)
-            act("reset", [this] { f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger(); });
+            act("reset", [this] {
+                f.t.dialogs.answerMessage(m_rng.bounded(2) ? DialogButton::Yes : DialogButton::No);
+                f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger();
+                f.t.dialogs.clear(); // an answer not asked for (nothing signed in) goes
+            });
         else
             act("close others", [this] { closeOtherScreens(); });
         QCoreApplication::processEvents();

@@ -86,9 +86,15 @@ TEST(MainScreenWrites, ResetTables)
     f.main().redrawTables();
 
     const int points = exerciseWriteFailures(
-        f.db(), [&] { f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger(); },
+        f.db(),
+        [&] {
+            f.t.dialogs.answerMessage(DialogButton::Yes);
+            f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger();
+        },
         [&](int n) {
-            expectDatabaseBox(f.t.dialogs, n);
+            EXPECT_EQ(f.t.dialogs.count(), 2) << n; // the question, then the failure
+            EXPECT_EQ(f.t.dialogs.lastMessageTitle(), QStringLiteral("Database Error")) << n;
+            f.t.dialogs.clear();
             EXPECT_FALSE(f.main().floor().redPlayer(1)->isHidden()) << n;
             EXPECT_TRUE(f.main().isIdle()) << n;
         });

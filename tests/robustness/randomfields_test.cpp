@@ -373,6 +373,7 @@ TEST(RandomInput, AlarmFields)
             EXPECT_EQ(t.timeLimit, time ? expectMinutes : 0) << qPrintable(context);
             EXPECT_EQ(t.costSet, cost) << qPrintable(context);
             EXPECT_EQ(t.costAlarm.units(), cost ? expectUnits : 0) << qPrintable(context);
+            f.t.dialogs.answerMessage(DialogButton::Yes);
             f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger();
             continue;
         }

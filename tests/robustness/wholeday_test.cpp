@@ -186,7 +186,8 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 3);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblOpenOrders")), 0);
-    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(8.836));
+    // 13.836 is settled as the 13.84 shown: the cash drawer holds whole cents.
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(8.84));
     EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), money(5));
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 8);
     EXPECT_EQ(stockOf(db(), QStringLiteral("BR")), 4);
@@ -263,9 +264,9 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     EXPECT_EQ(closed.value(2).toInt(), 4);
     EXPECT_EQ(closed.value(3).toLongLong(), money(8.84).units());
     EXPECT_EQ(closed.value(4).toLongLong(), money(5).units());
-    EXPECT_EQ(closed.value(5).toLongLong(), money(8.836).units());
+    EXPECT_EQ(closed.value(5).toLongLong(), money(8.84).units());
     EXPECT_EQ(closed.value(6).toLongLong(), money(5).units());
-    EXPECT_EQ(closed.value(7).toLongLong(), money(0.004).units());
+    EXPECT_EQ(closed.value(7).toLongLong(), 0); // an exact count is no variance at all
     EXPECT_FALSE(closed.next());
     EXPECT_EQ(tillCash(db(), QStringLiteral("1")), Currency());
     EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), Currency());

@@ -111,3 +111,55 @@ TEST(Items, ReferenceListInDescriptionOrder)
 }
 
 } // namespace
+
+// Removing a line brought in from a tab lowers the player's openOrderCost by the line's
+// share of it, tax included, and a player left without open lines owes nothing.
+TEST(Bag, RemovingATabLineTakesItsShareOfTheOpenOrderCost)
+{
+    struct Line
+    {
+        int player;
+        double price;
+    };
+    struct Step
+    {
+        int index;            // the bag position removed
+        double player1, player2; // their openOrderCost afterwards
+    };
+    const struct
+    {
+        const char* name;
+        double cost1, cost2; // openOrderCost before
+        std::vector<Line> lines;
+        std::vector<Step> steps;
+    } cases[] = {
+        // Two lines of 2.50 at 10 % left open: 5.50.
+        {"TwoTaxedLinesBothRemoved", 5.50, 0, {{1, 2.50}, {1, 2.50}},
+         {{0, 2.75, 0}, {0, 0, 0}}},
+        // 1.00 + 2.00 + 3.00 at 7.25 % settled as 6.44.
+        {"UnequalLinesEachTakeTheirShareToTheCent", 6.44, 0, {{1, 1}, {1, 2}, {1, 3}},
+         {{1, 4.29, 0}, {0, 3.22, 0}, {0, 0, 0}}},
+        // Two tabs, 2.50 and 1.00 at 10 %: 2.75 + 1.10.
+        {"TwoTabsOfOnePlayer", 3.85, 0, {{1, 2.50}, {1, 1.00}}, {{1, 2.75, 0}, {0, 0, 0}}},
+        // The whole table's sale brings both players' lines; each line is its own player's.
+        {"LinesOfTwoPlayers", 2.20, 3.30, {{1, 2}, {2, 3}}, {{1, 2.20, 0}, {0, 0, 0}}},
+        {"UntaxedLine", 2.50, 0, {{1, 2.50}}, {{0, 0, 0}}},
+        // A cost the lines cannot explain still goes with the last line.
+        {"RoundingLeftOverGoesWithTheLastLine", 1.01, 0, {{1, 1.005}}, {{0, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t;
+        fixturePlayer(t.db(), 3, 1, true, Currency(), money(c.cost1));
+        fixturePlayer(t.db(), 3, 2, true, Currency(), money(c.cost2));
+        for (const Line& line : c.lines)
+            fixtureOpenOrder(t.db(), 9, QStringLiteral("X"), 1, money(line.price), 3,
+                             line.player);
+        for (const Step& step : c.steps) {
+            ASSERT_EQ(removeBagLine(t.db(), 9, step.index).outcome,
+                      RemovedLine::Outcome::Removed);
+            EXPECT_EQ(openOrderCostOf(t.db(), 3, 1), money(step.player1)) << step.index;
+            EXPECT_EQ(openOrderCostOf(t.db(), 3, 2), money(step.player2)) << step.index;
+        }
+    }
+}

@@ -20,6 +20,8 @@
 #include "timekeeping/signout.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
+#include "till/closetill.h"
+#include "data/typedtext.h"
 #include "ui/moneytext.h"
 #include "ui/qtdialogs.h"
 #include "tests/support/boxanswerer.h"
@@ -178,8 +180,9 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     QStringList keyLabels;
     for (const QLabel* l : control("fraGeneral")->findChildren<QLabel*>())
         keyLabels << l->text();
-    EXPECT_EQ(keyLabels, QStringList({"Enter=Sell Item", "C = Charge To Player", "Ctrl+Q = Quit",
-                                      "R = Remove Item", " Ctrl^Q= Quit"}));
+    EXPECT_EQ(keyLabels, QStringList({"Enter=Sell Item", "Enter on an empty Product Code = Payment",
+                                      "C = Charge To Player", "Ctrl+Q = Quit", "R = Remove Item",
+                                      " Ctrl^Q= Quit"}));
 
     EXPECT_EQ(text("lblPurchaseID"),
               QStringLiteral("Purchase ID = ") + QString::number(screen->purchaseID()));
@@ -292,6 +295,38 @@ TEST_F(SaleScreen, LeavingTheCodeBoxWithTheMouseLooksTheCodeUp)
     EXPECT_EQ(text("lblPricePer"), QStringLiteral("$3.50"));
 }
 
+TEST_F(SaleScreen, AClickInTheCodeBoxStartsItemEntryAsEnterDoes)
+{
+    open();
+    auto* code = control<QLineEdit>("txtCode");
+    QTest::mouseClick(code, Qt::LeftButton);
+    EXPECT_TRUE(screen->entryMode());
+    EXPECT_TRUE(code->isEnabled());
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+    // The newcomer's way on: a code, its quantity, then Enter on the empty code to pay.
+    type(QStringLiteral("CK"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 1")});
+    EXPECT_EQ(focused(), QStringLiteral("txtCode"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cboDiscount"));
+
+    // Where Enter would not start item entry, neither does a click.
+    key(Qt::Key_Escape);
+    key(Qt::Key_R);
+    ASSERT_TRUE(control("lstBag")->isEnabled());
+    QTest::mouseClick(code, Qt::LeftButton);
+    EXPECT_FALSE(screen->entryMode());
+    EXPECT_FALSE(code->isEnabled());
+    key(Qt::Key_Escape);
+    key(Qt::Key_C);
+    ASSERT_TRUE(control("picOpenOrder")->isVisible());
+    QTest::mouseClick(code, Qt::LeftButton);
+    EXPECT_FALSE(screen->entryMode());
+    EXPECT_FALSE(code->isEnabled());
+}
+
 TEST_F(SaleScreen, RemovingEndsWhenTheBagLosesTheFocus)
 {
     open();
@@ -385,7 +420,7 @@ TEST_F(SaleScreen, RemovingLinesKeepsBagAndRowsInStep)
     EXPECT_FALSE(list->isEnabled());
 }
 
-TEST_F(SaleScreen, PaymentAcrossMethodsThenPostingOnY)
+TEST_F(SaleScreen, PaymentOfTheTotalInWholeCentsAcrossMethodsThenPostingOnY)
 {
     t.globals.currentTaxRate = 7.25;
     open();
@@ -394,7 +429,7 @@ TEST_F(SaleScreen, PaymentAcrossMethodsThenPostingOnY)
     EXPECT_EQ(text("txtTax"), QStringLiteral("$0.53")); // 0.525625
     EXPECT_EQ(text("txtTotal"), QStringLiteral("$7.78"));
     EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$7.78"));
-    EXPECT_EQ(screen->payment().saleTotal(), Currency::fromUnits(77756));
+    EXPECT_EQ(screen->payment().saleTotal(), money(7.78)); // 7.775625 settled in cents
     EXPECT_FALSE(control("txtCode")->isEnabled());
 
     pay("check", "5");
@@ -417,12 +452,12 @@ TEST_F(SaleScreen, PaymentAcrossMethodsThenPostingOnY)
     QSqlQuery q = db().read(QStringLiteral("SELECT totalCost, amountPaidCash, amountPaidCheck, "
                                            "\"Change\", empid FROM tblTransaction"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toLongLong(), 77756);
+    EXPECT_EQ(q.value(0).toLongLong(), 77800);
     EXPECT_EQ(q.value(1).toLongLong(), 100000);
     EXPECT_EQ(q.value(2).toLongLong(), 50000);
-    EXPECT_EQ(q.value(3).toLongLong(), 72244);
+    EXPECT_EQ(q.value(3).toLongLong(), 72200);
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("1"));
-    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), Currency::fromUnits(27756));
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(2.78));
     EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), money(5));
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 2);
     EXPECT_EQ(pendingRows(), 0);
@@ -431,6 +466,121 @@ TEST_F(SaleScreen, PaymentAcrossMethodsThenPostingOnY)
                                          QStringLiteral("redrawTables"),
                                          QStringLiteral("repopulateSummary"),
                                          QStringLiteral("openDrawer")}));
+}
+
+// Sales at awkward tax rates and sub-cent prices, each paid through the screen: the total
+// shown is the amount due, so a check or a card for exactly that text is taken, and the
+// till grows by whole cents. Counting the day's drawer, checks and slips exactly then gives
+// no variance.
+TEST_F(SaleScreen, TheShownTotalIsWhatIsDueAndADayOfSalesCountsDownExactly)
+{
+    fixtureItem(db(), QStringLiteral("T1"), QStringLiteral("Table snack"), money(10.05));
+    fixtureItem(db(), QStringLiteral("HC"), QStringLiteral("Chalk"), money(1.005));
+    fixtureItem(db(), QStringLiteral("SD"), QStringLiteral("Soda"), money(3.35));
+    struct Tender
+    {
+        const char* method;
+        const char* amount;
+    };
+    const struct
+    {
+        const char* name;
+        double ratePercent;
+        std::vector<std::pair<const char*, const char*>> lines;
+        const char* total; // as the Total field shows it
+        std::vector<Tender> tenders;
+    } sales[] = {
+        {"CreditForTheShownTotal", 7.25, {{"T1", "1"}}, "$10.78", {{"Credit", "10.78"}}},
+        {"CheckForTheShownTotal", 8.875, {{"SD", "3"}}, "$10.94", {{"Check", "10.94"}}},
+        {"SubCentPriceByCheck", 0, {{"HC", "1"}}, "$1.01", {{"Check", "1.01"}}},
+        {"SubCentPricesTaxedInCash", 7.25, {{"HC", "4"}}, "$4.31", {{"Cash", "5"}}},
+        {"CheckThenCreditMixed", 8.875, {{"T1", "1"}, {"HC", "1"}}, "$12.04",
+         {{"Check", "5"}, {"Credit", "7.04"}}},
+        {"CashThenCheckForTheRest", 7.25, {{"SD", "2"}, {"HC", "3"}}, "$10.42",
+         {{"Cash", "4"}, {"Check", "6.42"}}},
+        // Four sales of 10.05 at 7.25 % in cash, the change shown handed back each time.
+        {"CashWithChange1", 7.25, {{"T1", "1"}}, "$10.78", {{"Cash", "20"}}},
+        {"CashWithChange2", 7.25, {{"T1", "1"}}, "$10.78", {{"Cash", "11"}}},
+        {"CashWithChange3", 7.25, {{"T1", "1"}}, "$10.78", {{"Cash", "10.80"}}},
+        {"CashWithChange4", 7.25, {{"T1", "1"}}, "$10.78", {{"Cash", "50"}}},
+    };
+
+    Currency drawer, checks, slips; // what the operator holds at the end, counted by hand
+    for (const auto& sale : sales) {
+        t.globals.currentTaxRate = sale.ratePercent;
+        t.dialogs.clear();
+        open();
+        for (const auto& [code, quantity] : sale.lines)
+            sell({{code, quantity}});
+        toPayment();
+        EXPECT_EQ(text("txtTotal"), QString::fromLatin1(sale.total)) << sale.name;
+        for (const Tender& tender : sale.tenders) {
+            pay(tender.method, tender.amount);
+            const Currency amount = *readTypedAmount(QString::fromLatin1(tender.amount));
+            const QString method = QString::fromLatin1(tender.method);
+            if (method == QLatin1String("Cash"))
+                drawer += amount;
+            else if (method == QLatin1String("Check"))
+                checks += amount;
+            else
+                slips += amount;
+        }
+        EXPECT_TRUE(t.dialogs.messageTexts().isEmpty()) << sale.name;
+        ASSERT_TRUE(control("lblCorrect")->isVisible()) << sale.name;
+        drawer -= *readTypedAmount(text("txtChange")); // handed back as shown
+        key(Qt::Key_Y);
+        ASSERT_TRUE(closed()) << sale.name;
+        for (const Currency amount : {tillCash(db(), QStringLiteral("1")),
+                                      tillCheck(db(), QStringLiteral("1")),
+                                      tillCredit(db(), QStringLiteral("1"))})
+            EXPECT_EQ(amount.units() % 100, 0) << sale.name;
+    }
+    QSqlQuery totals = db().read(QStringLiteral("SELECT totalCost FROM tblTransaction"));
+    while (totals.next())
+        EXPECT_EQ(totals.value(0).toLongLong() % 100, 0);
+
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), drawer);
+    EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), checks);
+    EXPECT_EQ(tillCredit(db(), QStringLiteral("1")), slips);
+    TillCount count;
+    count.tillNumber = QStringLiteral("1");
+    count.cashCounted = drawer;
+    count.checksCounted = checks;
+    count.creditCounted = slips;
+    closeTill(db(), t.clock, count);
+    QSqlQuery variance = db().read(QStringLiteral("SELECT variance FROM tblClosedTill"));
+    ASSERT_TRUE(variance.next());
+    EXPECT_EQ(variance.value(0).toLongLong(), 0);
+}
+
+// The posting sums the purchase's rows itself: when they no longer make the total the
+// payment was taken for, the sale is refused, nothing is stored, and the screen shows the
+// sub-total the rows make, ready to take the payment again.
+TEST_F(SaleScreen, RowsChangedUnderThePaymentAreRefusedAndTheSubTotalIsReadAgain)
+{
+    open();
+    sell({{"CK", "2"}, {"42", "1"}}); // 4.00 + 1.25
+    toPayment();
+    pay("Cash", "5.25");
+    ASSERT_TRUE(control("lblCorrect")->isVisible());
+    db().write(QStringLiteral("UPDATE tblOpenOrders SET linePrice = 10000 WHERE itemID = 'CK'"));
+    const QString before = dumpAllTables(db());
+    key(Qt::Key_Y);
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Transaction Error"));
+    EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
+        QStringLiteral("The lines of this sale on file come to $2.25, not the $5.25")));
+    EXPECT_FALSE(control("lblCorrect")->isVisible());
+    EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$2.25"));
+
+    key(Qt::Key_Return); // item entry again, then the empty code: payment from the rows
+    toPayment();
+    EXPECT_EQ(text("txtTotal"), QStringLiteral("$2.25"));
+    pay("Cash", "2.25");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(2.25));
 }
 
 TEST_F(SaleScreen, MethodOtherThanTheThreeIsRefusedWithTheFocusKept)

@@ -36,8 +36,8 @@ using M = PaymentMethod;
 
 const PaymentCase kPaymentCases[] = {
     {"NoTaxCashExact", 30.00, 0.0, 30.00, {{M::Cash, "30.00", O::Complete, 0}}, 30, 0, 0, 0},
-    {"TaxKeptToFourDecimals", 10.05, 7.25, 10.7786, {{M::Cash, "11", O::Complete, 0}},
-     11, 0, 0, 0.2214},
+    {"TaxedTotalInWholeCents", 10.05, 7.25, 10.78, {{M::Cash, "11", O::Complete, 0}},
+     11, 0, 0, 0.22},
     {"CashOver", 30.00, 0.0, 30.00, {{M::Cash, "50", O::Complete, 0}}, 50, 0, 0, 20},
     {"CheckThenCash", 30.00, 0.0, 30.00,
      {{M::Check, "20.00", O::Incomplete, 10}, {M::Cash, "50", O::Complete, 0}}, 50, 20, 0, 40},
@@ -81,10 +81,10 @@ TEST_P(PaymentArithmetic, TendersAddUpToTheTotal)
 INSTANTIATE_TEST_SUITE_P(Cases, PaymentArithmetic, ::testing::ValuesIn(kPaymentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Payment, TaxInDoublePrecisionAndTotalNotRoundedToCents)
+TEST(Payment, TaxInDoublePrecisionAndTotalSettledInWholeCents)
 {
     EXPECT_DOUBLE_EQ(taxFor(money(10.05), 7.25), 0.728625);
-    EXPECT_EQ(saleTotalFor(money(10.05), 7.25), Currency::fromUnits(107786));
+    EXPECT_EQ(saleTotalFor(money(10.05), 7.25), Currency::fromCents(1078));
     EXPECT_EQ(taxFor(money(12.34), 0.0), 0.0);
     EXPECT_EQ(saleTotalFor(money(12.34), 0.0), money(12.34));
 }

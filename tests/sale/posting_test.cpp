@@ -58,6 +58,7 @@ protected:
 struct TillCase
 {
     const char* name;
+    double subTotal, taxRate; // the one line of the sale and the tax on it
     double total, cash, check, credit;
     double change, cashGrowth;
 };
@@ -74,8 +75,10 @@ class PostingTill : public Posting, public ::testing::WithParamInterface<TillCas
 TEST_P(PostingTill, TransactionRowAndTillTotals)
 {
     const TillCase& c = GetParam();
-    fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(c.total));
-    const PostedSale posted = postSale(db(), clock, sale(c.total, c.cash, c.check, c.credit));
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(c.subTotal));
+    SaleToPost s = sale(c.total, c.cash, c.check, c.credit);
+    s.taxRate = c.taxRate;
+    const PostedSale posted = postSale(db(), clock, s);
     ASSERT_EQ(posted.outcome, PostedSale::Outcome::Posted);
 
     const QVariantList row = transactionRow(posted.transactionID);
@@ -94,12 +97,15 @@ TEST_P(PostingTill, TransactionRowAndTillTotals)
 }
 
 const TillCase kTillCases[] = {
-    {"CashExact", 30, 30, 0, 0, 0, 30},
-    {"CashOver", 30, 50, 0, 0, 20, 30},
-    {"CheckThenCash", 30, 50, 20, 0, 40, 10},
-    {"CreditOnly", 30, 0, 0, 30, 0, 0},
-    {"FourDecimalTotal", 10.7786, 11, 0, 0, 0.2214, 10.7786},
-    {"AllThree", 105, 20, 40, 50, 5, 15},
+    {"CashExact", 30, 0, 30, 30, 0, 0, 0, 30},
+    {"CashOver", 30, 0, 30, 50, 0, 0, 20, 30},
+    {"CheckThenCash", 30, 0, 30, 50, 20, 0, 40, 10},
+    {"CreditOnly", 30, 0, 30, 0, 0, 30, 0, 0},
+    // 10.05 at 7.25 % is 10.7786 before it is settled: the shown 10.78 is stored, and the
+    // till grows by whole cents.
+    {"TaxedTotalStoredInWholeCents", 10.05, 7.25, 10.78, 11, 0, 0, 0.22, 10.78},
+    {"SubCentLinePriceTotalInWholeCents", 1.005, 0, 1.01, 1.01, 0, 0, 0, 1.01},
+    {"AllThree", 100, 5, 105, 20, 40, 50, 5, 15},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PostingTill, ::testing::ValuesIn(kTillCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -162,9 +168,12 @@ TEST_P(PostingStock, TrackedStockFallsAndRunsOut)
 {
     const StockCase& c = GetParam();
     fixtureItem(db(), QStringLiteral("CK"), QStringLiteral("Cola"), money(2), c.stockBefore);
-    for (int qty : c.quantities)
+    double total = 0;
+    for (int qty : c.quantities) {
         fixtureOpenOrder(db(), kPurchase, QStringLiteral("CK"), qty, money(2) * qty);
-    const PostedSale posted = postSale(db(), clock, sale(100, 100));
+        total += 2.0 * qty;
+    }
+    const PostedSale posted = postSale(db(), clock, sale(total, 100));
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), c.stockAfter);
     EXPECT_EQ(posted.outOfStock.size(), c.outOfStockBoxes);
     for (const QString& d : posted.outOfStock)
@@ -216,6 +225,8 @@ TEST_P(PostingSignOut, SoldTableTimeLeavesTheFloor)
     fixturePlayer(db(), 4, 1); // another table stays as it is
     fixtureTableInUse(db(), 4, 1, 0);
 
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("Table 3 Table Time"), 1, money(10), 0, 0,
+                     true);
     SaleToPost s = sale(10, 10);
     s.tableTimeIncluded = true;
     s.saleTable = 3;
@@ -256,6 +267,48 @@ TEST_F(Posting, MissingTillRefusesAndStoresNothing)
     s.till = QStringLiteral("9"); // signed out or never set up
     EXPECT_EQ(postSale(db(), clock, s).outcome, PostedSale::Outcome::TillMissing);
     EXPECT_EQ(dumpAllTables(db()), before);
+}
+
+// The total is worked out again from the purchase's rows inside the posting: a purchase
+// with no rows, or rows that come to another total than the payment was taken for, is
+// refused and nothing is stored.
+TEST_F(Posting, RowsThatDoNotMakeThePaidTotalAreRefusedAndNothingIsStored)
+{
+    fixturePoolTable(db(), 3);
+    fixturePlayer(db(), 3, 1, true, money(9));
+    fixtureTableInUse(db(), 3, 1, 0);
+    const struct
+    {
+        const char* name;
+        std::vector<double> lines;
+        double taxRate;
+        double paidFor;
+        PostedSale::Outcome outcome;
+        double totalOnFile;
+    } cases[] = {
+        {"NoRows", {}, 0, 9, PostedSale::Outcome::NoLines, 0},
+        {"ALineRemovedElsewhere", {9}, 0, 11.5, PostedSale::Outcome::TotalChanged, 9},
+        {"TaxOnTheRowsDiffers", {9, 2.5}, 10, 11.5, PostedSale::Outcome::TotalChanged, 12.65},
+        {"TheSameRowsPost", {9, 2.5}, 0, 11.5, PostedSale::Outcome::Posted, 11.5},
+    };
+    for (const auto& c : cases) {
+        db().write(QStringLiteral("DELETE FROM tblOpenOrders"));
+        for (double price : c.lines)
+            fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(price));
+        const QString before = dumpAllTables(db());
+        SaleToPost s = sale(c.paidFor, c.paidFor);
+        s.taxRate = c.taxRate;
+        s.tableTimeIncluded = true;
+        s.saleTable = 3;
+        const PostedSale posted = postSale(db(), clock, s);
+        EXPECT_EQ(posted.outcome, c.outcome) << c.name;
+        if (c.outcome == PostedSale::Outcome::Posted)
+            continue;
+        EXPECT_EQ(dumpAllTables(db()), before) << c.name;
+        if (c.outcome == PostedSale::Outcome::TotalChanged) {
+            EXPECT_EQ(posted.totalOnFile, money(c.totalOnFile)) << c.name;
+        }
+    }
 }
 
 // A failure at any write of the posting leaves the file exactly as it was, so the operator

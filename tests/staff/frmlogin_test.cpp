@@ -21,12 +21,11 @@ public:
     {
         fixtureLoginEmployee(t.services.db, "ab12", "Secret 1", {Right::tableManagement});
         fixtureLoginEmployee(t.services.db, "cd34", "pw", {}, false);
-        t.globals.requiredRight = Right::tableManagement;
     }
 
-    frmLogin& open()
+    frmLogin& open(qint16 right = Right::tableManagement)
     {
-        m_dialog = std::make_unique<frmLogin>(t.services, nullptr);
+        m_dialog = std::make_unique<frmLogin>(t.services, nullptr, right);
         m_dialog->show();
         m_dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_dialog.get(), 2000));
@@ -79,7 +78,10 @@ TEST_F(LoginDialogTest, AHeldRightClosesAtOnceWithoutAMessage)
     QTest::keyClick(password(), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.access().granted);
+    EXPECT_EQ(dialog.access().empid, "ab12"); // as stored, not as typed
     EXPECT_TRUE(t.globals.accessGranted);
+    EXPECT_EQ(t.globals.requiredRight, Right::tableManagement);
     EXPECT_EQ(t.dialogs.count(), 0);
 }
 
@@ -88,12 +90,13 @@ TEST_F(LoginDialogTest, ARightNotHeldIsRefusedWithTheWarningAndCloses)
     for (const char* id : {"ab12", "cd34"}) {
         SCOPED_TRACE(id);
         t.dialogs.clear();
-        t.globals.requiredRight = Right::employeeManagement;
         t.globals.accessGranted = true;
-        frmLogin& dialog = open();
+        frmLogin& dialog = open(Right::employeeManagement);
         typeLogin(id, QString::fromLatin1(id) == "ab12" ? "Secret 1" : "pw");
         QTest::keyClick(password(), Qt::Key_Enter);
         EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog.access().granted);
+        EXPECT_EQ(dialog.access().empid, "");
         EXPECT_FALSE(t.globals.accessGranted);
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
@@ -234,9 +237,10 @@ TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
         qint16 right;
         const char* pw;
         bool granted;
+        const char* empid;
     } cases[] = {
-        {"granted", Right::tableManagement, "Secret 1", true},
-        {"not_held", Right::changeInventory, "Secret 1", false},
+        {"granted", Right::tableManagement, "Secret 1", true, "ab12"},
+        {"not_held", Right::changeInventory, "Secret 1", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,7 +254,9 @@ TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
             QTest::keyClicks(pw, c.pw);
             QTest::keyClick(pw, Qt::Key_Return);
         });
-        EXPECT_EQ(authorize(t.services, nullptr, c.right), c.granted);
+        const Access access = authorize(t.services, nullptr, c.right);
+        EXPECT_EQ(access.granted, c.granted);
+        EXPECT_EQ(access.empid, c.empid);
         EXPECT_TRUE(answer.answered());
         EXPECT_EQ(t.globals.requiredRight, c.right);
         EXPECT_FALSE(t.globals.accessGranted);
@@ -260,7 +266,9 @@ TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
 TEST_F(AuthorizeTest, CancelRefuses)
 {
     BoxAnswerer answer([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
-    EXPECT_FALSE(authorize(t.services, nullptr, Right::tableManagement));
+    const Access access = authorize(t.services, nullptr, Right::tableManagement);
+    EXPECT_FALSE(access.granted);
+    EXPECT_EQ(access.empid, "");
     EXPECT_TRUE(answer.answered());
     EXPECT_FALSE(t.globals.accessGranted);
 }

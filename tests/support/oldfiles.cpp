@@ -1,6 +1,7 @@
 #include "tests/support/oldfiles.h"
 
 #include <QFile>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -8,24 +9,10 @@
 
 #include "data/dberror.h"
 #include "data/serverdialect.h"
+#include "data/schema.h"
 #include "data/upgrades.h"
 
 namespace {
-
-QStringList statementsOf(const QString& sqlText)
-{
-    QStringList lines;
-    for (const QString& line : sqlText.split(u'\n')) {
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            lines << line;
-    }
-    QStringList statements;
-    for (const QString& s : lines.join(u'\n').split(u';')) {
-        if (!s.trimmed().isEmpty())
-            statements << s.trimmed();
-    }
-    return statements;
-}
 
 // Runs fn on a plain SQLite connection to path, closed and removed afterwards.
 template <typename Fn>
@@ -60,7 +47,7 @@ void createFileAtVersion(const QString& path, int version, const QStringList& se
     const QString v1 = QString::fromUtf8(frozen.readAll());
     withConnection(path, [&](QSqlDatabase& db) {
         run(db, QStringLiteral("BEGIN"));
-        for (const QString& s : statementsOf(v1))
+        for (const QString& s : sqlStatements(v1))
             run(db, s);
         for (const SchemaUpgrade& step : schemaUpgrades()) {
             if (step.toVersion > version)
@@ -94,13 +81,84 @@ QStringList catalogOf(const QString& path)
     return catalog;
 }
 
+QStringList rowsInEveryVersion1Table()
+{
+    const QString member = QStringLiteral(
+        "INSERT INTO tblMember (memberID, firstName, lastName, address1, city, state, zipCode, "
+        "dateOfBirth, gender) VALUES ('%1', '%2', 'Doe', '1 Main St', 'Anchorage', 'AK', "
+        "'99501', '1988-07-04 00:00:00', 'F')");
+    return {
+        QStringLiteral("INSERT INTO tblSettings (currentTill, businessName, taxRate) "
+                       "VALUES ('1', 'Corner Pocket', 7.25)"),
+        QStringLiteral("INSERT INTO tblTill (empid, startingCash, currentCash) "
+                       "VALUES ('1', 1500000, 1750000)"),
+        QStringLiteral("INSERT INTO tblClosedTill (hundreds, pennies, dateClosed) "
+                       "VALUES (2, 17, '2026-12-01 22:00:00')"),
+        QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn) "
+                       "VALUES (1, 1, '2026-12-22 09:00:00')"),
+        QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1) VALUES (1, 8.0)"),
+        QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, active, playerTableCost) "
+                       "VALUES (1, 1, 1, 40000)"),
+        QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
+                       "VALUES ('COKE', 'Coke', 15000)"),
+        QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, \"table\", player) "
+                       "VALUES (7, 'COKE', 1, 1)"),
+        QStringLiteral("INSERT INTO tblTransaction (transactionDate, totalCost, amountPaidCash) "
+                       "VALUES ('2026-12-21 18:30:00', 15000, 20000)"),
+        QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID) VALUES (1, 'COKE')"),
+        QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
+                       "VALUES ('boss', 'Pat', 'Owner')"),
+        QStringLiteral("INSERT INTO tblEmployeeSecurity (empid, payrate, employeeManagement) "
+                       "VALUES ('boss', 12.5, 1)"),
+        member.arg(QStringLiteral("0000001"), QStringLiteral("Jane")),
+        member.arg(QStringLiteral("0000002"), QStringLiteral("John")),
+    };
+}
+
+QStringList rowsOf(const QString& path, const QString& columnsFrom)
+{
+    QList<QPair<QString, QStringList>> tables;
+    withConnection(columnsFrom, [&](QSqlDatabase& db) {
+        QSqlQuery names(db);
+        names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                  "name NOT LIKE 'sqlite_%' ORDER BY name"));
+        while (names.next()) {
+            QSqlQuery info(db);
+            info.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                          .arg(names.value(0).toString()));
+            QStringList columns;
+            while (info.next())
+                columns << u'"' + info.value(0).toString() + u'"';
+            tables.append({names.value(0).toString(), columns});
+        }
+    });
+    QStringList rows;
+    withConnection(path, [&](QSqlDatabase& db) {
+        for (const auto& [table, columns] : tables) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                            .arg(columns.join(u','), table))) {
+                rows << table + QStringLiteral(": ") + q.lastError().text();
+                continue;
+            }
+            while (q.next()) {
+                QStringList values;
+                for (int i = 0; i < columns.size(); ++i)
+                    values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+                rows << table + QStringLiteral(": ") + values.join(u'|');
+            }
+        }
+    });
+    return rows;
+}
+
 QStringList serverStatementsAtVersion(int version)
 {
     QFile frozen(QStringLiteral(TAVORO_SOURCE_DIR "/tests/support/schema_v1.sql"));
     if (!frozen.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("the version-1 schema cannot be read"));
     QStringList statements{QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext")};
-    statements << serverSchemaStatements(statementsOf(QString::fromUtf8(frozen.readAll())));
+    statements << serverSchemaStatements(sqlStatements(QString::fromUtf8(frozen.readAll())));
     for (const SchemaUpgrade& step : schemaUpgrades()) {
         if (step.toVersion > version)
             break;

@@ -25,6 +25,10 @@ public:
     }
     void refreshPlayerRecords() override { calls << QStringLiteral("refreshPlayerRecords"); }
     void openDrawer() override { calls << QStringLiteral("openDrawer"); }
+    void settingsChanged(int layoutBackColor) override
+    {
+        calls << QStringLiteral("settingsChanged(%1)").arg(layoutBackColor);
+    }
 
     QStringList calls;
     QString nextMemberNumber = QStringLiteral("00001");

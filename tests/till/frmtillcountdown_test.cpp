@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "data/backup.h"
+#include "data/database.h"
 #include "data/recordset.h"
 #include "till/frmtillcountdown.h"
 #include "till/reprintpanel.h"
@@ -426,6 +429,30 @@ TEST_F(CountDown, AFailedStoreLeavesEverythingAndTheResultsWaiting)
     EXPECT_EQ(t.printer.count(), 1);
 }
 
+// Every stored count is followed by a backup that holds it; a count not stored makes none.
+TEST_F(CountDown, AStoredCountIsBackedUpWithItsRecord)
+{
+    const QString backups = QDir(t.database.folder()).filePath(QStringLiteral("backups"));
+    open();
+    countExample();
+    db().failNthWrite(1);
+    key(Qt::Key_Y);
+    EXPECT_TRUE(backupsIn(backups).isEmpty());
+
+    t.dialogs.clear();
+    key(Qt::Key_Y);
+    ASSERT_EQ(closedTills(), 1);
+    const QStringList copies = backupsIn(backups);
+    ASSERT_EQ(copies.size(), 1);
+    auto copy = Database::open(copies.first());
+    ASSERT_NE(copy.db, nullptr) << copy.problem.toStdString();
+    QSqlQuery q = copy.db->read(QStringLiteral("SELECT tillNumber, variance FROM tblClosedTill"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("3"));
+    EXPECT_EQ(q.value(1).toLongLong(), units(-2));
+    EXPECT_EQ(t.dialogs.count(), 0);
+}
+
 TEST_F(CountDown, PrintingFailureAfterStoringThenReprint)
 {
     open();
@@ -460,6 +487,27 @@ TEST_F(CountDown, PrintingFailureAfterStoringThenReprint)
     EXPECT_EQ(t.printer.lastTexts()[2], QStringLiteral("Till Number = 3\n"));
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(t.dialogs.count(), 0);
+}
+
+// A hall without a printer gets its report as a file beside tavoro.mdb, after the till was
+// closed, and is told where the file is.
+TEST_F(CountDown, WithoutAPrinterTheReportIsWrittenAsAPdfFile)
+{
+    t.printer.setInstalled({});
+    open();
+    countExample();
+    key(Qt::Key_Y);
+    const QString pdf = t.database.folder() + QStringLiteral("/reports/till-report-1-2026-12-22.pdf");
+    ASSERT_EQ(t.printer.count(), 1);
+    EXPECT_EQ(t.printer.targets.first(), (PrintTarget{QString(), pdf, Paper::Page}));
+    EXPECT_EQ(t.printer.lastTexts()[2], QStringLiteral("Till Number = 3\n"));
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Information);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("The till report was written to\n") + QDir::toNativeSeparators(pdf));
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(closedTills(), 1);
+    EXPECT_EQ(tillThree(), (QList<QVariant>{units(100), 0, 0, 0, 0}));
 }
 
 TEST_F(CountDown, ReprintListsTheLastFifteenDaysAndPrintsOnlyRecordsOnFile)

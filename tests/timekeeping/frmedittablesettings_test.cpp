@@ -113,7 +113,8 @@ TEST_F(RateDialogTest, LeavingAFieldSelectsTheFirstCharacterNotAllowed)
     {
         const char* text;
         int at; // -1: passes
-    } cases[] = {{"1.2.3", 3}, {"12a", 2}, {"7 5", 1}, {"-5", 0}, {"", -1}, {"7.50", -1}};
+    } cases[] = {{"1.2.3", 3}, {"12a", 2}, {"7 5", 1}, {"-5", 0}, {"", -1}, {"7.50", -1},
+                 {"-8", 0}, {"+8", 0}, {" 8", 0}, {"8-", 1}, {"$8", 0}};
     open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -172,6 +173,60 @@ TEST_F(RateDialogTest, SavesLeadingNumbersAnEmptiedFieldAsZeroAndRoundTrips750)
     EXPECT_EQ(amount(1)->text(), "7.5");
     EXPECT_EQ(amount(2)->text(), "0");
     EXPECT_EQ(amount(3)->text(), "0.25");
+}
+
+// Save stores each field's number as it stands at the start of the text: digits with an
+// optional decimal point and no sign, so no text can store a negative rate, whichever way
+// the dialog is saved.
+TEST_F(RateDialogTest, SaveStoresNoSignSoNoTextGivesANegativeAmount)
+{
+    const struct
+    {
+        const char* text;
+        qint64 stored;
+    } texts[] = {
+        {"-8", 0},          {"-8.50", 0},     {"+8", 0},       {" 8", 0},
+        {"8-", 80000},      {"12.5.6", 125000}, {".5", 5000},  {"-.5", 0},
+        {"7.12345", 71234}, {"abc", 0},
+    };
+    static_assert(std::size(texts) == 10, "one text for each amount field");
+    open();
+    for (int i = 1; i <= 10; ++i)
+        amount(i)->setText(QString::fromLatin1(texts[i - 1].text));
+    QTest::mouseClick(button("cmdSave"), Qt::LeftButton);
+    QStringList expected;
+    for (const auto& t : texts)
+        expected << QString::number(t.stored);
+    EXPECT_EQ(storedRow(12), expected.join(u',') + QStringLiteral(",255"));
+
+    // "-8" in the field being typed in, saved before the field is checked: by the Save
+    // button clicked from the field and by Enter in the last field.
+    const struct
+    {
+        const char* route;
+        int field;
+        bool enter;
+    } routes[] = {{"Save clicked from the field", 3, false},
+                  {"Enter in the last field", 10, true}};
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        t.services.db.write("UPDATE tblPoolTableSettings SET rate3 = 80000, "
+                            "minChargePerPlayer = 80000 WHERE tableNo = 12");
+        open();
+        amount(r.field)->setFocus();
+        settle();
+        amount(r.field)->setText("-8");
+        if (r.enter)
+            QTest::keyClick(amount(r.field), Qt::Key_Return);
+        else
+            QTest::mouseClick(button("cmdSave"), Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(m_dialog->isVisible());
+        QSqlQuery q = t.services.db.read("SELECT rate3, minChargePerPlayer FROM "
+                                         "tblPoolTableSettings WHERE tableNo = 12");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(r.field == 3 ? 0 : 1).toLongLong(), 0);
+    }
 }
 
 TEST_F(RateDialogTest, ColourIsStoredOnlyBySaveAndACancelledChoiceKeepsIt)

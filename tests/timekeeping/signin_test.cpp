@@ -10,6 +10,7 @@
 #include "data/recordset.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
+#include "tests/support/memberfixtures.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/signin.h"
 #include "timekeeping/signinpanel.h"
@@ -203,6 +204,80 @@ TEST(SignIn, MembersAndNamesAreStoredWithTheTablesTimes)
     EXPECT_EQ(floor.redPlayer(7)->text(), QStringLiteral("Plyr=2"));
     EXPECT_TRUE(shown(floor.redTableNo(7)));
     EXPECT_TRUE(f.main().summary().lines().contains(QStringLiteral("Table 7   2      $0.00")));
+}
+
+TEST(SignIn, MemberNumbersOnFileFillTheNameOthersAreMarked)
+{
+    MainScreenFixture f;
+    fixtureMember(f.db(), QStringLiteral("ZM00001"), QStringLiteral("Fast"),
+                  QStringLiteral("Eddie"));
+    fixtureMember(f.db(), QStringLiteral("ZM00002"), QStringLiteral("Nine"),
+                  QStringLiteral("Ball"));
+    f.db().write(QStringLiteral("UPDATE tblMember SET expiration = ? WHERE memberID = ?"),
+                 {QStringLiteral("2026-12-21 00:00:00"), QStringLiteral("ZM00002")});
+    SignInPanel& signIn = f.main().signIn();
+    f.type(QStringLiteral("7\n4"));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(signIn.memberCheckMark(i)->text(), QString()) << i;
+    // Row 4's name is typed before its number.
+    f.type(QStringLiteral("Cvvv Joe\x1b"));
+    f.type(QStringLiteral("Mzm00001\nZM00002\nXYZ\nZM00001\n"));
+    EXPECT_FALSE(signIn.editInProgress());
+    const struct
+    {
+        const char* mark;
+        const char* name;
+    } rows[] = {{"Member", "Eddie Fast"}, {"Expired", "Ball Nine"}, {"Not on file", ""},
+                {"Member", " Joe"}};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(signIn.memberCheckMark(i)->text(), QLatin1String(rows[i - 1].mark));
+        EXPECT_TRUE(shown(signIn.memberCheckMark(i)));
+        EXPECT_EQ(signIn.playerNameField(i)->text(), QLatin1String(rows[i - 1].name));
+    }
+    EXPECT_EQ(signIn.memberCheckMark(2)->toolTip(),
+              QStringLiteral("Membership expired on 12/21/2026"));
+    EXPECT_EQ(f.t.dialogs.count(), 0);
+
+    // Another number replaces the name a number filled in, not one the operator changed.
+    f.type(QStringLiteral("M"));
+    signIn.memberNoField(1)->selectAll();
+    f.type(QStringLiteral("ZM00002\nv"));
+    signIn.memberNoField(3)->selectAll();
+    f.type(QStringLiteral("\x1b"));
+    EXPECT_EQ(signIn.playerNameField(1)->text(), QStringLiteral("Ball Nine"));
+    EXPECT_EQ(signIn.memberCheckMark(1)->text(), QStringLiteral("Expired"));
+    f.type(QStringLiteral("C"));
+    signIn.playerNameField(1)->selectAll();
+    f.type(QStringLiteral("Nine Ball\x1bM"));
+    signIn.memberNoField(1)->selectAll();
+    f.type(QStringLiteral("ZM00001\x1b"));
+    EXPECT_EQ(signIn.playerNameField(1)->text(), QStringLiteral("Nine Ball"));
+    EXPECT_EQ(signIn.memberCheckMark(1)->text(), QStringLiteral("Member"));
+    // Emptying a number takes its mark away and leaves the name.
+    f.type(QStringLiteral("Mvv"));
+    signIn.memberNoField(3)->clear();
+    f.type(QStringLiteral("\x1b"));
+    EXPECT_EQ(signIn.memberCheckMark(3)->text(), QString());
+
+    // Nothing stops the sign-in: the numbers are stored as typed.
+    f.type(QStringLiteral("Y"));
+    EXPECT_TRUE(f.main().isIdle());
+    const QList<StoredPlayer> players = storedPlayers(f.db(), 7);
+    ASSERT_EQ(players.size(), 4);
+    const char* stored[][2] = {{"ZM00001", "Nine Ball"}, {"ZM00002", "Ball Nine"}, {"", ""},
+                               {"ZM00001", "Joe"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(players[i].memberID, QLatin1String(stored[i][0]));
+        EXPECT_EQ(players[i].name, QLatin1String(stored[i][1]));
+    }
+
+    // The next sign-in starts with no marks and no names.
+    f.type(QStringLiteral("8\n1"));
+    EXPECT_EQ(signIn.memberCheckMark(1)->text(), QString());
+    EXPECT_EQ(signIn.playerNameField(1)->text(), QString());
+    EXPECT_FALSE(shown(signIn.memberCheckMark(2)));
 }
 
 TEST(SignIn, EmptyRowsAndAPendingAlarm)

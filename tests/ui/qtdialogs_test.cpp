@@ -77,13 +77,31 @@ TEST_F(QtDialogsTest, MessageBoxesShowTheirKindAndReturnTheButtonPressed)
 
 TEST_F(QtDialogsTest, QuestionsAreAnsweredByTypingYOrN)
 {
-    const std::pair<Qt::Key, DialogButton> keys[] = {{Qt::Key_Y, DialogButton::Yes},
-                                                     {Qt::Key_N, DialogButton::No}};
-    for (const auto& [key, expected] : keys) {
-        BoxAnswerer answerer([key](QWidget* box) { QTest::keyClick(box, key); });
-        EXPECT_EQ(m_dialogs.message(nullptr, QStringLiteral("Sure?"),
-                                    MessageKind::QuestionYesNo),
-                  expected);
+    struct KeyCase
+    {
+        MessageKind kind;
+        Qt::Key key;
+        DialogButton expected;
+    };
+    const KeyCase cases[] = {
+        {MessageKind::QuestionYesNo, Qt::Key_Y, DialogButton::Yes},
+        {MessageKind::QuestionYesNo, Qt::Key_N, DialogButton::No},
+        {MessageKind::QuestionYesNo, Qt::Key_Return, DialogButton::Yes},
+        // A question whose Yes destroys something: Enter takes the harmless answer.
+        {MessageKind::QuestionDefaultNo, Qt::Key_Y, DialogButton::Yes},
+        {MessageKind::QuestionDefaultNo, Qt::Key_N, DialogButton::No},
+        {MessageKind::QuestionDefaultNo, Qt::Key_Return, DialogButton::No},
+        {MessageKind::QuestionDefaultNo, Qt::Key_Escape, DialogButton::No},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        BoxAnswerer answerer([&](QWidget* box) {
+            icon = qobject_cast<QMessageBox*>(box)->icon();
+            QTest::keyClick(box, c.key);
+        });
+        EXPECT_EQ(m_dialogs.message(nullptr, QStringLiteral("Sure?"), c.kind), c.expected);
+        EXPECT_EQ(icon, QMessageBox::Question);
     }
 }
 

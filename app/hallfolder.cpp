@@ -1,0 +1,20 @@
+#include "app/hallfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+HallFolder resolveHallFolder(bool homeFolder, const QString& homePath, const QString& workingPath)
+{
+    if (!homeFolder)
+        return {QDir(workingPath).absolutePath(), {}};
+    const QString path = QDir(homePath).absoluteFilePath(QStringLiteral("Tavoro"));
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return {{}, QStringLiteral("%1 is a file, not a folder; Tavoro keeps the hall's file in "
+                                   "a folder of that name. Rename or move it and start again.")
+                        .arg(QDir::toNativeSeparators(path))};
+    if (!info.exists() && !QDir().mkpath(path))
+        return {{}, QStringLiteral("The folder %1 for the hall's file cannot be created.")
+                        .arg(QDir::toNativeSeparators(path))};
+    return {path, {}};
+}

@@ -1,0 +1,27 @@
+#include "core/autobackup.h"
+
+#include "core/services.h"
+#include "data/backup.h"
+#include "data/database.h"
+#include "data/clock.h"
+#include "ui/dialogs.h"
+
+bool takeAutomaticBackup(Services& services, QWidget* parent)
+{
+    Globals& g = services.globals;
+    // On the shared server the backups are the server's own business.
+    if (!g.backupsEnabled || services.db.engine() == Database::Engine::Server)
+        return false;
+    const BackupResult result = writeBackup(services.db, services.clock.now(), g.backupsToKeep);
+    if (result.ok)
+        return true;
+    if (!g.backupProblemShown) {
+        g.backupProblemShown = true;
+        services.dialogs.warn(parent,
+                              QStringLiteral("The automatic backup failed: %1.\nThe database "
+                                             "itself is unchanged; work goes on as usual.")
+                                  .arg(result.problem),
+                              QStringLiteral("Backup Failed"));
+    }
+    return false;
+}

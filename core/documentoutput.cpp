@@ -1,0 +1,75 @@
+#include "core/documentoutput.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "core/services.h"
+#include "core/settings.h"
+#include "data/database.h"
+
+namespace {
+
+QString fileStem(DocumentKind kind)
+{
+    return kind == DocumentKind::TillReport ? QStringLiteral("till-report")
+                                            : QStringLiteral("receipt");
+}
+
+// Keeps only what is safe in a file name: a till or transaction number typed by the operator
+// must not reach another folder.
+QString safeNamePart(const QString& text)
+{
+    QString safe;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() || c == u'-' || c == u'_')
+            safe += c;
+    }
+    return safe.isEmpty() ? QStringLiteral("0") : safe;
+}
+
+QString freePdfPath(const QDir& folder, const QString& base)
+{
+    QString path = folder.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = folder.filePath(base + QStringLiteral("-%1.pdf").arg(n));
+    return path;
+}
+
+} // namespace
+
+DocumentOutput outputDocument(Services& services, DocumentKind kind, const QString& number,
+                              const QDate& date, const QList<PrintLine>& lines)
+{
+    const Globals& g = services.globals;
+    const QString printerName =
+        kind == DocumentKind::Receipt ? g.receiptPrinter : g.reportPrinter;
+    DocumentOutput out;
+    PrintTarget target;
+    target.printerName = printerName;
+    if (g.alwaysPdf || !services.printer.printerInstalled(printerName)) {
+        const QDir folder(pdfFolderPath(services.db, g));
+        if (!folder.mkpath(QStringLiteral("."))) {
+            out.error = QStringLiteral("The folder %1 cannot be made.")
+                            .arg(QDir::toNativeSeparators(folder.path()));
+            return out;
+        }
+        target.printerName.clear();
+        target.pdfPath = freePdfPath(folder, fileStem(kind) + u'-' + safeNamePart(number) + u'-'
+                                                 + date.toString(Qt::ISODate));
+    }
+    if (kind == DocumentKind::Receipt && (!target.pdfPath.isEmpty() || !printerName.isEmpty()))
+        target.paper = Paper::ReceiptRoll;
+    if (!services.printer.print(lines, target, &out.error))
+        return out;
+    out.outcome = target.pdfPath.isEmpty() ? DocumentOutput::Outcome::Printed
+                                           : DocumentOutput::Outcome::SavedAsPdf;
+    out.pdfPath = target.pdfPath;
+    return out;
+}
+
+QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
+{
+    return (kind == DocumentKind::TillReport ? QStringLiteral("The till report was written to")
+                                             : QStringLiteral("The receipt was written to"))
+           + u'\n' + QDir::toNativeSeparators(pdfPath);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/currency.h"
+
+struct Globals;
+
+// Table time handed from the floor to the sale screen that opens next.
+struct HandOff
+{
+    qint16 tableNo = 0;  // 0 = no table time
+    qint16 playerNo = 0; // 0 = the whole table
+    Currency tableCost;
+};
+
+// The hand-off travels in the program-wide values saleTableNo, salePlayerNo and
+// saleTableCost: the floor sets it once, the sale takes it once, and taking it sets them
+// back to 0 whatever happens to that sale next.
+void setHandOff(Globals& globals, const HandOff& handOff);
+HandOff takeHandOff(Globals& globals);

@@ -1,0 +1,510 @@
+#include "settings/frmsettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/services.h"
+#include "core/settings.h"
+#include "data/dberror.h"
+#include "settings/settingsinput.h"
+#include "till/tilllist.h"
+#include "ui/colors.h"
+#include "ui/dialogs.h"
+#include "ui/fieldorder.h"
+#include "ui/focuscolors.h"
+#include "ui/moneytext.h"
+#include "ui/reportprinter.h"
+#include "ui/screenmenu.h"
+#include "ui/screentracker.h"
+#include "ui/selectonfocus.h"
+#include "ui/typinglimit.h"
+
+namespace {
+
+const QString kDataError = QStringLiteral("Data Error");
+const QString kTillError = QStringLiteral("Till Error");
+const QString kDatabaseError = QStringLiteral("Database Error");
+constexpr int kBusinessLineLength = 40;
+
+QLineEdit* entryField(const QString& name, int limit, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    setTypingLimit(field, limit);
+    installFocusColors(field);
+    selectAllOnFocus(field);
+    return field;
+}
+
+QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The printer boxes hold "Default printer" (stored as empty text) and the installed printers;
+// a stored printer that is no longer installed stays choosable, marked as such.
+QString printerChoice(const QComboBox* box)
+{
+    return box->currentData().toString();
+}
+
+} // namespace
+
+frmSettings::frmSettings(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services), m_txtOpens(QStringLiteral("txtOpens")),
+      m_txtCloses(QStringLiteral("txtCloses")), m_chkClosed(QStringLiteral("chkClosed"))
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Settings"));
+
+    auto* layout = new QVBoxLayout(this);
+    addFileMenuWithQuit(this, layout);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildBusiness());
+    left->addWidget(buildHours());
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildOutput());
+    right->addWidget(buildTills(), 1);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    layout->addLayout(columns);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), this);
+    m_cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), this);
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmSettings::save);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdCancel);
+    layout->addLayout(buttons);
+
+    auto* order = new FieldOrder(this);
+    order->add({m_txtBusinessName, m_txtBusinessStreet, m_txtBusinessCity, m_txtBusinessState,
+                m_txtBusinessZip, m_txtBusinessPhone, m_txtBusinessMisc, m_chkHasTax,
+                m_txtTaxRate, m_cmdFloorColor});
+    for (int day = 1; day <= 7; ++day)
+        order->add({m_txtOpens[day], m_txtCloses[day], m_chkClosed[day]});
+    order->add({m_chkPrintReceipt, m_cboReceiptPrinter, m_cboReportPrinter, m_chkAlwaysPdf,
+                m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
+                m_txtBackupsToKeep, m_cmdSave});
+    auto* tillOrder = new FieldOrder(this);
+    tillOrder->add({m_txtTillNo, m_txtStartingCash, m_cmdAddTill});
+}
+
+QWidget* frmSettings::buildBusiness()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Business"), this);
+    frame->setObjectName(QStringLiteral("fraBusiness"));
+    auto* form = new QFormLayout(frame);
+    auto line = [&](QLineEdit*& field, const char* name, const QString& caption) {
+        field = entryField(QString::fromLatin1(name), kBusinessLineLength, frame);
+        form->addRow(caption, field);
+    };
+    line(m_txtBusinessName, "txtBusinessName", QStringLiteral("&Name"));
+    line(m_txtBusinessStreet, "txtBusinessStreet", QStringLiteral("Street"));
+    line(m_txtBusinessCity, "txtBusinessCity", QStringLiteral("City"));
+    line(m_txtBusinessState, "txtBusinessState", QStringLiteral("State"));
+    line(m_txtBusinessZip, "txtBusinessZip", QStringLiteral("Zip"));
+    line(m_txtBusinessPhone, "txtBusinessPhone", QStringLiteral("Phone"));
+    line(m_txtBusinessMisc, "txtBusinessMisc", QStringLiteral("Other line"));
+    m_chkHasTax = checkBox(QStringLiteral("chkHasTax"), QStringLiteral("Charge sales &tax"), frame);
+    form->addRow(QString(), m_chkHasTax);
+    m_txtTaxRate = entryField(QStringLiteral("txtTaxRate"), 10, frame);
+    form->addRow(QStringLiteral("Tax rate (%)"), m_txtTaxRate);
+    connect(m_chkHasTax, &QCheckBox::toggled, m_txtTaxRate, &QWidget::setEnabled);
+
+    auto* colorRow = new QHBoxLayout;
+    m_picFloorColor = new QFrame(frame);
+    m_picFloorColor->setObjectName(QStringLiteral("picFloorColor"));
+    m_picFloorColor->setFrameShape(QFrame::Box);
+    m_picFloorColor->setAutoFillBackground(true);
+    m_picFloorColor->setMinimumSize(60, 20);
+    m_cmdFloorColor = button(QStringLiteral("cmdFloorColor"), QStringLiteral("Floor C&olour..."),
+                             frame);
+    connect(m_cmdFloorColor, &QPushButton::clicked, this, &frmSettings::chooseColor);
+    colorRow->addWidget(m_picFloorColor);
+    colorRow->addWidget(m_cmdFloorColor);
+    colorRow->addStretch();
+    form->addRow(QStringLiteral("Floor colour"), colorRow);
+    return frame;
+}
+
+QWidget* frmSettings::buildHours()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Opening Hours"), this);
+    frame->setObjectName(QStringLiteral("fraOpeningHours"));
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(new QLabel(QStringLiteral("Opens"), frame), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Closes"), frame), 0, 2);
+    for (int day = 1; day <= 7; ++day) {
+        grid->addWidget(new QLabel(weekdayName(day), frame), day, 0);
+        auto* opens = m_txtOpens.add(day, entryField(QString(), 5, frame));
+        auto* closes = m_txtCloses.add(day, entryField(QString(), 5, frame));
+        auto* closed = m_chkClosed.add(day, new QCheckBox(QStringLiteral("Closed"), frame));
+        opens->setMaximumWidth(70);
+        closes->setMaximumWidth(70);
+        grid->addWidget(opens, day, 1);
+        grid->addWidget(closes, day, 2);
+        grid->addWidget(closed, day, 3);
+        connect(closed, &QCheckBox::toggled, this, [opens, closes](bool isClosed) {
+            opens->setEnabled(!isClosed);
+            closes->setEnabled(!isClosed);
+        });
+    }
+    auto* note = new QLabel(QStringLiteral("Closing before opening: after midnight.\n"
+                                           "Equal times: open all day."),
+                            frame);
+    grid->addWidget(note, 8, 0, 1, 4);
+    return frame;
+}
+
+QWidget* frmSettings::buildOutput()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Receipts, Printing and Backups"), this);
+    frame->setObjectName(QStringLiteral("fraOutput"));
+    auto* form = new QFormLayout(frame);
+    m_chkPrintReceipt = checkBox(QStringLiteral("chkPrintReceipt"),
+                                 QStringLiteral("&Print a receipt after each sale"), frame);
+    form->addRow(QString(), m_chkPrintReceipt);
+    m_cboReceiptPrinter = new QComboBox(frame);
+    m_cboReceiptPrinter->setObjectName(QStringLiteral("cboReceiptPrinter"));
+    form->addRow(QStringLiteral("Receipt printer"), m_cboReceiptPrinter);
+    m_cboReportPrinter = new QComboBox(frame);
+    m_cboReportPrinter->setObjectName(QStringLiteral("cboReportPrinter"));
+    form->addRow(QStringLiteral("Report printer"), m_cboReportPrinter);
+    m_chkAlwaysPdf = checkBox(QStringLiteral("chkAlwaysPdf"),
+                              QStringLiteral("Write PDF files even when a printer is installed"),
+                              frame);
+    form->addRow(QString(), m_chkAlwaysPdf);
+    m_txtPdfFolder = entryField(QStringLiteral("txtPdfFolder"), 255, frame);
+    m_txtPdfFolder->setPlaceholderText(QStringLiteral("reports (beside tavoro.mdb)"));
+    form->addRow(QStringLiteral("PDF folder"), m_txtPdfFolder);
+    m_chkApplyMinimumCharge = checkBox(QStringLiteral("chkApplyMinimumCharge"),
+                                       QStringLiteral("Apply the tables' &minimum charge"), frame);
+    form->addRow(QString(), m_chkApplyMinimumCharge);
+    m_chkBackupsEnabled = checkBox(QStringLiteral("chkBackupsEnabled"),
+                                   QStringLiteral("Keep &backups of the file"), frame);
+    form->addRow(QString(), m_chkBackupsEnabled);
+    m_txtBackupsToKeep = entryField(QStringLiteral("txtBackupsToKeep"), 3, frame);
+    form->addRow(QStringLiteral("Backups to keep"), m_txtBackupsToKeep);
+    connect(m_chkBackupsEnabled, &QCheckBox::toggled, m_txtBackupsToKeep, &QWidget::setEnabled);
+    return frame;
+}
+
+QWidget* frmSettings::buildTills()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Tills"), this);
+    frame->setObjectName(QStringLiteral("fraTills"));
+    auto* column = new QVBoxLayout(frame);
+    m_lstTills = new QTreeWidget(frame);
+    m_lstTills->setObjectName(QStringLiteral("lstTills"));
+    m_lstTills->setRootIsDecorated(false);
+    m_lstTills->setHeaderLabels({QStringLiteral("Till"), QStringLiteral("Starting Cash"),
+                                 QStringLiteral("Sales Since Count")});
+    m_lstTills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_lstTills, &QTreeWidget::currentItemChanged, this, &frmSettings::tillSelected);
+    column->addWidget(m_lstTills, 1);
+
+    auto* form = new QFormLayout;
+    m_txtTillNo = entryField(QStringLiteral("txtTillNo"), 5, frame);
+    form->addRow(QStringLiteral("Till &number"), m_txtTillNo);
+    m_txtStartingCash = entryField(QStringLiteral("txtStartingCash"), 12, frame);
+    form->addRow(QStringLiteral("Starting cash"), m_txtStartingCash);
+    column->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    m_cmdAddTill = button(QStringLiteral("cmdAddTill"), QStringLiteral("&Add Till"), frame);
+    m_cmdChangeTill = button(QStringLiteral("cmdChangeTill"),
+                             QStringLiteral("C&hange Starting Cash"), frame);
+    m_cmdRemoveTill = button(QStringLiteral("cmdRemoveTill"), QStringLiteral("&Remove Till"),
+                             frame);
+    connect(m_cmdAddTill, &QPushButton::clicked, this, &frmSettings::addTill);
+    connect(m_cmdChangeTill, &QPushButton::clicked, this, &frmSettings::changeTill);
+    connect(m_cmdRemoveTill, &QPushButton::clicked, this, &frmSettings::removeTill);
+    buttons->addWidget(m_cmdAddTill);
+    buttons->addWidget(m_cmdChangeTill);
+    buttons->addWidget(m_cmdRemoveTill);
+    column->addLayout(buttons);
+    return frame;
+}
+
+void frmSettings::fillPrinters(QComboBox* box, const QString& stored)
+{
+    box->clear();
+    box->addItem(QStringLiteral("Default printer"), QString());
+    for (const QString& name : m_services.printer.printerNames())
+        box->addItem(name, name);
+    if (!stored.isEmpty() && box->findData(stored) < 0)
+        box->addItem(stored + QStringLiteral(" (not installed)"), stored);
+    box->setCurrentIndex(std::max(0, box->findData(stored)));
+}
+
+void frmSettings::load()
+{
+    HallSettings s;
+    try {
+        s = readHallSettings(m_services.db);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    m_txtBusinessName->setText(s.businessName);
+    m_txtBusinessStreet->setText(s.businessStreet);
+    m_txtBusinessCity->setText(s.businessCity);
+    m_txtBusinessState->setText(s.businessState);
+    m_txtBusinessZip->setText(s.businessZip);
+    m_txtBusinessPhone->setText(s.businessPhone);
+    m_txtBusinessMisc->setText(s.businessMisc);
+    m_chkHasTax->setChecked(s.hasTax);
+    m_txtTaxRate->setEnabled(s.hasTax);
+    m_txtTaxRate->setText(QString::number(s.taxRate, 'g', 10));
+    m_floorColor = s.layoutBackColor;
+    showColor();
+    for (const OpeningHours& day : s.hours) {
+        m_txtOpens[day.weekday]->setText(day.opens);
+        m_txtCloses[day.weekday]->setText(day.closes);
+        m_chkClosed[day.weekday]->setChecked(day.closed);
+        m_txtOpens[day.weekday]->setEnabled(!day.closed);
+        m_txtCloses[day.weekday]->setEnabled(!day.closed);
+    }
+    m_chkPrintReceipt->setChecked(s.printReceipt);
+    fillPrinters(m_cboReceiptPrinter, s.receiptPrinter);
+    fillPrinters(m_cboReportPrinter, s.reportPrinter);
+    m_chkAlwaysPdf->setChecked(s.alwaysPdf);
+    m_txtPdfFolder->setText(s.pdfFolder);
+    m_chkApplyMinimumCharge->setChecked(s.applyMinimumCharge);
+    m_chkBackupsEnabled->setChecked(s.backupsEnabled);
+    m_txtBackupsToKeep->setEnabled(s.backupsEnabled);
+    m_txtBackupsToKeep->setText(QString::number(s.backupsToKeep));
+    fillTills();
+    m_txtBusinessName->setFocus();
+}
+
+void frmSettings::showColor()
+{
+    QPalette palette = m_picFloorColor->palette();
+    palette.setColor(QPalette::Window, colorFromStored(m_floorColor));
+    m_picFloorColor->setPalette(palette);
+}
+
+void frmSettings::chooseColor()
+{
+    const ColorChoice choice = m_services.dialogs.chooseColor(this);
+    if (!choice.chosen)
+        return;
+    m_floorColor = storedFromColor(choice.color);
+    showColor();
+}
+
+void frmSettings::refuse(const QString& problem, QWidget* field)
+{
+    m_services.dialogs.warn(this, problem, kDataError);
+    if (field) {
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+    }
+}
+
+void frmSettings::save()
+{
+    SettingsInput in;
+    in.businessName = m_txtBusinessName->text();
+    in.businessStreet = m_txtBusinessStreet->text();
+    in.businessCity = m_txtBusinessCity->text();
+    in.businessState = m_txtBusinessState->text();
+    in.businessZip = m_txtBusinessZip->text();
+    in.businessPhone = m_txtBusinessPhone->text();
+    in.businessMisc = m_txtBusinessMisc->text();
+    in.hasTax = m_chkHasTax->isChecked();
+    in.taxRate = m_txtTaxRate->text();
+    in.layoutBackColor = m_floorColor;
+    for (int day = 1; day <= 7; ++day)
+        in.hours[day - 1] = {m_txtOpens[day]->text(), m_txtCloses[day]->text(),
+                             m_chkClosed[day]->isChecked()};
+    in.printReceipt = m_chkPrintReceipt->isChecked();
+    in.receiptPrinter = printerChoice(m_cboReceiptPrinter);
+    in.reportPrinter = printerChoice(m_cboReportPrinter);
+    in.alwaysPdf = m_chkAlwaysPdf->isChecked();
+    in.pdfFolder = m_txtPdfFolder->text();
+    in.applyMinimumCharge = m_chkApplyMinimumCharge->isChecked();
+    in.backupsEnabled = m_chkBackupsEnabled->isChecked();
+    in.backupsToKeep = m_txtBackupsToKeep->text();
+
+    const SettingsCheck check = checkSettings(in);
+    if (!check.settings) {
+        QWidget* field = findChild<QWidget*>(check.field);
+        if (field && !field->isEnabled()) {
+            // A refused value in a field switched off: the switch is where to start.
+            if (field == m_txtTaxRate)
+                m_chkHasTax->setChecked(true);
+            else if (field == m_txtBackupsToKeep)
+                m_chkBackupsEnabled->setChecked(true);
+            else if (auto day = m_txtOpens.indexOf(field).value_or(
+                         m_txtCloses.indexOf(field).value_or(0)))
+                m_chkClosed[day]->setChecked(false);
+        }
+        refuse(check.problem, field);
+        return;
+    }
+    try {
+        applyHallSettings(m_services, *check.settings);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    close();
+}
+
+void frmSettings::fillTills(const QString& select)
+{
+    m_lstTills->clear();
+    QList<TillEntry> tills;
+    try {
+        tills = listTills(m_services.db);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    for (const TillEntry& till : tills) {
+        auto* item = new QTreeWidgetItem(m_lstTills);
+        item->setText(0, till.tillNumber);
+        item->setText(1, moneyText(till.startingCash));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(2, till.hasSales ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (till.tillNumber.compare(select, Qt::CaseInsensitive) == 0)
+            m_lstTills->setCurrentItem(item);
+    }
+}
+
+QString frmSettings::selectedTill() const
+{
+    const QTreeWidgetItem* item = m_lstTills->currentItem();
+    return item ? item->text(0) : QString();
+}
+
+void frmSettings::tillSelected()
+{
+    const QTreeWidgetItem* item = m_lstTills->currentItem();
+    if (!item)
+        return;
+    m_txtTillNo->setText(item->text(0));
+    m_txtStartingCash->setText(item->text(1));
+}
+
+void frmSettings::addTill()
+{
+    const QString number = m_txtTillNo->text().trimmed();
+    TillChange problem;
+    try {
+        problem = ::addTill(m_services.db, m_txtTillNo->text(), m_txtStartingCash->text());
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    if (!problem.isEmpty()) {
+        m_services.dialogs.warn(this, problem, kTillError);
+        QLineEdit* field = problem.contains(QLatin1String("starting cash")) ? m_txtStartingCash
+                                                                            : m_txtTillNo;
+        field->setFocus();
+        field->selectAll();
+        return;
+    }
+    fillTills(number);
+    m_txtTillNo->setFocus();
+}
+
+void frmSettings::changeTill()
+{
+    const QString till = selectedTill();
+    if (till.isEmpty()) {
+        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
+                                kTillError);
+        m_lstTills->setFocus();
+        return;
+    }
+    TillChange problem;
+    try {
+        problem = changeStartingCash(m_services.db, till, m_txtStartingCash->text());
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    if (!problem.isEmpty()) {
+        m_services.dialogs.warn(this, problem, kTillError);
+        m_txtStartingCash->setFocus();
+        m_txtStartingCash->selectAll();
+        return;
+    }
+    fillTills(till);
+}
+
+void frmSettings::removeTill()
+{
+    const QString till = selectedTill();
+    if (till.isEmpty()) {
+        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
+                                kTillError);
+        m_lstTills->setFocus();
+        return;
+    }
+    if (!m_services.dialogs.askYesNo(this, QStringLiteral("Remove till \"%1\"?").arg(till),
+                                     QStringLiteral("Remove Till")))
+        return;
+    TillChange problem;
+    try {
+        problem = ::removeTill(m_services.db, till, m_services.globals.assignedTill);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    if (!problem.isEmpty()) {
+        m_services.dialogs.warn(this, problem, kTillError);
+        return;
+    }
+    m_txtTillNo->clear();
+    m_txtStartingCash->clear();
+    fillTills();
+}
+
+void frmSettings::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void openSettings(Services& services, QWidget* owner)
+{
+    auto* screen = new frmSettings(services, owner);
+    screen->load();
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    services.screens.activate(screen);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/controlarray.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+struct Services;
+struct HallSettings;
+
+// The owner's settings: the business lines, tax, the floor's colour, the opening hours, the
+// receipt, printer and PDF options, the minimum charge and backups, and the tills. Save
+// stores the settings as one transaction; the tills are changed one at a time with their
+// own buttons, each change stored at once.
+class frmSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    frmSettings(Services& services, QWidget* owner);
+
+    // Reads the stored settings and the tills into the screen.
+    void load();
+    void save();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* buildBusiness();
+    QWidget* buildHours();
+    QWidget* buildOutput();
+    QWidget* buildTills();
+    void fillPrinters(QComboBox* box, const QString& stored);
+    void showColor();
+    void chooseColor();
+    void fillTills(const QString& select = QString());
+    void tillSelected();
+    void addTill();
+    void changeTill();
+    void removeTill();
+    QString selectedTill() const;
+    void refuse(const QString& problem, QWidget* field);
+
+    Services& m_services;
+    QLineEdit* m_txtBusinessName = nullptr;
+    QLineEdit* m_txtBusinessStreet = nullptr;
+    QLineEdit* m_txtBusinessCity = nullptr;
+    QLineEdit* m_txtBusinessState = nullptr;
+    QLineEdit* m_txtBusinessZip = nullptr;
+    QLineEdit* m_txtBusinessPhone = nullptr;
+    QLineEdit* m_txtBusinessMisc = nullptr;
+    QCheckBox* m_chkHasTax = nullptr;
+    QLineEdit* m_txtTaxRate = nullptr;
+    QPushButton* m_cmdFloorColor = nullptr;
+    QFrame* m_picFloorColor = nullptr;
+    int m_floorColor = 0;
+    ControlArray<QLineEdit> m_txtOpens;
+    ControlArray<QLineEdit> m_txtCloses;
+    ControlArray<QCheckBox> m_chkClosed;
+    QCheckBox* m_chkPrintReceipt = nullptr;
+    QComboBox* m_cboReceiptPrinter = nullptr;
+    QComboBox* m_cboReportPrinter = nullptr;
+    QCheckBox* m_chkAlwaysPdf = nullptr;
+    QLineEdit* m_txtPdfFolder = nullptr;
+    QCheckBox* m_chkApplyMinimumCharge = nullptr;
+    QCheckBox* m_chkBackupsEnabled = nullptr;
+    QLineEdit* m_txtBackupsToKeep = nullptr;
+    QTreeWidget* m_lstTills = nullptr;
+    QLineEdit* m_txtTillNo = nullptr;
+    QLineEdit* m_txtStartingCash = nullptr;
+    QPushButton* m_cmdAddTill = nullptr;
+    QPushButton* m_cmdChangeTill = nullptr;
+    QPushButton* m_cmdRemoveTill = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};
+
+// Opens a new settings screen owned by owner, filled from the file, and makes it active.
+void openSettings(Services& services, QWidget* owner);

@@ -1,0 +1,112 @@
+#include "settings/settingsinput.h"
+
+#include <QRegularExpression>
+
+#include "core/mainscreenapi.h"
+#include "core/services.h"
+#include "data/typedtext.h"
+
+namespace {
+
+constexpr int kMostBackups = 999;
+
+QString indexed(const char* name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i);
+}
+
+} // namespace
+
+QString weekdayName(int weekday)
+{
+    static const char* const names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                        "Friday", "Saturday", "Sunday"};
+    return weekday >= 1 && weekday <= 7 ? QString::fromLatin1(names[weekday - 1]) : QString();
+}
+
+std::optional<QString> readTimeOfDay(const QString& typed)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = form.match(typed.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int hours = m.captured(1).toInt();
+    const int minutes = m.captured(2).toInt();
+    if (hours > 23 || minutes > 59)
+        return std::nullopt;
+    return QStringLiteral("%1:%2").arg(hours, 2, 10, QChar(u'0')).arg(minutes, 2, 10, QChar(u'0'));
+}
+
+SettingsCheck checkSettings(const SettingsInput& in)
+{
+    SettingsCheck check;
+    auto refuse = [&check](const QString& problem, const QString& field) {
+        check.problem = problem;
+        check.field = field;
+        return check;
+    };
+    HallSettings s;
+    s.businessName = in.businessName.trimmed();
+    s.businessStreet = in.businessStreet.trimmed();
+    s.businessCity = in.businessCity.trimmed();
+    s.businessState = in.businessState.trimmed();
+    s.businessZip = in.businessZip.trimmed();
+    s.businessPhone = in.businessPhone.trimmed();
+    s.businessMisc = in.businessMisc.trimmed();
+    s.hasTax = in.hasTax;
+    if (in.taxRate.trimmed().isEmpty() && !in.hasTax) {
+        s.taxRate = 0.0;
+    } else {
+        QString rateText = in.taxRate.trimmed();
+        if (rateText.endsWith(u'%'))
+            rateText.chop(1);
+        const std::optional<double> rate = readTypedNumber(rateText);
+        if (!rate || *rate < 0.0 || *rate > 100.0)
+            return refuse(QStringLiteral("The tax rate is a percentage from 0 to 100."),
+                          QStringLiteral("txtTaxRate"));
+        s.taxRate = *rate;
+    }
+    s.layoutBackColor = in.layoutBackColor;
+    for (int i = 0; i < 7; ++i) {
+        const SettingsInput::Day& day = in.hours[i];
+        OpeningHours& hours = s.hours[i];
+        hours.weekday = i + 1;
+        hours.closed = day.closed;
+        const std::optional<QString> opens = readTimeOfDay(day.opens);
+        if (!opens)
+            return refuse(QStringLiteral("Please enter the opening time of %1 as HH:MM, from "
+                                         "00:00 to 23:59.")
+                              .arg(weekdayName(i + 1)),
+                          indexed("txtOpens", i + 1));
+        const std::optional<QString> closes = readTimeOfDay(day.closes);
+        if (!closes)
+            return refuse(QStringLiteral("Please enter the closing time of %1 as HH:MM, from "
+                                         "00:00 to 23:59.")
+                              .arg(weekdayName(i + 1)),
+                          indexed("txtCloses", i + 1));
+        hours.opens = *opens;
+        hours.closes = *closes;
+    }
+    s.printReceipt = in.printReceipt;
+    s.receiptPrinter = in.receiptPrinter.trimmed();
+    s.reportPrinter = in.reportPrinter.trimmed();
+    s.alwaysPdf = in.alwaysPdf;
+    s.pdfFolder = in.pdfFolder.trimmed();
+    s.applyMinimumCharge = in.applyMinimumCharge;
+    s.backupsEnabled = in.backupsEnabled;
+    const std::optional<qint64> keep = readTypedInteger(in.backupsToKeep, 1, kMostBackups);
+    if (!keep || in.backupsToKeep.contains(u'.'))
+        return refuse(QStringLiteral("Please keep from 1 to %1 backups.").arg(kMostBackups),
+                      QStringLiteral("txtBackupsToKeep"));
+    s.backupsToKeep = static_cast<int>(*keep);
+    check.settings = s;
+    return check;
+}
+
+void applyHallSettings(Services& services, const HallSettings& settings)
+{
+    storeHallSettings(services.db, settings);
+    const int backColor = loadSettings(services.db, services.globals);
+    if (services.main)
+        services.main->settingsChanged(backColor);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+
+#include "core/settings.h"
+
+struct Services;
+
+// What the settings screen holds, as typed.
+struct SettingsInput
+{
+    QString businessName, businessStreet, businessCity, businessState, businessZip,
+        businessPhone, businessMisc;
+    bool hasTax = false;
+    QString taxRate;
+    int layoutBackColor = 0;
+    struct Day
+    {
+        QString opens;
+        QString closes;
+        bool closed = false;
+    };
+    std::array<Day, 7> hours; // Monday first
+    bool printReceipt = false;
+    QString receiptPrinter;
+    QString reportPrinter;
+    bool alwaysPdf = false;
+    QString pdfFolder;
+    bool applyMinimumCharge = false;
+    bool backupsEnabled = true;
+    QString backupsToKeep;
+};
+
+// The input as settings to store, or the first thing wrong with it: the message for the
+// operator and the objectName of the field to correct.
+struct SettingsCheck
+{
+    std::optional<HallSettings> settings;
+    QString problem;
+    QString field;
+};
+
+SettingsCheck checkSettings(const SettingsInput& input);
+
+// A time of day typed as H:MM or HH:MM, 00:00 to 23:59, in its stored form "HH:MM".
+std::optional<QString> readTimeOfDay(const QString& typed);
+
+// English weekday names, 1 = Monday.
+QString weekdayName(int weekday);
+
+// Stores the settings as one transaction and brings them into the program-wide values and
+// the main screen at once. Throws DbError (nothing changed).
+void applyHallSettings(Services& services, const HallSettings& settings);

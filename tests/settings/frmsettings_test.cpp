@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "core/settings.h"
+#include "settings/frmsettings.h"
+#include "staff/authorization.h"
+#include "tests/support/boxanswerer.h"
+#include "tests/support/loginfixture.h"
+#include "tests/support/mainscreenfixture.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testservices.h"
+#include "timekeeping/floorplan.h"
+#include "ui/colors.h"
+
+namespace {
+
+qlonglong units(double amount)
+{
+    return static_cast<qlonglong>(Currency::roundFromDouble(amount).units());
+}
+
+// The settings screen over a file with tills "A1" (assigned, float $100) and "B2" (float $50),
+// shown and active so keys reach it as the operator's would.
+class SettingsScreen : public ::testing::Test
+{
+protected:
+    SettingsScreen()
+    {
+        fixtureTill(db(), QStringLiteral("A1"), Currency::fromWhole(100));
+        fixtureTill(db(), QStringLiteral("B2"), Currency::fromWhole(50));
+        fixtureSettings(db(), QStringLiteral("A1"), true, 7.25);
+        db().write(QStringLiteral("UPDATE tblSettings SET businessName = 'Cue Club'"));
+        t.globals.assignedTill = QStringLiteral("A1");
+    }
+
+    void open()
+    {
+        screen = new frmSettings(t.services, nullptr);
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->load();
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    }
+    ~SettingsScreen() override { delete screen; }
+
+    Database& db() { return t.database.db(); }
+    template <typename T = QLineEdit>
+    T* find(const char* name)
+    {
+        return screen->findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget* focused() { return QApplication::focusWidget(); }
+    void retype(const char* field, const QString& text)
+    {
+        find(field)->setFocus();
+        find(field)->selectAll();
+        QTest::keyClicks(find(field), text);
+    }
+    void key(Qt::Key k) { QTest::keyClick(focused(), k); }
+    void save() { find<QPushButton>("cmdSave")->click(); }
+    QStringList tillRows()
+    {
+        QStringList rows;
+        auto* list = find<QTreeWidget>("lstTills");
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            rows << item->text(0) + u' ' + item->text(1) + u' ' + item->text(2);
+        }
+        return rows;
+    }
+    void select(const QString& till)
+    {
+        auto* list = find<QTreeWidget>("lstTills");
+        const auto items = list->findItems(till, Qt::MatchExactly, 0);
+        ASSERT_EQ(items.size(), 1);
+        list->setCurrentItem(items.first());
+    }
+
+    TestServices t;
+    frmSettings* screen = nullptr;
+};
+
+} // namespace
+
+TEST_F(SettingsScreen, OpensWithTheStoredSettingsAndTheTills)
+{
+    open();
+    EXPECT_EQ(find("txtBusinessName")->text(), QStringLiteral("Cue Club"));
+    EXPECT_TRUE(find<QCheckBox>("chkHasTax")->isChecked());
+    EXPECT_EQ(find("txtTaxRate")->text(), QStringLiteral("7.25"));
+    EXPECT_EQ(find("txtOpens(1)")->text(), QStringLiteral("00:00"));
+    EXPECT_TRUE(find<QCheckBox>("chkBackupsEnabled")->isChecked());
+    EXPECT_EQ(find("txtBackupsToKeep")->text(), QStringLiteral("30"));
+    EXPECT_EQ(find<QComboBox>("cboReceiptPrinter")->currentText(),
+              QStringLiteral("Default printer"));
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No"}));
+    EXPECT_EQ(focused(), find("txtBusinessName"));
+}
+
+// The operator's way through: Enter from field to field, the changes typed, Save.
+TEST_F(SettingsScreen, SavedChangesAreStoredTogetherAndReachTheProgramAtOnce)
+{
+    t.printer.setInstalled({QStringLiteral("Desk"), QStringLiteral("Roll")});
+    t.dialogs.answerColor({true, QColor(10, 20, 30)});
+    open();
+    key(Qt::Key_End); // the field selects its text when it gets the focus
+    QTest::keyClicks(focused(), QStringLiteral(" Billiards"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), find("txtBusinessStreet"));
+    QTest::keyClicks(focused(), QStringLiteral("12 Main St"));
+    key(Qt::Key_Down);
+    QTest::keyClicks(focused(), QStringLiteral("Springfield"));
+    key(Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("IL"));
+    key(Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("62701"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(focused(), find("txtBusinessState"));
+    retype("txtTaxRate", QStringLiteral("8.5"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), find<QPushButton>("cmdFloorColor"));
+    key(Qt::Key_Return); // presses it: the colour box answers
+    retype("txtOpens(5)", QStringLiteral("16:00"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), find("txtCloses(5)"));
+    QTest::keyClicks(focused(), QStringLiteral("2:00"));
+    find<QCheckBox>("chkClosed(7)")->setChecked(true);
+    find<QCheckBox>("chkPrintReceipt")->setChecked(true);
+    auto* receipt = find<QComboBox>("cboReceiptPrinter");
+    receipt->setCurrentIndex(receipt->findText(QStringLiteral("Roll")));
+    find<QCheckBox>("chkAlwaysPdf")->setChecked(true);
+    retype("txtBackupsToKeep", QStringLiteral("12"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), find<QPushButton>("cmdSave"));
+    key(Qt::Key_Return);
+
+    EXPECT_EQ(t.dialogs.countOf(MessageKind::Warning), 0) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_FALSE(screen->isVisible());
+    const HallSettings s = readHallSettings(db());
+    EXPECT_EQ(s.businessName, QStringLiteral("Cue Club Billiards"));
+    EXPECT_EQ(s.businessZip, QStringLiteral("62701"));
+    EXPECT_DOUBLE_EQ(s.taxRate, 8.5);
+    EXPECT_EQ(s.layoutBackColor, storedFromColor(QColor(10, 20, 30)));
+    EXPECT_EQ(s.hours[4], (OpeningHours{5, QStringLiteral("16:00"), QStringLiteral("02:00"),
+                                        false}));
+    EXPECT_TRUE(s.hours[6].closed);
+    EXPECT_TRUE(s.printReceipt && s.alwaysPdf);
+    EXPECT_EQ(s.receiptPrinter, QStringLiteral("Roll"));
+    EXPECT_EQ(s.reportPrinter, QString());
+    EXPECT_EQ(s.backupsToKeep, 12);
+
+    EXPECT_DOUBLE_EQ(t.globals.currentTaxRate, 8.5);
+    EXPECT_EQ(t.globals.businessHeader,
+              QStringLiteral("Cue Club Billiards\n12 Main St\nSpringfield, IL 62701\n"));
+    EXPECT_TRUE(t.globals.printReceipt);
+    EXPECT_EQ(t.globals.receiptPrinter, QStringLiteral("Roll"));
+    EXPECT_EQ(t.main.calls.last(),
+              QStringLiteral("settingsChanged(%1)").arg(storedFromColor(QColor(10, 20, 30))));
+}
+
+TEST_F(SettingsScreen, RefusedValuesStoreNothingAndPointAtTheField)
+{
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"txtTaxRate", "101", "The tax rate is a percentage from 0 to 100."},
+        {"txtTaxRate", "-1", "The tax rate is a percentage from 0 to 100."},
+        {"txtTaxRate", "abc", "The tax rate is a percentage from 0 to 100."},
+        {"txtOpens(3)", "25:00", "Please enter the opening time of Wednesday as HH:MM, from "
+                                 "00:00 to 23:59."},
+        {"txtCloses(6)", "noon", "Please enter the closing time of Saturday as HH:MM, from "
+                                 "00:00 to 23:59."},
+        {"txtBackupsToKeep", "0", "Please keep from 1 to 999 backups."},
+        {"txtBackupsToKeep", "2.5", "Please keep from 1 to 999 backups."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        open();
+        const QString before = dumpAllTables(db());
+        find("txtBusinessName")->setText(QStringLiteral("Changed"));
+        retype(c.field, QString::fromLatin1(c.typed));
+        save();
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
+        EXPECT_EQ(t.dialogs.lastMessageText(), QString::fromLatin1(c.message));
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
+        EXPECT_EQ(focused(), find(c.field));
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(dumpAllTables(db()), before);
+        t.dialogs.clear();
+        delete screen;
+        screen = nullptr;
+    }
+}
+
+TEST_F(SettingsScreen, ATillIsAddedFromTheKeyboard)
+{
+    open();
+    find("txtTillNo")->setFocus();
+    QTest::keyClicks(focused(), QStringLiteral(" C3 "));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), find("txtStartingCash"));
+    QTest::keyClicks(focused(), QStringLiteral("$75.50"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), find<QPushButton>("cmdAddTill"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No", "C3 $75.50 No"}));
+    auto q = db().read(QStringLiteral("SELECT startingCash FROM tblTill WHERE empid = 'C3'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), units(75.5));
+}
+
+TEST_F(SettingsScreen, RefusedTillNumbersAndAmountsAddNothing)
+{
+    const struct
+    {
+        const char* number;
+        const char* cash;
+        const char* message;
+    } cases[] = {
+        {"", "", "Please enter a till number."},
+        {"   ", "", "Please enter a till number."},
+        {"-1", "", "\"-1\" stands for no till; please choose another till number."},
+        {"ABCDEF", "", "A till number has at most 5 characters."},
+        {"A\"1", "", "A till number cannot hold a quote or an apostrophe."},
+        {"A'1", "", "A till number cannot hold a quote or an apostrophe."},
+        {"a1", "", "Till \"a1\" is already on file."},
+        {"b2", "", "Till \"b2\" is already on file."},
+        {"C3", "-5", "The starting cash cannot be negative."},
+        {"C3", "five", "Please enter the starting cash as an amount."},
+    };
+    open();
+    const QString before = dumpAllTables(db());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.number + "] [" + c.cash + "]");
+        find("txtTillNo")->setText(QString::fromUtf8(c.number));
+        find("txtStartingCash")->setText(QString::fromLatin1(c.cash));
+        find<QPushButton>("cmdAddTill")->click();
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_EQ(t.dialogs.lastMessageText(), QString::fromUtf8(c.message));
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+        EXPECT_EQ(dumpAllTables(db()), before);
+        t.dialogs.clear();
+    }
+}
+
+// A till with money since its last count keeps its float and stays on file until it is
+// counted; the assigned till stays until it is signed out.
+TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
+{
+    db().write(QStringLiteral("INSERT INTO tblTill (empid, startingCash, currentCash) "
+                              "VALUES ('C3', 0, 250000)"));
+    // D4 was counted, then sold on again; E5 was counted and has sold nothing since.
+    fixtureTill(db(), QStringLiteral("D4"));
+    fixtureTill(db(), QStringLiteral("E5"));
+    db().write(QStringLiteral("INSERT INTO tblClosedTill (tillNumber, dateClosed) VALUES "
+                              "('D4', '2026-12-21 23:00:00'), ('E5', '2026-12-21 23:00:00')"));
+    db().write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid) VALUES "
+                              "('2026-12-22 09:30:00', 'd4'), ('2026-12-21 22:00:00', 'E5')"));
+    open();
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No", "C3 $0.00 Yes",
+                                       "D4 $0.00 Yes", "E5 $0.00 No"}));
+    const QString before = dumpAllTables(db());
+    const struct
+    {
+        const char* till;
+        const char* button;
+        const char* message;
+    } refused[] = {
+        {"C3", "cmdChangeTill", "Till \"C3\" has sales since its last count-down.\nCount the "
+                                "till down before changing its starting cash."},
+        {"D4", "cmdRemoveTill", "Till \"D4\" has sales since its last count-down.\nCount the "
+                                "till down before removing it."},
+        {"A1", "cmdRemoveTill", "Till \"A1\" is assigned to this workstation.\nSign it out in "
+                                "Till Management before removing it."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.till);
+        select(QString::fromLatin1(c.till));
+        find("txtStartingCash")->setText(QStringLiteral("20"));
+        t.dialogs.answerMessage(DialogButton::Yes); // the removal's question, when asked
+        find<QPushButton>(c.button)->click();
+        EXPECT_EQ(t.dialogs.lastMessageText(), QString::fromLatin1(c.message));
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+        EXPECT_EQ(dumpAllTables(db()), before);
+        t.dialogs.clear();
+    }
+
+    select(QStringLiteral("E5"));
+    find("txtStartingCash")->setText(QStringLiteral("20"));
+    find<QPushButton>("cmdChangeTill")->click();
+    select(QStringLiteral("B2"));
+    t.dialogs.answerMessage(DialogButton::Yes);
+    find<QPushButton>("cmdRemoveTill")->click();
+    EXPECT_EQ(t.dialogs.messageTexts(), (QStringList{"Remove till \"B2\"?"}));
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "C3 $0.00 Yes", "D4 $0.00 Yes",
+                                       "E5 $20.00 No"}));
+
+    // No to the question keeps the till.
+    t.dialogs.clear();
+    select(QStringLiteral("E5"));
+    t.dialogs.answerMessage(DialogButton::No);
+    find<QPushButton>("cmdRemoveTill")->click();
+    EXPECT_EQ(tillRows().size(), 4);
+}
+
+// Through the menu and the login, as the owner opens it; the floor takes the new colour
+// and the next sale the new tax rate.
+TEST(SettingsFromTheMainScreen, OpenAfterTheLoginAndChangeTheFloorAtOnce)
+{
+    MainScreenFixture f(3);
+    fixtureLoginEmployee(f.db(), QStringLiteral("OWN"), QStringLiteral("secret"),
+                         {Right::settings});
+    BoxAnswerer answer([](QWidget* box) { logInOn(box, QStringLiteral("OWN"),
+                                                  QStringLiteral("secret")); });
+    f.find<QAction>(QStringLiteral("mnuSettings"))->trigger();
+    ASSERT_TRUE(answer.answered());
+    auto* settings = f.main().findChild<frmSettings*>();
+    ASSERT_NE(settings, nullptr);
+    f.t.dialogs.answerColor({true, QColor(200, 100, 50)});
+    settings->findChild<QPushButton*>(QStringLiteral("cmdFloorColor"))->click();
+    settings->findChild<QCheckBox*>(QStringLiteral("chkHasTax"))->setChecked(true);
+    settings->findChild<QLineEdit*>(QStringLiteral("txtTaxRate"))->setText(QStringLiteral("6"));
+    settings->save();
+    EXPECT_EQ(f.main().floor().palette().color(QPalette::Window), QColor(200, 100, 50));
+    EXPECT_DOUBLE_EQ(f.t.globals.currentTaxRate, 6.0);
+}

@@ -1,0 +1,163 @@
+#include "till/tilllist.h"
+
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/transaction.h"
+#include "data/typedtext.h"
+
+namespace {
+
+constexpr int kTillNumberLength = 5;
+
+// Text equality ignores letter case, as the till number's column does.
+RecordSet tillRow(Database& db, const QString& tillNumber)
+{
+    return RecordSet::onQuery(db, QStringLiteral("tblTill"),
+                              Criteria::eq(QStringLiteral("empid"), tillNumber));
+}
+
+// A sale posted to the till after its last count-down (any sale when it was never counted).
+bool saleSinceLastCount(Database& db, const QString& tillNumber)
+{
+    QSqlQuery q = db.read(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblTransaction WHERE empid = ? AND "
+                       "transactionDate > COALESCE((SELECT MAX(dateClosed) FROM tblClosedTill "
+                       "WHERE tillNumber = ?), ''))"),
+        {tillNumber, tillNumber});
+    return q.next() && q.value(0).toBool();
+}
+
+bool hasSales(Database& db, const RecordSet& till)
+{
+    for (const char* column : {"currentCash", "currentCheck", "currentCredit"}) {
+        if (!till[QString::fromLatin1(column)].toCurrency().isZero())
+            return true;
+    }
+    return saleSinceLastCount(db, till[QStringLiteral("empid")].toText());
+}
+
+// The typed starting cash, or why it is refused.
+std::optional<Currency> startingCashOf(const QString& typed, QString* problem)
+{
+    if (typed.trimmed().isEmpty())
+        return Currency();
+    const std::optional<Currency> amount = readTypedAmount(typed);
+    if (!amount) {
+        *problem = QStringLiteral("Please enter the starting cash as an amount.");
+        return std::nullopt;
+    }
+    if (*amount < Currency()) {
+        *problem = QStringLiteral("The starting cash cannot be negative.");
+        return std::nullopt;
+    }
+    return amount;
+}
+
+// Letter case of A to Z does not count, as in the till number's column.
+bool sameTill(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a.at(i).unicode();
+        const char16_t y = b.at(i).unicode();
+        auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (fold(x) != fold(y))
+            return false;
+    }
+    return true;
+}
+
+QString quoted(const QString& tillNumber)
+{
+    return QStringLiteral("Till \"%1\"").arg(tillNumber);
+}
+
+} // namespace
+
+QList<TillEntry> listTills(Database& db)
+{
+    QList<TillEntry> tills;
+    RecordSet rows = RecordSet::onQuery(db, QStringLiteral("tblTill"), Criteria(),
+                                        {QStringLiteral("empid")});
+    for (; !rows.eof(); rows.moveNext()) {
+        tills.append({rows[QStringLiteral("empid")].toText(),
+                      rows[QStringLiteral("startingCash")].toCurrency(), hasSales(db, rows)});
+    }
+    return tills;
+}
+
+QString newTillProblem(Database& db, const QString& typedNumber)
+{
+    const QString till = typedNumber.trimmed();
+    if (till.isEmpty())
+        return QStringLiteral("Please enter a till number.");
+    if (till == QStringLiteral("-1"))
+        return QStringLiteral("\"-1\" stands for no till; please choose another till number.");
+    if (till.size() > kTillNumberLength)
+        return QStringLiteral("A till number has at most 5 characters.");
+    if (till.contains(u'"') || till.contains(u'\''))
+        return QStringLiteral("A till number cannot hold a quote or an apostrophe.");
+    if (!tillRow(db, till).eof())
+        return quoted(till) + QStringLiteral(" is already on file.");
+    return QString();
+}
+
+TillChange addTill(Database& db, const QString& typedNumber, const QString& typedStartingCash)
+{
+    Transaction transaction(db);
+    if (const QString problem = newTillProblem(db, typedNumber); !problem.isEmpty())
+        return problem;
+    QString problem;
+    const std::optional<Currency> cash = startingCashOf(typedStartingCash, &problem);
+    if (!cash)
+        return problem;
+    RecordSet tills = RecordSet::onTable(db, QStringLiteral("tblTill"));
+    tills.addNew();
+    tills.setValue(QStringLiteral("empid"), typedNumber.trimmed());
+    tills.setValue(QStringLiteral("startingCash"), QVariant::fromValue(*cash));
+    tills.update();
+    transaction.commit();
+    return QString();
+}
+
+TillChange changeStartingCash(Database& db, const QString& tillNumber,
+                              const QString& typedStartingCash)
+{
+    Transaction transaction(db);
+    QString problem;
+    const std::optional<Currency> cash = startingCashOf(typedStartingCash, &problem);
+    if (!cash)
+        return problem;
+    RecordSet till = tillRow(db, tillNumber);
+    if (till.eof())
+        return quoted(tillNumber) + QStringLiteral(" is no longer on file.");
+    if (hasSales(db, till))
+        return quoted(tillNumber)
+               + QStringLiteral(" has sales since its last count-down.\nCount the till down "
+                                "before changing its starting cash.");
+    till.edit();
+    till.setValue(QStringLiteral("startingCash"), QVariant::fromValue(*cash));
+    till.update();
+    transaction.commit();
+    return QString();
+}
+
+TillChange removeTill(Database& db, const QString& tillNumber, const QString& assignedTill)
+{
+    Transaction transaction(db);
+    RecordSet till = tillRow(db, tillNumber);
+    if (till.eof())
+        return quoted(tillNumber) + QStringLiteral(" is no longer on file.");
+    if (sameTill(till[QStringLiteral("empid")].toText(), assignedTill))
+        return quoted(tillNumber)
+               + QStringLiteral(" is assigned to this workstation.\nSign it out in Till "
+                                "Management before removing it.");
+    if (hasSales(db, till))
+        return quoted(tillNumber)
+               + QStringLiteral(" has sales since its last count-down.\nCount the till down "
+                                "before removing it.");
+    till.remove();
+    transaction.commit();
+    return QString();
+}

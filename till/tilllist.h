@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "data/currency.h"
+
+class Database;
+
+// One till as the settings screen lists it.
+struct TillEntry
+{
+    QString tillNumber;
+    Currency startingCash;
+    // Money taken since its last count-down: running totals not yet counted, or a sale
+    // posted to it after its last count.
+    bool hasSales = false;
+    bool operator==(const TillEntry&) const = default;
+};
+
+// Every till, in till-number order (letter case ignored). Throws DbError.
+QList<TillEntry> listTills(Database& db);
+
+// What is wrong with a till number typed for a new till, or empty text when it can be
+// added: not empty (blanks around it do not count), not "-1", at most 5 characters, no
+// quote or apostrophe (the count-down refuses those before any look-up, so such a till
+// could never be counted), and not the number of another till in any letter case.
+// Throws DbError.
+QString newTillProblem(Database& db, const QString& typedNumber);
+
+// The outcome of a change to the tills: empty text when it was stored, otherwise why it
+// was refused (nothing changed).
+using TillChange = QString;
+
+// Adds a till with its starting cash (the typed text of an amount, not negative; empty is
+// 0). Throws DbError (nothing changed).
+TillChange addTill(Database& db, const QString& typedNumber, const QString& typedStartingCash);
+// Changes a till's starting cash; refused while the till has sales since its last count,
+// since the count compares the drawer with the float the sales were taken on.
+TillChange changeStartingCash(Database& db, const QString& tillNumber,
+                              const QString& typedStartingCash);
+// Removes a till; refused while it is assigned to this workstation or has sales since its
+// last count.
+TillChange removeTill(Database& db, const QString& tillNumber, const QString& assignedTill);
