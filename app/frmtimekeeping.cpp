@@ -17,6 +17,7 @@
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
+#include "journal/frmsalesjournal.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
@@ -256,6 +257,8 @@ void frmTimeKeeping::buildMenu()
                             &frmTimeKeeping::onAddMember);
     action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
+    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
+           QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
@@ -424,6 +427,12 @@ void frmTimeKeeping::redrawTables()
     m_layout->floorRedrawn();
 }
 
+void frmTimeKeeping::redrawChangedTables(const QList<int>& tableNos)
+{
+    m_floor->redrawTables(tableNos);
+    m_layout->floorRedrawn();
+}
+
 void frmTimeKeeping::repopulateSummary()
 {
     m_tmrSummary->stop();
@@ -522,6 +531,11 @@ void frmTimeKeeping::onTillManagement()
 {
     if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
         tillManagement->showScreen();
+}
+
+void frmTimeKeeping::onSalesJournal()
+{
+    openSalesJournal(m_services, this);
 }
 
 void frmTimeKeeping::onSettings()

@@ -67,6 +67,7 @@ public:
 
     // MainScreenApi
     void redrawTables() override;
+    void redrawChangedTables(const QList<int>& tableNos) override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
     void refreshPlayerRecords() override;
@@ -94,6 +95,7 @@ private:
     void onInventoryManagement();
     void onTableConfiguration();
     void onTillManagement();
+    void onSalesJournal();
     void onSettings();
     void onAddMember();
     void onLookupMember();

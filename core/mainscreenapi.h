@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // What other screens may ask of the main screen.
@@ -8,6 +9,9 @@ class MainScreenApi
 public:
     virtual ~MainScreenApi() = default;
     virtual void redrawTables() = 0;
+    // Draws these tables again as they stand on file and leaves the rest of the floor as
+    // drawn (after a sale signed their players out).
+    virtual void redrawChangedTables(const QList<int>& tableNos) = 0;
     virtual void repopulateSummary() = 0;
     virtual QString findLowestMemberAvailable() = 0;
     // Re-reads the main screen's player and table record sets (after a sale is posted).

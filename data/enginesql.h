@@ -8,7 +8,8 @@ class Database;
 // (functions SQLite and PostgreSQL spell differently). Each keeps the same bound values in
 // the same order on both engines.
 
-// The minute's accrual for many groups at once. Values: the new timeActive, then a JSON
-// array of [tableNo, timeActive or null, price in ten-thousandths]; every active player of
-// the table whose timeActive equals the group's gets the price added and the new start.
+// The accrual for many groups at once. Values: now (the start of a restarted interval), then
+// a JSON array of [tableNo, timeActive or null, the interval's price in ten-thousandths,
+// restart 0/1]; every active player of the table whose timeActive equals the group's is
+// billed what the price exceeds his intervalBilled (see timekeeping/pricing.cpp).
 QString accrualStatement(const Database& db);

@@ -23,6 +23,7 @@
 #include "sale/openorderpanel.h"
 #include "sale/openorders.h"
 #include "sale/posting.h"
+#include "sale/receipt.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
@@ -664,10 +665,31 @@ void frmPurchase::confirmed()
                                   QStringLiteral("Out of Stock"));
     if (MainScreenApi* main = m_services.main) {
         main->refreshPlayerRecords();
-        main->redrawTables();
+        // The sale says which tables it changed. When rules announce their changes through
+        // the program's change notifier, the floor follows that and this call goes.
+        main->redrawChangedTables(posted.tablesChanged);
         main->repopulateSummary();
     }
+    if (m_services.globals.printReceipt)
+        printSaleReceipt(posted.transactionID);
     close();
+}
+
+void frmPurchase::printSaleReceipt(qint64 transactionID)
+{
+    // The sale is stored whatever happens here; a receipt that fails can be printed again
+    // from the sales journal.
+    const DocumentOutput out = printReceipt(m_services, transactionID, false);
+    if (out.outcome == DocumentOutput::Outcome::SavedAsPdf) {
+        m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath));
+    } else if (out.outcome == DocumentOutput::Outcome::Failed) {
+        m_services.dialogs.warn(
+            this,
+            QStringLiteral("The sale is stored, but its receipt could not be printed:\n")
+                + out.error
+                + QStringLiteral("\nIt can be printed again from the Sales Journal."),
+            QStringLiteral("Receipt"));
+    }
 }
 
 void frmPurchase::refreshSubTotalFromFile()

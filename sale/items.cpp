@@ -25,7 +25,11 @@ std::optional<SaleItem> findItemByCode(Database& db, const QString& code)
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    // lower() folds A-Z alone on both engines, as the column's own case rule does.
+    // The code as stored, through the unique index; only a code stored with blanks around
+    // it needs the comparison that reads every item. lower() folds A-Z alone on both
+    // engines, as the column's own case rule does.
+    if (auto exact = findItemByStoredID(db, trimmed))
+        return exact;
     QSqlQuery q = db.read(QStringLiteral("SELECT itemID, itemDescription, itemPrice, "
                                          "quantityInStock FROM tblItem "
                                          "WHERE lower(trim(itemID)) = lower(?) "

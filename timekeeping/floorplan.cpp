@@ -222,6 +222,35 @@ void FloorPlan::redrawTables()
     }
 }
 
+void FloorPlan::redrawTables(const QList<int>& tableNos)
+{
+    try {
+        for (int tableNo : tableNos) {
+            const int k = slotOfTable(tableNo);
+            QSqlQuery row = m_services.db.read(
+                QStringLiteral("SELECT s.tableColor, t.playersActive, t.playersInactive "
+                               "FROM tblPoolTableSettings s "
+                               "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo "
+                               "WHERE s.tableNo = ?"),
+                {tableNo});
+            if (k == 0 || !row.next()) {
+                redrawTables();
+                return;
+            }
+            const int active = row.value(1).toInt();
+            if (active + row.value(2).toInt() > 0) {
+                showOccupied(k, active);
+            } else {
+                setButtonColor(k, colorFromStored(row.value(0).toLongLong()));
+                m_slots[k].redTableNo->hide();
+                m_slots[k].redPlayer->hide();
+            }
+        }
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}
+
 void FloorPlan::fitScale(const QList<QRectF>& tables)
 {
     m_scale = 1.0;

@@ -26,6 +26,9 @@ public:
 
     // Redraws the whole floor from the stored tables.
     void redrawTables();
+    // Redraws only these tables, as they stand on file: their colour, "Plyr=" line and
+    // indicators. A table the floor does not show yet redraws the whole floor.
+    void redrawTables(const QList<int>& tableNos);
     // Enables or disables every visible table button.
     void enableTableButtons(bool enabled);
     // Colour value with red in the low byte, as stored.

@@ -139,7 +139,7 @@ TEST_F(SaleScreenWrites, PostingTableTimeWithOpenOrders)
     EXPECT_EQ(count("tblLineItem"), 4);
     EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(21.50));
     EXPECT_EQ(t.main.calls, (QStringList{QStringLiteral("refreshPlayerRecords"),
-                                         QStringLiteral("redrawTables"),
+                                         QStringLiteral("redrawChangedTables(3)"),
                                          QStringLiteral("repopulateSummary"),
                                          QStringLiteral("openDrawer")}));
 }

@@ -17,6 +17,13 @@ class FakeMainScreen final : public MainScreenApi
 {
 public:
     void redrawTables() override { calls << QStringLiteral("redrawTables"); }
+    void redrawChangedTables(const QList<int>& tableNos) override
+    {
+        QStringList numbers;
+        for (int n : tableNos)
+            numbers << QString::number(n);
+        calls << QStringLiteral("redrawChangedTables(%1)").arg(numbers.join(u','));
+    }
     void repopulateSummary() override { calls << QStringLiteral("repopulateSummary"); }
     QString findLowestMemberAvailable() override
     {
