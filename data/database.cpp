@@ -451,6 +451,8 @@ int Database::write(const QString& sql, const QVariantList& values)
 
 qint64 Database::insertRow(const QString& sql, const QVariantList& values)
 {
+    if (m_depth == 0)
+        checkStillThere();
     ++m_writes;
     if (m_failAt > 0 && m_writes == m_failAt) {
         m_failAt = 0;

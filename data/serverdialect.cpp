@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "data/columns.h"
+#include "data/dberror.h"
 
 namespace {
 
@@ -289,6 +290,27 @@ QString scalarMinMax(const QString& part)
     }
 }
 
+// A trigger of the file that refuses a row change with RAISE(ABORT, '...') is, on the server,
+// a trigger function raising the same message. Other trigger bodies have no translation.
+QStringList serverTrigger(const QString& statement)
+{
+    static const QRegularExpression refusing(
+        QStringLiteral("^CREATE\\s+TRIGGER\\s+(\\w+)\\s+(BEFORE|AFTER)\\s+(INSERT|UPDATE|DELETE)"
+                       "\\s+ON\\s+(\\w+)\\s+BEGIN\\s+SELECT\\s+RAISE\\s*\\(\\s*ABORT\\s*,\\s*"
+                       "'([^']*)'\\s*\\)\\s*;\\s*END$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = refusing.match(statement);
+    if (!m.hasMatch())
+        throw DbError(QStringLiteral("This trigger has no form on the server: %1").arg(statement));
+    const QString function = m.captured(1).toLower() + QStringLiteral("_refuse");
+    return {QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$BEGIN RAISE EXCEPTION '%2'; END$$")
+                .arg(function, m.captured(5)),
+            QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %5()")
+                .arg(m.captured(1).toLower(), m.captured(2).toUpper(), m.captured(3).toUpper(),
+                     m.captured(4).toLower(), function)};
+}
+
 } // namespace
 
 QString serverStatement(const QString& sql)
@@ -312,6 +334,8 @@ QStringList serverSchemaStatements(const QStringList& fileStatements)
             continue;
         if (t.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
             out << serverCreateTable(t);
+        else if (t.startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive))
+            out << serverTrigger(t);
         else if (t.startsWith(QLatin1String("ALTER TABLE"), Qt::CaseInsensitive)
                  && t.contains(QLatin1String(" ADD "), Qt::CaseInsensitive))
             out << serverAddColumn(t);

@@ -19,7 +19,9 @@ QString serverStatement(const QString& sql);
 // upgrade steps): CREATE TABLE, ALTER TABLE ... ADD COLUMN and CREATE INDEX are translated
 // (text with COLLATE NOCASE is citext, INTEGER is bigint, REAL double precision, an
 // auto-number an identity, the date-time CHECKs in the server's terms, STRICT dropped, rowid
-// added); PRAGMA lines are dropped; anything else passes through serverStatement().
+// added); a trigger that refuses a change with RAISE(ABORT, ...) becomes a trigger function
+// raising the same message (any other trigger throws DbError); PRAGMA lines are dropped;
+// anything else passes through serverStatement().
 QStringList serverSchemaStatements(const QStringList& fileStatements);
 
 // The one-row table that holds the server's schema version (the file's PRAGMA user_version).
