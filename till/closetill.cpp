@@ -12,14 +12,32 @@ QVariant money(Currency amount)
 }
 } // namespace
 
-qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
+TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
+                     const QString& assignedTill)
 {
+    TillClosing result;
     Transaction transaction(db);
 
     auto till = RecordSet::onQuery(db, QStringLiteral("tblTill"),
                                    Criteria::eq(QStringLiteral("empid"), count.tillNumber));
     if (till.eof())
         throw DbError(QStringLiteral("Till \"%1\" is no longer on file.").arg(count.tillNumber));
+    if (tillInUse(till.field(QStringLiteral("empid")).toText(), assignedTill)) {
+        result.outcome = TillClosing::Outcome::InUse;
+        result.message = tillInUseMessage(count.tillNumber);
+        return result;
+    }
+    if (count.shown) {
+        const std::optional<TillRow> now = findTill(db, count.tillNumber);
+        if (!now || now->startingCash != count.shown->startingCash
+            || now->currentCash != count.shown->currentCash
+            || now->currentCheck != count.shown->currentCheck
+            || now->currentCredit != count.shown->currentCredit) {
+            result.outcome = TillClosing::Outcome::TotalsChanged;
+            result.till = now;
+            return result;
+        }
+    }
     const Currency cashTotal = till.field(QStringLiteral("currentCash")).toCurrency()
                                + count.startingCash;
     const Currency checkTotal = till.field(QStringLiteral("currentCheck")).toCurrency();
@@ -42,7 +60,7 @@ qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
     closed.setValue(QStringLiteral("variance"), money(variance));
     closed.setValue(QStringLiteral("dateClosed"), clock.now());
     closed.update();
-    const auto recordNumber = static_cast<qint32>(closed.lastAddedId());
+    result.recordNumber = static_cast<qint32>(closed.lastAddedId());
 
     till.edit();
     till.setValue(QStringLiteral("currentCash"), money(Currency()));
@@ -52,5 +70,5 @@ qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
     till.update();
 
     transaction.commit();
-    return recordNumber;
+    return result;
 }
