@@ -480,8 +480,11 @@ void frmTimeKeeping::onExit()
 
 void frmTimeKeeping::onEmployeeManagement()
 {
-    if (authorize(m_services, this, Right::employeeManagement))
+    if (const Access access = authorize(m_services, this, Right::employeeManagement)) {
+        if (auto* screen = qobject_cast<frmEmployee*>(m_employeeScreen.data()))
+            screen->setAuthorizedEmployee(access.empid);
         openEmployeeScreen();
+    }
 }
 
 void frmTimeKeeping::onMemberManagement()
@@ -492,8 +495,8 @@ void frmTimeKeeping::onMemberManagement()
 
 void frmTimeKeeping::onInventoryManagement()
 {
-    if (authorize(m_services, this, Right::changeInventory))
-        openInventoryScreen();
+    if (const Access access = authorize(m_services, this, Right::changeInventory))
+        openInventory(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::openEmployeeScreen()
@@ -510,10 +513,6 @@ void frmTimeKeeping::openMemberManagementScreen()
     openMemberManagement(m_services, this);
 }
 
-void frmTimeKeeping::openInventoryScreen()
-{
-    openInventory(m_services, this);
-}
 
 void frmTimeKeeping::onTableConfiguration()
 {
@@ -540,8 +539,8 @@ void frmTimeKeeping::onSalesJournal()
 
 void frmTimeKeeping::onSettings()
 {
-    if (authorize(m_services, this, Right::settings))
-        openSettings(m_services, this);
+    if (const Access access = authorize(m_services, this, Right::settings))
+        openSettings(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::onAddMember()
@@ -567,7 +566,7 @@ void frmTimeKeeping::onResetTables()
             return;
         if (m_status->isShown())
             m_status->closeTableStatus();
-        resetTables(m_services.db);
+        resetTables(m_services.db, m_services.clock);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

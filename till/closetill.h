@@ -39,9 +39,9 @@ struct TillClosing
 
 // Stores the closed-till record and sets the till's running totals to 0, as one
 // transaction: both land or neither does, so a failure can neither lose the count nor leave
-// the till to be counted twice. The till's totals are read at this moment, inside the
-// transaction: a till that has become the workstation's assigned till is refused (a sale
-// could go into it after the count), and so is one whose totals are no longer those the
-// count was shown against. Throws DbError (nothing changed).
+// the till to be counted twice; the audit trail's row goes with them. The till's totals are
+// read at this moment, inside the transaction: a till that has become the workstation's
+// assigned till is refused (a sale could go into it after the count), and so is one whose
+// totals are no longer those the count was shown against. Throws DbError (nothing changed).
 TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
                      const QString& assignedTill);
