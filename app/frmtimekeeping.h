@@ -69,7 +69,6 @@ public:
     void redrawTables() override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
-    void refreshPlayerRecords() override;
     void openDrawer() override;
     void settingsChanged(int layoutBackColor) override;
 

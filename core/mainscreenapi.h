@@ -10,8 +10,6 @@ public:
     virtual void redrawTables() = 0;
     virtual void repopulateSummary() = 0;
     virtual QString findLowestMemberAvailable() = 0;
-    // Re-reads the main screen's player and table record sets (after a sale is posted).
-    virtual void refreshPlayerRecords() = 0;
     // Writes the trace text "openDrawer()"; drives no device.
     virtual void openDrawer() = 0;
     // The settings were stored and read into the program-wide values: show what the main

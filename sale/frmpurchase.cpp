@@ -16,6 +16,7 @@
 #include "core/handoff.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
+#include "core/tablechanges.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "sale/bag.h"
@@ -662,11 +663,10 @@ void frmPurchase::confirmed()
                                       + QStringLiteral(" in inventory. Go to inventory "
                                                        "management\nto add more to inventory."),
                                   QStringLiteral("Out of Stock"));
-    if (MainScreenApi* main = m_services.main) {
-        main->refreshPlayerRecords();
-        main->redrawTables();
-        main->repopulateSummary();
-    }
+    // A plain sale changes no table, but the floor and the summary are read afresh after
+    // every posting.
+    announceTablesChanged(m_services, m_tableTimeIncluded ? m_handOff.tableNo : 0,
+                          Repricing::AfterSale);
     close();
 }
 

@@ -72,6 +72,34 @@ FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
     unused->hide();
     for (int k = 1; k <= kSlots; ++k)
         createSlot(k);
+    connect(&m_services.changes, &TableChanges::tablesChanged, this, &FloorPlan::followChange);
+}
+
+void FloorPlan::followChange(int tableNo)
+{
+    try {
+        const int k = tableNo >= 1 ? slotOfTable(tableNo) : 0;
+        if (k >= 1) {
+            QSqlQuery q = m_services.db.read(QStringLiteral("SELECT playersActive, "
+                                                            "playersInactive FROM tblPoolTable "
+                                                            "WHERE tableNo = ?"),
+                                             {tableNo});
+            if (q.next() && q.value(0).toInt() + q.value(1).toInt() > 0) {
+                showOccupied(k, q.value(0).toInt());
+                return;
+            }
+        }
+        // A table freed, or any table changed: the whole floor as stored.
+        drawStoredTables();
+    } catch (const DbError& e) {
+        // Told once the announcement is over; a follower opens no box.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = e.text()] {
+                m_services.dialogs.critical(this, text, QStringLiteral("Database Error"));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void FloorPlan::createSlot(int k)
@@ -173,52 +201,57 @@ void FloorPlan::hideSlot(int k)
 
 void FloorPlan::redrawTables()
 {
-    for (int k = 1; k <= kSlots; ++k)
-        hideSlot(k);
     try {
-        QSqlQuery rows = m_services.db.read(
-            QStringLiteral("SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, "
-                           "s.tableColor, t.playersActive, t.playersInactive "
-                           "FROM tblPoolTableSettings s "
-                           "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
-        struct Row
-        {
-            int tableNo;
-            QRectF twips;
-            qint64 color;
-            int active;
-            int inactive;
-        };
-        QList<Row> stored;
-        while (stored.size() < kSlots && rows.next()) {
-            stored.append({rows.value(0).toInt(),
-                           QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
-                                  rows.value(3).toDouble(), rows.value(4).toDouble()),
-                           rows.value(5).toLongLong(), rows.value(6).toInt(),
-                           rows.value(7).toInt()});
-        }
-        QList<QRectF> places;
-        for (const Row& row : stored)
-            places.append(row.twips);
-        fitScale(places);
-        for (int k = 1; k <= stored.size(); ++k) {
-            Slot& s = m_slots[k];
-            const Row& row = stored[k - 1];
-            const int tableNo = row.tableNo;
-            const int active = row.active;
-            const int inactive = row.inactive;
-            placeSlot(k, row.twips);
-            s.button->setText(QString::number(tableNo));
-            setButtonColor(k, colorFromStored(row.color));
-            s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
-            if (active + inactive > 0)
-                showOccupied(k, active);
-            s.button->show();
-            s.redTableNo->raise();
-            s.redPlayer->raise();
-        }
+        drawStoredTables();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}
+
+void FloorPlan::drawStoredTables()
+{
+    for (int k = 1; k <= kSlots; ++k)
+        hideSlot(k);
+    QSqlQuery rows = m_services.db.read(
+        QStringLiteral("SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, "
+                       "s.tableColor, t.playersActive, t.playersInactive "
+                       "FROM tblPoolTableSettings s "
+                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
+    struct Row
+    {
+        int tableNo;
+        QRectF twips;
+        qint64 color;
+        int active;
+        int inactive;
+    };
+    QList<Row> stored;
+    while (stored.size() < kSlots && rows.next()) {
+        stored.append({rows.value(0).toInt(),
+                       QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
+                              rows.value(3).toDouble(), rows.value(4).toDouble()),
+                       rows.value(5).toLongLong(), rows.value(6).toInt(),
+                       rows.value(7).toInt()});
+    }
+    QList<QRectF> places;
+    for (const Row& row : stored)
+        places.append(row.twips);
+    fitScale(places);
+    for (int k = 1; k <= stored.size(); ++k) {
+        Slot& s = m_slots[k];
+        const Row& row = stored[k - 1];
+        const int tableNo = row.tableNo;
+        const int active = row.active;
+        const int inactive = row.inactive;
+        placeSlot(k, row.twips);
+        s.button->setText(QString::number(tableNo));
+        setButtonColor(k, colorFromStored(row.color));
+        s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
+        if (active + inactive > 0)
+            showOccupied(k, active);
+        s.button->show();
+        s.redTableNo->raise();
+        s.redPlayer->raise();
     }
 }
 

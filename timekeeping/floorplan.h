@@ -75,6 +75,10 @@ private:
         QRectF twips;
     };
 
+    // Follows an announced change: the table's players, or the whole floor as stored.
+    void followChange(int tableNo);
+    // The whole floor as stored; throws DbError when it cannot be read.
+    void drawStoredTables();
     void createSlot(int k);
     void hideSlot(int k);
     void fitScale(const QList<QRectF>& tables);

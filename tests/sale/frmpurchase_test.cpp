@@ -462,10 +462,10 @@ TEST_F(SaleScreen, PaymentOfTheTotalInWholeCentsAcrossMethodsThenPostingOnY)
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 2);
     EXPECT_EQ(pendingRows(), 0);
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 7);
-    EXPECT_EQ(t.main.calls, (QStringList{QStringLiteral("refreshPlayerRecords"),
-                                         QStringLiteral("redrawTables"),
-                                         QStringLiteral("repopulateSummary"),
-                                         QStringLiteral("openDrawer")}));
+    // A plain sale still has the floor and the summary read afresh.
+    EXPECT_EQ(t.announced, (QStringList{QStringLiteral("tablesChanged 0"),
+                                        QStringLiteral("pricingChanged after sale")}));
+    EXPECT_EQ(t.main.calls, QStringList{QStringLiteral("openDrawer")});
 }
 
 // Sales at awkward tax rates and sub-cent prices, each paid through the screen: the total
@@ -741,6 +741,7 @@ TEST_F(SaleScreen, FailedPostingStoresNothingAndKeepsTheSaleToRetry)
     EXPECT_FALSE(closed());
     EXPECT_TRUE(control("lblCorrect")->isVisible());
     EXPECT_TRUE(t.main.calls.isEmpty());
+    EXPECT_TRUE(t.announced.isEmpty());
 
     key(Qt::Key_Y);
     EXPECT_TRUE(closed());
@@ -872,7 +873,9 @@ TEST_F(TableTimeSale, PostingSignsThePlayerOutAndSettlesHisOrders)
         sold << q.value(0).toString();
     EXPECT_EQ(sold, (QStringList{QStringLiteral("CK"), QStringLiteral("42"),
                                  QStringLiteral("Table 3 Player 2 Table Time")}));
-    EXPECT_EQ(t.main.calls.size(), 4);
+    EXPECT_EQ(t.announced, (QStringList{QStringLiteral("tablesChanged 3"),
+                                        QStringLiteral("pricingChanged after sale")}));
+    EXPECT_EQ(t.main.calls, QStringList{QStringLiteral("openDrawer")});
 }
 
 TEST_F(SaleScreen, LeavingTheOrderOpenForAPlayer)

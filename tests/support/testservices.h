@@ -23,7 +23,6 @@ public:
         calls << QStringLiteral("findLowestMemberAvailable");
         return nextMemberNumber;
     }
-    void refreshPlayerRecords() override { calls << QStringLiteral("refreshPlayerRecords"); }
     void openDrawer() override { calls << QStringLiteral("openDrawer"); }
     void settingsChanged(int layoutBackColor) override
     {
@@ -43,6 +42,13 @@ struct TestServices
           services{database.db(), clock, dialogs, printer, globals, screens, ticks, &main}
     {
         ticks.setBusyProbe([this] { return database.db().inTransaction(); });
+        QObject::connect(&services.changes, &TableChanges::tablesChanged, [this](int tableNo) {
+            announced << QStringLiteral("tablesChanged %1").arg(tableNo);
+        });
+        QObject::connect(&services.changes, &TableChanges::pricingChanged, [this](bool afterSale) {
+            announced << (afterSale ? QStringLiteral("pricingChanged after sale")
+                                    : QStringLiteral("pricingChanged"));
+        });
     }
 
     TestDatabase database;
@@ -54,4 +60,5 @@ struct TestServices
     TickGate ticks;
     FakeMainScreen main;
     Services services;
+    QStringList announced; // what services.changes announced, in order
 };

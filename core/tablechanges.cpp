@@ -1,0 +1,16 @@
+#include "core/tablechanges.h"
+
+#include "core/services.h"
+#include "data/database.h"
+#include "ui/tickgate.h"
+
+void announceTablesChanged(Services& services, int tableNo, Repricing repricing)
+{
+    Q_ASSERT(!services.db.inTransaction());
+    {
+        TickGate::BusyScope redrawing(&services.ticks);
+        emit services.changes.tablesChanged(tableNo);
+    }
+    if (repricing != Repricing::None)
+        emit services.changes.pricingChanged(repricing == Repricing::AfterSale);
+}
