@@ -18,6 +18,7 @@
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
+#include "journal/frmsalesjournal.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
@@ -268,6 +269,8 @@ void frmTimeKeeping::buildMenu()
                             &frmTimeKeeping::onAddMember);
     action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
+    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
+           QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
@@ -530,6 +533,11 @@ void frmTimeKeeping::onTillManagement()
 {
     if (auto* tillManagement = qobject_cast<frmTillManagement*>(m_tillManagement.data()))
         tillManagement->showScreen();
+}
+
+void frmTimeKeeping::onSalesJournal()
+{
+    openSalesJournal(m_services, this);
 }
 
 void frmTimeKeeping::onSettings()

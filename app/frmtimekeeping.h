@@ -93,6 +93,7 @@ private:
     void onInventoryManagement();
     void onTableConfiguration();
     void onTillManagement();
+    void onSalesJournal();
     void onSettings();
     void onAddMember();
     void onLookupMember();

@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include <QFile>
-
 #include "data/database.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
@@ -10,7 +8,8 @@ std::unique_ptr<Database> openOrCreateDatabase(
     const QString& path, Dialogs& dialogs,
     const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips)
 {
-    if (!QFile::exists(path)) {
+    Database::OpenResult opened = Database::open(path);
+    if (opened.status == Database::OpenStatus::Missing) {
         const std::optional<FirstStartAnswers> answers = askSetup();
         if (!answers)
             return nullptr;
@@ -22,10 +21,11 @@ std::unique_ptr<Database> openOrCreateDatabase(
             return nullptr;
         }
     }
-    Database::OpenResult opened = Database::open(path);
     if (!opened.db) {
         dialogs.critical(nullptr, opened.problem, QStringLiteral("Database Error"));
         return nullptr;
     }
+    if (!opened.notice.isEmpty())
+        dialogs.inform(nullptr, opened.notice, QStringLiteral("Database Upgraded"));
     return std::move(opened.db);
 }

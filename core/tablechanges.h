@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 struct Services;
@@ -30,6 +31,8 @@ signals:
     void pricingChanged(bool afterSale);
 };
 
-// Announces a change of the table (0: of any table) through services.changes. Never with
-// a transaction open: rules announce after they commit.
-void announceTablesChanged(Services& services, int tableNo, Repricing repricing);
+// Announces a change of these tables (0: of any table) through services.changes: each
+// table to the views, then the repricing once. Never with a transaction open: rules announce
+// after they commit.
+void announceTablesChanged(Services& services, const QList<int>& tableNos,
+                           Repricing repricing);

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include "data/columns.h"
+#include "data/fileplace.h"
 #include "data/schema.h"
 #include "data/transaction.h"
 #include "data/upgrades.h"
@@ -33,16 +35,12 @@ QString schemaProblem(QSqlDatabase& db)
     QSqlQuery version(db);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
         return QStringLiteral("its schema version cannot be read");
+    // A newer file has been refused before this point, with its own message.
     const int v = version.value(0).toInt();
-    if (v > kSchemaVersion)
-        return QStringLiteral("it was written by a newer version of Tavoro (schema version %1; "
-                              "this program reads up to version %2)")
-            .arg(v)
-            .arg(kSchemaVersion);
-    if (v != kSchemaVersion)
+    if (v != upgradeTargetVersion())
         return QStringLiteral("it has schema version %1, this program reads version %2")
             .arg(v)
-            .arg(kSchemaVersion);
+            .arg(upgradeTargetVersion());
     for (const QString& table : schemaTableNames()) {
         QSqlQuery info(db);
         info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
@@ -72,6 +70,37 @@ int userVersion(QSqlDatabase& db)
     return version.value(0).toInt();
 }
 
+// What PRAGMA quick_check finds wrong with the file, or empty when it finds nothing.
+QString quickCheckProblem(QSqlDatabase& db)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+        return check.lastError().text();
+    QStringList found;
+    while (check.next() && found.size() < 3)
+        found << check.value(0).toString();
+    if (found == QStringList{QStringLiteral("ok")})
+        return QString();
+    return found.isEmpty() ? QStringLiteral("its check gives no answer") : found.join(QStringLiteral("; "));
+}
+
+// For the operator after a successful upgrade: what changed and where the old file is kept.
+QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
+{
+    QStringList notes;
+    for (const SchemaUpgrade& step : schemaUpgrades()) {
+        if (step.toVersion > fromVersion)
+            notes << QStringLiteral("version %1: %2").arg(step.toVersion).arg(
+                QString::fromUtf8(step.note));
+    }
+    return QStringLiteral("The file %1 was upgraded from version %2 to version %3 (%4). A copy "
+                          "of it as it was is %5.")
+        .arg(path)
+        .arg(fromVersion)
+        .arg(upgradeTargetVersion())
+        .arg(notes.join(QStringLiteral("; ")), copy);
+}
+
 } // namespace
 
 Database::Database(QString path, QString connectionName)
@@ -79,7 +108,8 @@ Database::Database(QString path, QString connectionName)
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(m_path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    // Other programs may read the file at any time; a write waits out their brief locks.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
 }
 
 Database::~Database()
@@ -97,83 +127,129 @@ void Database::close()
         delete q;
     m_statements.clear();
     if (m_db.isOpen()) {
-        {
+        if (m_identity) {
+            // Fold the log into the file so tavoro.mdb alone holds everything. A reader still
+            // inside a read transaction holds part of the log back; then it stays (SQLite
+            // finishes the job later) and the close does not wait for the reader.
             QSqlQuery q(m_db);
+            q.exec(QStringLiteral("PRAGMA busy_timeout=0"));
             q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         }
         m_db.close();
     }
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
+    m_lock.reset(); // unlocks: the next copy of the program may open the file
+}
+
+QStringList Database::leftoverLogs(const QString& path)
+{
+    return leftoverLogFiles(path);
 }
 
 Database::OpenResult Database::open(const QString& path)
 {
     OpenResult result;
+    const auto refuse = [&result](OpenStatus status, const QString& problem) {
+        result.db.reset();
+        result.status = status;
+        result.problem = problem;
+        return std::move(result);
+    };
+
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.status = OpenStatus::Missing;
-        result.problem = QStringLiteral("The file %1 does not exist.").arg(path);
-        return result;
+        // A log without its file must not be replayed into a new one: it may hold the last
+        // session's sales, and belongs to the file that went missing.
+        if (const QStringList logs = leftoverLogFiles(path); !logs.isEmpty())
+            return refuse(OpenStatus::LeftoverLog,
+                          QStringLiteral("The file %1 is missing, but the log files of its last "
+                                         "session are still beside it:\n%2\nThey may hold the "
+                                         "last sales. Put %3 back in its folder, or, if it is "
+                                         "truly lost, move these log files to another folder "
+                                         "before a new file is set up. Nothing was changed.")
+                              .arg(path, logs.join(u'\n'), info.fileName()));
+        if (const QString why = writeProblem(path); !why.isEmpty())
+            return refuse(OpenStatus::ReadOnly,
+                          QStringLiteral("The file %1 cannot be written (%2).").arg(path, why));
+        return refuse(OpenStatus::Missing, QStringLiteral("The file %1 does not exist.").arg(path));
     }
-    if (!info.isFile() || !info.isReadable()) {
-        result.status = OpenStatus::Unreadable;
-        result.problem = QStringLiteral("The file %1 cannot be read.").arg(path);
-        return result;
+    if (!info.isFile() || !info.isReadable())
+        return refuse(OpenStatus::Unreadable, QStringLiteral("The file %1 cannot be read.").arg(path));
+    if (const QString why = writeProblem(path); !why.isEmpty())
+        return refuse(OpenStatus::ReadOnly,
+                      QStringLiteral("The file %1 cannot be written (%2).").arg(path, why));
+
+    // The lock file comes first, so that nothing below runs while another copy has the file.
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0); // a lock is stale only when its program is gone, never by age
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError)
+            return refuse(OpenStatus::InUse,
+                          QStringLiteral("The file %1 is in use by another copy of the program.")
+                              .arg(path));
+        return refuse(OpenStatus::ReadOnly,
+                      QStringLiteral("The file %1 cannot be written (its lock file %1.lock cannot "
+                                     "be made).").arg(path));
     }
 
     std::unique_ptr<Database> db(new Database(path, nextConnectionName()));
-    if (!db->m_db.open()) {
-        result.status = OpenStatus::Unreadable;
-        result.problem = QStringLiteral("The file %1 cannot be opened: %2")
-                             .arg(path, db->m_db.lastError().text());
-        return result;
-    }
+    db->m_lock = std::move(lock);
+    if (!db->m_db.open())
+        return refuse(OpenStatus::Unreadable, QStringLiteral("The file %1 cannot be opened: %2")
+                                                  .arg(path, db->m_db.lastError().text()));
     {
         QSqlQuery probe(db->m_db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
             const QSqlError e = probe.lastError();
-            if (mentions(e, "locked") || mentions(e, "busy")) {
-                result.status = OpenStatus::InUse;
-                result.problem = QStringLiteral(
-                    "The file %1 is in use by another copy of the program.").arg(path);
-            } else if (mentions(e, "not a database") || mentions(e, "malformed")) {
-                result.status = OpenStatus::NotADatabase;
-                result.problem = QStringLiteral("The file %1 is not a Tavoro database.").arg(path);
-            } else {
-                result.status = OpenStatus::Unreadable;
-                result.problem = QStringLiteral("The file %1 cannot be read: %2")
-                                     .arg(path, e.text());
-            }
-            return result;
+            if (mentions(e, "locked") || mentions(e, "busy"))
+                return refuse(OpenStatus::Locked,
+                              QStringLiteral("The file %1 is locked by another program: %2")
+                                  .arg(path, e.text()));
+            if (mentions(e, "malformed") || mentions(e, "corrupt"))
+                return refuse(OpenStatus::Damaged,
+                              QStringLiteral("The file %1 is damaged: %2\nIt is left as it was. "
+                                             "Put a backup copy in its place before the program "
+                                             "uses it.").arg(path, e.text()));
+            if (mentions(e, "not a database"))
+                return refuse(OpenStatus::NotADatabase,
+                              QStringLiteral("The file %1 is not a Tavoro database.").arg(path));
+            return refuse(OpenStatus::Unreadable,
+                          QStringLiteral("The file %1 cannot be read: %2").arg(path, e.text()));
         }
     }
-    if (const int v = userVersion(db->m_db); v >= 1 && v < kSchemaVersion) {
-        if (const QString problem = db->upgradeFrom(v); !problem.isEmpty()) {
-            result.status = OpenStatus::UpgradeFailed;
-            result.problem = problem;
-            return result;
-        }
+    if (const QString damage = quickCheckProblem(db->m_db); !damage.isEmpty())
+        return refuse(OpenStatus::Damaged,
+                      QStringLiteral("The file %1 is damaged: %2\nIt is left as it was. Put a "
+                                     "backup copy in its place before the program uses it.")
+                          .arg(path, damage.simplified()));
+    const int version = userVersion(db->m_db);
+    if (version > kSchemaVersion)
+        return refuse(OpenStatus::NewerVersion,
+                      QStringLiteral("The file %1 was written by a newer version of Tavoro "
+                                     "(schema version %2; this program reads up to version %3). "
+                                     "It is left as it was: open it with that newer version.")
+                          .arg(path)
+                          .arg(version)
+                          .arg(kSchemaVersion));
+    if (version >= 1 && version < upgradeTargetVersion()) {
+        QString copy;
+        if (const QString problem = db->upgradeFrom(version, &copy); !problem.isEmpty())
+            return refuse(OpenStatus::UpgradeFailed, problem);
+        result.notice = upgradeNotice(path, version, copy);
     }
-    if (const QString problem = schemaProblem(db->m_db); !problem.isEmpty()) {
-        result.status = OpenStatus::WrongSchema;
-        result.problem = QStringLiteral("The file %1 is not a Tavoro database: %2.")
-                             .arg(path, problem);
-        return result;
-    }
+    if (const QString problem = schemaProblem(db->m_db); !problem.isEmpty())
+        return refuse(OpenStatus::WrongSchema,
+                      QStringLiteral("The file %1 is not a Tavoro database: %2.").arg(path, problem));
     try {
-        db->plain(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
         db->plain(QStringLiteral("PRAGMA journal_mode=WAL"));
         db->plain(QStringLiteral("PRAGMA synchronous=FULL"));
-        // Take the exclusive lock now and keep it: a second copy is refused at once.
-        db->plain(QStringLiteral("BEGIN EXCLUSIVE"));
-        db->plain(QStringLiteral("COMMIT"));
     } catch (const DbError& e) {
-        result.status = OpenStatus::InUse;
-        result.problem = QStringLiteral("The file %1 is in use by another copy of the program.")
-                             .arg(path);
-        return result;
+        return refuse(OpenStatus::Unreadable,
+                      QStringLiteral("The file %1 cannot be prepared for use: %2")
+                          .arg(path, e.text()));
     }
+    db->m_identity = fileIdentity(path);
     result.db = std::move(db);
     return result;
 }
@@ -181,8 +257,19 @@ Database::OpenResult Database::open(const QString& path)
 std::unique_ptr<Database> Database::create(const QString& path,
                                            const std::function<void(Database&)>& seed)
 {
+    if (QFileInfo::exists(path))
+        throw DbError(QStringLiteral("The file %1 cannot be created: it already exists.").arg(path));
+    if (const QStringList logs = leftoverLogFiles(path); !logs.isEmpty())
+        throw DbError(QStringLiteral("The file %1 cannot be created: the log files of an earlier "
+                                     "session are still beside it (%2).")
+                          .arg(path, logs.join(QStringLiteral(", "))));
     const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
+    const auto removeBuilding = [&building] {
+        QFile::remove(building);
+        for (const QString& log : leftoverLogFiles(building))
+            QFile::remove(log);
+    };
+    removeBuilding();
     {
         Database db(building, nextConnectionName());
         if (!db.m_db.open())
@@ -197,13 +284,13 @@ std::unique_ptr<Database> Database::create(const QString& path,
             t.commit();
         } catch (...) {
             db.close();
-            QFile::remove(building);
+            removeBuilding();
             throw;
         }
         db.close();
     }
     if (QFile::exists(path) || !QFile::rename(building, path)) {
-        QFile::remove(building);
+        removeBuilding();
         throw DbError(QStringLiteral("The file %1 cannot be created.").arg(path));
     }
     OpenResult opened = open(path);
@@ -212,13 +299,15 @@ std::unique_ptr<Database> Database::create(const QString& path,
     return std::move(opened.db);
 }
 
-QString Database::upgradeFrom(int version)
+QString Database::upgradeFrom(int version, QString* copyWritten)
 {
     // A copy of the file as it was comes first, so the owner keeps the old version whatever
-    // the upgrade does.
-    const QFileInfo info(m_path);
-    const QString copy = info.dir().filePath(QStringLiteral("tavoro-v%1.mdb").arg(version));
-    if (!QFile::exists(copy)) {
+    // the upgrade does. An older copy already there is kept too: the new one takes a free name.
+    const QDir folder = QFileInfo(m_path).dir();
+    QString copy = folder.filePath(QStringLiteral("tavoro-v%1.mdb").arg(version));
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = folder.filePath(QStringLiteral("tavoro-v%1-%2.mdb").arg(version).arg(n));
+    {
         QSqlQuery vacuum(m_db);
         vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
         vacuum.addBindValue(copy);
@@ -227,6 +316,7 @@ QString Database::upgradeFrom(int version)
                                   "written (%3). The file is left as it was.")
                 .arg(m_path, copy, vacuum.lastError().text());
     }
+    *copyWritten = copy;
     try {
         Transaction t(*this);
         for (const SchemaUpgrade& step : schemaUpgrades()) {
@@ -235,13 +325,14 @@ QString Database::upgradeFrom(int version)
             for (const QString& statement : step.statements)
                 plain(statement);
         }
-        plain(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        plain(QStringLiteral("PRAGMA user_version = %1").arg(upgradeTargetVersion()));
         t.commit();
     } catch (const DbError& e) {
-        return QStringLiteral("The file %1 could not be upgraded from version %2 (%3). The file "
-                              "is left as it was; a copy of it is %4.")
+        return QStringLiteral("The file %1 could not be upgraded from version %2 to version %3 "
+                              "(%4). The file is left as it was; a copy of it is %5.")
             .arg(m_path)
             .arg(version)
+            .arg(upgradeTargetVersion())
             .arg(e.text(), copy);
     }
     return QString();
@@ -292,6 +383,8 @@ QSqlQuery Database::read(const QString& sql, const QVariantList& values)
 
 int Database::write(const QString& sql, const QVariantList& values)
 {
+    if (m_depth == 0)
+        checkStillThere();
     ++m_writes;
     if (m_failAt > 0 && m_writes == m_failAt) {
         m_failAt = 0;
@@ -320,12 +413,24 @@ void Database::failNthWrite(int n)
     m_writes = 0;
 }
 
+void Database::checkStillThere() const
+{
+    if (!m_identity || fileIdentity(m_path) == m_identity)
+        return;
+    throw FileGoneError(QStringLiteral("The file %1 is no longer the file the program opened: it "
+                                       "was deleted, moved or replaced while the program ran. "
+                                       "Nothing was stored. Put the file back in its place, then "
+                                       "try again.").arg(m_path));
+}
+
 void Database::begin()
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        checkStillThere();
         plain(QStringLiteral("BEGIN IMMEDIATE"));
-    else
+    } else {
         plain(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
+    }
     ++m_depth;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -10,28 +11,50 @@
 #include <QVariantList>
 
 #include "data/dberror.h"
+#include "data/fileplace.h"
 
-// The one tavoro.mdb file: an SQLite 3 database in WAL mode with synchronous=FULL, held
-// under an exclusive lock for as long as the program runs, so a second copy of the program
-// is refused. A file that cannot be read, is not a database or lacks the tables is reported
-// and never changed.
+class QLockFile;
+
+// The one tavoro.mdb file: an SQLite 3 database in WAL mode with synchronous=FULL and normal
+// locking, so other programs may read it while the desk runs. A second copy of the program is
+// refused through the lock file beside it (tavoro.mdb.lock). A file that cannot be read or
+// written, is damaged, is not a database, lacks the tables or is newer than this program is
+// reported and never changed.
 class Database
 {
 public:
-    enum class OpenStatus { Ok, Missing, NotADatabase, Unreadable, WrongSchema, InUse,
-                            UpgradeFailed };
+    enum class OpenStatus {
+        Ok,
+        Missing,      // no file, and nothing in the way of creating one
+        LeftoverLog,  // no file, but the log files of a last session are still beside it
+        NotADatabase, // not an SQLite file at all
+        Damaged,      // an SQLite file that fails its integrity check
+        Unreadable,
+        ReadOnly,     // the file, its log files or its folder cannot be written
+        WrongSchema,  // another SQLite file, not ours
+        NewerVersion, // ours, written by a newer version of the program
+        InUse,        // another copy of the program holds it
+        Locked,       // another program holds a lock on it for longer than the busy timeout
+        UpgradeFailed,
+    };
     struct OpenResult
     {
         std::unique_ptr<Database> db;
         OpenStatus status = OpenStatus::Ok;
         QString problem; // for the message box; empty when Ok
+        QString notice;  // for an information box when Ok: what the open did (an upgrade)
     };
 
     static QString defaultFileName() { return QStringLiteral("tavoro.mdb"); }
+    // How long a write waits for another program's brief lock before it fails.
+    static constexpr int kBusyTimeoutMs = 5000;
 
     static OpenResult open(const QString& path);
+    // The log files of an earlier session lying beside path (-wal, -shm, -journal).
+    static QStringList leftoverLogs(const QString& path);
     // Builds a new file at path from the schema, runs seed inside one transaction, and only
-    // then moves the file into place: a failure leaves no file behind. Throws DbError.
+    // then moves the file into place: a failure leaves no file behind. Refuses (DbError) when
+    // a file or an earlier session's log files are already there.
     static std::unique_ptr<Database> create(const QString& path,
                                             const std::function<void(Database&)>& seed = {});
 
@@ -43,7 +66,9 @@ public:
 
     // Runs a read with bound values and returns the query positioned before the first row.
     QSqlQuery read(const QString& sql, const QVariantList& values = {});
-    // Runs one writing statement with bound values; returns the rows changed.
+    // Runs one writing statement with bound values; returns the rows changed. A write outside
+    // a transaction, and every transaction, first checks that the path still names the file
+    // that was opened (FileGoneError otherwise).
     int write(const QString& sql, const QVariantList& values = {});
     qint64 lastInsertRowId();
 
@@ -64,14 +89,20 @@ private:
     void execOrThrow(QSqlQuery& q, const QString& sql);
     void plain(const QString& sql);
     // Brings a file of an older schema version up to kSchemaVersion in one transaction, after
-    // writing a copy of it beside it. Returns the message for the operator, empty on success.
-    QString upgradeFrom(int version);
+    // writing a copy of it beside it (its name in copyWritten). Returns the message for the
+    // operator, empty on success.
+    QString upgradeFrom(int version, QString* copyWritten);
+    // Throws FileGoneError when the path no longer names the opened file: a write into the
+    // old one would be lost at the close.
+    void checkStillThere() const;
     void begin();
     void commit();
     void rollback();
 
     QString m_path;
     QString m_connection;
+    std::unique_ptr<QLockFile> m_lock;
+    std::optional<FileIdentity> m_identity; // the file opened; set once open has succeeded
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery*> m_statements;
     int m_depth = 0;

@@ -12,3 +12,12 @@ public:
     explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString text() const { return QString::fromStdString(what()); }
 };
+
+// The path no longer names the file that was opened (deleted, moved or replaced while the
+// program runs): nothing was written. Screens that show a fixed text for a refused write show
+// this one's own text instead, since only it tells the operator what to do.
+class FileGoneError : public DbError
+{
+public:
+    using DbError::DbError;
+};

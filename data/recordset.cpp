@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include "data/database.h"
+#include "data/keyfold.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
 
@@ -66,8 +67,7 @@ std::optional<int> compareRaw(const QVariant& a, const QVariant& b, bool trimA)
     QString x = a.toString();
     if (trimA)
         x = x.trimmed();
-    const int c = QString::compare(x, b.toString(), Qt::CaseInsensitive);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    return compareKeys(x, b.toString());
 }
 
 [[noreturn]] void refuse(const QString& column, const QVariant& value)
@@ -154,6 +154,15 @@ RecordSet RecordSet::onQuery(Database& db, const QString& table, const Criteria&
         rs.m_orderColumns << rs.columnIndex(c);
     rs.refresh();
     return rs;
+}
+
+RecordSet RecordSet::onKey(Database& db, const QString& table, const QString& column,
+                           const QString& value)
+{
+    RecordSet exact = onQuery(db, table, Criteria::eq(column, value));
+    if (!exact.eof())
+        return exact;
+    return onQuery(db, table, Criteria().andWhere(column, Criteria::Op::Eq, value, true));
 }
 
 RecordSet RecordSet::onSql(Database& db, const QString& sql, const QVariantList& values)

@@ -89,6 +89,11 @@ public:
     // The rows of a table matching a filter, ordered by the given columns; updatable.
     static RecordSet onQuery(Database& db, const QString& table, const Criteria& filter,
                              const QStringList& orderBy = {});
+    // The rows whose key column equals value (letter case aside), found through the column's
+    // index; only when none does, the rows whose column with the blanks around it removed
+    // equals value, a comparison that reads every row. Updatable.
+    static RecordSet onKey(Database& db, const QString& table, const QString& column,
+                           const QString& value);
     // Any SQL with bound values; read-only.
     static RecordSet onSql(Database& db, const QString& sql, const QVariantList& values = {});
 

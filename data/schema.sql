@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 3 (PRAGMA user_version = 3).
+-- tavoro.mdb, schema version 4 (PRAGMA user_version = 4).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -81,6 +81,7 @@ CREATE TABLE tblClosedTill (
     variance      INTEGER NOT NULL DEFAULT 0, -- currency
     dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed)
 ) STRICT;
+CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed);
 
 CREATE TABLE tblPoolTable (
     tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
@@ -141,6 +142,7 @@ CREATE TABLE tblItem (
     itemPrice       INTEGER NOT NULL DEFAULT 0, -- currency
     quantityInStock INTEGER NOT NULL DEFAULT 0 CHECK (quantityInStock BETWEEN -32768 AND 32767)
 ) STRICT;
+CREATE INDEX idxItemDescription ON tblItem (itemDescription);
 
 CREATE TABLE tblOpenOrders (
     recordNumber INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -225,6 +227,8 @@ CREATE TABLE tblMember (
     dateOfPurchase TEXT CHECK (dateOfPurchase IS NULL OR datetime(dateOfPurchase, '+0 seconds') IS dateOfPurchase),
     expiration     TEXT CHECK (expiration IS NULL OR datetime(expiration, '+0 seconds') IS expiration)
 ) STRICT;
-CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName);
+-- The member list's orders; the unique number last gives members of one name a fixed order.
+CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, memberID);
+CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID);
 
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;

@@ -1,6 +1,10 @@
 #include "data/upgrades.h"
 
+#include "data/schema.h"
+
 namespace {
+
+const QList<SchemaUpgrade>* g_replaced = nullptr;
 
 // Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
 // CHECK only by building the table again; the old table is renamed out of the way first so
@@ -81,6 +85,36 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "MAX(rate8, 0), MAX(rate9, 0), MAX(minChargePerPlayer, 0), tableColor, "
                          "\"Left\", \"Top\", Width, Height FROM tblPoolTableSettings_v1"),
           QStringLiteral("DROP TABLE tblPoolTableSettings_v1")}},
+        // Upgrade: 3->4: indexes in the orders the long lists and the look-ups read, so
+        // their cost does not grow with the years on file. The member indexes end in the
+        // unique member number, so members of the same name have a fixed order a list can
+        // continue from.
+        {4,
+         "Upgrade: 3->4: closed tills indexed by date, items by description, members by "
+         "first name and by last name, first name and number",
+         {QStringLiteral("CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed)"),
+          QStringLiteral("CREATE INDEX idxItemDescription ON tblItem (itemDescription)"),
+          QStringLiteral("DROP INDEX idxMemberLastName"),
+          QStringLiteral("CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, "
+                         "memberID)"),
+          QStringLiteral("CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID)")}},
     };
-    return steps;
+    return g_replaced ? *g_replaced : steps;
+}
+
+int upgradeTargetVersion()
+{
+    if (g_replaced && !g_replaced->isEmpty())
+        return g_replaced->last().toVersion;
+    return kSchemaVersion;
+}
+
+ScopedUpgradeSteps::ScopedUpgradeSteps(QList<SchemaUpgrade> steps) : m_steps(std::move(steps))
+{
+    g_replaced = &m_steps;
+}
+
+ScopedUpgradeSteps::~ScopedUpgradeSteps()
+{
+    g_replaced = nullptr;
 }

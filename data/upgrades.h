@@ -19,3 +19,20 @@ struct SchemaUpgrade
 
 // Every step, ordered by toVersion (2, 3, ...).
 const QList<SchemaUpgrade>& schemaUpgrades();
+
+// The version an older file is brought up to: kSchemaVersion, unless a test has put steps of
+// its own in place (then the last of those).
+int upgradeTargetVersion();
+
+// For tests of a failing upgrade: while it lives, schemaUpgrades() answers these steps.
+class ScopedUpgradeSteps
+{
+public:
+    explicit ScopedUpgradeSteps(QList<SchemaUpgrade> steps);
+    ~ScopedUpgradeSteps();
+    ScopedUpgradeSteps(const ScopedUpgradeSteps&) = delete;
+    ScopedUpgradeSteps& operator=(const ScopedUpgradeSteps&) = delete;
+
+private:
+    QList<SchemaUpgrade> m_steps;
+};

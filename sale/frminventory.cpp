@@ -242,6 +242,9 @@ void frmInventory::addItem()
 {
     try {
         ::addItem(m_services.db, entry());
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, QStringLiteral("Error adding item."),
                                 QStringLiteral("Add Error"));
@@ -298,6 +301,9 @@ void frmInventory::applyChanges()
     try {
         if (!applyItemChanges(m_services.db, code, entry()))
             showNoMatch(code);
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
     }
@@ -319,6 +325,9 @@ void frmInventory::removeItem()
         if (!m_services.dialogs.askYesNo(this, question, QStringLiteral("Remove Item")))
             return;
         ::removeItem(m_services.db, code);
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
     }
@@ -364,6 +373,9 @@ void frmInventory::adjustInventory(int sign)
             return;
         }
         m_fields.at(kStockField)->setText(QString::number(*stock));
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         showError();
     }

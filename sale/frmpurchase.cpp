@@ -24,6 +24,7 @@
 #include "sale/openorderpanel.h"
 #include "sale/openorders.h"
 #include "sale/posting.h"
+#include "sale/receipt.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
@@ -663,11 +664,27 @@ void frmPurchase::confirmed()
                                       + QStringLiteral(" in inventory. Go to inventory "
                                                        "management\nto add more to inventory."),
                                   QStringLiteral("Out of Stock"));
-    // A plain sale changes no table, but the floor and the summary are read afresh after
-    // every posting.
-    announceTablesChanged(m_services, m_tableTimeIncluded ? m_handOff.tableNo : 0,
-                          Repricing::AfterSale);
+    announceTablesChanged(m_services, posted.tablesChanged, Repricing::AfterSale);
+    if (m_services.globals.printReceipt)
+        printSaleReceipt(posted.transactionID);
     close();
+}
+
+void frmPurchase::printSaleReceipt(qint64 transactionID)
+{
+    // The sale is stored whatever happens here; a receipt that fails can be printed again
+    // from the sales journal.
+    const DocumentOutput out = printReceipt(m_services, transactionID, false);
+    if (out.outcome == DocumentOutput::Outcome::SavedAsPdf) {
+        m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath));
+    } else if (out.outcome == DocumentOutput::Outcome::Failed) {
+        m_services.dialogs.warn(
+            this,
+            QStringLiteral("The sale is stored, but its receipt could not be printed:\n")
+                + out.error
+                + QStringLiteral("\nIt can be printed again from the Sales Journal."),
+            QStringLiteral("Receipt"));
+    }
 }
 
 void frmPurchase::refreshSubTotalFromFile()

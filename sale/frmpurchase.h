@@ -82,6 +82,7 @@ private:
     void amountEdited();
     void applyPayment();
     void confirmed();
+    void printSaleReceipt(qint64 transactionID);
     void notConfirmed();
     // The sub-total as the purchase's rows on file come to, after posting refused a total
     // that no longer matched them.

@@ -25,6 +25,10 @@ std::optional<SaleItem> findItemByCode(Database& db, const QString& code)
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    // The code as stored, through the unique index; only a code stored with blanks around
+    // it needs the comparison that reads every item.
+    if (auto exact = findItemByStoredID(db, trimmed))
+        return exact;
     QSqlQuery q = db.read(QStringLiteral("SELECT itemID, itemDescription, itemPrice, "
                                          "quantityInStock FROM tblItem "
                                          "WHERE trim(itemID) = ? COLLATE NOCASE "

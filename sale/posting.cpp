@@ -9,6 +9,7 @@
 #include "data/transaction.h"
 #include "sale/bag.h"
 #include "sale/payment.h"
+#include "timekeeping/pricing.h"
 
 namespace {
 
@@ -74,13 +75,15 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
     }
 }
 
-void signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
+// Signs out the player or the whole table whose time was sold; false when the table (or
+// the player) is no longer on file and nothing changed.
+bool signOutTableTime(Database& db, const QDateTime& now, qint16 table, qint16 salePlayer)
 {
     QSqlQuery tableRow = db.read(QStringLiteral("SELECT playersActive, playersInactive "
                                                 "FROM tblPoolTable WHERE tableNo = ?"),
                                  {table});
     if (!tableRow.next())
-        return;
+        return false;
     const int active = tableRow.value(0).toInt();
     const int inactive = tableRow.value(1).toInt();
     tableRow.finish();
@@ -94,9 +97,12 @@ void signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
                                                   "WHERE tableNo = ? AND playerNo = ?"),
                                    {table, salePlayer});
         if (!player.next())
-            return;
+            return false;
         const bool wasActive = player.value(0).toLongLong() != 0;
         player.finish();
+        // One fewer active: the others' running intervals end here at the old count.
+        if (wasActive)
+            closeRunningIntervals(db, table, now);
         db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
                  {table, salePlayer});
         db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
@@ -104,13 +110,14 @@ void signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
                            : QStringLiteral("UPDATE tblPoolTable SET playersInactive = "
                                             "playersInactive - 1 WHERE tableNo = ?"),
                  {table});
-        return;
+        return true;
     }
     db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ?"), {table});
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0, "
                             "alarmset = 0, costAlarmSet = 0, timeLimitAlarmSet = 0, "
                             "timeLimitAlarm = 0 WHERE tableNo = ?"),
              {table});
+    return true;
 }
 
 } // namespace
@@ -153,8 +160,9 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
               sale.till});
 
     postLines(db, lines, result.transactionID, result);
-    if (sale.tableTimeIncluded)
-        signOutTableTime(db, sale.saleTable, sale.salePlayer);
+    if (sale.tableTimeIncluded
+        && signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
+        result.tablesChanged << sale.saleTable;
     deletePendingLines(db, sale.purchaseID);
     t.commit();
     return result;

@@ -36,6 +36,8 @@ struct PostedSale
     // Descriptions of the tracked items this sale used up, for the "Out of Stock" boxes the
     // screen shows once the sale is stored.
     QStringList outOfStock;
+    // The tables whose players the sale signed out: what the floor must draw again.
+    QList<int> tablesChanged;
 };
 
 // Posts the sale as one database transaction: the tblTransaction row (its number taken from

@@ -17,6 +17,7 @@
 #include "core/services.h"
 #include "core/settings.h"
 #include "data/dberror.h"
+#include "data/keyfold.h"
 #include "settings/settingsinput.h"
 #include "till/tilllist.h"
 #include "ui/colors.h"
@@ -395,7 +396,7 @@ void frmSettings::fillTills(const QString& select)
         item->setText(1, moneyText(till.startingCash));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(2, till.hasSales ? QStringLiteral("Yes") : QStringLiteral("No"));
-        if (till.tillNumber.compare(select, Qt::CaseInsensitive) == 0)
+        if (sameKey(till.tillNumber, select))
             m_lstTills->setCurrentItem(item);
     }
 }

@@ -46,7 +46,14 @@ QString name(const Column& c)
     return QString::fromLatin1(c.name);
 }
 
+// The rows of the employee, stored ID trimmed and letter case aside.
 RecordSet rowsOf(Database& db, const QString& table, const QString& id)
+{
+    return RecordSet::onKey(db, table, QStringLiteral("empid"), id);
+}
+
+// Every row whose trimmed ID is the given one, as removing an employee takes them all.
+RecordSet allRowsOf(Database& db, const QString& table, const QString& id)
 {
     return RecordSet::onQuery(
         db, table, Criteria().andWhere(QStringLiteral("empid"), Criteria::Op::Eq, id, true));
@@ -146,11 +153,11 @@ void addEmployee(Database& db, const EmployeeEntry& entry)
 {
     const QString hash = passwordHashOf(entry.fields);
     Transaction tx(db);
-    RecordSet personal = rowsOf(db, kPersonal, entry.fields[Id].trimmed());
+    RecordSet personal = RecordSet::onTable(db, kPersonal);
     personal.addNew();
     writePersonal(personal, entry.fields, hash);
     personal.update();
-    RecordSet security = rowsOf(db, kSecurity, entry.fields[Id].trimmed());
+    RecordSet security = RecordSet::onTable(db, kSecurity);
     security.addNew();
     writeSecurity(security, entry);
     security.update();
@@ -180,7 +187,7 @@ void deleteEmployee(Database& db, const QString& id)
 {
     Transaction tx(db);
     for (const QString& table : {kPersonal, kSecurity}) {
-        RecordSet rows = rowsOf(db, table, id.trimmed());
+        RecordSet rows = allRowsOf(db, table, id.trimmed());
         while (!rows.eof()) {
             rows.remove();
             rows.moveNext();

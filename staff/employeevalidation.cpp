@@ -4,6 +4,7 @@
 
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
 
@@ -28,10 +29,8 @@ bool isCapitalLetter(const QString& text)
 
 bool idIsTaken(Database& db, const QString& id)
 {
-    const RecordSet rows = RecordSet::onQuery(
-        db, QStringLiteral("tblEmployeePersonal"),
-        Criteria().andWhere(QStringLiteral("empid"), Criteria::Op::Eq, id, true));
-    return rows.recordCount() > 0;
+    return !RecordSet::onKey(db, QStringLiteral("tblEmployeePersonal"), QStringLiteral("empid"), id)
+                .eof();
 }
 
 EmployeeFieldProblem problem(int step, const QString& message, int field, int selectLength = 0)
@@ -57,11 +56,22 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     const QString id = f[Id].trimmed();
     if (id.isEmpty())
         return problem(1, QStringLiteral("Please enter a employee ID."), Id);
-    if (id.compare(editingEmployeeId.trimmed(), Qt::CaseInsensitive) != 0
+    if (!sameKey(id, editingEmployeeId.trimmed())
         && idIsTaken(db, id)) {
         return problem(2,
                        QStringLiteral("This employee ID is already being taken.\n"
                                       "Please choose a different one."),
+                       Id, 6);
+    }
+    // Letters outside A-Z keep their case in the file's key, so "JÉ1" beside "Jé1" would be
+    // a second employee that everyone takes for the first.
+    if (const QString near = keyTooCloseTo(db, QStringLiteral("tblEmployeePersonal"),
+                                           QStringLiteral("empid"), id);
+        !near.isEmpty() && !sameKey(near, editingEmployeeId.trimmed())) {
+        return problem(2,
+                       QStringLiteral("This employee ID differs from the employee ID \"%1\" "
+                                      "only in the case of a letter outside A to Z.\n"
+                                      "Please choose a different one.").arg(near),
                        Id, 6);
     }
 

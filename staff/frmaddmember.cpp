@@ -14,6 +14,7 @@
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/keyfold.h"
 #include "staff/memberform.h"
 #include "staff/membernumbers.h"
 #include "staff/memberrecords.h"
@@ -100,8 +101,20 @@ void frmAddMember::proposeNumber()
 void frmAddMember::addMember()
 {
     try {
+        const QString number = m_form->field(kMemberNumber)->text();
+        if (const QString near = keyTooCloseTo(m_services.db, QStringLiteral("tblMember"),
+                                               QStringLiteral("memberID"), number);
+            !near.isEmpty()) {
+            m_services.dialogs.warn(this, memberNumberTooCloseText(number.trimmed(), near),
+                                    QStringLiteral("Add Member Error"));
+            m_form->field(kMemberNumber)->setFocus();
+            return;
+        }
         ::addMember(m_services.db, m_form->entry(), m_services.globals.assignedTill,
                     m_services.clock.today());
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
         m_form->field(kFirstName)->setFocus();

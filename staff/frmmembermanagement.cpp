@@ -9,6 +9,7 @@
 
 #include "core/services.h"
 #include "data/dberror.h"
+#include "data/keyfold.h"
 #include "staff/memberform.h"
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
@@ -139,6 +140,9 @@ void frmMemberManagement::applyChanges()
     bool found = false;
     try {
         found = applyMemberChanges(m_services.db, m_loadedNumber, m_form->entry());
+    } catch (const FileGoneError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
         QLineEdit* first = m_form->field(kFirstName);
@@ -186,7 +190,7 @@ bool frmMemberManagement::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Down:
         if (i == kMemberNumber) {
-            field->setText(field->text().toUpper());
+            field->setText(upperKey(field->text()));
             loadMember(field->text());
         } else if (i == kGender) {
             applyChanges();

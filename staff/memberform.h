@@ -10,6 +10,9 @@
 // The warning both member screens show when the file refuses a member row. The two parts
 // run together without a blank, as the operators know the text.
 QString memberRefusedText();
+// Why a new member number is refused beside one on file that differs from it only in the
+// case of a letter outside A-Z.
+QString memberNumberTooCloseText(const QString& number, const QString& onFile);
 
 class QGridLayout;
 class QLineEdit;

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "data/database.h"
+#include "data/keyfold.h"
 #include "data/typedtext.h"
 
 QString proposedMemberNumber(qint64 n)
@@ -44,7 +45,7 @@ QString findLowestMemberAvailable(Database& db)
             break;
         // The file holds member numbers unique regardless of letter case, so a number that
         // differs from the candidate only in case holds it already.
-        if (q.value(0).toString().compare(candidate, Qt::CaseInsensitive) != 0)
+        if (!sameKey(q.value(0).toString(), candidate))
             break;
     }
     q.finish();

@@ -30,10 +30,14 @@ QStringList reprintListLines(Database& db, const Clock& clock, ReprintRange rang
     QVariantList values;
     if (range == ReprintRange::Recent) {
         // Counted in calendar days: anything from the start of the 15th day before today.
-        sql += QStringLiteral(" WHERE dateClosed >= ?");
+        // The order is written "+recordNumber" so that the date index finds the few recent
+        // rows and they are sorted; a plain recordNumber would walk every record in number
+        // order to skip the old ones.
+        sql += QStringLiteral(" WHERE dateClosed >= ? ORDER BY +recordNumber");
         values << storedDateTime(QDateTime(clock.today().addDays(-kReprintDays), QTime(0, 0)));
+    } else {
+        sql += QStringLiteral(" ORDER BY recordNumber");
     }
-    sql += QStringLiteral(" ORDER BY recordNumber");
 
     QStringList lines;
     QSqlQuery q = db.read(sql, values);

@@ -1,5 +1,6 @@
 #include "till/tillcount.h"
 
+#include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
 
@@ -135,7 +136,7 @@ TillCheck checkTillToCount(Database& db, const QString& typed, const QString& as
         check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" not on file.");
         return check;
     }
-    if (check.till->empid.compare(assignedTill, Qt::CaseInsensitive) == 0) {
+    if (sameKey(check.till->empid, assignedTill)) {
         check.outcome = TillCheck::Outcome::InUse;
         check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" is in use.\n")
                         + QStringLiteral("You must sign this till out before it may be counted.");

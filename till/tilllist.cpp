@@ -1,6 +1,7 @@
 #include "till/tilllist.h"
 
 #include "data/database.h"
+#include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
@@ -100,6 +101,12 @@ QString newTillProblem(Database& db, const QString& typedNumber)
         return QStringLiteral("A till number cannot hold a quote or an apostrophe.");
     if (!tillRow(db, till).eof())
         return quoted(till) + QStringLiteral(" is already on file.");
+    if (const QString near = keyTooCloseTo(db, QStringLiteral("tblTill"), QStringLiteral("empid"),
+                                           till);
+        !near.isEmpty())
+        return quoted(till) + QStringLiteral(" differs from ") + quoted(near)
+               + QStringLiteral(" only in the case of a letter outside A to Z, so the two would "
+                                "be taken for each other.\nPlease choose another till number.");
     return QString();
 }
 

@@ -24,7 +24,8 @@ QList<TillEntry> listTills(Database& db);
 // What is wrong with a till number typed for a new till, or empty text when it can be
 // added: not empty (blanks around it do not count), not "-1", at most 5 characters, no
 // quote or apostrophe (the count-down refuses those before any look-up, so such a till
-// could never be counted), and not the number of another till in any letter case.
+// could never be counted), not the number of another till in any letter case, and not one
+// that differs from another only in the case of a letter outside A-Z.
 // Throws DbError.
 QString newTillProblem(Database& db, const QString& typedNumber);
 

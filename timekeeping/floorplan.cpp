@@ -78,19 +78,10 @@ FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
 void FloorPlan::followChange(int tableNo)
 {
     try {
-        const int k = tableNo >= 1 ? slotOfTable(tableNo) : 0;
-        if (k >= 1) {
-            QSqlQuery q = m_services.db.read(QStringLiteral("SELECT playersActive, "
-                                                            "playersInactive FROM tblPoolTable "
-                                                            "WHERE tableNo = ?"),
-                                             {tableNo});
-            if (q.next() && q.value(0).toInt() + q.value(1).toInt() > 0) {
-                showOccupied(k, q.value(0).toInt());
-                return;
-            }
-        }
-        // A table freed, or any table changed: the whole floor as stored.
-        drawStoredTables();
+        if (tableNo >= 1)
+            drawStoredTable(tableNo);
+        else
+            drawStoredTables();
     } catch (const DbError& e) {
         // Told once the announcement is over; a follower opens no box.
         QMetaObject::invokeMethod(
@@ -252,6 +243,29 @@ void FloorPlan::drawStoredTables()
         s.button->show();
         s.redTableNo->raise();
         s.redPlayer->raise();
+    }
+}
+
+void FloorPlan::drawStoredTable(int tableNo)
+{
+    const int k = slotOfTable(tableNo);
+    QSqlQuery row = m_services.db.read(
+        QStringLiteral("SELECT s.tableColor, t.playersActive, t.playersInactive "
+                       "FROM tblPoolTableSettings s "
+                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo "
+                       "WHERE s.tableNo = ?"),
+        {tableNo});
+    if (k == 0 || !row.next()) {
+        drawStoredTables();
+        return;
+    }
+    const int active = row.value(1).toInt();
+    if (active + row.value(2).toInt() > 0) {
+        showOccupied(k, active);
+    } else {
+        setButtonColor(k, colorFromStored(row.value(0).toLongLong()));
+        m_slots[k].redTableNo->hide();
+        m_slots[k].redPlayer->hide();
     }
 }
 

@@ -75,10 +75,13 @@ private:
         QRectF twips;
     };
 
-    // Follows an announced change: the table's players, or the whole floor as stored.
+    // Follows an announced change: the table as stored (0: the whole floor).
     void followChange(int tableNo);
-    // The whole floor as stored; throws DbError when it cannot be read.
+    // These throw DbError when the tables cannot be read. One table as it stands on file:
+    // its colour, "Plyr=" line and indicators; a table the floor does not show yet redraws
+    // the whole floor.
     void drawStoredTables();
+    void drawStoredTable(int tableNo);
     void createSlot(int k);
     void hideSlot(int k);
     void fitScale(const QList<QRectF>& tables);

@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "data/clock.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/tablerates.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
@@ -142,11 +145,16 @@ void frmEditTableSettings::save()
         rates.amounts[i - 1] = amountFieldValue(m_txtAmount[i]->text());
     rates.color = storedFromColor(m_color);
     try {
+        // Time played so far is billed at the rates it was played at; the new ones price
+        // the table from now on.
+        Transaction transaction(m_services.db);
+        closeRunningIntervals(m_services.db, m_tableNo, m_services.clock.now());
         if (!storeTableRates(m_services.db, m_tableNo, rates)) {
             reportMissingRow();
             reject();
             return;
         }
+        transaction.commit();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return;

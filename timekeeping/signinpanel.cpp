@@ -9,7 +9,6 @@
 
 #include "core/services.h"
 #include "core/tablechanges.h"
-#include "data/clock.h"
 #include "data/dberror.h"
 #include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
@@ -32,10 +31,6 @@ constexpr int kPlayerPanelWidth = 6550;
 constexpr int kRowHeight = 315;
 constexpr int kRowsTop = 420;
 
-// The mark beside a member number: dark red for a number that gets no member price, green
-// for a member in good standing.
-const QColor kMemberProblemColor(176, 0, 0);
-const QColor kMemberCurrentColor(0, 120, 0);
 
 bool isPlainKey(const QKeyEvent* key)
 {
@@ -107,6 +102,7 @@ void SignInPanel::buildPlayerSignIn()
                                           QString(), m_picPlayerSignIn, 2300, top, 1100);
         m_txtPlayerName[i] = placedField(indexedName(QStringLiteral("txtPlayerName"), i),
                                    m_picPlayerSignIn, kPlayerNameLength, 3450, top, 2900);
+        m_memberMarks[i] = MemberMark(m_lblMemberCheck[i], m_txtPlayerName[i]);
         for (QWidget* w : {static_cast<QWidget*>(m_lblPlayerNo[i]),
                            static_cast<QWidget*>(m_txtMemberNo[i]),
                            static_cast<QWidget*>(m_lblMemberCheck[i]),
@@ -369,59 +365,12 @@ bool SignInPanel::rowKey(QObject* watched, QKeyEvent* key)
     return false;
 }
 
-void SignInPanel::checkMember(int row)
-{
-    QLabel* mark = m_lblMemberCheck[row];
-    const QString number = m_txtMemberNo[row]->text().trimmed();
-    if (number.isEmpty()) {
-        mark->clear();
-        return;
-    }
-    MemberStanding standing;
-    try {
-        standing = lookUpMember(m_services.db, number, m_services.clock.now().date());
-    } catch (const DbError& e) {
-        mark->clear();
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
-        return;
-    }
-    // Marked only: a number not on file is still signed in as typed.
-    QPalette palette = mark->palette();
-    mark->setToolTip(QString());
-    switch (standing.status) {
-    case MemberStanding::Status::NotOnFile:
-        mark->setText(QStringLiteral("Not on file"));
-        palette.setColor(QPalette::WindowText, kMemberProblemColor);
-        break;
-    case MemberStanding::Status::Expired:
-        mark->setText(QStringLiteral("Expired"));
-        mark->setToolTip(QStringLiteral("Membership expired on ")
-                         + standing.expiration.toString(QStringLiteral("MM/dd/yyyy")));
-        palette.setColor(QPalette::WindowText, kMemberProblemColor);
-        break;
-    case MemberStanding::Status::Current:
-        mark->setText(QStringLiteral("Member"));
-        palette.setColor(QPalette::WindowText, kMemberCurrentColor);
-        break;
-    }
-    mark->setPalette(palette);
-    if (standing.status == MemberStanding::Status::NotOnFile)
-        return;
-    // The member's name goes into an empty name, or replaces the one an earlier number put
-    // there; a name the operator typed stays.
-    QLineEdit* name = m_txtPlayerName[row];
-    if (name->text().trimmed().isEmpty() || name->text() == m_filledName[row]) {
-        name->setText(standing.name);
-        m_filledName[row] = standing.name;
-    }
-}
-
 bool SignInPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         for (int i = 1; i <= kMaxPlayers; ++i) {
             if (watched == m_txtMemberNo[i] && m_picPlayerSignIn->isVisible())
-                checkMember(i);
+                m_memberMarks[i].check(m_services, m_floor, m_txtMemberNo[i]->text());
         }
         return false;
     }
@@ -498,7 +447,7 @@ void SignInPanel::signInTable(int tableNo, int players)
         return;
     }
     cancelSignIn();
-    announceTablesChanged(m_services, tableNo, Repricing::Now);
+    announceTablesChanged(m_services, {tableNo}, Repricing::Now);
 }
 
 void SignInPanel::cancelSignIn()
@@ -527,10 +476,8 @@ void SignInPanel::closePlayerSignIn()
 {
     for (int i = 1; i <= kMaxPlayers; ++i) {
         m_lblPlayerNo[i]->hide();
-        m_lblMemberCheck[i]->clear();
-        m_lblMemberCheck[i]->setToolTip(QString());
+        m_memberMarks[i].clear();
         m_lblMemberCheck[i]->hide();
-        m_filledName[i].clear();
         for (QLineEdit* box : {m_txtMemberNo[i], m_txtPlayerName[i]}) {
             box->clear();
             box->setEnabled(false);

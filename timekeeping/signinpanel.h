@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "timekeeping/membermark.h"
+
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -62,9 +64,6 @@ private:
     void endEdit();
     void endColumnEdit(const std::array<QLineEdit*, kMaxPlayers + 1>& column);
     bool rowKey(QObject* watched, QKeyEvent* key);
-    // Marks the member number of a row as on file, expired or not on file, and puts the
-    // member's name into the row's name field when that is empty.
-    void checkMember(int row);
     void signInTable(int tableNo, int players);
     void closeTableEntry();
     void closePlayerSignIn();
@@ -83,7 +82,6 @@ private:
     std::array<QLineEdit*, kMaxPlayers + 1> m_txtMemberNo{};
     std::array<QLineEdit*, kMaxPlayers + 1> m_txtPlayerName{};
     std::array<QLabel*, kMaxPlayers + 1> m_lblMemberCheck{};
-    // The name a member number put into each row, so a later number may replace it.
-    std::array<QString, kMaxPlayers + 1> m_filledName{};
+    std::array<MemberMark, kMaxPlayers + 1> m_memberMarks{};
     int m_rowsShown = 0;
 };

@@ -13,9 +13,11 @@
 #include "core/handoff.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
 #include "timekeeping/pricing.h"
@@ -252,7 +254,11 @@ void StatusPanel::buildAddPlayer()
     m_txtNewMember = entryField(QStringLiteral("txtNewMember"), m_picAddPlayer, 7, 2300, 500,
                                 1200);
     label(QStringLiteral("Name"), m_picAddPlayer, 200, 900, 2000);
-    m_txtNewName = entryField(QStringLiteral("txtNewName"), m_picAddPlayer, 25, 2300, 900, 2500);
+    m_txtNewName = entryField(QStringLiteral("txtNewName"), m_picAddPlayer, kPlayerNameLength,
+                              2300, 900, 2500);
+    m_newMemberMark = MemberMark(label(QString(), m_picAddPlayer, 3550, 500, 1350,
+                                       QStringLiteral("lblNewMemberCheck")),
+                                 m_txtNewName);
     label(QStringLiteral("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300, 3200);
     m_txtAddAnswer = entryField(QStringLiteral("txtAddAnswer"), m_picAddPlayer, 1, 3500, 1300,
                                 400);
@@ -490,7 +496,7 @@ void StatusPanel::quickToggle(bool pauseActive)
         showTableStatus(tableNo);
         return;
     }
-    announceTablesChanged(m_services, tableNo, Repricing::Now);
+    announceTablesChanged(m_services, {tableNo}, Repricing::Now);
 }
 
 bool StatusPanel::togglePlayer(int tableNo, int playerNo)
@@ -513,7 +519,7 @@ bool StatusPanel::togglePlayer(int tableNo, int playerNo)
         closeActInact();
         return false;
     }
-    announceTablesChanged(m_services, tableNo, Repricing::Now);
+    announceTablesChanged(m_services, {tableNo}, Repricing::Now);
     return true;
 }
 
@@ -521,7 +527,7 @@ void StatusPanel::signOutTable()
 {
     HandOff handOff;
     try {
-        handOff = wholeTableHandOff(m_services.db, m_tableNo);
+        handOff = wholeTableHandOff(m_services.db, m_services.clock.now(), m_tableNo);
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
         return;
@@ -537,7 +543,7 @@ void StatusPanel::signOutPlayer(int digit)
         return; // no row shows that number
     std::optional<HandOff> handOff;
     try {
-        handOff = playerHandOff(m_services.db, m_tableNo, digit);
+        handOff = playerHandOff(m_services.db, m_services.clock.now(), m_tableNo, digit);
     } catch (const DbError&) {
         handOff.reset();
     }
@@ -638,6 +644,7 @@ void StatusPanel::openAddPlayer()
         m_txtNewName->clear();
         m_txtAddAnswer->clear();
     }
+    m_newMemberMark.clear();
     placePanels();
     m_picAddPlayer->show();
     m_picAddPlayer->raise();
@@ -652,6 +659,7 @@ void StatusPanel::closeAddPlayer()
         m_txtNewName->clear();
         m_txtAddAnswer->clear();
     }
+    m_newMemberMark.clear();
     const bool wasVisible = addPlayerVisible();
     m_picAddPlayer->hide();
     if (wasVisible)
@@ -683,7 +691,7 @@ void StatusPanel::addThePlayer()
         return;
     }
     closeAddPlayer();
-    announceTablesChanged(m_services, m_tableNo, Repricing::None);
+    announceTablesChanged(m_services, {m_tableNo}, Repricing::None);
 }
 
 bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)
@@ -719,6 +727,10 @@ bool StatusPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_floor) {
         if (event->type() == QEvent::Resize && m_shown)
             placePanels();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && watched == m_txtNewMember && addPlayerVisible()) {
+        m_newMemberMark.check(m_services, m_floor, m_txtNewMember->text());
         return false;
     }
     if (event->type() == QEvent::KeyPress

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "timekeeping/membermark.h"
 #include "timekeeping/playeractions.h"
 
 class QCheckBox;
@@ -104,6 +105,7 @@ private:
     QFrame* m_picAddPlayer = nullptr;
     QLineEdit* m_txtNewMember = nullptr;
     QLineEdit* m_txtNewName = nullptr;
+    MemberMark m_newMemberMark;
     QLineEdit* m_txtAddAnswer = nullptr;
 
     QFrame* m_picActInact = nullptr;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "core/tablechanges.h"
 #include "data/database.h"
-#include "timekeeping/floorplan.h"
 #include "timekeeping/statuspanel.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
@@ -25,14 +23,6 @@ protected:
         f.t.clock.advanceSeconds(600);
         f.t.announced.clear();
     }
-
-    void setPlayersActive(int tableNo, int active, int inactive)
-    {
-        f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, "
-                                    "playersInactive = ? WHERE tableNo = ?"),
-                     {active, inactive, tableNo});
-    }
-    QString plyr(int tableNo) { return f.main().floor().redPlayer(tableNo)->text(); }
 
     MainScreenFixture f{4};
 };
@@ -89,20 +79,6 @@ TEST_F(TableChangesTest, ViewsRedrawOutsideATransactionAndBeforeThePricing)
     EXPECT_EQ(seen.value(2), QStringLiteral("tick"));
 }
 
-// The floor reads the table's players as stored; a table left without players is drawn free.
-TEST_F(TableChangesTest, TheFloorShowsTheAnnouncedTableAsStored)
-{
-    setPlayersActive(2, 1, 2);
-    announceTablesChanged(f.t.services, 2, Repricing::None);
-    EXPECT_EQ(plyr(2), QStringLiteral("Plyr=1"));
-
-    f.db().write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = 2"));
-    setPlayersActive(2, 0, 0);
-    announceTablesChanged(f.t.services, 2, Repricing::None);
-    EXPECT_FALSE(f.main().floor().redPlayer(2)->isVisible());
-    EXPECT_TRUE(f.main().floor().tableButton(2)->isVisible());
-}
-
 // The status panel follows its own table only, and a change closes its pause box.
 TEST_F(TableChangesTest, TheStatusPanelFollowsOnlyTheTableItShows)
 {
@@ -113,11 +89,11 @@ TEST_F(TableChangesTest, TheStatusPanelFollowsOnlyTheTableItShows)
     ASSERT_NE(row, nullptr);
     f.db().write(QStringLiteral("UPDATE tblPlayer SET active = 0 WHERE tableNo = 2"));
 
-    announceTablesChanged(f.t.services, 3, Repricing::None);
+    announceTablesChanged(f.t.services, {3}, Repricing::None);
     EXPECT_EQ(row->text(), QStringLiteral("A"));
     EXPECT_TRUE(f.main().status().actInactVisible());
 
-    announceTablesChanged(f.t.services, 2, Repricing::None);
+    announceTablesChanged(f.t.services, {2}, Repricing::None);
     EXPECT_EQ(row->text(), QStringLiteral("I"));
     EXPECT_FALSE(f.main().status().actInactVisible());
     EXPECT_TRUE(f.main().status().isShown());

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks what it holds:
-#   check_package.sh <build folder> <version>
+#   check_package.sh <cpack> <build folder> <version>
 set -uo pipefail
-build=$1
-version=$2
+cpack=$1
+build=$2
+version=$3
 app_id=org.tavoro.Tavoro
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   echo "FAIL: cpack did not make the package"
   exit 1
@@ -87,6 +88,29 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" --version 2
 [ $? -eq 0 ] && [ "$out" = "tavoro $version" ] || fail "tavoro --version said '$out'"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" --help 2>&1)
 [ $? -eq 0 ] && grep -q -- '--home-folder' <<<"$out" || fail "tavoro --help said '$out'"
+
+out=$(QT_QPA_PLATFORM=offscreen "$binary" --bogus 2>&1)
+status=$?
+[ $status -eq 2 ] && grep -q "unknown option '--bogus'" <<<"$out" \
+  || fail "tavoro --bogus ended with $status and said '$out'"
+
+# As the menu entry starts it: the hall's folder is made in the home folder and the first
+# start waits there for its answers, with nothing created yet.
+home="$work/home"
+mkdir -p "$home" "$work/elsewhere"
+(cd "$work/elsewhere" && HOME="$home" QT_QPA_PLATFORM=offscreen exec "$binary" --home-folder \
+   >/dev/null 2>&1) &
+pid=$!
+for _ in $(seq 100); do
+  [ -d "$home/Tavoro" ] && break
+  sleep 0.1
+done
+sleep 0.5
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+[ -d "$home/Tavoro" ] || fail "tavoro --home-folder did not make ~/Tavoro"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "tavoro --home-folder wrote into the working folder"
+[ -z "$(ls -A "$home/Tavoro" 2>/dev/null)" ] || fail "the first start created files unasked"
 
 [ "$failures" -eq 0 ] && echo "tavoro_${version}_amd64.deb: all checks passed"
 exit $((failures > 0))

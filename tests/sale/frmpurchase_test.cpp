@@ -25,6 +25,7 @@
 #include "ui/moneytext.h"
 #include "ui/qtdialogs.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testservices.h"
 
@@ -462,9 +463,8 @@ TEST_F(SaleScreen, PaymentOfTheTotalInWholeCentsAcrossMethodsThenPostingOnY)
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 2);
     EXPECT_EQ(pendingRows(), 0);
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 7);
-    // A plain sale still has the floor and the summary read afresh.
-    EXPECT_EQ(t.announced, (QStringList{QStringLiteral("tablesChanged 0"),
-                                        QStringLiteral("pricingChanged after sale")}));
+    // A sale without table time changes no table of the floor; the summary is priced again.
+    EXPECT_EQ(t.announced, QStringList{QStringLiteral("pricingChanged after sale")});
     EXPECT_EQ(t.main.calls, QStringList{QStringLiteral("openDrawer")});
 }
 
@@ -1080,8 +1080,7 @@ TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
     ASSERT_TRUE(main.load());
     main.show();
 
-    // The main screen's start-up has priced the table time up to now.
-    const HandOff handOff = wholeTableHandOff(db, 3);
+    const HandOff handOff = wholeTableHandOff(db, t.clock.now(), 3);
     ASSERT_GT(handOff.tableCost, money(7.50));
     setHandOff(t.globals, handOff);
     main.startTransaction();
@@ -1151,3 +1150,83 @@ TEST(SaleHandOff, OnePlayerFromTheStatusPanelLeavesTheOtherPlaying)
 }
 
 } // namespace
+
+// The receipt printed after the sale: player 2's tab and table time, a beer, tax, a check
+// and then cash with change, read back from the posted rows.
+TEST_F(TableTimeSale, ThePostedSalesReceiptIsPrintedAfterTheCommit)
+{
+    t.globals.currentTaxRate = 7.25;
+    t.globals.printReceipt = true;
+    t.globals.businessHeader = QStringLiteral("Cue Club\n12 Main St\nSpringfield, IL 62701\n");
+    t.clock.set(QDateTime(QDate(2026, 12, 22), QTime(21, 5, 30)));
+    openWithTableTime(3, 2, money(6));
+    sell({{"BR", "1"}});
+    toPayment();
+    pay("Check", "10");
+    pay("Cash", "20");
+    key(Qt::Key_Y);
+    ASSERT_TRUE(closed());
+    ASSERT_EQ(t.printer.count(), 1);
+    EXPECT_EQ(t.printer.targets.first(), (PrintTarget{}));
+    const QStringList expected = {
+        "            Cue Club",
+        "           12 Main St",
+        "     Springfield, IL 62701",
+        "--------------------------------",
+        "Transaction                    1",
+        "Date       12/22/2026 9:05:30 PM",
+        "Till                           1",
+        "--------------------------------",
+        "Cola",
+        "  Qty 2                    $4.00",
+        "42",
+        "  Qty 4                    $5.00",
+        "Table 3 Player 2 Table Time",
+        "                           $6.00",
+        "Beer                       $3.50",
+        "--------------------------------",
+        "Sub-Total                 $18.50",
+        "Tax                        $1.34",
+        "Total                     $19.84",
+        "Cash                      $20.00",
+        "Check                     $10.00",
+        "Change                    $10.16",
+        "--------------------------------",
+        "           Thank you!",
+    };
+    EXPECT_EQ(t.printer.lastTexts().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 1);
+}
+
+// A printer that fails after the commit leaves the sale stored once and says how to get
+// the receipt.
+TEST_F(SaleScreen, AReceiptThatCannotBePrintedLeavesTheSaleStoredOnce)
+{
+    t.globals.printReceipt = true;
+    t.printer.failWith(QStringLiteral("Out of paper"));
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "5");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("The sale is stored, but its receipt could not be printed:\n"
+                             "Out of paper\nIt can be printed again from the Sales Journal."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Receipt"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 1);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 1);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(2));
+    EXPECT_EQ(pendingRows(), 0);
+}
+
+TEST_F(SaleScreen, NoReceiptUnlessTheSettingAsksForOne)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "2");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(t.printer.count(), 0);
+}

@@ -417,3 +417,31 @@ TEST_F(EmployeeScreen, ArrowsAndEnterWalkTheBoxes)
 }
 
 } // namespace
+
+// Letters outside A-Z keep their case in the file: "Jé1" is found as "jé1" (at the chooser
+// and at login) and "JÉ1" beside it is refused as a second ID everyone would read as the same.
+TEST_F(EmployeeScreen, AccentedIdsAreFoundAsStoredAndANearTwinIsRefused)
+{
+    addEmployee(db(), sampleEmployee(QStringLiteral("Jé1"), QStringLiteral("cue")));
+    click("cmdEditEmployee");
+    toGet()->setText(QStringLiteral("jé1")); // QTest types ASCII only
+    QTest::keyClick(toGet(), Qt::Key_Return);
+    EXPECT_EQ(info(Id)->text(), QStringLiteral("Jé1"));
+    QTest::keyClicks(password(), QStringLiteral("cue"));
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+    expectIdle();
+
+    click("cmdAddNewEmployee");
+    EmployeeEntry twin = sampleEmployee(QStringLiteral("JÉ1"));
+    for (int i = 1; i <= kCount; ++i)
+        info(i)->setText(twin.fields[i]);
+    QTest::keyClicks(password(), QStringLiteral("pw"));
+    click("cmdAdd");
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("This employee ID differs from the employee ID \"Jé1\" only in the "
+                             "case of a letter outside A to Z.\nPlease choose a different one."));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
+    EXPECT_EQ(personalRows(db(), u"JÉ1"), 0);
+    EXPECT_EQ(focused(), info(Id));
+}

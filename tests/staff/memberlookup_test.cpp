@@ -22,7 +22,7 @@ TEST(MemberLookup, StandingByNumberAndExpiration)
 {
     TestDatabase t;
     Database& db = t.db();
-    fixtureMember(db, QStringLiteral("ZM00001"), QStringLiteral("Fast"), QStringLiteral("Eddie"));
+    fixtureMember(db, QStringLiteral("ZM00001"), QStringLiteral("Reed"), QStringLiteral("Dana"));
     setExpiration(db, QStringLiteral("ZM00001"), QStringLiteral("2027-06-01 00:00:00"));
     fixtureMember(db, QStringLiteral("ZM00002"), QStringLiteral("Nine"), QStringLiteral("Ball"));
     setExpiration(db, QStringLiteral("ZM00002"), QStringLiteral("2026-12-23 00:00:00"));
@@ -39,8 +39,8 @@ TEST(MemberLookup, StandingByNumberAndExpiration)
         const char* name;
         QDate expiration;
     } cases[] = {
-        {"ZM00001", S::Current, "Eddie Fast", QDate(2027, 6, 1)},
-        {"  zm00001 ", S::Current, "Eddie Fast", QDate(2027, 6, 1)}, // blanks and case aside
+        {"ZM00001", S::Current, "Dana Reed", QDate(2027, 6, 1)},
+        {"  zm00001 ", S::Current, "Dana Reed", QDate(2027, 6, 1)}, // blanks and case aside
         {"ZM00002", S::Expired, "Ball Nine", QDate(2026, 12, 23)},
         {"ZM00003", S::Current, "Ann Rack", QDate(2026, 12, 24)}, // counts through its last day
         {"ZM00004", S::Current, "Bo Cue", QDate()},               // no expiration recorded
@@ -78,8 +78,8 @@ TEST(MemberLookup, NameFitsThePlayersField)
         const char* last;
         const char* name;
     } cases[] = {
-        {"Eddie", "Fast", "Eddie Fast"},
-        {" Eddie ", " Fast ", "Eddie Fast"},
+        {"Dana", "Reed", "Dana Reed"},
+        {" Dana ", " Reed ", "Dana Reed"},
         {"Anneliese", "Abcdefghijklmno", "Anneliese Abcdefghijklmno"}, // exactly 25
         {"Anneliese", "Abcdefghijklmnop", "Anneliese A."},             // 26 in full
         {"Maximiliana-Josefine", "Worthington", "Maximiliana-Josefine W."},

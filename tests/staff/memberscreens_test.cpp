@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -413,3 +414,71 @@ TEST_F(MemberManagement, UpArrowStopsAtALockedField)
 }
 
 } // namespace
+
+// A member number with a letter outside A-Z: the maintenance screen's capitals leave that
+// letter alone, so the member is found, changed and deleted; a near twin is never added.
+TEST_F(MemberScreens, AnAccentedMemberNumberIsFoundAndItsNearTwinRefused)
+{
+    t.main.nextMemberNumber = QStringLiteral("zé00001");
+    openAddMember(t.services, &owner);
+    auto* add = screen<frmAddMember>();
+    typeMember(add, QStringLiteral("07/04/85"));
+    QTest::keyClick(field(add, 12), Qt::Key_Return);
+    ASSERT_EQ(memberCount(), 1) << t.dialogs.lastMessageText().toStdString();
+
+    t.main.nextMemberNumber = QStringLiteral("ZÉ00001");
+    openAddMember(t.services, &owner);
+    add = screen<frmAddMember>();
+    typeMember(add, QStringLiteral("07/04/85"));
+    QTest::keyClick(field(add, 12), Qt::Key_Return);
+    EXPECT_EQ(memberCount(), 1);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Add Member Error"));
+    EXPECT_TRUE(t.dialogs.lastMessageText().contains(
+        QStringLiteral("Member number ZÉ00001 differs from member number zé00001 only in the "
+                       "case of a letter outside A to Z")));
+    add->close();
+
+    openMemberManagement(t.services, &owner);
+    auto* m = screen<frmMemberManagement>();
+    button(m, "cmdEditMember")->click();
+    field(m, 12)->setText(QStringLiteral("zé00001")); // QTest types ASCII only
+    QTest::keyClick(field(m, 12), Qt::Key_Return);
+    EXPECT_EQ(field(m, 12)->text(), QStringLiteral("zé00001")); // the loaded member's number
+    ASSERT_EQ(field(m, 3)->text(), QStringLiteral("Carter")) << t.dialogs.lastMessageText().toStdString();
+    type(m, 3, QStringLiteral("Carver"));
+    button(m, "cmdApplyChanges")->click();
+    EXPECT_EQ(RecordSet::onTable(t.database.db(), QStringLiteral("tblMember"))
+                  .field(QStringLiteral("lastName")).toText(),
+              QStringLiteral("Carver"));
+
+    button(m, "cmdEditMember")->click();
+    field(m, 12)->setText(QStringLiteral("zé00001"));
+    QTest::keyClick(field(m, 12), Qt::Key_Return);
+    t.dialogs.answerMessage(DialogButton::Yes);
+    button(m, "cmdDeleteMember")->click();
+    EXPECT_EQ(memberCount(), 0);
+}
+
+// The file moved away under the running program: the member is not "stored" into a file that
+// is no longer at its place; the box names the file and says what to do, the screen keeps
+// everything typed, and once the file is back the same Enter stores the member.
+TEST_F(MemberScreens, AddMemberWhileTheFileIsAwayIsRefusedUntilItIsBack)
+{
+    t.main.nextMemberNumber = QStringLiteral("ZM00009");
+    openAddMember(t.services, &owner);
+    QPointer<frmAddMember> add = screen<frmAddMember>();
+    typeMember(add, QStringLiteral("07/04/85"));
+    const QString away = t.database.folder() + QStringLiteral("/moved.mdb");
+    ASSERT_TRUE(QFile::rename(t.database.path(), away));
+    QTest::keyClick(field(add, 12), Qt::Key_Return);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+    EXPECT_TRUE(t.dialogs.lastMessageText().contains(t.database.path()));
+    EXPECT_TRUE(t.dialogs.lastMessageText().contains(QLatin1String("Nothing was stored")));
+    ASSERT_FALSE(add.isNull());
+    EXPECT_EQ(field(add, 3)->text(), QStringLiteral("Carter"));
+
+    ASSERT_TRUE(QFile::rename(away, t.database.path()));
+    EXPECT_EQ(memberCount(), 0);
+    QTest::keyClick(field(add, 12), Qt::Key_Return);
+    EXPECT_EQ(memberCount(), 1);
+}

@@ -1,6 +1,7 @@
 #include "tests/support/oldfiles.h"
 
 #include <QFile>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -77,4 +78,75 @@ QStringList catalogOf(const QString& path)
     });
     catalog.sort();
     return catalog;
+}
+
+QStringList rowsInEveryVersion1Table()
+{
+    const QString member = QStringLiteral(
+        "INSERT INTO tblMember (memberID, firstName, lastName, address1, city, state, zipCode, "
+        "dateOfBirth, gender) VALUES ('%1', '%2', 'Doe', '1 Main St', 'Anchorage', 'AK', "
+        "'99501', '1988-07-04 00:00:00', 'F')");
+    return {
+        QStringLiteral("INSERT INTO tblSettings (currentTill, businessName, taxRate) "
+                       "VALUES ('1', 'Corner Pocket', 7.25)"),
+        QStringLiteral("INSERT INTO tblTill (empid, startingCash, currentCash) "
+                       "VALUES ('1', 1500000, 1750000)"),
+        QStringLiteral("INSERT INTO tblClosedTill (hundreds, pennies, dateClosed) "
+                       "VALUES (2, 17, '2026-12-01 22:00:00')"),
+        QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn) "
+                       "VALUES (1, 1, '2026-12-22 09:00:00')"),
+        QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1) VALUES (1, 8.0)"),
+        QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, active, playerTableCost) "
+                       "VALUES (1, 1, 1, 40000)"),
+        QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
+                       "VALUES ('COKE', 'Coke', 15000)"),
+        QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, \"table\", player) "
+                       "VALUES (7, 'COKE', 1, 1)"),
+        QStringLiteral("INSERT INTO tblTransaction (transactionDate, totalCost, amountPaidCash) "
+                       "VALUES ('2026-12-21 18:30:00', 15000, 20000)"),
+        QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID) VALUES (1, 'COKE')"),
+        QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
+                       "VALUES ('boss', 'Pat', 'Owner')"),
+        QStringLiteral("INSERT INTO tblEmployeeSecurity (empid, payrate, employeeManagement) "
+                       "VALUES ('boss', 12.5, 1)"),
+        member.arg(QStringLiteral("0000001"), QStringLiteral("Jane")),
+        member.arg(QStringLiteral("0000002"), QStringLiteral("John")),
+    };
+}
+
+QStringList rowsOf(const QString& path, const QString& columnsFrom)
+{
+    QList<QPair<QString, QStringList>> tables;
+    withConnection(columnsFrom, [&](QSqlDatabase& db) {
+        QSqlQuery names(db);
+        names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                  "name NOT LIKE 'sqlite_%' ORDER BY name"));
+        while (names.next()) {
+            QSqlQuery info(db);
+            info.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                          .arg(names.value(0).toString()));
+            QStringList columns;
+            while (info.next())
+                columns << u'"' + info.value(0).toString() + u'"';
+            tables.append({names.value(0).toString(), columns});
+        }
+    });
+    QStringList rows;
+    withConnection(path, [&](QSqlDatabase& db) {
+        for (const auto& [table, columns] : tables) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                            .arg(columns.join(u','), table))) {
+                rows << table + QStringLiteral(": ") + q.lastError().text();
+                continue;
+            }
+            while (q.next()) {
+                QStringList values;
+                for (int i = 0; i < columns.size(); ++i)
+                    values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+                rows << table + QStringLiteral(": ") + values.join(u'|');
+            }
+        }
+    });
+    return rows;
 }

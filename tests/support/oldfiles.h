@@ -12,3 +12,10 @@ void createFileAtVersion(const QString& path, int version, const QStringList& se
 // The tables and indexes of a file as normalised CREATE statements, sorted, for comparing the
 // catalog of an upgraded file with that of a new one.
 QStringList catalogOf(const QString& path);
+
+// Rows in every table of a version-1 file (two members share a last name), for seedSql.
+QStringList rowsInEveryVersion1Table();
+
+// Every row of every table of the file at path, as text, over the columns the file at
+// columnsFrom has (an older file's): what an upgrade must keep.
+QStringList rowsOf(const QString& path, const QString& columnsFrom);

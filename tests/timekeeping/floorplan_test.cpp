@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/tablechanges.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/recordingshell.h"
@@ -201,4 +202,42 @@ TEST(FloorPlan, LayoutFromALargerDisplayShrinksToFitTheFloor)
     EXPECT_EQ(f.floor.tableButton(2)->geometry(),
               QRect(twipsToPixels(3000), twipsToPixels(3000), twipsToPixels(3000),
                     twipsToPixels(1500)));
+}
+
+// An announced table is drawn again as stored (after a sale, the tables it signed out); the
+// others stay as drawn.
+TEST(FloorPlan, RedrawingChangedTablesLeavesTheOthersAlone)
+{
+    FloorFixture f;
+    for (int table = 1; table <= 3; ++table)
+        fixturePoolTable(f.db(), table);
+    fixtureSignIn(f.db(), f.t.clock, 1, 2);
+    fixtureSignIn(f.db(), f.t.clock, 3, 4);
+    f.floor.redrawTables();
+    ASSERT_EQ(f.floor.buttonColor(3), f.floor.buttonColor(1)); // both occupied
+    const QColor free = f.floor.buttonColor(2);
+
+    // Table 3 is sold and signed out; table 1 gains a player the floor was not told of.
+    f.db().write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = 3"));
+    f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0 WHERE tableNo = 3"));
+    f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 3 WHERE tableNo = 1"));
+    announceTablesChanged(f.t.services, {3}, Repricing::None);
+    EXPECT_EQ(f.floor.buttonColor(3), free);
+    EXPECT_TRUE(f.floor.redTableNo(3)->isHidden());
+    EXPECT_TRUE(f.floor.redPlayer(3)->isHidden());
+    EXPECT_FALSE(f.floor.tableButton(3)->isHidden());
+    EXPECT_EQ(f.floor.redPlayer(1)->text(), QStringLiteral("Plyr=2"));
+
+    // A table coming back into play is drawn occupied with its count.
+    fixtureSignIn(f.db(), f.t.clock, 3, 5);
+    announceTablesChanged(f.t.services, {3}, Repricing::None);
+    EXPECT_EQ(f.floor.buttonColor(3), f.floor.buttonColor(1));
+    EXPECT_FALSE(f.floor.redPlayer(3)->isHidden());
+    EXPECT_EQ(f.floor.redPlayer(3)->text(), QStringLiteral("Plyr=5"));
+
+    // A table the floor does not show yet draws the whole floor.
+    fixturePoolTable(f.db(), 4);
+    announceTablesChanged(f.t.services, {4}, Repricing::None);
+    EXPECT_FALSE(f.floor.tableButton(4)->isHidden());
+    EXPECT_EQ(f.floor.redPlayer(1)->text(), QStringLiteral("Plyr=3"));
 }

@@ -209,8 +209,8 @@ TEST(SignIn, MembersAndNamesAreStoredWithTheTablesTimes)
 TEST(SignIn, MemberNumbersOnFileFillTheNameOthersAreMarked)
 {
     MainScreenFixture f;
-    fixtureMember(f.db(), QStringLiteral("ZM00001"), QStringLiteral("Fast"),
-                  QStringLiteral("Eddie"));
+    fixtureMember(f.db(), QStringLiteral("ZM00001"), QStringLiteral("Reed"),
+                  QStringLiteral("Dana"));
     fixtureMember(f.db(), QStringLiteral("ZM00002"), QStringLiteral("Nine"),
                   QStringLiteral("Ball"));
     f.db().write(QStringLiteral("UPDATE tblMember SET expiration = ? WHERE memberID = ?"),
@@ -227,7 +227,7 @@ TEST(SignIn, MemberNumbersOnFileFillTheNameOthersAreMarked)
     {
         const char* mark;
         const char* name;
-    } rows[] = {{"Member", "Eddie Fast"}, {"Expired", "Ball Nine"}, {"Not on file", ""},
+    } rows[] = {{"Member", "Dana Reed"}, {"Expired", "Ball Nine"}, {"Not on file", ""},
                 {"Member", " Joe"}};
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The moment the fixture's players started: the hand-off's accrual adds nothing here.
+const QDateTime kNow(QDate(2026, 12, 22), QTime(9, 0));
+
 class SignOut : public ::testing::Test
 {
 protected:
@@ -32,7 +35,7 @@ TEST_F(SignOut, WholeTableHandsOverActiveAndPausedTableTimeWithoutOpenOrders)
     fixturePlayer(db(), 3, 1, true, money(9.00));
 
     Globals globals;
-    setHandOff(globals, wholeTableHandOff(db(), 2));
+    setHandOff(globals, wholeTableHandOff(db(), kNow, 2));
 
     EXPECT_EQ(globals.saleTableNo, 2);
     EXPECT_EQ(globals.salePlayerNo, 0);
@@ -44,7 +47,7 @@ TEST_F(SignOut, OnePlayerHandsOverHisOwnTableTime)
     fixturePlayer(db(), 2, 1, true, money(3.25));
     fixturePlayer(db(), 2, 3, false, money(1.50), money(2.00));
 
-    const auto handOff = playerHandOff(db(), 2, 3);
+    const auto handOff = playerHandOff(db(), kNow, 2, 3);
     ASSERT_TRUE(handOff.has_value());
     Globals globals;
     setHandOff(globals, *handOff);
@@ -52,8 +55,8 @@ TEST_F(SignOut, OnePlayerHandsOverHisOwnTableTime)
     EXPECT_EQ(globals.salePlayerNo, 3);
     EXPECT_EQ(globals.saleTableCost, money(1.50));
 
-    EXPECT_FALSE(playerHandOff(db(), 2, 2).has_value());
-    EXPECT_FALSE(playerHandOff(db(), 1, 1).has_value());
+    EXPECT_FALSE(playerHandOff(db(), kNow, 2, 2).has_value());
+    EXPECT_FALSE(playerHandOff(db(), kNow, 1, 1).has_value());
 }
 
 TEST_F(SignOut, ResetTablesClearsPlayersAlarmsAndTheirOpenOrders)

@@ -12,6 +12,7 @@
 #include "timekeeping/summarypanel.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
+#include "tests/support/memberfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
 #include "ui/controlarray.h"
@@ -149,7 +150,7 @@ TEST_F(StatusPanelTest, AllPausedTableShowsNoRate)
     EXPECT_EQ(text(QStringLiteral("lblCurrentRate")), QStringLiteral("\u2014"));
 }
 
-TEST_F(StatusPanelTest, PauseWithYesPricesThePlayerAndRebuildsTheSummary)
+TEST_F(StatusPanelTest, PauseWithYesBillsTheTableAtTheOldCountAndRebuildsTheSummary)
 {
     signIn(2);
     open();
@@ -166,8 +167,9 @@ TEST_F(StatusPanelTest, PauseWithYesPricesThePlayerAndRebuildsTheSummary)
     EXPECT_EQ(storedPlayerCost(f.db(), 2, 2), money(0.0667));
     EXPECT_EQ(rowText("txtPlayerAmount", 2), QStringLiteral("$0.07"));
     EXPECT_EQ(plyr(), QStringLiteral("Plyr=1"));
-    // The rebuild priced the other player's minute with the new count: 12.00 / 1.
-    EXPECT_EQ(storedPlayerCost(f.db(), 2, 1), money(0.20));
+    // The other player's minute was played two at the table: billed at 8.00 / 2 before the
+    // count changed, and the rebuild right after adds nothing.
+    EXPECT_EQ(storedPlayerCost(f.db(), 2, 1), money(0.0667));
     EXPECT_TRUE(f.main().summary().lines().value(1).contains(QStringLiteral("1(1)")));
     EXPECT_EQ(text(QStringLiteral("lblCurrentRate")), QStringLiteral("$12.00/Hour"));
     EXPECT_TRUE(status().isShown());
@@ -273,6 +275,33 @@ TEST_F(StatusPanelTest, AddPlayerBoxTakesLettersAsTextAndAddsAnActivePlayer)
     f.type(QStringLiteral("A\x1b"));
     EXPECT_FALSE(shown(QStringLiteral("picAddPlayer")));
     EXPECT_TRUE(status().isShown());
+}
+
+TEST_F(StatusPanelTest, AddPlayerBoxLooksTheMemberNumberUp)
+{
+    fixtureMember(f.db(), QStringLiteral("ZM00001"), QStringLiteral("Reed"),
+                  QStringLiteral("Dana"));
+    f.db().write(QStringLiteral("UPDATE tblMember SET expiration = ? WHERE memberID = ?"),
+                 {QStringLiteral("2026-12-21 00:00:00"), QStringLiteral("ZM00001")});
+    signIn(1);
+    open();
+    const QString mark = QStringLiteral("lblNewMemberCheck");
+    f.type(QStringLiteral("Azm00001\n"));
+    EXPECT_EQ(text(mark), QStringLiteral("Expired"));
+    EXPECT_EQ(text(QStringLiteral("txtNewName")), QStringLiteral("Dana Reed"));
+    f.type(QStringLiteral("\nN")); // back to the number: another one, not on file
+    f.find<QLineEdit>(QStringLiteral("txtNewMember"))->selectAll();
+    f.type(QStringLiteral("X1\n"));
+    EXPECT_EQ(text(mark), QStringLiteral("Not on file"));
+    EXPECT_EQ(text(QStringLiteral("txtNewName")), QStringLiteral("Dana Reed"));
+    f.type(QStringLiteral("\nY")); // the mark stops nothing
+    const StoredPlayer p = storedPlayer(f.db(), 2, 2);
+    ASSERT_TRUE(p.found);
+    EXPECT_EQ(p.memberID, QStringLiteral("X1"));
+    EXPECT_EQ(p.name, QStringLiteral("Dana Reed"));
+    f.type(QStringLiteral("A"));
+    EXPECT_EQ(text(mark), QString());
+    EXPECT_EQ(text(QStringLiteral("txtNewName")), QString());
 }
 
 TEST_F(StatusPanelTest, TenthPlayerIsRefusedWithAMessage)

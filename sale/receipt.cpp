@@ -1,0 +1,154 @@
+#include "sale/receipt.h"
+
+#include <QSqlQuery>
+
+#include "core/services.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "data/typedtext.h"
+#include "sale/items.h"
+#include "ui/moneytext.h"
+
+namespace {
+
+constexpr int kReceiptFontSize = 9;
+
+PrintLine line(const QString& text, bool bold = false)
+{
+    return PrintLine{text, kReceiptFontSize, bold, false};
+}
+
+// Text on the left, an amount on the right; a left text too long for both goes on a line of
+// its own above.
+QList<PrintLine> columns(const QString& left, const QString& right, bool bold = false)
+{
+    const qsizetype room = kReceiptWidth - right.size() - 1;
+    if (left.size() <= room)
+        return {line(left + QString(kReceiptWidth - left.size() - right.size(), u' ') + right,
+                     bold)};
+    return {line(left.left(kReceiptWidth), bold),
+            line(right.rightJustified(kReceiptWidth), bold)};
+}
+
+QString centred(const QString& text)
+{
+    const qsizetype pad = std::max<qsizetype>(0, (kReceiptWidth - text.size()) / 2);
+    return QString(pad, u' ') + text;
+}
+
+QString quantityText(double quantity)
+{
+    return QString::number(quantity, 'g', 10);
+}
+
+const QString kRule(kReceiptWidth, u'-');
+
+} // namespace
+
+std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionID)
+{
+    RecordSet row = RecordSet::onQuery(db, QStringLiteral("tblTransaction"),
+                                       Criteria::eq(QStringLiteral("transactionID"),
+                                                    transactionID));
+    if (row.eof())
+        return std::nullopt;
+    PostedSaleRecord sale;
+    sale.transactionID = transactionID;
+    sale.transactionDate = row[QStringLiteral("transactionDate")].toDateTime();
+    sale.till = row[QStringLiteral("empid")].toText();
+    sale.total = row[QStringLiteral("totalCost")].toCurrency();
+    sale.paidCash = row[QStringLiteral("amountPaidCash")].toCurrency();
+    sale.paidCheck = row[QStringLiteral("amountPaidCheck")].toCurrency();
+    sale.paidCredit = row[QStringLiteral("amountPaidCredit")].toCurrency();
+    sale.change = row[QStringLiteral("Change")].toCurrency();
+
+    QSqlQuery q = db.read(QStringLiteral("SELECT l.itemID, l.quantity, l.linePrice, "
+                                         "i.itemDescription FROM tblLineItem l "
+                                         "LEFT JOIN tblItem i ON i.itemID = l.itemID "
+                                         "WHERE l.transactionID = ? ORDER BY l.rowid"),
+                          {transactionID});
+    while (q.next()) {
+        const QString description = q.value(3).toString();
+        sale.lines.append({description.isEmpty() ? q.value(0).toString() : description,
+                           q.value(1).toDouble(), Currency::fromUnits(q.value(2).toLongLong())});
+    }
+    return sale;
+}
+
+QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRecord& sale,
+                              bool copy)
+{
+    QList<PrintLine> lines;
+    QString header = businessHeader;
+    while (header.endsWith(u'\n'))
+        header.chop(1);
+    for (const QString& part : header.split(u'\n')) {
+        if (!part.isEmpty())
+            lines << line(centred(part.left(kReceiptWidth)));
+    }
+    if (copy)
+        lines << line(centred(QStringLiteral("*** Copy ***")), true);
+    lines << line(kRule);
+    lines << columns(QStringLiteral("Transaction"), QString::number(sale.transactionID));
+    lines << columns(QStringLiteral("Date"),
+                     sale.transactionDate.isValid() ? generalDateText(sale.transactionDate)
+                                                    : QString());
+    lines << columns(QStringLiteral("Till"), sale.till);
+    lines << line(kRule);
+
+    Currency subTotal;
+    for (const PostedSaleRecord::Line& l : sale.lines) {
+        subTotal += l.linePrice;
+        if (l.quantity == 1.0) {
+            lines << columns(l.description, moneyText(l.linePrice));
+        } else {
+            lines << line(l.description.left(kReceiptWidth));
+            lines << columns(QStringLiteral("  Qty ") + quantityText(l.quantity),
+                             moneyText(l.linePrice));
+        }
+    }
+    lines << line(kRule);
+    // The figures as printed, in cents, so the tax line is what makes them add up.
+    const Currency shownSubTotal = Currency::fromCents(roundedCents(subTotal));
+    const Currency shownTotal = Currency::fromCents(roundedCents(sale.total));
+    lines << columns(QStringLiteral("Sub-Total"), moneyText(shownSubTotal));
+    lines << columns(QStringLiteral("Tax"), moneyText(shownTotal - shownSubTotal));
+    lines << columns(QStringLiteral("Total"), moneyText(shownTotal), true);
+    const struct
+    {
+        const char* name;
+        Currency amount;
+    } tenders[] = {{"Cash", sale.paidCash}, {"Check", sale.paidCheck}, {"Credit", sale.paidCredit}};
+    for (const auto& tender : tenders) {
+        if (!tender.amount.isZero())
+            lines << columns(QString::fromLatin1(tender.name), moneyText(tender.amount));
+    }
+    lines << columns(QStringLiteral("Change"), moneyText(sale.change));
+    lines << line(kRule);
+    lines << line(centred(QStringLiteral("Thank you!")));
+    return lines;
+}
+
+DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
+{
+    DocumentOutput out;
+    std::optional<PostedSaleRecord> sale;
+    try {
+        sale = loadPostedSale(services.db, transactionID);
+    } catch (const DbError& e) {
+        out.error = e.text();
+        return out;
+    }
+    if (!sale) {
+        out.error = QStringLiteral("Transaction %1 is not on file.").arg(transactionID);
+        return out;
+    }
+    const QDate day = sale->transactionDate.isValid() ? sale->transactionDate.date()
+                                                      : services.clock.today();
+    const QString number = QString::number(transactionID) + (copy ? QStringLiteral("-copy")
+                                                                  : QString());
+    return outputDocument(services, DocumentKind::Receipt, number, day,
+                          receiptLines(services.globals.businessHeader, *sale, copy));
+}

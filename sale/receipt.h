@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "core/documentoutput.h"
+#include "data/currency.h"
+#include "ui/reportprinter.h"
+
+class Database;
+struct Services;
+
+// One posted sale as its rows hold it.
+struct PostedSaleRecord
+{
+    struct Line
+    {
+        QString description; // the item's description, or the stored text (table time)
+        double quantity = 0;
+        Currency linePrice;
+    };
+    qint64 transactionID = 0;
+    QDateTime transactionDate;
+    QString till;
+    Currency total; // totalCost
+    Currency paidCash;
+    Currency paidCheck;
+    Currency paidCredit;
+    Currency change;
+    QList<Line> lines; // in the order they were stored
+};
+
+// The posted sale with that transaction number, or nothing. Throws DbError.
+std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionID);
+
+// Characters on one line of a receipt: what an 80 mm roll holds at the receipt's font.
+constexpr int kReceiptWidth = 32;
+
+// The customer's receipt of a posted sale, 32 characters wide: the business header, the
+// transaction number, date and time and till, every line with its quantity and price, the
+// sub-total (the sum of the lines), tax (the total less the sub-total, so the printed
+// figures add up), total, each tender taken, change. A copy says so under the header.
+QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRecord& sale,
+                              bool copy);
+
+// Prints (or writes as PDF, as the settings say) the receipt of a posted sale. Never
+// changes the sale. A sale not on file is Failed with the reason.
+DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy);

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "app/startup.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/transaction.h"
+#include "tests/support/testdb.h"
+#include "ui/scripteddialogs.h"
+
+namespace {
+
+// Every file of a folder with a hash of its bytes: "nothing was changed or added".
+std::map<QString, QByteArray> folderState(const QString& folder)
+{
+    std::map<QString, QByteArray> state;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(QDir(folder).filePath(name));
+        f.open(QIODevice::ReadOnly);
+        state[name] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    return state;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Runs statements on path through a plain SQLite connection, as another program would.
+void runSql(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("filecases"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        for (const QString& s : statements) {
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(s)) << s.toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("filecases"));
+}
+
+// A file of ours with a few tills, closed, as the program leaves it.
+void ourFile(const QString& path)
+{
+    QTemporaryDir scratch;
+    {
+        TestDatabase t;
+        for (int i = 1; i <= 40; ++i)
+            fixtureTill(t.db(), QStringLiteral("T%1").arg(i));
+        t.close();
+        ASSERT_TRUE(QFile::copy(t.path(), path));
+    }
+}
+
+// Overwrites the page header of tblTill's b-tree: one damaged table, the rest intact.
+void damageTillTable(const QString& path)
+{
+    int rootPage = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("rootpage"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master "
+                                          "WHERE name = 'tblTill'")) && q.next());
+        rootPage = q.value(0).toInt();
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rootpage"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(rootPage - 1) * 4096));
+    f.write(QByteArray(8, '\x7f'));
+}
+
+// Root writes anything; read-only cases are opened as "nobody" when the tests run as root.
+class UnprivilegedUser
+{
+public:
+    UnprivilegedUser()
+    {
+        if (geteuid() != 0)
+            return;
+        const passwd* nobody = getpwnam("nobody");
+        m_switched = nobody && seteuid(nobody->pw_uid) == 0;
+    }
+    ~UnprivilegedUser()
+    {
+        if (m_switched)
+            (void)seteuid(0);
+    }
+    bool usable() const { return geteuid() != 0; }
+
+private:
+    bool m_switched = false;
+};
+
+struct FileCase
+{
+    const char* name;
+    // Prepares the folder; the program then opens folder/tavoro.mdb.
+    std::function<void(const QString& folder, const QString& path)> prepare;
+    Database::OpenStatus status;
+    const char* says;         // a part of the message
+    bool readOnly = false;    // opened as a user who may not write what prepare locked
+    // Set for a file that changes under the running program: the open succeeds, this runs,
+    // and the next write must be refused with the message.
+    std::function<void(const QString& folder, const QString& path)> whileRunning = {};
+};
+
+// The files of a folder apart from those of the running session (log, index, lock).
+std::map<QString, QByteArray> withoutSessionFiles(std::map<QString, QByteArray> state)
+{
+    std::erase_if(state, [](const auto& entry) {
+        return entry.first.endsWith(QLatin1String("-wal")) ||
+               entry.first.endsWith(QLatin1String("-shm")) ||
+               entry.first.endsWith(QLatin1String(".lock"));
+    });
+    return state;
+}
+
+const FileCase kOpenCases[] = {
+    {"text file",
+     [](const QString&, const QString& path) {
+         writeBytes(path, QByteArray("these are not the tables you are looking for\n").repeated(200));
+     },
+     Database::OpenStatus::NotADatabase, "is not a Tavoro database"},
+    {"empty file", [](const QString&, const QString& path) { writeBytes(path, QByteArray()); },
+     Database::OpenStatus::WrongSchema, "is not a Tavoro database"},
+    {"foreign SQLite file",
+     [](const QString&, const QString& path) {
+         runSql(path, {QStringLiteral("CREATE TABLE t (x)"),
+                       QStringLiteral("INSERT INTO t VALUES (1)")});
+     },
+     Database::OpenStatus::WrongSchema, "is not a Tavoro database"},
+    {"one damaged page",
+     [](const QString&, const QString& path) {
+         ourFile(path);
+         damageTillTable(path);
+     },
+     Database::OpenStatus::Damaged, "is damaged: "},
+    {"newer user_version",
+     [](const QString&, const QString& path) {
+         ourFile(path);
+         runSql(path, {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1)});
+     },
+     Database::OpenStatus::NewerVersion, "written by a newer version of Tavoro"},
+    {"leftover -wal without its file",
+     [](const QString&, const QString& path) {
+         writeBytes(path + QStringLiteral("-wal"), QByteArray(4096, '\x37'));
+     },
+     Database::OpenStatus::LeftoverLog, "tavoro.mdb-wal"},
+    {"leftover -journal without its file",
+     [](const QString&, const QString& path) {
+         writeBytes(path + QStringLiteral("-journal"), QByteArray(512, '\x11'));
+     },
+     Database::OpenStatus::LeftoverLog, "tavoro.mdb-journal"},
+    {"read-only file",
+     [](const QString& folder, const QString& path) {
+         ourFile(path);
+         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         ::chmod(QFile::encodeName(folder).constData(), 0777);
+     },
+     Database::OpenStatus::ReadOnly, "cannot be written (the file is read-only", true},
+    {"read-only folder",
+     [](const QString& folder, const QString& path) {
+         ourFile(path);
+         ::chmod(QFile::encodeName(path).constData(), 0666);
+         ::chmod(QFile::encodeName(folder).constData(), 0555);
+     },
+     Database::OpenStatus::ReadOnly, "cannot be written (its folder", true},
+    {"deleted while the program runs", [](const QString&, const QString& path) { ourFile(path); },
+     Database::OpenStatus::Ok, "was deleted, moved or replaced", false,
+     [](const QString&, const QString& path) { QFile::remove(path); }},
+    {"replaced while the program runs", [](const QString&, const QString& path) { ourFile(path); },
+     Database::OpenStatus::Ok, "was deleted, moved or replaced", false,
+     [](const QString& folder, const QString& path) {
+         const QString other = QDir(folder).filePath(QStringLiteral("other.mdb"));
+         ourFile(other);
+         ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+     }},
+    {"moved away while the program runs", [](const QString&, const QString& path) { ourFile(path); },
+     Database::OpenStatus::Ok, "was deleted, moved or replaced", false,
+     [](const QString& folder, const QString& path) {
+         QFile::rename(path, QDir(folder).filePath(QStringLiteral("elsewhere.mdb")));
+     }},
+    {"read-only folder, no file yet",
+     [](const QString& folder, const QString&) {
+         ::chmod(QFile::encodeName(folder).constData(), 0555);
+     },
+     Database::OpenStatus::ReadOnly, "cannot be written (its folder", true},
+};
+
+} // namespace
+
+// Every file the program cannot or must not use is refused with a message that names it and
+// says what is wrong, and the folder is left exactly as it was: no byte changed, no log or
+// lock file left, nothing created. A file deleted, moved or replaced under the running
+// program takes no write: the next one is refused, and whatever is at the path now is kept.
+TEST(FileCases, RefusedAtOpenWithTheirOwnMessageAndLeftByteForByte)
+{
+    for (const FileCase& c : kOpenCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+        c.prepare(dir.path(), path);
+        if (c.whileRunning) {
+            auto opened = Database::open(path);
+            ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+            c.whileRunning(dir.path(), path);
+            const auto before = withoutSessionFiles(folderState(dir.path()));
+            try {
+                Transaction t(*opened.db);
+                opened.db->write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('new')"));
+                t.commit();
+                ADD_FAILURE() << "the write was taken";
+            } catch (const FileGoneError& e) {
+                EXPECT_TRUE(e.text().contains(path)) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QLatin1String(c.says))) << e.text().toStdString();
+            }
+            EXPECT_THROW(opened.db->write(QStringLiteral("DELETE FROM tblTill")), FileGoneError);
+            EXPECT_EQ(withoutSessionFiles(folderState(dir.path())), before);
+            opened.db.reset();
+            EXPECT_EQ(withoutSessionFiles(folderState(dir.path())), before);
+            continue;
+        }
+        const auto before = folderState(dir.path());
+        Database::OpenResult result;
+        if (c.readOnly) {
+            UnprivilegedUser user;
+            if (!user.usable()) {
+                ADD_FAILURE() << "no unprivileged user to test as";
+                continue;
+            }
+            result = Database::open(path);
+        } else {
+            result = Database::open(path);
+        }
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        if (qEnvironmentVariableIsSet("SHOW_MESSAGES"))
+            std::printf("%s\n", qPrintable(result.problem));
+        EXPECT_EQ(result.db, nullptr);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_TRUE(result.problem.contains(path)) << result.problem.toStdString();
+        EXPECT_TRUE(result.problem.contains(QLatin1String(c.says))) << result.problem.toStdString();
+        if (c.status == Database::OpenStatus::NewerVersion) {
+            EXPECT_FALSE(result.problem.contains(QLatin1String("not a Tavoro database")));
+        }
+        EXPECT_EQ(folderState(dir.path()), before);
+    }
+}
+
+// The same files through the start-up: one box, never the first-start questions, nothing made.
+TEST(FileCases, StartUpNamesTheProblemAndNeverSetsUpANewFileBesideOldLogs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    writeBytes(path + QStringLiteral("-wal"), QByteArray(4096, '\x37'));
+    writeBytes(path + QStringLiteral("-shm"), QByteArray(32768, '\0'));
+    const auto before = folderState(dir.path());
+    ScriptedDialogs dialogs;
+    bool asked = false;
+    EXPECT_EQ(openOrCreateDatabase(
+                  path, dialogs,
+                  [&] {
+                      asked = true;
+                      return std::optional<FirstStartAnswers>();
+                  },
+                  QSizeF(24000, 11000)),
+              nullptr);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().kind, MessageKind::Critical);
+    EXPECT_TRUE(dialogs.lastMessageText().contains(path + QStringLiteral("-wal")));
+    EXPECT_TRUE(dialogs.lastMessageText().contains(path + QStringLiteral("-shm")));
+    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_THROW(Database::create(path), DbError);
+    EXPECT_EQ(folderState(dir.path()), before);
+}
