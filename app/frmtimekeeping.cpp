@@ -482,8 +482,11 @@ void frmTimeKeeping::onExit()
 
 void frmTimeKeeping::onEmployeeManagement()
 {
-    if (authorize(m_services, this, Right::employeeManagement))
+    if (const Access access = authorize(m_services, this, Right::employeeManagement)) {
+        if (auto* screen = qobject_cast<frmEmployee*>(m_employeeScreen.data()))
+            screen->setAuthorizedEmployee(access.empid);
         openEmployeeScreen();
+    }
 }
 
 void frmTimeKeeping::onMemberManagement()
@@ -494,8 +497,8 @@ void frmTimeKeeping::onMemberManagement()
 
 void frmTimeKeeping::onInventoryManagement()
 {
-    if (authorize(m_services, this, Right::changeInventory))
-        openInventoryScreen();
+    if (const Access access = authorize(m_services, this, Right::changeInventory))
+        openInventory(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::openEmployeeScreen()
@@ -512,10 +515,6 @@ void frmTimeKeeping::openMemberManagementScreen()
     openMemberManagement(m_services, this);
 }
 
-void frmTimeKeeping::openInventoryScreen()
-{
-    openInventory(m_services, this);
-}
 
 void frmTimeKeeping::onTableConfiguration()
 {
@@ -542,8 +541,8 @@ void frmTimeKeeping::onSalesJournal()
 
 void frmTimeKeeping::onSettings()
 {
-    if (authorize(m_services, this, Right::settings))
-        openSettings(m_services, this);
+    if (const Access access = authorize(m_services, this, Right::settings))
+        openSettings(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::onAddMember()
@@ -569,7 +568,7 @@ void frmTimeKeeping::onResetTables()
             return;
         if (m_status->isShown())
             m_status->closeTableStatus();
-        resetTables(m_services.db);
+        resetTables(m_services.db, m_services.clock);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

@@ -101,7 +101,6 @@ private:
     // What the three protected menu commands open once the login has granted their right.
     void openEmployeeScreen();
     void openMemberManagementScreen();
-    void openInventoryScreen();
 
     Services& m_services;
     LayoutMode* m_layout = nullptr;

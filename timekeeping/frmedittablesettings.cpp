@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
@@ -36,10 +37,12 @@ QString playerRateCaption(int players)
 
 } // namespace
 
-frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner)
+frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
+                                           const QString& employeeID)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services),
+      m_employeeID(employeeID),
       m_tableNo(services.globals.tableToEdit)
 {
     setObjectName(QStringLiteral("frmEditTableSettings"));
@@ -149,7 +152,8 @@ void frmEditTableSettings::save()
         // the table from now on.
         Transaction transaction(m_services.db);
         closeRunningIntervals(m_services.db, m_tableNo, m_services.clock.now());
-        if (!storeTableRates(m_services.db, m_tableNo, rates)) {
+        if (!storeTableRates(m_services.db, {m_services.clock.now(), m_employeeID}, m_tableNo,
+                             rates)) {
             reportMissingRow();
             reject();
             return;
@@ -242,9 +246,9 @@ bool frmEditTableSettings::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void editTableSettings(Services& services, QWidget* owner)
+void editTableSettings(Services& services, QWidget* owner, const QString& employeeID)
 {
-    frmEditTableSettings dialog(services, owner);
+    frmEditTableSettings dialog(services, owner, employeeID);
     if (dialog.load())
         dialog.exec();
 }

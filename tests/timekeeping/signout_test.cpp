@@ -4,6 +4,7 @@
 #include "data/dberror.h"
 #include "timekeeping/resettables.h"
 #include "timekeeping/signout.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
 #include "tests/support/testdb.h"
@@ -73,7 +74,7 @@ TEST_F(SignOut, ResetTablesClearsPlayersAlarmsAndTheirOpenOrders)
     // A sale being rung up at this moment keeps its lines.
     fixtureOpenOrder(db(), 13, QStringLiteral("COKE"), 1, money(1.50));
 
-    resetTables(db());
+    resetTables(db(), anyClock());
 
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblOpenOrders")), 1);
@@ -97,7 +98,7 @@ TEST_F(SignOut, ResetTablesLandsWholeOrNotAtAll)
 
     for (int failing = 1; failing <= 3; ++failing) {
         db().failNthWrite(failing);
-        EXPECT_THROW(resetTables(db()), DbError) << failing;
+        EXPECT_THROW(resetTables(db(), anyClock()), DbError) << failing;
         db().failNthWrite(0);
         EXPECT_EQ(dumpAllTables(db()), before) << failing;
     }
