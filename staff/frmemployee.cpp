@@ -524,6 +524,13 @@ void frmEmployee::onApplyChanges()
         return;
     bool changed = false;
     try {
+        const EmployeeEntry entry = entryOnScreen();
+        if (takesTheLastEmployeeManagement(m_services.db, m_editingEmployeeId, entry.rights)) {
+            m_services.dialogs.message(this, lastEmployeeManagementText(entry.fields[Id]),
+                                       MessageKind::Warning, kDataErrorTitle);
+            m_chkSecurity[4]->setFocus();
+            return;
+        }
         changed = changeEmployee(m_services.db, m_editingEmployeeId, entryOnScreen());
     } catch (const DbError& e) {
         showDatabaseError(e.text());
@@ -545,6 +552,17 @@ void frmEmployee::onDelete()
 {
     if (m_mode != Mode::Deleting || m_editingEmployeeId.isEmpty())
         return;
+    try {
+        if (takesTheLastEmployeeManagement(m_services.db, m_editingEmployeeId, std::nullopt)) {
+            m_services.dialogs.message(this, lastEmployeeManagementText(m_txtEmpInfo[Id]->text()),
+                                       MessageKind::Warning, QStringLiteral("Delete Employee"));
+            resetEmployeeScreen();
+            return;
+        }
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
     const QString text =
         QStringLiteral("Are you sure you want to remove\nemployee %1 (%2 %3) from the database?")
             .arg(m_txtEmpInfo[Id]->text().trimmed(), m_txtEmpInfo[FirstName]->text().trimmed(),

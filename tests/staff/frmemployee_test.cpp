@@ -445,3 +445,43 @@ TEST_F(EmployeeScreen, AccentedIdsAreFoundAsStoredAndANearTwinIsRefused)
     EXPECT_EQ(personalRows(db(), u"JÉ1"), 0);
     EXPECT_EQ(focused(), info(Id));
 }
+
+// The only holder of Employee Management can neither delete himself nor untick it: nobody
+// could open this screen again. Once another employee holds it, both go through.
+TEST_F(EmployeeScreen, TheLastEmployeeManagerIsNeverRemoved)
+{
+    db().write(QStringLiteral("UPDATE tblEmployeeSecurity SET employeeManagement = 1 "
+                              "WHERE empid = 'E1'"));
+    const QString refusal = lastEmployeeManagementText(QStringLiteral("E1"));
+
+    t.dialogs.answerMessage(DialogButton::Yes);
+    choose("cmdDeleteEmployee", QStringLiteral("e1"));
+    click("cmdDelete");
+    EXPECT_EQ(t.dialogs.lastMessageText(), refusal);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Delete Employee"));
+    EXPECT_EQ(personalRows(db(), u"E1"), 1);
+    EXPECT_EQ(securityRows(db(), u"E1"), 1);
+    expectIdle();
+
+    choose("cmdEditEmployee", QStringLiteral("E1"));
+    ASSERT_TRUE(right(4)->isChecked());
+    right(4)->setChecked(false);
+    QTest::keyClicks(password(), QStringLiteral("chalk"));
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.lastMessageText(), refusal);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
+    EXPECT_EQ(focused(), right(4));
+    EXPECT_TRUE(loadEmployee(db(), QStringLiteral("E1"))->rights[3]);
+
+    db().write(QStringLiteral("UPDATE tblEmployeeSecurity SET employeeManagement = 1 "
+                              "WHERE empid = 'B7'"));
+    const int boxes = t.dialogs.count();
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.count(), boxes) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_FALSE(loadEmployee(db(), QStringLiteral("E1"))->rights[3]);
+    t.dialogs.answerMessage(DialogButton::Yes);
+    choose("cmdDeleteEmployee", QStringLiteral("B7"));
+    click("cmdDelete");
+    EXPECT_EQ(t.dialogs.lastMessageText(), lastEmployeeManagementText(QStringLiteral("B7")));
+    EXPECT_EQ(personalRows(db(), u"B7"), 1);
+}
