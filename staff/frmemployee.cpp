@@ -44,12 +44,12 @@ constexpr PersonalBox kPersonalBoxes[kCount] = {
     {"Primary Phone", 10},
     {"Secondary Phone", 10},
     {"Gender", 1},
-    {"Date of Birth", 8},
-    {"Date of Hire", 8},
-    {"Date of Termination", 8},
+    {"Date of Birth", 10},
+    {"Date of Hire", 10},
+    {"Date of Termination", 10},
     {"Social Security Number", 9},
     {"Pay Rate", 0},
-    {"Date of Last Raise", 8},
+    {"Date of Last Raise", 10},
 };
 
 const QString kDatabaseErrorTitle = QStringLiteral("Database Error");
@@ -214,7 +214,6 @@ QWidget* frmEmployee::buildSecurityFrame()
     passwordLabel->setObjectName(QStringLiteral("lblPassword"));
     m_txtPassword = new QLineEdit(frame);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    m_txtPassword->setMaxLength(10);
     m_txtPassword->setEchoMode(QLineEdit::Password);
     m_txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     installFocusColors(m_txtPassword);
