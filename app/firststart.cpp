@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
@@ -88,7 +89,8 @@ QString validateFirstStart(const FirstStartAnswers& a)
     return QString();
 }
 
-void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& floorTwips)
+void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& floorTwips,
+                     const QDateTime& at)
 {
     const QString till = a.tillNumber.trimmed();
     RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblSettings"));
@@ -131,4 +133,10 @@ void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& flo
     security.update();
 
     addStarterFloor(db, a.starterTables, money(a.hourlyRate).value<Currency>(), floorTwips);
+
+    appendAudit(db, at, AuditAction::firstStart,
+                QStringLiteral("New file for \"%1\": till %2, first employee %3 with every "
+                               "right, %4 starter tables")
+                    .arg(a.businessName.trimmed(), till, a.employeeId.trimmed())
+                    .arg(a.starterTables));
 }

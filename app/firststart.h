@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSizeF>
 #include <QString>
 
@@ -35,5 +36,7 @@ QString validateFirstStart(const FirstStartAnswers& answers);
 
 // Fills a new database: the settings row, the till (assigned to this workstation), the first
 // employee holding every right, and the starter floor laid out in a grid on a floor of the
-// given size in twips. Throws DbError.
-void seedNewDatabase(Database& db, const FirstStartAnswers& answers, const QSizeF& floorTwips);
+// given size in twips; and the audit trail's first row, "First Start", at the moment `at`
+// (the file is made before the program's clock exists). Throws DbError.
+void seedNewDatabase(Database& db, const FirstStartAnswers& answers, const QSizeF& floorTwips,
+                     const QDateTime& at = QDateTime::currentDateTime());

@@ -17,6 +17,7 @@
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
+#include "journal/frmsalesjournal.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
@@ -256,6 +257,8 @@ void frmTimeKeeping::buildMenu()
                             &frmTimeKeeping::onAddMember);
     action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
+    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
+           QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
@@ -477,8 +480,11 @@ void frmTimeKeeping::onExit()
 
 void frmTimeKeeping::onEmployeeManagement()
 {
-    if (authorize(m_services, this, Right::employeeManagement))
+    if (const Access access = authorize(m_services, this, Right::employeeManagement)) {
+        if (auto* screen = qobject_cast<frmEmployee*>(m_employeeScreen.data()))
+            screen->setAuthorizedEmployee(access.empid);
         openEmployeeScreen();
+    }
 }
 
 void frmTimeKeeping::onMemberManagement()
@@ -489,8 +495,8 @@ void frmTimeKeeping::onMemberManagement()
 
 void frmTimeKeeping::onInventoryManagement()
 {
-    if (authorize(m_services, this, Right::changeInventory))
-        openInventoryScreen();
+    if (const Access access = authorize(m_services, this, Right::changeInventory))
+        openInventory(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::openEmployeeScreen()
@@ -507,10 +513,6 @@ void frmTimeKeeping::openMemberManagementScreen()
     openMemberManagement(m_services, this);
 }
 
-void frmTimeKeeping::openInventoryScreen()
-{
-    openInventory(m_services, this);
-}
 
 void frmTimeKeeping::onTableConfiguration()
 {
@@ -530,10 +532,15 @@ void frmTimeKeeping::onTillManagement()
         tillManagement->showScreen();
 }
 
+void frmTimeKeeping::onSalesJournal()
+{
+    openSalesJournal(m_services, this);
+}
+
 void frmTimeKeeping::onSettings()
 {
-    if (authorize(m_services, this, Right::settings))
-        openSettings(m_services, this);
+    if (const Access access = authorize(m_services, this, Right::settings))
+        openSettings(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::onAddMember()
@@ -559,7 +566,7 @@ void frmTimeKeeping::onResetTables()
             return;
         if (m_status->isShown())
             m_status->closeTableStatus();
-        resetTables(m_services.db);
+        resetTables(m_services.db, m_services.clock);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

@@ -95,6 +95,7 @@ private:
     void onInventoryManagement();
     void onTableConfiguration();
     void onTillManagement();
+    void onSalesJournal();
     void onSettings();
     void onAddMember();
     void onLookupMember();
@@ -102,7 +103,6 @@ private:
     // What the three protected menu commands open once the login has granted their right.
     void openEmployeeScreen();
     void openMemberManagementScreen();
-    void openInventoryScreen();
 
     Services& m_services;
     LayoutMode* m_layout = nullptr;

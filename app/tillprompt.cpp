@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 #include "core/settings.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "ui/dialogs.h"
@@ -40,7 +41,7 @@ bool runTillPrompt(Services& services, QWidget* parent)
         if (!answer.text.isEmpty() && tillOnFile(services, parent, answer.text))
             g.assignedTill = answer.text;
         try {
-            storeAssignedTill(services.db, g.assignedTill);
+            storeAssignedTill(services.db, services.clock.now(), g.assignedTill);
         } catch (const DbError& e) {
             services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));
         }

@@ -55,13 +55,14 @@ struct Hall
 QStringList naiveRebuild(Database& db, const Clock& clock)
 {
     const QDateTime now = clock.now();
-    QSqlQuery players = db.read(QStringLiteral("SELECT rowid, tableNo, timeActive FROM tblPlayer "
+    QSqlQuery players = db.read(QStringLiteral("SELECT rowid, tableNo, timeActive, "
+                                               "intervalBilled FROM tblPlayer "
                                                "WHERE active <> 0 ORDER BY rowid"));
-    QList<std::tuple<qint64, int, QString>> rows;
+    QList<std::tuple<qint64, int, QString, qint64>> rows;
     while (players.next())
         rows.append({players.value(0).toLongLong(), players.value(1).toInt(),
-                     players.value(2).toString()});
-    for (const auto& [rowId, tableNo, timeActive] : rows) {
+                     players.value(2).toString(), players.value(3).toLongLong()});
+    for (const auto& [rowId, tableNo, timeActive, billed] : rows) {
         QSqlQuery table = db.read(
             QStringLiteral("SELECT playersActive FROM tblPoolTable WHERE tableNo = ?"), {tableNo});
         table.next();
@@ -72,9 +73,10 @@ QStringList naiveRebuild(Database& db, const Clock& clock)
         const Currency price =
             intervalPrice(Currency::fromUnits(rates.value(active).toLongLong()), active,
                           elapsedSeconds(fromStoredDateTime(timeActive), now));
-        db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, "
+        db.write(QStringLiteral("UPDATE tblPlayer SET intervalBilled = ?, "
                                 "playerTableCost = playerTableCost + ? WHERE rowid = ?"),
-                 {storedDateTime(now), static_cast<qlonglong>(price.units()), rowId});
+                 {static_cast<qlonglong>(price.units()),
+                  static_cast<qlonglong>(price.units() - billed), rowId});
     }
     QStringList lines;
     QSqlQuery tables = db.read(QStringLiteral("SELECT tableNo, playersActive, playersInactive "

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "core/globals.h"
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
@@ -102,9 +104,60 @@ HallSettings readHallSettings(Database& db)
     return s;
 }
 
-void storeHallSettings(Database& db, const HallSettings& s)
+QString settingsChanges(const HallSettings& a, const HallSettings& b)
+{
+    QStringList parts;
+    const auto quoted = [](const QString& t) { return u'"' + t + u'"'; };
+    const auto yesNo = [](bool v) { return v ? QStringLiteral("yes") : QStringLiteral("no"); };
+    const auto text = [&](const char* name, const QString& x, const QString& y) {
+        if (x != y)
+            parts << QStringLiteral("%1 %2 -> %3").arg(QLatin1String(name), quoted(x), quoted(y));
+    };
+    const auto flag = [&](const char* name, bool x, bool y) {
+        if (x != y)
+            parts << QStringLiteral("%1 %2 -> %3").arg(QLatin1String(name), yesNo(x), yesNo(y));
+    };
+    text("business name", a.businessName, b.businessName);
+    text("street", a.businessStreet, b.businessStreet);
+    text("city", a.businessCity, b.businessCity);
+    text("state", a.businessState, b.businessState);
+    text("zip", a.businessZip, b.businessZip);
+    text("phone", a.businessPhone, b.businessPhone);
+    text("misc", a.businessMisc, b.businessMisc);
+    flag("tax", a.hasTax, b.hasTax);
+    if (a.taxRate != b.taxRate)
+        parts << QStringLiteral("tax rate %1 -> %2").arg(a.taxRate).arg(b.taxRate);
+    if (a.layoutBackColor != b.layoutBackColor)
+        parts << QStringLiteral("floor colour changed");
+    flag("print receipts", a.printReceipt, b.printReceipt);
+    text("receipt printer", a.receiptPrinter, b.receiptPrinter);
+    text("report printer", a.reportPrinter, b.reportPrinter);
+    flag("always PDF", a.alwaysPdf, b.alwaysPdf);
+    text("PDF folder", a.pdfFolder, b.pdfFolder);
+    flag("minimum charge", a.applyMinimumCharge, b.applyMinimumCharge);
+    flag("backups", a.backupsEnabled, b.backupsEnabled);
+    if (a.backupsToKeep != b.backupsToKeep)
+        parts << QStringLiteral("backups kept %1 -> %2").arg(a.backupsToKeep).arg(b.backupsToKeep);
+    static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                        "Friday", "Saturday", "Sunday"};
+    const auto hoursText = [](const OpeningHours& h) {
+        return h.closed ? QStringLiteral("closed") : h.opens + u'-' + h.closes;
+    };
+    for (int i = 0; i < 7; ++i) {
+        if (!(a.hours[i] == b.hours[i]))
+            parts << QStringLiteral("%1 %2 -> %3").arg(QLatin1String(kDays[i]),
+                                                        hoursText(a.hours[i]),
+                                                        hoursText(b.hours[i]));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings& s)
 {
     Transaction transaction(db);
+    const QString changes = settingsChanges(readHallSettings(db), s);
+    if (!changes.isEmpty())
+        appendAudit(db, stamp, AuditAction::settingsChanged, changes);
     RecordSet row = settingsRow(db);
     row.edit();
     row.setValue(QStringLiteral("businessName"), s.businessName);
@@ -162,12 +215,24 @@ QString buildBusinessHeader(const Globals& g)
     return header;
 }
 
-void storeAssignedTill(Database& db, const QString& till)
+void storeAssignedTill(Database& db, const QDateTime& at, const QString& till)
 {
+    const QString none = QStringLiteral("-1");
+    Transaction transaction(db);
     RecordSet settings = settingsRow(db);
+    const QString previous = text(settings, "currentTill");
+    const bool changed = previous != till;
+    // Each row carries the till of its moment: the old one signs out, the new one comes in.
+    if (changed && previous != none)
+        appendAudit(db, at, AuditAction::tillSignedOut,
+                    QStringLiteral("Till %1 signed out of this workstation").arg(previous));
     settings.edit();
     settings.setValue(QStringLiteral("currentTill"), till);
     settings.update();
+    if (changed && till != none)
+        appendAudit(db, at, AuditAction::tillAssigned,
+                    QStringLiteral("Till %1 assigned to this workstation").arg(till));
+    transaction.commit();
 }
 
 QString pdfFolderPath(const Database& db, const Globals& globals)

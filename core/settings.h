@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include <QDateTime>
 #include <QString>
 
 class Database;
+struct AuditStamp;
 struct Globals;
 
 // The hall's opening hours on one weekday (1 = Monday .. 7 = Sunday), times as "HH:MM". A
@@ -56,9 +58,14 @@ int loadSettings(Database& db, Globals& globals);
 // as open around the clock). Throws DbError when the row cannot be read.
 HallSettings readHallSettings(Database& db);
 
-// Stores the settings row's columns and the seven weekdays as one transaction. Throws
-// DbError (nothing changed).
-void storeHallSettings(Database& db, const HallSettings& settings);
+// Stores the settings row's columns and the seven weekdays as one transaction, with the audit
+// trail's row of what changed (old and new values) when anything did. Throws DbError
+// (nothing changed).
+void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings& settings);
+
+// What changed from one set of settings to another, for the audit trail: "tax rate 7 -> 8.5;
+// business name "A" -> "B"; ..."; empty when nothing did.
+QString settingsChanges(const HallSettings& before, const HallSettings& after);
 
 // The seven weekdays' opening hours, Monday first.
 std::array<OpeningHours, 7> readOpeningHours(Database& db);
@@ -67,8 +74,10 @@ std::array<OpeningHours, 7> readOpeningHours(Database& db);
 // empty is left out; city, state and zip make one line only when all three are present.
 QString buildBusinessHeader(const Globals& globals);
 
-// Stores the assigned till into tblSettings.currentTill.
-void storeAssignedTill(Database& db, const QString& till);
+// Stores the assigned till into tblSettings.currentTill ("-1": none). A till leaving the
+// workstation ("Till Signed Out") and a till taking it ("Till Assigned") each leave their
+// audit trail row in the same transaction; storing the till already there leaves none.
+void storeAssignedTill(Database& db, const QDateTime& at, const QString& till);
 
 // The folder PDF files are written into: the pdfFolder setting, or reports/ beside the
 // database file when it is empty. A relative setting is taken beside the database file.

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "data/audit.h"
 #include "data/columns.h"
 #include "data/fileplace.h"
 #include "data/schema.h"
@@ -60,6 +61,14 @@ QString schemaProblem(QSqlDatabase& db)
         }
     }
     return QString();
+}
+
+bool tableExists(QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.addBindValue(table);
+    return q.exec() && q.next();
 }
 
 int userVersion(QSqlDatabase& db)
@@ -325,6 +334,14 @@ QString Database::upgradeFrom(int version, QString* copyWritten)
             for (const QString& statement : step.statements)
                 plain(statement);
         }
+        // The upgrade happens while the file opens, before the program's clock is handed
+        // round: the audit row takes the computer's time.
+        if (tableExists(m_db, QStringLiteral("tblAudit")))
+            appendAudit(*this, QDateTime::currentDateTime(), AuditAction::schemaUpgraded,
+                        QStringLiteral("From version %1 to %2; the file as it was is kept as %3")
+                            .arg(version)
+                            .arg(upgradeTargetVersion())
+                            .arg(QFileInfo(copy).fileName()));
         plain(QStringLiteral("PRAGMA user_version = %1").arg(upgradeTargetVersion()));
         t.commit();
     } catch (const DbError& e) {

@@ -33,9 +33,20 @@ QStringList sqlStatements(const QString& sqlText)
             lines << code;
     }
     QStringList statements;
-    for (const QString& s : lines.join(u'\n').split(u';')) {
-        if (!s.trimmed().isEmpty())
-            statements << s.trimmed();
+    QString pending; // a trigger, whose body holds statements of its own up to its END
+    for (const QString& piece : lines.join(u'\n').split(u';')) {
+        const QString s = pending.isEmpty() ? piece.trimmed() : pending + u';' + piece;
+        pending.clear();
+        if (s.trimmed().isEmpty())
+            continue;
+        if (s.trimmed().startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive)
+            && !s.trimmed().endsWith(QLatin1String("END"), Qt::CaseInsensitive)) {
+            pending = s;
+            continue;
+        }
+        statements << s.trimmed();
     }
+    if (!pending.trimmed().isEmpty())
+        statements << pending.trimmed();
     return statements;
 }

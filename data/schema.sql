@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 4 (PRAGMA user_version = 4).
+-- tavoro.mdb, schema version 5 (PRAGMA user_version = 5).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -231,4 +231,25 @@ CREATE TABLE tblMember (
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, memberID);
 CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID);
 
-PRAGMA user_version = 4;
+-- The audit trail (version 5): one row per sensitive action, written in the action's own
+-- transaction. empid is the employee authorized for it ('' when none), till the
+-- workstation's till. Append-only: the triggers refuse every UPDATE and DELETE.
+CREATE TABLE tblAudit (
+    auditID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    auditTime TEXT    NOT NULL CHECK (datetime(auditTime, '+0 seconds') IS auditTime),
+    empid     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    action    TEXT    NOT NULL COLLATE NOCASE CHECK (action <> ''),
+    detail    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxAuditTime ON tblAudit (auditTime);
+CREATE TRIGGER trgAuditNoUpdate BEFORE UPDATE ON tblAudit
+BEGIN
+    SELECT RAISE(ABORT, 'the audit trail is append-only');
+END;
+CREATE TRIGGER trgAuditNoDelete BEFORE DELETE ON tblAudit
+BEGIN
+    SELECT RAISE(ABORT, 'the audit trail is append-only');
+END;
+
+PRAGMA user_version = 5;

@@ -245,13 +245,13 @@ QString generalDateText(const QDateTime& moment)
                  .toString(moment.time(), QStringLiteral("h:mm:ss AP"));
 }
 
-namespace {
-
 // In the hour a clock change repeats, a local time names two moments; a stored time is read
 // back as one of them. The moment meant is the later one that is not after `to`: stored
 // times are read back soon after they were written.
-QDateTime latestReadingNotAfter(const QDateTime& from, const QDateTime& to)
+QDateTime momentNotAfter(const QDateTime& from, const QDateTime& to)
 {
+    if (!from.isValid() || !to.isValid())
+        return from;
     const int shift = std::abs(from.addSecs(43200).offsetFromUtc()
                                - from.addSecs(-43200).offsetFromUtc());
     if (shift == 0)
@@ -266,11 +266,9 @@ QDateTime latestReadingNotAfter(const QDateTime& from, const QDateTime& to)
     return best;
 }
 
-} // namespace
-
 qint64 elapsedSeconds(const QDateTime& from, const QDateTime& to)
 {
     if (!from.isValid() || !to.isValid())
         return 0;
-    return std::max<qint64>(0, latestReadingNotAfter(from, to).secsTo(to));
+    return std::max<qint64>(0, momentNotAfter(from, to).secsTo(to));
 }

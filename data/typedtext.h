@@ -42,6 +42,11 @@ QString dateText(const QDate& date);
 // The general date text: short date, then the time with seconds: "09/01/1976 2:05:09 PM".
 QString generalDateText(const QDateTime& moment);
 
+// The moment a stored local time names when it is read at `to`: in the hour a clock change
+// repeats, of its two readings the later one that is not after `to` (stored times are read
+// back soon after they were written, or the interval is closed at the change).
+QDateTime momentNotAfter(const QDateTime& from, const QDateTime& to);
+
 // Whole seconds of real elapsed time from one local moment to another, never below 0.
 // Computed through the time zone, so a clock change neither adds nor removes an hour; a
 // from-time in the hour the clock repeats counts as its later reading not after `to`.

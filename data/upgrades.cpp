@@ -98,6 +98,28 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, "
                          "memberID)"),
           QStringLiteral("CREATE INDEX idxMemberFirstName ON tblMember (firstName, memberID)")}},
+        {5,
+         "Upgrade: 4->5: the audit trail tblAudit, append-only through its two triggers",
+         {QStringLiteral(
+              "CREATE TABLE tblAudit (\n"
+              "    auditID   INTEGER PRIMARY KEY AUTOINCREMENT,\n"
+              "    auditTime TEXT    NOT NULL CHECK (datetime(auditTime, '+0 seconds') IS auditTime),\n"
+              "    empid     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,\n"
+              "    till      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,\n"
+              "    action    TEXT    NOT NULL COLLATE NOCASE CHECK (action <> ''),\n"
+              "    detail    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE\n"
+              ") STRICT"),
+          QStringLiteral("CREATE INDEX idxAuditTime ON tblAudit (auditTime)"),
+          QStringLiteral(
+              "CREATE TRIGGER trgAuditNoUpdate BEFORE UPDATE ON tblAudit\n"
+              "BEGIN\n"
+              "    SELECT RAISE(ABORT, 'the audit trail is append-only');\n"
+              "END"),
+          QStringLiteral(
+              "CREATE TRIGGER trgAuditNoDelete BEFORE DELETE ON tblAudit\n"
+              "BEGIN\n"
+              "    SELECT RAISE(ABORT, 'the audit trail is append-only');\n"
+              "END")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

@@ -1,15 +1,33 @@
 #include "sale/bag.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
+#include "data/audit.h"
+#include "data/clock.h"
 #include "data/database.h"
 #include "data/transaction.h"
+#include "ui/moneytext.h"
 
 namespace {
 
 qlonglong stored(Currency c)
 {
     return static_cast<qlonglong>(c.units());
+}
+
+// "COKE x 2 $3.00", or for a line brought in from a tab "COKE x 2 $3.00 (open order of
+// table 3 player 1)".
+QString lineText(const PendingLine& line)
+{
+    QString text = QStringLiteral("%1 x %2 %3")
+                       .arg(line.itemID.trimmed(), QString::number(line.quantity),
+                            moneyText(line.linePrice));
+    if (line.table > 0)
+        text += QStringLiteral(" (open order of table %1 player %2)")
+                    .arg(line.table)
+                    .arg(line.player);
+    return text;
 }
 
 // The part of a player's openOrderCost that one of his open lines carries: the cost in the
@@ -108,7 +126,7 @@ void clearOpenOrderCostWithoutLines(Database& db, qint16 table, qint16 player)
 
 } // namespace
 
-RemovedLine removeBagLine(Database& db, qint32 purchaseID, int index)
+RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, int index)
 {
     RemovedLine result;
     const QList<PendingLine> lines = pendingLines(db, purchaseID);
@@ -126,17 +144,36 @@ RemovedLine removeBagLine(Database& db, qint32 purchaseID, int index)
              {line.recordNumber});
     if (line.table != 0)
         clearOpenOrderCostWithoutLines(db, line.table, line.player);
+    appendAudit(db, clock.now(), AuditAction::saleLineRemoved,
+                QStringLiteral("Sale %1: %2").arg(purchaseID).arg(lineText(line)));
     t.commit();
     result.outcome = RemovedLine::Outcome::Removed;
     result.linePrice = line.linePrice;
     return result;
 }
 
-void abandonPendingLines(Database& db, qint32 purchaseID)
+void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
 {
+    const QList<PendingLine> lines = pendingLines(db, purchaseID);
+    Transaction t(db);
+    if (!lines.isEmpty()) {
+        Currency total;
+        QStringList texts;
+        for (const PendingLine& line : lines) {
+            total += line.linePrice;
+            texts << lineText(line);
+        }
+        appendAudit(db, clock.now(), AuditAction::saleAbandoned,
+                    QStringLiteral("Sale %1, %2 %3 worth %4: %5")
+                        .arg(purchaseID)
+                        .arg(lines.size())
+                        .arg(lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                        .arg(moneyText(total), texts.join(QStringLiteral("; "))));
+    }
     db.write(QStringLiteral("DELETE FROM tblOpenOrders WHERE lineItemID = ? "
                             "AND \"table\" <= 0"),
              {purchaseID});
+    t.commit();
 }
 
 void deletePendingLines(Database& db, qint32 purchaseID)

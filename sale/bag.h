@@ -7,6 +7,7 @@
 
 #include "data/currency.h"
 
+class Clock;
 class Database;
 
 // The lines of a sale in progress live as tblOpenOrders rows keyed by the purchase ID; the
@@ -42,11 +43,12 @@ struct RemovedLine
 // player's openOrderCost by the line's share of it (openOrderCost x the line price / the
 // sum of the player's open line prices, to the cent), so the tax the tab added goes with
 // the line; a player left without open lines owes 0. Table time cannot be removed. One
-// transaction.
-RemovedLine removeBagLine(Database& db, qint32 purchaseID, int index);
+// transaction, with the audit trail's row naming the line.
+RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, int index);
 
 // The clean-up when a sale screen closes without posting or leaving the order open: the
-// purchase's own rows go, open orders brought in stay with their player.
-void abandonPendingLines(Database& db, qint32 purchaseID);
+// purchase's own rows go, open orders brought in stay with their player. A sale that had
+// lines (table time included) leaves its row in the audit trail, in the same transaction.
+void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID);
 // Every row of the purchase goes (after a posted sale).
 void deletePendingLines(Database& db, qint32 purchaseID);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
@@ -60,8 +61,8 @@ QAction* menuItem(QMenu* menu, const QString& caption, const QString& name, Qt::
 
 } // namespace
 
-frmInventory::frmInventory(Services& services, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_services(services)
+frmInventory::frmInventory(Services& services, QWidget* owner, const QString& employeeID)
+    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID)
 {
     setObjectName(QStringLiteral("frmInventory"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -177,6 +178,11 @@ frmInventory::frmInventory(Services& services, QWidget* owner)
     resetInventoryScreen();
 }
 
+AuditStamp frmInventory::stamp() const
+{
+    return {m_services.clock.now(), m_employeeID};
+}
+
 frmInventory::~frmInventory()
 {
     m_services.screens.unregisterScreen(this);
@@ -241,7 +247,7 @@ void frmInventory::edit()
 void frmInventory::addItem()
 {
     try {
-        ::addItem(m_services.db, entry());
+        ::addItem(m_services.db, stamp(), entry());
     } catch (const FileGoneError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return;
@@ -299,7 +305,7 @@ void frmInventory::applyChanges()
 {
     const QString code = m_fields.at(0)->text();
     try {
-        if (!applyItemChanges(m_services.db, code, entry()))
+        if (!applyItemChanges(m_services.db, stamp(), code, entry()))
             showNoMatch(code);
     } catch (const FileGoneError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
@@ -324,7 +330,7 @@ void frmInventory::removeItem()
                                  + item->at(1) + QStringLiteral(" from the menu.");
         if (!m_services.dialogs.askYesNo(this, question, QStringLiteral("Remove Item")))
             return;
-        ::removeItem(m_services.db, code);
+        ::removeItem(m_services.db, stamp(), code);
     } catch (const FileGoneError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return;
@@ -365,7 +371,7 @@ void frmInventory::adjustInventory(int sign)
     }
     const QString code = m_fields.at(0)->text();
     try {
-        const auto stock = adjustStock(m_services.db, code,
+        const auto stock = adjustStock(m_services.db, stamp(), code,
                                        static_cast<qint16>(adding ? *amount : -*amount));
         if (!stock) {
             showNoMatch(code);

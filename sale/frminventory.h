@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "data/audit.h"
 #include "sale/inventory.h"
 #include "ui/controlarray.h"
 
@@ -19,7 +20,9 @@ class frmInventory : public QWidget
 {
     Q_OBJECT
 public:
-    frmInventory(Services& services, QWidget* owner);
+    // employeeID: who was authorized to open the screen; the audit trail names him for
+    // every change made here.
+    frmInventory(Services& services, QWidget* owner, const QString& employeeID = QString());
     ~frmInventory() override;
 
     QLineEdit* field(int index) const { return m_fields.at(index); }
@@ -47,8 +50,10 @@ private:
     // The stock buttons and their menu items follow each other.
     void setStockAdjustable(bool adjustable);
     void placeSearchList();
+    AuditStamp stamp() const;
 
     Services& m_services;
+    QString m_employeeID;
     ControlArray<QLineEdit> m_fields{QStringLiteral("txtItemInfo")};
     QWidget* m_content = nullptr;
     QPushButton* m_cmdAdd = nullptr;

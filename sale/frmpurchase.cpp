@@ -482,7 +482,7 @@ void frmPurchase::removeSelectedLine()
     m_lblIndex->setText(u' ' + QString::number(index));
     RemovedLine removed;
     try {
-        removed = removeBagLine(m_services.db, m_purchaseID, index);
+        removed = removeBagLine(m_services.db, m_services.clock, m_purchaseID, index);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -791,7 +791,7 @@ void frmPurchase::cleanUp()
         return;
     }
     try {
-        abandonPendingLines(m_services.db, m_purchaseID);
+        abandonPendingLines(m_services.db, m_services.clock, m_purchaseID);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
     }

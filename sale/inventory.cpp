@@ -3,10 +3,13 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "data/audit.h"
 #include "data/currency.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
+#include "data/transaction.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -42,15 +45,53 @@ QString columnText(const RecordSet& rs, int ordinal)
     return value.toText();
 }
 
+// What the audit trail names of an item: its code, description, price and stock.
+struct ItemFacts
+{
+    QString code;
+    QString description;
+    Currency price;
+    qint64 stock = 0;
+
+    QString priceAndStock() const
+    {
+        return QStringLiteral("price %1, stock %2").arg(moneyText(price)).arg(stockText(stock));
+    }
+    static QString stockText(qint64 stock)
+    {
+        return stock < 0 ? QStringLiteral("not tracked") : QString::number(stock);
+    }
+};
+
+ItemFacts factsOf(const RecordSet& rs)
+{
+    return {rs.field(0).toText(), rs.field(1).toText().trimmed(),
+            rs.field(5).toCurrency(), rs.field(kStockOrdinal).toInt()};
+}
+
+ItemFacts storedFacts(Database& db, const QString& code)
+{
+    const RecordSet rs = itemRow(db, code);
+    if (rs.eof())
+        throw DbError(QStringLiteral("The item %1 is no longer on file.").arg(code));
+    return factsOf(rs);
+}
+
 } // namespace
 
-void addItem(Database& db, const ItemEntry& entry)
+void addItem(Database& db, const AuditStamp& stamp, const ItemEntry& entry)
 {
+    Transaction t(db);
     RecordSet rs = RecordSet::onTable(db, kItemTable);
     rs.addNew();
     for (int k = 0; k < kItemFieldCount; ++k)
         rs.setValue(k, entry[k]);
     rs.update();
+    const ItemFacts added = storedFacts(db, entry[0]);
+    appendAudit(db, stamp, AuditAction::itemAdded,
+                QStringLiteral("%1 %2: %3").arg(added.code, added.description,
+                                                added.priceAndStock()));
+    t.commit();
 }
 
 std::optional<ItemEntry> findItem(Database& db, const QString& code)
@@ -64,24 +105,46 @@ std::optional<ItemEntry> findItem(Database& db, const QString& code)
     return entry;
 }
 
-bool applyItemChanges(Database& db, const QString& code, const ItemEntry& entry)
+bool applyItemChanges(Database& db, const AuditStamp& stamp, const QString& code,
+                      const ItemEntry& entry)
 {
+    Transaction t(db);
     RecordSet rs = itemRow(db, code);
     if (rs.eof())
         return false;
+    const ItemFacts before = factsOf(rs);
     rs.edit();
     for (int k = 1; k < kItemFieldCount; ++k)
         rs.setValue(k, entry[k]);
     rs.update();
+    const ItemFacts after = storedFacts(db, code);
+    QStringList changes;
+    if (after.price != before.price)
+        changes << QStringLiteral("price %1 -> %2").arg(moneyText(before.price),
+                                                         moneyText(after.price));
+    if (after.stock != before.stock)
+        changes << QStringLiteral("stock %1 -> %2").arg(ItemFacts::stockText(before.stock),
+                                                         ItemFacts::stockText(after.stock));
+    if (!changes.isEmpty())
+        appendAudit(db, stamp, AuditAction::itemChanged,
+                    QStringLiteral("%1 %2: %3").arg(after.code, after.description,
+                                                    changes.join(QStringLiteral("; "))));
+    t.commit();
     return true;
 }
 
-bool removeItem(Database& db, const QString& code)
+bool removeItem(Database& db, const AuditStamp& stamp, const QString& code)
 {
+    Transaction t(db);
     RecordSet rs = itemRow(db, code);
     if (rs.eof())
         return false;
+    const ItemFacts removed = factsOf(rs);
     rs.remove();
+    appendAudit(db, stamp, AuditAction::itemRemoved,
+                QStringLiteral("%1 %2: %3").arg(removed.code, removed.description,
+                                                removed.priceAndStock()));
+    t.commit();
     return true;
 }
 
@@ -98,15 +161,24 @@ std::optional<qint16> readStockAmount(const QString& answer)
     return static_cast<qint16>(value);
 }
 
-std::optional<qint16> adjustStock(Database& db, const QString& code, qint16 delta)
+std::optional<qint16> adjustStock(Database& db, const AuditStamp& stamp, const QString& code,
+                                  qint16 delta)
 {
+    Transaction t(db);
     RecordSet rs = itemRow(db, code);
     if (rs.eof())
         return std::nullopt;
-    const qint64 stock = rs.field(kStockOrdinal).toInt() + delta;
+    const ItemFacts before = factsOf(rs);
+    const qint64 stock = before.stock + delta;
     rs.edit();
     rs.setValue(kStockOrdinal, stock);
     rs.update();
+    appendAudit(db, stamp, AuditAction::itemChanged,
+                QStringLiteral("%1 %2: stock %3 -> %4 (%5%6 added)")
+                    .arg(before.code, before.description, ItemFacts::stockText(before.stock),
+                         ItemFacts::stockText(stock), delta >= 0 ? QStringLiteral("+") : QString())
+                    .arg(delta));
+    t.commit();
     return static_cast<qint16>(stock);
 }
 

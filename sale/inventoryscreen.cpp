@@ -2,9 +2,9 @@
 
 #include "sale/frminventory.h"
 
-void openInventory(Services& services, QWidget* owner)
+void openInventory(Services& services, QWidget* owner, const QString& employeeID)
 {
-    auto* screen = new frmInventory(services, owner);
+    auto* screen = new frmInventory(services, owner, employeeID);
     screen->show();
     screen->raise();
     // The screen becomes the active one when the window system activates it, not before:

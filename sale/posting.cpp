@@ -9,6 +9,7 @@
 #include "data/transaction.h"
 #include "sale/bag.h"
 #include "sale/payment.h"
+#include "timekeeping/pricing.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
 
 // Signs out the player or the whole table whose time was sold; false when the table (or
 // the player) is no longer on file and nothing changed.
-bool signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
+bool signOutTableTime(Database& db, const QDateTime& now, qint16 table, qint16 salePlayer)
 {
     QSqlQuery tableRow = db.read(QStringLiteral("SELECT playersActive, playersInactive "
                                                 "FROM tblPoolTable WHERE tableNo = ?"),
@@ -99,6 +100,9 @@ bool signOutTableTime(Database& db, qint16 table, qint16 salePlayer)
             return false;
         const bool wasActive = player.value(0).toLongLong() != 0;
         player.finish();
+        // One fewer active: the others' running intervals end here at the old count.
+        if (wasActive)
+            closeRunningIntervals(db, table, now);
         db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
                  {table, salePlayer});
         db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
@@ -156,7 +160,8 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
               sale.till});
 
     postLines(db, lines, result.transactionID, result);
-    if (sale.tableTimeIncluded && signOutTableTime(db, sale.saleTable, sale.salePlayer))
+    if (sale.tableTimeIncluded
+        && signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
         result.tablesChanged << sale.saleTable;
     deletePendingLines(db, sale.purchaseID);
     t.commit();

@@ -16,6 +16,8 @@
 
 #include "core/services.h"
 #include "core/settings.h"
+#include "data/audit.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
 #include "settings/settingsinput.h"
@@ -72,8 +74,8 @@ QString printerChoice(const QComboBox* box)
 
 } // namespace
 
-frmSettings::frmSettings(Services& services, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_services(services), m_txtOpens(QStringLiteral("txtOpens")),
+frmSettings::frmSettings(Services& services, QWidget* owner, const QString& employeeID)
+    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID), m_txtOpens(QStringLiteral("txtOpens")),
       m_txtCloses(QStringLiteral("txtCloses")), m_chkClosed(QStringLiteral("chkClosed"))
 {
     setObjectName(QStringLiteral("frmSettings"));
@@ -372,7 +374,7 @@ void frmSettings::save()
         return;
     }
     try {
-        applyHallSettings(m_services, *check.settings);
+        applyHallSettings(m_services, {m_services.clock.now(), m_employeeID}, *check.settings);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -500,9 +502,9 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void openSettings(Services& services, QWidget* owner)
+void openSettings(Services& services, QWidget* owner, const QString& employeeID)
 {
-    auto* screen = new frmSettings(services, owner);
+    auto* screen = new frmSettings(services, owner, employeeID);
     screen->load();
     screen->show();
     screen->raise();

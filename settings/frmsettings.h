@@ -21,7 +21,8 @@ class frmSettings : public QWidget
 {
     Q_OBJECT
 public:
-    frmSettings(Services& services, QWidget* owner);
+    // employeeID: who was authorized to open the screen; the audit trail names him.
+    frmSettings(Services& services, QWidget* owner, const QString& employeeID = QString());
 
     // Reads the stored settings and the tills into the screen.
     void load();
@@ -47,6 +48,7 @@ private:
     void refuse(const QString& problem, QWidget* field);
 
     Services& m_services;
+    QString m_employeeID;
     QLineEdit* m_txtBusinessName = nullptr;
     QLineEdit* m_txtBusinessStreet = nullptr;
     QLineEdit* m_txtBusinessCity = nullptr;
@@ -81,4 +83,4 @@ private:
 };
 
 // Opens a new settings screen owned by owner, filled from the file, and makes it active.
-void openSettings(Services& services, QWidget* owner);
+void openSettings(Services& services, QWidget* owner, const QString& employeeID = QString());

@@ -103,9 +103,9 @@ SettingsCheck checkSettings(const SettingsInput& in)
     return check;
 }
 
-void applyHallSettings(Services& services, const HallSettings& settings)
+void applyHallSettings(Services& services, const AuditStamp& stamp, const HallSettings& settings)
 {
-    storeHallSettings(services.db, settings);
+    storeHallSettings(services.db, stamp, settings);
     const int backColor = loadSettings(services.db, services.globals);
     if (services.main)
         services.main->settingsChanged(backColor);

@@ -52,5 +52,6 @@ std::optional<QString> readTimeOfDay(const QString& typed);
 QString weekdayName(int weekday);
 
 // Stores the settings as one transaction and brings them into the program-wide values and
-// the main screen at once. Throws DbError (nothing changed).
-void applyHallSettings(Services& services, const HallSettings& settings);
+// the main screen at once; the audit trail's row names stamp's employee. Throws DbError
+// (nothing changed).
+void applyHallSettings(Services& services, const AuditStamp& stamp, const HallSettings& settings);

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
@@ -106,6 +107,58 @@ QString passwordHashOf(const EmployeeFields& f)
     return hash;
 }
 
+// The boxes by the names the audit trail gives them.
+const char* const kFieldNames[EmpInfo::kCount + 1] = {
+    "",           "ID",           "first name",   "middle initial", "last name",
+    "address",    "address 2",    "city",         "state",          "zip code",
+    "phone",      "phone 2",      "gender",       "date of birth",  "date of hire",
+    "date of termination", "social security number", "pay rate", "date of last raise"};
+
+QString rightsHeld(const EmployeeRights& rights)
+{
+    QStringList held;
+    for (int box = 1; box <= kRightCount; ++box) {
+        if (rights[box - 1])
+            held << rightCaption(box);
+    }
+    return held.isEmpty() ? QStringLiteral("no rights") : held.join(QStringLiteral(", "));
+}
+
+// What changed between two stored states of an employee, by field name and right; no value.
+QString changesBetween(const EmployeeEntry& before, const EmployeeEntry& after)
+{
+    QStringList parts;
+    if (before.fields[Id] != after.fields[Id])
+        parts << QStringLiteral("ID %1 -> %2").arg(before.fields[Id], after.fields[Id]);
+    QStringList fields;
+    for (int f = FirstName; f <= EmpInfo::kCount; ++f) {
+        if (before.fields[f] != after.fields[f])
+            fields << QString::fromLatin1(kFieldNames[f]);
+    }
+    if (!fields.isEmpty())
+        parts << QStringLiteral("changed: ") + fields.join(QStringLiteral(", "));
+    QStringList granted;
+    QStringList withdrawn;
+    for (int box = 1; box <= kRightCount; ++box) {
+        if (!before.rights[box - 1] && after.rights[box - 1])
+            granted << rightCaption(box);
+        if (before.rights[box - 1] && !after.rights[box - 1])
+            withdrawn << rightCaption(box);
+    }
+    if (!granted.isEmpty())
+        parts << QStringLiteral("granted: ") + granted.join(QStringLiteral(", "));
+    if (!withdrawn.isEmpty())
+        parts << QStringLiteral("withdrawn: ") + withdrawn.join(QStringLiteral(", "));
+    if (parts.isEmpty())
+        parts << QStringLiteral("stored again unchanged (password set anew)");
+    return parts.join(QStringLiteral("; "));
+}
+
+QString nameOf(const EmployeeEntry& e)
+{
+    return (e.fields[FirstName] + u' ' + e.fields[LastName]).trimmed();
+}
+
 } // namespace
 
 QStringList employeeListLines(Database& db)
@@ -151,7 +204,7 @@ std::optional<EmployeeEntry> loadEmployee(Database& db, const QString& typedId)
     return e;
 }
 
-void addEmployee(Database& db, const EmployeeEntry& entry)
+void addEmployee(Database& db, const AuditStamp& stamp, const EmployeeEntry& entry)
 {
     const QString hash = passwordHashOf(entry.fields);
     Transaction tx(db);
@@ -163,10 +216,17 @@ void addEmployee(Database& db, const EmployeeEntry& entry)
     security.addNew();
     writeSecurity(security, entry);
     security.update();
+    const auto added = loadEmployee(db, entry.fields[Id]);
+    if (!added)
+        throw DbError(QStringLiteral("The new employee cannot be read back."));
+    appendAudit(db, stamp, AuditAction::employeeAdded,
+                QStringLiteral("%1 %2 with %3").arg(added->fields[Id], nameOf(*added),
+                                                   rightsHeld(added->rights)));
     tx.commit();
 }
 
-bool changeEmployee(Database& db, const QString& editingId, const EmployeeEntry& entry)
+bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editingId,
+                    const EmployeeEntry& entry)
 {
     const QString id = editingId.trimmed();
     const QString hash = passwordHashOf(entry.fields);
@@ -175,19 +235,31 @@ bool changeEmployee(Database& db, const QString& editingId, const EmployeeEntry&
     RecordSet personal = rowsOf(db, kPersonal, id);
     if (id.isEmpty() || security.eof() || personal.eof())
         return false;
+    const auto before = loadEmployee(db, id);
     personal.edit();
     writePersonal(personal, entry.fields, hash);
     personal.update();
     security.edit();
     writeSecurity(security, entry);
     security.update();
+    const auto after = loadEmployee(db, entry.fields[Id]);
+    if (!before || !after)
+        throw DbError(QStringLiteral("The employee cannot be read back."));
+    appendAudit(db, stamp, AuditAction::employeeChanged,
+                QStringLiteral("%1 %2: %3").arg(before->fields[Id], nameOf(*after),
+                                                changesBetween(*before, *after)));
     tx.commit();
     return true;
 }
 
-void deleteEmployee(Database& db, const QString& id)
+void deleteEmployee(Database& db, const AuditStamp& stamp, const QString& id)
 {
     Transaction tx(db);
+    if (const auto deleted = loadEmployee(db, id)) {
+        appendAudit(db, stamp, AuditAction::employeeDeleted,
+                    QStringLiteral("%1 %2, who held %3").arg(deleted->fields[Id], nameOf(*deleted),
+                                                             rightsHeld(deleted->rights)));
+    }
     for (const QString& table : {kPersonal, kSecurity}) {
         RecordSet rows = allRowsOf(db, table, id.trimmed());
         while (!rows.eof()) {

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "data/audit.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "staff/employeevalidation.h"
 #include "ui/dialogs.h"
@@ -503,12 +505,17 @@ bool frmEmployee::validateEmployeeInfo()
     return false;
 }
 
+AuditStamp frmEmployee::stamp() const
+{
+    return {m_services.clock.now(), m_authorizedEmployee};
+}
+
 void frmEmployee::onAdd()
 {
     if (m_mode != Mode::Adding || !validateEmployeeInfo())
         return;
     try {
-        addEmployee(m_services.db, entryOnScreen());
+        addEmployee(m_services.db, stamp(), entryOnScreen());
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -530,7 +537,7 @@ void frmEmployee::onApplyChanges()
             m_chkSecurity[4]->setFocus();
             return;
         }
-        changed = changeEmployee(m_services.db, m_editingEmployeeId, entryOnScreen());
+        changed = changeEmployee(m_services.db, stamp(), m_editingEmployeeId, entryOnScreen());
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -568,7 +575,7 @@ void frmEmployee::onDelete()
                  m_txtEmpInfo[LastName]->text().trimmed());
     if (m_services.dialogs.askYesNo(this, text, QStringLiteral("Delete Employee"))) {
         try {
-            deleteEmployee(m_services.db, m_editingEmployeeId);
+            deleteEmployee(m_services.db, stamp(), m_editingEmployeeId);
         } catch (const DbError& e) {
             showDatabaseError(e.text());
         }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "data/audit.h"
 #include "staff/employeestore.h"
 #include "ui/controlarray.h"
 
@@ -30,6 +31,9 @@ public:
     bool validateEmployeeInfo();
 
     const QString& editingEmployeeId() const { return m_editingEmployeeId; }
+    // The employee let through to this screen the last time; the audit trail names him for
+    // the changes made here.
+    void setAuthorizedEmployee(const QString& employeeID) { m_authorizedEmployee = employeeID; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +42,8 @@ protected:
 
 private:
     enum class Mode { Idle, Adding, Editing, Deleting };
+
+    AuditStamp stamp() const;
 
     void buildControls();
     QWidget* buildPersonalFrame();
@@ -69,6 +75,7 @@ private:
     bool chooserKey(int code);
 
     Services& m_services;
+    QString m_authorizedEmployee;
     Mode m_mode = Mode::Idle;
     QString m_editingEmployeeId;
     bool m_opened = false;

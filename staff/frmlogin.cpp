@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "staff/failedlogins.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
 #include "ui/tickgate.h"
@@ -119,6 +120,8 @@ void frmLogin::runOk()
         return;
     const EmployeeCheck::Result result =
         m_check.check(m_txtUserName->text(), m_txtPassword->text(), m_right);
+    recordFailedLogin(m_services.db, m_services.clock, m_txtUserName->text(), result.outcome,
+                      m_right);
     switch (result.outcome) {
     case EmployeeCheck::Outcome::Granted:
         finish({true, result.empid});

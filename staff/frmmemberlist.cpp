@@ -1,6 +1,5 @@
 #include "staff/frmmemberlist.h"
 
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "core/services.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
+#include "ui/pagedlistview.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/twips.h"
@@ -44,10 +44,8 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
         connect(action, &QAction::triggered, this, [this, order] { fill(order); });
     }
 
-    m_lstMembers = new QListWidget(this);
+    m_lstMembers = new PagedListView(this);
     m_lstMembers->setObjectName(QStringLiteral("lstMembers"));
-    m_lstMembers->setUniformItemSizes(true);
-    m_lstMembers->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_lstMembers, 1);
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
@@ -66,9 +64,13 @@ frmMemberList::~frmMemberList()
 
 void frmMemberList::fill(MemberSortOrder order)
 {
-    m_lstMembers->clear();
+    PagedListModel& model = m_lstMembers->pagedModel();
+    model.clear();
     try {
-        m_lstMembers->addItems(memberListLines(m_services.db, order));
+        model.setSource(memberListPager(m_services.db, order),
+                        [order](const QVariantList& values) {
+                            return memberListLine(values, order);
+                        });
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

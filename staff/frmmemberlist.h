@@ -5,7 +5,7 @@
 #include "staff/memberlist.h"
 
 struct Services;
-class QListWidget;
+class PagedListView;
 
 // The member list: every member on one line, by last name whenever the screen becomes the
 // active one, or in the order chosen from the Sort menu. It only reads.
@@ -16,9 +16,11 @@ public:
     frmMemberList(Services& services, QWidget* owner);
     ~frmMemberList() override;
 
+    // Shows the list in that order from its first line; lines are read as they are shown.
     void fill(MemberSortOrder order);
+    PagedListView& list() { return *m_lstMembers; }
 
 private:
     Services& m_services;
-    QListWidget* m_lstMembers = nullptr;
+    PagedListView* m_lstMembers = nullptr;
 };

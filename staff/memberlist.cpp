@@ -1,49 +1,66 @@
 #include "staff/memberlist.h"
 
-#include <QSqlQuery>
-
 #include "data/database.h"
 
 namespace {
 
-QString orderClause(MemberSortOrder order)
+// Each order ends in the unique member number, as its index does, so a page can continue
+// after any member.
+QStringList orderColumns(MemberSortOrder order)
 {
     switch (order) {
     case MemberSortOrder::FirstName:
-        return QStringLiteral("ORDER BY firstName");
+        return {QStringLiteral("firstName"), QStringLiteral("memberID")};
     case MemberSortOrder::MemberNumber:
-        return QStringLiteral("ORDER BY memberID");
+        return {QStringLiteral("memberID")};
     case MemberSortOrder::LastName:
         break;
     }
-    return QStringLiteral("ORDER BY lastName");
+    return {QStringLiteral("lastName"), QStringLiteral("firstName"), QStringLiteral("memberID")};
 }
 
 } // namespace
 
+std::unique_ptr<KeysetPager> memberListPager(Database& db, MemberSortOrder order)
+{
+    KeysetPager::Spec spec;
+    spec.table = QStringLiteral("tblMember");
+    spec.columns = QStringList{QStringLiteral("lastName"), QStringLiteral("firstName"),
+                               QStringLiteral("middleInitial"), QStringLiteral("memberID")};
+    spec.order = orderColumns(order);
+    return std::make_unique<KeysetPager>(db, spec);
+}
+
+QString memberListLine(const QVariantList& values, MemberSortOrder order)
+{
+    const QString last = values.value(0).toString();
+    const QString first = values.value(1).toString();
+    const QString middle = values.value(2).toString();
+    const QString number = values.value(3).toString();
+    switch (order) {
+    case MemberSortOrder::FirstName:
+        return first + u' ' + last + QStringLiteral("    ") + number;
+    case MemberSortOrder::MemberNumber:
+        return number + QStringLiteral("   ") + last + QStringLiteral(", ") + first + u' '
+               + middle;
+    case MemberSortOrder::LastName:
+        break;
+    }
+    return last + QStringLiteral(", ") + first + u' ' + middle + QStringLiteral("    ") + number;
+}
+
 QStringList memberListLines(Database& db, MemberSortOrder order)
 {
-    QSqlQuery q = db.read(QStringLiteral("SELECT lastName, firstName, middleInitial, memberID ")
-                          + QStringLiteral("FROM tblMember ") + orderClause(order));
+    const auto pager = memberListPager(db, order);
+    constexpr int kPage = 1000;
     QStringList lines;
-    while (q.next()) {
-        const QString last = q.value(0).toString();
-        const QString first = q.value(1).toString();
-        const QString middle = q.value(2).toString();
-        const QString number = q.value(3).toString();
-        switch (order) {
-        case MemberSortOrder::LastName:
-            lines << last + QStringLiteral(", ") + first + u' ' + middle
-                         + QStringLiteral("    ") + number;
+    QList<KeysetPager::Row> rows = pager->first(kPage);
+    while (!rows.isEmpty()) {
+        for (const KeysetPager::Row& row : std::as_const(rows))
+            lines << memberListLine(row.values, order);
+        if (rows.size() < kPage)
             break;
-        case MemberSortOrder::FirstName:
-            lines << first + u' ' + last + QStringLiteral("    ") + number;
-            break;
-        case MemberSortOrder::MemberNumber:
-            lines << number + QStringLiteral("   ") + last + QStringLiteral(", ") + first + u' '
-                         + middle;
-            break;
-        }
+        rows = pager->after(rows.last().key, kPage);
     }
     return lines;
 }

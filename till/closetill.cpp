@@ -1,9 +1,11 @@
 #include "till/closetill.h"
 
+#include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
+#include "ui/moneytext.h"
 
 namespace {
 QVariant money(Currency amount)
@@ -50,6 +52,13 @@ qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
     till.setValue(QStringLiteral("currentCheck"), money(Currency()));
     till.setValue(QStringLiteral("currentAccount"), 0);
     till.update();
+
+    const Currency counted = count.cashCounted + count.checksCounted + count.creditCounted;
+    appendAudit(db, clock.now(), AuditAction::tillCountedDown,
+                QStringLiteral("Till %1: counted %2 against %3, variance %4; report %5")
+                    .arg(count.tillNumber, moneyText(counted),
+                         moneyText(cashTotal + checkTotal + creditTotal), moneyText(variance))
+                    .arg(recordNumber));
 
     transaction.commit();
     return recordNumber;

@@ -21,6 +21,7 @@ struct TillCount
 
 // Stores the closed-till record and sets the till's running totals to 0, as one
 // transaction: both land or neither does, so a failure can neither lose the count nor leave
-// the till to be counted twice. The till's totals are read at this moment. Returns the
+// the till to be counted twice; the audit trail's row goes with them. The till's totals are
+// read at this moment. Returns the
 // record's report number. Throws DbError (nothing changed).
 qint32 closeTill(Database& db, const Clock& clock, const TillCount& count);

@@ -10,6 +10,7 @@
 
 #include "core/services.h"
 #include "core/settings.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "till/frmtillcountdown.h"
 #include "till/tillcount.h"
@@ -136,7 +137,7 @@ void frmTillManagement::signOutTill()
             else
                 m_services.dialogs.warn(this, QStringLiteral("Till not on file."), kTillError);
         }
-        storeAssignedTill(m_services.db, g.assignedTill);
+        storeAssignedTill(m_services.db, m_services.clock.now(), g.assignedTill);
     } catch (const DbError& e) {
         // Nothing was stored: the workstation keeps the till the file still holds.
         g.assignedTill = previous;

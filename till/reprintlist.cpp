@@ -1,7 +1,5 @@
 #include "till/reprintlist.h"
 
-#include <QSqlQuery>
-
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
@@ -24,28 +22,45 @@ QString closedDateText(const QString& stored)
 
 } // namespace
 
-QStringList reprintListLines(Database& db, const Clock& clock, ReprintRange range)
+std::unique_ptr<KeysetPager> reprintListPager(Database& db, const Clock& clock,
+                                              ReprintRange range)
 {
-    QString sql = QStringLiteral("SELECT recordNumber, tillNumber, dateClosed FROM tblClosedTill");
-    QVariantList values;
+    KeysetPager::Spec spec;
+    spec.table = QStringLiteral("tblClosedTill");
+    spec.columns = QStringList{QStringLiteral("recordNumber"), QStringLiteral("tillNumber"),
+                               QStringLiteral("dateClosed")};
+    spec.order = QStringList{QStringLiteral("recordNumber")};
     if (range == ReprintRange::Recent) {
         // Counted in calendar days: anything from the start of the 15th day before today.
-        // The order is written "+recordNumber" so that the date index finds the few recent
-        // rows and they are sorted; a plain recordNumber would walk every record in number
-        // order to skip the old ones.
-        sql += QStringLiteral(" WHERE dateClosed >= ? ORDER BY +recordNumber");
-        values << storedDateTime(QDateTime(clock.today().addDays(-kReprintDays), QTime(0, 0)));
-    } else {
-        sql += QStringLiteral(" ORDER BY recordNumber");
+        // The date index finds these few rows, which are then put in number order; walking
+        // the numbers would pass every older record first.
+        spec.filter = QStringLiteral("dateClosed >= ?");
+        spec.filterValues << storedDateTime(
+            QDateTime(clock.today().addDays(-kReprintDays), QTime(0, 0)));
+        spec.sortFilteredRows = true;
     }
+    return std::make_unique<KeysetPager>(db, spec);
+}
 
+QString reprintListLine(const QVariantList& values)
+{
+    return QStringLiteral("RN = ") + QString::number(values.value(0).toLongLong())
+           + QStringLiteral("    Till Number = ") + values.value(1).toString()
+           + QStringLiteral("    Closed Date=") + closedDateText(values.value(2).toString());
+}
+
+QStringList reprintListLines(Database& db, const Clock& clock, ReprintRange range)
+{
+    const auto pager = reprintListPager(db, clock, range);
+    constexpr int kPage = 1000;
     QStringList lines;
-    QSqlQuery q = db.read(sql, values);
-    while (q.next()) {
-        lines << QStringLiteral("RN = ") + QString::number(q.value(0).toLongLong())
-                     + QStringLiteral("    Till Number = ") + q.value(1).toString()
-                     + QStringLiteral("    Closed Date=")
-                     + closedDateText(q.value(2).toString());
+    QList<KeysetPager::Row> rows = pager->first(kPage);
+    while (!rows.isEmpty()) {
+        for (const KeysetPager::Row& row : std::as_const(rows))
+            lines << reprintListLine(row.values);
+        if (rows.size() < kPage)
+            break;
+        rows = pager->after(rows.last().key, kPage);
     }
     return lines;
 }

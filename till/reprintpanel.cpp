@@ -2,13 +2,13 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "core/services.h"
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/maskedfield.h"
+#include "ui/pagedlistview.h"
 
 ReprintPanel::ReprintPanel(Services& services, QWidget* parent)
     : QFrame(parent)
@@ -17,7 +17,7 @@ ReprintPanel::ReprintPanel(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("picReprint"));
     setFrameShape(QFrame::StyledPanel);
 
-    m_lstClosedTill = new QListWidget(this);
+    m_lstClosedTill = new PagedListView(this);
     m_lstClosedTill->setObjectName(QStringLiteral("lstClosedTill"));
     auto* label25 = new QLabel(QStringLiteral("Enter RN of report to reprint:"), this);
     label25->setObjectName(QStringLiteral("Label25"));
@@ -60,9 +60,11 @@ bool ReprintPanel::open()
 
 bool ReprintPanel::fill(ReprintRange range)
 {
-    m_lstClosedTill->clear();
+    PagedListModel& model = m_lstClosedTill->pagedModel();
+    model.clear();
     try {
-        m_lstClosedTill->addItems(reprintListLines(m_services.db, m_services.clock, range));
+        model.setSource(reprintListPager(m_services.db, m_services.clock, range),
+                        reprintListLine);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return false;

@@ -6,7 +6,7 @@
 
 #include "till/reprintlist.h"
 
-class QListWidget;
+class PagedListView;
 class QPushButton;
 class MaskedField;
 struct Services;
@@ -26,7 +26,7 @@ public:
     // Fills the list again; false (and a message) when it could not be read.
     bool fill(ReprintRange range);
 
-    QListWidget& list() { return *m_lstClosedTill; }
+    PagedListView& list() { return *m_lstClosedTill; }
     MaskedField& numberField() { return *m_mskToPrint; }
 
 signals:
@@ -36,7 +36,7 @@ signals:
 
 private:
     Services& m_services;
-    QListWidget* m_lstClosedTill = nullptr;
+    PagedListView* m_lstClosedTill = nullptr;
     MaskedField* m_mskToPrint = nullptr;
     QPushButton* m_cmdPrint = nullptr;
     QPushButton* m_cmdCancel = nullptr;

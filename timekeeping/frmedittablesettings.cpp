@@ -15,7 +15,11 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "data/audit.h"
+#include "data/clock.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/tablerates.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
@@ -33,10 +37,12 @@ QString playerRateCaption(int players)
 
 } // namespace
 
-frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner)
+frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
+                                           const QString& employeeID)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services),
+      m_employeeID(employeeID),
       m_tableNo(services.globals.tableToEdit)
 {
     setObjectName(QStringLiteral("frmEditTableSettings"));
@@ -142,11 +148,17 @@ void frmEditTableSettings::save()
         rates.amounts[i - 1] = amountFieldValue(m_txtAmount[i]->text());
     rates.color = storedFromColor(m_color);
     try {
-        if (!storeTableRates(m_services.db, m_tableNo, rates)) {
+        // Time played so far is billed at the rates it was played at; the new ones price
+        // the table from now on.
+        Transaction transaction(m_services.db);
+        closeRunningIntervals(m_services.db, m_tableNo, m_services.clock.now());
+        if (!storeTableRates(m_services.db, {m_services.clock.now(), m_employeeID}, m_tableNo,
+                             rates)) {
             reportMissingRow();
             reject();
             return;
         }
+        transaction.commit();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return;
@@ -234,9 +246,9 @@ bool frmEditTableSettings::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void editTableSettings(Services& services, QWidget* owner)
+void editTableSettings(Services& services, QWidget* owner, const QString& employeeID)
 {
-    frmEditTableSettings dialog(services, owner);
+    frmEditTableSettings dialog(services, owner, employeeID);
     if (dialog.load())
         dialog.exec();
 }

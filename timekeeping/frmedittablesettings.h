@@ -18,7 +18,9 @@ class frmEditTableSettings : public QDialog
 {
     Q_OBJECT
 public:
-    frmEditTableSettings(Services& services, QWidget* owner);
+    // employeeID: who was authorized for layout mode; the audit trail names him.
+    frmEditTableSettings(Services& services, QWidget* owner,
+                         const QString& employeeID = QString());
 
     // Reads the table's row into the fields. When the row is missing it says so and returns
     // false; the dialog is then not to be shown.
@@ -37,6 +39,7 @@ private:
     void focusAmount(int index);
 
     Services& m_services;
+    QString m_employeeID;
     qint16 m_tableNo;
     ControlArray<QLineEdit> m_txtAmount{QStringLiteral("txtAmount")};
     QLabel* m_lblTableX;
@@ -49,4 +52,4 @@ private:
 
 // Opens the rate dialog modally for Globals::tableToEdit over owner; nothing opens when the
 // table has no settings row (the dialog has said so).
-void editTableSettings(Services& services, QWidget* owner);
+void editTableSettings(Services& services, QWidget* owner, const QString& employeeID = QString());

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 
 #include "core/services.h"
+#include "data/audit.h"
+#include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "ui/colors.h"
@@ -113,7 +115,7 @@ bool LayoutEditor::removeSelectedTable()
             QStringLiteral("Remove Table")))
         return false;
     try {
-        switch (::removeTable(m_services.db, n, m_shown)) {
+        switch (::removeTable(m_services.db, {m_services.clock.now(), m_employeeID}, n, m_shown)) {
         case RemoveTableOutcome::Active:
             m_services.dialogs.inform(m_parent,
                                       QStringLiteral("Table %1 is currently active.\nYou cannot "

@@ -27,6 +27,10 @@ public:
     const ShownTables& shown() const { return m_shown; }
     std::optional<TableRect> place(int tableNo) const;
 
+    // The employee authorized for layout mode; the audit trail names him for its changes.
+    void setAuthorizedEmployee(const QString& employeeID) { m_employeeID = employeeID; }
+    const QString& authorizedEmployee() const { return m_employeeID; }
+
     int selectedTable() const { return m_selected; }
     void select(int tableNo) { m_selected = tableNo; }
 
@@ -52,6 +56,7 @@ private:
 
     Services& m_services;
     QWidget* m_parent;
+    QString m_employeeID;
     FloorSize m_floor;
     ShownTables m_shown;
     int m_selected = 0;

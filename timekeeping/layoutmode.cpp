@@ -100,8 +100,11 @@ int LayoutMode::tableNumberOf(int slot) const
 void LayoutMode::enter(const std::function<void()>& whenGranted)
 {
     if (!m_active) {
-        if (!authorize(m_services, floorWidget()->window(), Right::tableManagement))
+        const Access access =
+            authorize(m_services, floorWidget()->window(), Right::tableManagement);
+        if (!access)
             return;
+        m_editor.setAuthorizedEmployee(access.empid);
         if (whenGranted)
             whenGranted();
         m_active = true;
@@ -204,7 +207,7 @@ void LayoutMode::editTableSettings()
         return;
     if (const std::optional<int> tableNo = m_editor.tableToEdit()) {
         m_services.globals.tableToEdit = static_cast<qint16>(*tableNo);
-        ::editTableSettings(m_services, floorWidget()->window());
+        ::editTableSettings(m_services, floorWidget()->window(), m_editor.authorizedEmployee());
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <QSqlQuery>
 
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
+#include "timekeeping/tablerates.h"
 
 namespace {
 
@@ -97,7 +99,8 @@ AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize&
     return {AddTableResult::Outcome::Added, n};
 }
 
-RemoveTableOutcome removeTable(Database& db, int tableNo, const ShownTables& shown)
+RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableNo,
+                               const ShownTables& shown)
 {
     Transaction tx(db);
     storeTableGeometry(db, shown);
@@ -125,6 +128,15 @@ RemoveTableOutcome removeTable(Database& db, int tableNo, const ShownTables& sho
         return RemoveTableOutcome::HasOpenOrders;
     }
 
+    const int tables = scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTable"));
+    QString rates;
+    if (const auto stored = loadTableRates(db, tableNo))
+        rates = QStringLiteral("; its rates were ") + ratesText(*stored);
+    appendAudit(db, stamp, AuditAction::tableRemoved,
+                QStringLiteral("Table %1 of %2 removed, the tables after it renumbered%3")
+                    .arg(tableNo)
+                    .arg(tables)
+                    .arg(rates));
     db.write(QStringLiteral("DELETE FROM tblPoolTable WHERE tableNo = ?"), {tableNo});
     closeGap(db, QStringLiteral("tblPoolTable"), tableNo);
     db.write(QStringLiteral("DELETE FROM tblPoolTableSettings WHERE tableNo = ?"), {tableNo});

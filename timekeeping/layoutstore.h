@@ -6,6 +6,7 @@
 #include "timekeeping/layoutgeometry.h"
 
 class Database;
+struct AuditStamp;
 
 // The floor plan holds at most this many tables (places 1 to 99).
 inline constexpr int kMaxTables = 99;
@@ -40,8 +41,9 @@ enum class RemoveTableOutcome {
 // Stores the shown geometry, then removes table n and closes the gap: every later table
 // moves down one number in tblPoolTable, tblPoolTableSettings, tblPlayer and
 // tblOpenOrders. A table in use is not removed (the geometry is still stored). One
-// transaction. Throws DbError.
-RemoveTableOutcome removeTable(Database& db, int tableNo, const ShownTables& shown);
+// transaction, with the audit trail's row of the table removed and its rates. Throws DbError.
+RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableNo,
+                               const ShownTables& shown);
 
 // tblSettings.layoutBackColor := color (a stored 0x00BBGGRR value). Throws DbError.
 void storeFloorColor(Database& db, qint32 color);

@@ -24,11 +24,6 @@ QString storedText(const QString& typed)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-qlonglong units(Currency amount)
-{
-    return static_cast<qlonglong>(amount.units());
-}
-
 } // namespace
 
 const StatusPlayer* TableStatus::player(int playerNo) const
@@ -110,18 +105,19 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
     const QString nowText = storedDateTime(now);
 
     Transaction t(db);
+    // The head-count changes: every running interval of the table ends here at the old
+    // count, the pausing player's among them, and the others go on from now.
+    closeRunningIntervals(db, tableNo, now);
     if (wasActive) {
-        const Currency price = priceRunningInterval(db, tableNo, playerNo, now);
-        db.write(QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ?, "
-                                "active = 0, timeinactive = ? "
-                                "WHERE tableNo = ? AND playerNo = ?"),
-                 {units(price), nowText, tableNo, playerNo});
+        db.write(QStringLiteral("UPDATE tblPlayer SET active = 0, timeinactive = ?, "
+                                "intervalBilled = 0 WHERE tableNo = ? AND playerNo = ?"),
+                 {nowText, tableNo, playerNo});
         db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive - 1, "
                                 "playersInactive = playersInactive + 1 WHERE tableNo = ?"),
                  {tableNo});
     } else {
-        db.write(QStringLiteral("UPDATE tblPlayer SET active = 1, timeActive = ? "
-                                "WHERE tableNo = ? AND playerNo = ?"),
+        db.write(QStringLiteral("UPDATE tblPlayer SET active = 1, timeActive = ?, "
+                                "intervalBilled = 0 WHERE tableNo = ? AND playerNo = ?"),
                  {nowText, tableNo, playerNo});
         db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1, "
                                 "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
@@ -200,7 +196,10 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
         return outcome;
     }
     const int playerNo = *freePlayerNo(db, tableNo);
-    const QString nowText = storedDateTime(clock.now());
+    const QDateTime now = clock.now();
+    const QString nowText = storedDateTime(now);
+    // One more at the table: the others' intervals end here at the old count.
+    closeRunningIntervals(db, tableNo, now);
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
              {tableNo, playerNo, storedText(memberID), storedText(name), nowText, nowText});

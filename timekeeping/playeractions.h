@@ -57,10 +57,11 @@ struct ToggleOutcome
     int playersActive = 0; // the table's count after the change
 };
 
-// Pauses an active player (his running interval priced with the table's count before the
-// pause, then active := false, timeinactive := now, one player fewer active and one more
-// paused) or resumes a paused one (active := true, timeActive := now, the counts the other
-// way). Player and table rows change in one transaction.
+// Pauses an active player (active := false, timeinactive := now, one player fewer active and
+// one more paused) or resumes a paused one (active := true, timeActive := now, the counts the
+// other way). First the table's running intervals, the pausing player's among them, are
+// billed up to now at the count before the change and the others start again at now. Player
+// and table rows change in one transaction.
 ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo);
 
 // Player numbers: every player of a table keeps the number he was signed in or added with
@@ -84,7 +85,8 @@ struct AddPlayerOutcome
 };
 
 // Adds an active player with the next free number, timeIn = timeActive = now and no cost,
-// and raises the table's active count; one transaction. The member number and name are
+// and raises the table's active count, the others' running intervals first billed up to now
+// at the old count; one transaction. The member number and name are
 // stored trimmed. Refused, changing nothing, when the table already has nine players or no
 // number is free.
 AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,

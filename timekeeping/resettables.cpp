@@ -1,7 +1,10 @@
 #include "timekeeping/resettables.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
+#include "data/audit.h"
+#include "data/clock.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "ui/moneytext.h"
@@ -35,9 +38,41 @@ QString resetTablesQuestion(const ResetLoss& loss)
         .arg(tables, players, moneyText(loss.tableTime), moneyText(loss.openOrders));
 }
 
-void resetTables(Database& db)
+namespace {
+
+// "3 tables, 9 players: $6.16 of table time and $12.40 of open orders lost (table 1: 2 players,
+// $3.00 and $1.50 open; ...)".
+QString lossDetail(Database& db, const ResetLoss& loss)
+{
+    QStringList tables;
+    QSqlQuery q = db.read(QStringLiteral("SELECT tableNo, COUNT(*), SUM(playerTableCost), "
+                                         "SUM(openOrderCost) FROM tblPlayer "
+                                         "GROUP BY tableNo ORDER BY tableNo"));
+    while (q.next()) {
+        const int players = q.value(1).toInt();
+        tables << QStringLiteral("table %1: %2 %3, %4 and %5 open")
+                      .arg(q.value(0).toInt())
+                      .arg(players)
+                      .arg(players == 1 ? QStringLiteral("player") : QStringLiteral("players"))
+                      .arg(moneyText(Currency::fromUnits(q.value(2).toLongLong())),
+                           moneyText(Currency::fromUnits(q.value(3).toLongLong())));
+    }
+    QString detail = QStringLiteral("%1 tables, %2 players: %3 of table time and %4 of open "
+                                    "orders lost")
+                         .arg(loss.tables)
+                         .arg(loss.players)
+                         .arg(moneyText(loss.tableTime), moneyText(loss.openOrders));
+    if (!tables.isEmpty())
+        detail += QStringLiteral(" (%1)").arg(tables.join(QStringLiteral("; ")));
+    return detail;
+}
+
+} // namespace
+
+void resetTables(Database& db, const Clock& clock)
 {
     Transaction t(db);
+    appendAudit(db, clock.now(), AuditAction::resetTables, lossDetail(db, resetTablesLoss(db)));
     // Lines of a sale in progress carry table 0 and stay.
     db.write(QStringLiteral("DELETE FROM tblOpenOrders WHERE \"table\" > 0"));
     db.write(QStringLiteral("DELETE FROM tblPlayer"));

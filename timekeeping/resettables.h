@@ -4,6 +4,7 @@
 
 #include "data/currency.h"
 
+class Clock;
 class Database;
 
 // What Reset Tables would throw away at this moment: the tables and players signed in, the
@@ -26,5 +27,6 @@ QString resetTablesQuestion(const ResetLoss& loss);
 // Clears every table at once, settling nothing: every player of every table is removed
 // with his table time, every table's counts go to 0 and its alarm is disarmed, and the
 // orders left open for the removed players go with them, so that no later player given
-// the same table and number is charged for them. One transaction.
-void resetTables(Database& db);
+// the same table and number is charged for them. The audit trail records what was lost,
+// table by table, in the same transaction.
+void resetTables(Database& db, const Clock& clock);

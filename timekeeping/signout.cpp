@@ -3,9 +3,11 @@
 #include <QSqlQuery>
 
 #include "data/database.h"
+#include "timekeeping/pricing.h"
 
-HandOff wholeTableHandOff(Database& db, int tableNo)
+HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
 {
+    accrueTable(db, tableNo, now);
     HandOff handOff;
     handOff.tableNo = static_cast<qint16>(tableNo);
     QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost FROM tblPlayer "
@@ -16,8 +18,10 @@ HandOff wholeTableHandOff(Database& db, int tableNo)
     return handOff;
 }
 
-std::optional<HandOff> playerHandOff(Database& db, int tableNo, int playerNo)
+std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tableNo,
+                                     int playerNo)
 {
+    accrueTable(db, tableNo, now);
     QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost FROM tblPlayer "
                                          "WHERE tableNo = ? AND playerNo = ?"),
                           {tableNo, playerNo});

@@ -2,12 +2,17 @@
 
 #include <optional>
 
+#include <QDateTime>
+
 #include "core/handoff.h"
 
 class Database;
 
-// The whole table: the sum of every player's playerTableCost as stored, active and paused
-// alike. Open orders are not part of it; the sale brings them in itself.
-HandOff wholeTableHandOff(Database& db, int tableNo);
-// One player's playerTableCost as stored; none when he is not on file.
-std::optional<HandOff> playerHandOff(Database& db, int tableNo, int playerNo);
+// Both hand-offs first bring the table's running intervals up to now (the moment of the
+// key), so the last part of a minute is sold too.
+// The whole table: the sum of every player's playerTableCost, active and paused alike. Open
+// orders are not part of it; the sale brings them in itself.
+HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo);
+// One player's playerTableCost; none when he is not on file.
+std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tableNo,
+                                     int playerNo);

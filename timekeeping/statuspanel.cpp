@@ -12,6 +12,7 @@
 
 #include "core/handoff.h"
 #include "core/services.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
@@ -508,7 +509,7 @@ void StatusPanel::signOutTable()
 {
     HandOff handOff;
     try {
-        handOff = wholeTableHandOff(m_services.db, m_tableNo);
+        handOff = wholeTableHandOff(m_services.db, m_services.clock.now(), m_tableNo);
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
         return;
@@ -524,7 +525,7 @@ void StatusPanel::signOutPlayer(int digit)
         return; // no row shows that number
     std::optional<HandOff> handOff;
     try {
-        handOff = playerHandOff(m_services.db, m_tableNo, digit);
+        handOff = playerHandOff(m_services.db, m_services.clock.now(), m_tableNo, digit);
     } catch (const DbError&) {
         handOff.reset();
     }

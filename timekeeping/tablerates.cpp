@@ -1,8 +1,13 @@
 #include "timekeeping/tablerates.h"
 
+#include <QStringList>
+
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/transaction.h"
 #include "data/typedtext.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -12,7 +17,24 @@ RecordSet settingsRow(Database& db, int tableNo)
                               Criteria::eq(QStringLiteral("tableNo"), tableNo));
 }
 
+// The name of the amount at ordinal i (1..10) in the audit trail.
+QString amountName(int ordinal)
+{
+    if (ordinal == TableRates::kAmounts)
+        return QStringLiteral("minimum charge");
+    return ordinal == 1 ? QStringLiteral("1 player")
+                        : QStringLiteral("%1 players").arg(ordinal);
+}
+
 } // namespace
+
+QString ratesText(const TableRates& rates)
+{
+    QStringList parts;
+    for (int ordinal = 1; ordinal <= TableRates::kAmounts; ++ordinal)
+        parts << amountName(ordinal) + u' ' + moneyText(rates.amounts[ordinal - 1]);
+    return parts.join(QStringLiteral(", "));
+}
 
 std::optional<TableRates> loadTableRates(Database& db, int tableNo)
 {
@@ -26,16 +48,31 @@ std::optional<TableRates> loadTableRates(Database& db, int tableNo)
     return rates;
 }
 
-bool storeTableRates(Database& db, int tableNo, const TableRates& rates)
+bool storeTableRates(Database& db, const AuditStamp& stamp, int tableNo,
+                     const TableRates& rates)
 {
+    Transaction t(db);
+    const std::optional<TableRates> before = loadTableRates(db, tableNo);
     RecordSet row = settingsRow(db, tableNo);
-    if (row.eof())
+    if (row.eof() || !before)
         return false;
     row.edit();
     for (int ordinal = 1; ordinal <= TableRates::kAmounts; ++ordinal)
         row.setValue(ordinal, QVariant::fromValue(rates.amounts[ordinal - 1]));
     row.setValue(QStringLiteral("tableColor"), rates.color);
     row.update();
+    QStringList changes;
+    for (int ordinal = 1; ordinal <= TableRates::kAmounts; ++ordinal) {
+        const Currency was = before->amounts[ordinal - 1];
+        const Currency now = rates.amounts[ordinal - 1];
+        if (was != now)
+            changes << QStringLiteral("%1 %2 -> %3")
+                           .arg(amountName(ordinal), moneyText(was), moneyText(now));
+    }
+    if (!changes.isEmpty())
+        appendAudit(db, stamp, AuditAction::tableRatesChanged,
+                    QStringLiteral("Table %1: %2").arg(tableNo).arg(changes.join(QStringLiteral("; "))));
+    t.commit();
     return true;
 }
 

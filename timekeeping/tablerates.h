@@ -8,6 +8,7 @@
 #include "data/currency.h"
 
 class Database;
+struct AuditStamp;
 
 // One table's price list: the amounts at ordinals 1 to 10 of its tblPoolTableSettings row
 // (the hourly rates for 1 to 9 players, then the minimum charge per player) and its colour.
@@ -21,8 +22,13 @@ struct TableRates
 // The rates of table tableNo, none when it has no settings row. Throws DbError.
 std::optional<TableRates> loadTableRates(Database& db, int tableNo);
 // Stores the rates into the table's row; false (nothing written) when the row is missing.
-// Throws DbError.
-bool storeTableRates(Database& db, int tableNo, const TableRates& rates);
+// A change of a rate or of the minimum charge leaves the audit trail's row, old and new
+// amounts, in the same transaction. Throws DbError.
+bool storeTableRates(Database& db, const AuditStamp& stamp, int tableNo,
+                     const TableRates& rates);
+
+// "1 player $8.00, 2 players $10.00, ..., minimum charge $0.00", for the audit trail.
+QString ratesText(const TableRates& rates);
 
 // An amount as plain number text: no currency sign, no grouping, no trailing zeros
 // (7.5, 8, 0.125).

@@ -39,7 +39,8 @@ const QStringList kVersion3Rows = {
                    "'Town', 'ST', '12345', '1980-01-01 00:00:00', 'M')"),
 };
 
-// Every row of every table of a file, as text.
+// Every row of every table of a file, as text; the audit trail aside (a later version's
+// upgrade adds its own row there).
 QString everyRow(const QString& path)
 {
     QString text;
@@ -51,7 +52,8 @@ QString everyRow(const QString& path)
             return QStringLiteral("cannot open");
         QSqlQuery tables(db);
         tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                   "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+                                   "AND name NOT LIKE 'sqlite_%' AND name <> 'tblAudit' "
+                                   "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
             QSqlQuery rows(db);

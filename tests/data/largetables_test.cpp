@@ -11,6 +11,7 @@
 #include "staff/memberrecords.h"
 #include "till/closedtill.h"
 #include "till/closetill.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/testdb.h"
 
 namespace {
@@ -74,11 +75,11 @@ TEST_F(LargeTables, DuplicatesAreRefusedAndNewRowsStored)
                      DbError)
             << taken;
     for (const char* taken : {"IT1", "it4999"})
-        EXPECT_THROW(addItem(t.db(), item(QString::fromLatin1(taken))), DbError) << taken;
+        EXPECT_THROW(addItem(t.db(), anyStamp(), item(QString::fromLatin1(taken))), DbError) << taken;
     EXPECT_EQ(dumpAllTables(t.db()), before);
 
     addMember(t.db(), member(QStringLiteral("ZM05001")), QStringLiteral("1"), QDate(2026, 12, 22));
-    addItem(t.db(), item(QStringLiteral("NEW")));
+    addItem(t.db(), anyStamp(), item(QStringLiteral("NEW")));
     EXPECT_EQ(rowsIn(t.db(), "tblMember"), kRows + 1);
     EXPECT_EQ(rowsIn(t.db(), "tblItem"), kRows + 1);
     ASSERT_TRUE(findMember(t.db(), QStringLiteral("zm05001")));

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/settings.h"
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/upgrades.h"
@@ -44,6 +45,10 @@ const QStringList kSeed = {
                    "'D', 'E', 'F', '1990-01-01 00:00:00', 'M')"),
 };
 
+} // namespace
+
+namespace {
+const AuditStamp kOwnerAt9{QDateTime(QDate(2026, 12, 24), QTime(9, 0)), QStringLiteral("boss")};
 } // namespace
 
 TEST(SettingsUpgrade, AFileBeforeTheStepGetsTheDefaultsAndKeepsItsRows)
@@ -135,7 +140,7 @@ TEST(HallSettings, StoredSettingsReadBackWholeAndReachTheProgramWideValues)
     s.backupsToKeep = 7;
     s.hours[4] = {5, QStringLiteral("16:00"), QStringLiteral("03:00"), false};
     s.hours[6] = {7, QStringLiteral("00:00"), QStringLiteral("00:00"), true};
-    storeHallSettings(t.db(), s);
+    storeHallSettings(t.db(), kOwnerAt9, s);
     EXPECT_EQ(readHallSettings(t.db()), s);
 
     Globals g;
@@ -159,6 +164,6 @@ TEST(HallSettings, AFailedStoreChangesNothing)
     HallSettings s = before;
     s.businessName = QStringLiteral("Changed");
     s.hours[0].opens = QStringLiteral("25:00"); // refused by the file, after the row was written
-    EXPECT_THROW(storeHallSettings(t.db(), s), DbError);
+    EXPECT_THROW(storeHallSettings(t.db(), kOwnerAt9, s), DbError);
     EXPECT_EQ(readHallSettings(t.db()), before);
 }

@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "audit/audittrail.h"
+#include "core/settings.h"
+#include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -36,6 +39,7 @@ namespace {
 
 constexpr qint32 kPurchase = 4711;
 const QString kTill = QStringLiteral("1");
+const QDateTime kSetUp(QDate(2026, 12, 22), QTime(9, 0, 0));
 
 struct ActionCase
 {
@@ -43,12 +47,24 @@ struct ActionCase
     int minWrites; // the action must really write this many rows, or the case tests nothing
     std::function<void(Database&)> setup;
     std::function<void(Database&, const Clock&)> action;
+    // The audit trail rows the action adds, oldest first, and whether the employee who
+    // was authorized is named (else the workstation's till stands for who).
+    QStringList audited = {};
+    bool byEmployee = false;
 };
+
+const QString kBoss = QStringLiteral("boss");
+
+AuditStamp boss(const Clock& c)
+{
+    return {c.now(), kBoss};
+}
 
 // A till, three items (cola tracked with 10 in stock) and tables 1 to 4 with their rates.
 void hall(Database& db)
 {
     fixtureTill(db, kTill, money(50));
+    db.write(QStringLiteral("UPDATE tblSettings SET currentTill = ?"), {kTill});
     fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), money(2.00), 10);
     fixtureItem(db, QStringLiteral("CH"), QStringLiteral("Chips"), money(1.25));
     fixtureItem(db, QStringLiteral("BR"), QStringLiteral("Beer"), money(3.50), 2);
@@ -176,14 +192,15 @@ const ActionCase kCases[] = {
          fixturePlayer(db, 1, 1);
      },
      [](Database& db, const Clock& c) { accrueTableTime(db, c); }},
-    {"ResetTables", 3,
+    {"ResetTables", 4,
      [](Database& db) {
          hall(db);
          tableThreeHalfPaused(db);
          fixtureTableInUse(db, 1, 1, 0);
          fixturePlayer(db, 1, 1);
      },
-     [](Database& db, const Clock&) { resetTables(db); }},
+     [](Database& db, const Clock& c) { resetTables(db, c); },
+     {AuditAction::resetTables}},
     {"PostPlainSale", 6,
      [](Database& db) { hall(db); pendingItems(db); },
      [](Database& db, const Clock& c) { postSale(db, c, sale(money(13))); }},
@@ -206,13 +223,16 @@ const ActionCase kCases[] = {
      [](Database& db, const Clock&) { leaveOrderOpen(db, kPurchase, 3, 2, money(13)); }},
     {"RemoveABroughtInOpenOrderLine", 2,
      [](Database& db) { hall(db); pendingTableTime(db); },
-     [](Database& db, const Clock&) { removeBagLine(db, kPurchase, 1); }},
+     [](Database& db, const Clock& c) { removeBagLine(db, c, kPurchase, 1); },
+     {AuditAction::saleLineRemoved}},
     {"RemoveAnItemLine", 1,
      [](Database& db) { hall(db); pendingItems(db); },
-     [](Database& db, const Clock&) { removeBagLine(db, kPurchase, 0); }},
+     [](Database& db, const Clock& c) { removeBagLine(db, c, kPurchase, 0); },
+     {AuditAction::saleLineRemoved}},
     {"CloseASaleUnposted", 1,
      [](Database& db) { hall(db); pendingTableTime(db); },
-     [](Database& db, const Clock&) { abandonPendingLines(db, kPurchase); }},
+     [](Database& db, const Clock& c) { abandonPendingLines(db, c, kPurchase); },
+     {AuditAction::saleAbandoned}},
     {"CloseTill", 2,
      [](Database& db) {
          hall(db);
@@ -229,18 +249,23 @@ const ActionCase kCases[] = {
          count.checksCounted = money(5);
          count.creditCounted = money(7);
          closeTill(db, c, count);
-     }},
+     },
+     {AuditAction::tillCountedDown}},
     {"AddEmployee", 2,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock&) { addEmployee(db, sampleEmployee(QStringLiteral("E7"))); }},
+     [](Database& db, const Clock& c) { addEmployee(db, boss(c), sampleEmployee(QStringLiteral("E7"))); },
+     {AuditAction::employeeAdded}, true},
     {"ChangeEmployee", 2,
-     [](Database& db) { hall(db); addEmployee(db, sampleEmployee(QStringLiteral("E7"))); },
-     [](Database& db, const Clock&) {
-         changeEmployee(db, QStringLiteral("E7"), changed(sampleEmployee(QStringLiteral("E8"))));
-     }},
+     [](Database& db) { hall(db); addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db, const Clock& c) {
+         changeEmployee(db, boss(c), QStringLiteral("E7"),
+                        changed(sampleEmployee(QStringLiteral("E8"))));
+     },
+     {AuditAction::employeeChanged}, true},
     {"DeleteEmployee", 2,
-     [](Database& db) { hall(db); addEmployee(db, sampleEmployee(QStringLiteral("E7"))); },
-     [](Database& db, const Clock&) { deleteEmployee(db, QStringLiteral("E7")); }},
+     [](Database& db) { hall(db); addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db, const Clock& c) { deleteEmployee(db, boss(c), QStringLiteral("E7")); },
+     {AuditAction::employeeDeleted}, true},
     {"AddMember", 1,
      [](Database& db) { hall(db); fixtureMember(db, QStringLiteral("00001")); },
      [](Database& db, const Clock&) {
@@ -253,18 +278,22 @@ const ActionCase kCases[] = {
      }},
     {"AddItem", 1,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock&) { addItem(db, itemEntry(QStringLiteral("NA"))); }},
+     [](Database& db, const Clock& c) { addItem(db, boss(c), itemEntry(QStringLiteral("NA"))); },
+     {AuditAction::itemAdded}, true},
     {"ChangeItem", 1,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock&) {
-         applyItemChanges(db, QStringLiteral("CK"), itemEntry(QStringLiteral("CK")));
-     }},
+     [](Database& db, const Clock& c) {
+         applyItemChanges(db, boss(c), QStringLiteral("CK"), itemEntry(QStringLiteral("CK")));
+     },
+     {AuditAction::itemChanged}, true},
     {"RemoveItem", 1,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock&) { removeItem(db, QStringLiteral("BR")); }},
+     [](Database& db, const Clock& c) { removeItem(db, boss(c), QStringLiteral("BR")); },
+     {AuditAction::itemRemoved}, true},
     {"AdjustStock", 1,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock&) { adjustStock(db, QStringLiteral("CK"), 24); }},
+     [](Database& db, const Clock& c) { adjustStock(db, boss(c), QStringLiteral("CK"), 24); },
+     {AuditAction::itemChanged}, true},
     {"ApplyLayoutChanges", 4,
      [](Database& db) { hall(db); },
      [](Database& db, const Clock&) { storeTableGeometry(db, shownFloor(4)); }},
@@ -275,16 +304,32 @@ const ActionCase kCases[] = {
      }},
     {"RemoveATableBeforeOnesInUse", 8,
      [](Database& db) { hall(db); tableThreeInUse(db); },
-     [](Database& db, const Clock&) { removeTable(db, 2, shownFloor(4)); }},
-    {"StoreTableRates", 1,
+     [](Database& db, const Clock& c) { removeTable(db, boss(c), 2, shownFloor(4)); },
+     {AuditAction::tableRemoved}, true},
+    {"StoreTableRates", 2,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock&) {
+     [](Database& db, const Clock& c) {
          TableRates rates;
          rates.amounts[0] = money(9);
          rates.amounts[9] = money(1.5);
          rates.color = 0x00FF00;
-         storeTableRates(db, 2, rates);
-     }},
+         storeTableRates(db, boss(c), 2, rates);
+     },
+     {AuditAction::tableRatesChanged}, true},
+    {"SignATillOutAndAssignAnother", 3,
+     [](Database& db) { hall(db); fixtureTill(db, QStringLiteral("2")); },
+     [](Database& db, const Clock& c) { storeAssignedTill(db, c.now(), QStringLiteral("2")); },
+     {AuditAction::tillSignedOut, AuditAction::tillAssigned}},
+    {"ChangeSettings", 3,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock& c) {
+         HallSettings s = readHallSettings(db);
+         s.hasTax = true;
+         s.taxRate = 8.25;
+         s.backupsToKeep = 10;
+         storeHallSettings(db, boss(c), s);
+     },
+     {AuditAction::settingsChanged}, true},
 };
 
 void PrintTo(const ActionCase& c, std::ostream* os)
@@ -305,6 +350,7 @@ TEST_P(ActionWrites, AFailedWriteLeavesTheFileAsItWasAndTheRepeatSucceeds)
     Database& db = t.db();
     ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(11, 30, 0)));
     c.setup(db);
+    const qsizetype auditedBefore = auditRows(db).size();
 
     int reported = 0;
     bool lastRunFailed = false;
@@ -323,6 +369,17 @@ TEST_P(ActionWrites, AFailedWriteLeavesTheFileAsItWasAndTheRepeatSucceeds)
     EXPECT_GE(points, c.minWrites);
     EXPECT_EQ(reported, points);
     EXPECT_FALSE(lastRunFailed);
+
+    // Exactly the action's own rows, once: every failed run above took its row back with it.
+    const QList<AuditRow> rows = auditRows(db);
+    ASSERT_EQ(rows.size() - auditedBefore, c.audited.size());
+    for (qsizetype i = 0; i < c.audited.size(); ++i) {
+        const AuditRow& row = rows[c.audited.size() - 1 - i];
+        EXPECT_EQ(row.action, c.audited[i]);
+        EXPECT_EQ(row.at, clock.now());
+        EXPECT_EQ(row.employeeID, c.byEmployee ? kBoss : QString());
+        EXPECT_FALSE(row.detail.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, ActionWrites, ::testing::ValuesIn(kCases),

@@ -17,6 +17,7 @@
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
 #include "till/frmtillcountdown.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/employeefixtures.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/memberfixtures.h"
@@ -71,7 +72,7 @@ class EmployeeWrites : public MaintenanceWrites
 protected:
     EmployeeWrites()
     {
-        addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
+        addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
         screen = std::make_unique<frmEmployee>(t.services, nullptr);
         screen->show();
     }
@@ -107,7 +108,7 @@ TEST_F(EmployeeWrites, AddingAnEmployee)
             EXPECT_TRUE(button(screen.get(), "cmdAdd")->isVisible()) << n;
             EXPECT_EQ(info(EmpInfo::Id)->text(), QStringLiteral("N1")) << n;
         });
-    EXPECT_EQ(points, 2);
+    EXPECT_EQ(points, 3); // the rows and the audit trail's row
     EXPECT_EQ(securityRows(db(), u"N1"), 1);
     EXPECT_EQ(personalRows(db(), u"N1"), 1);
 }
@@ -126,7 +127,7 @@ TEST_F(EmployeeWrites, ChangingAnEmployee)
             EXPECT_TRUE(button(screen.get(), "cmdApply")->isVisible()) << n;
             EXPECT_EQ(screen->editingEmployeeId(), QStringLiteral("E1")) << n;
         });
-    EXPECT_EQ(points, 2);
+    EXPECT_EQ(points, 3); // the rows and the audit trail's row
     ASSERT_TRUE(loadEmployee(db(), QStringLiteral("E9")));
     EXPECT_EQ(loadEmployee(db(), QStringLiteral("E9"))->fields[EmpInfo::City],
               QStringLiteral("Juneau"));
@@ -148,7 +149,7 @@ TEST_F(EmployeeWrites, DeletingAnEmployee)
             t.dialogs.clear();
             EXPECT_TRUE(button(screen.get(), "cmdDeleteEmployee")->isEnabled()) << n;
         });
-    EXPECT_EQ(points, 2);
+    EXPECT_EQ(points, 3); // the rows and the audit trail's row
     EXPECT_EQ(personalRows(db(), u"E1"), 0);
     EXPECT_EQ(securityRows(db(), u"E1"), 0);
 }
@@ -184,7 +185,7 @@ TEST_F(MaintenanceWrites, ConfirmingATillCount)
             EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::Confirming) << n;
             EXPECT_EQ(t.printer.count(), 0) << n;
         });
-    EXPECT_EQ(points, 2);
+    EXPECT_EQ(points, 3); // the rows and the audit trail's row
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblClosedTill")), 1);
     EXPECT_EQ(tillCash(db(), QStringLiteral("3")), Currency());
     EXPECT_EQ(t.printer.count(), 1);
@@ -278,7 +279,7 @@ TEST_F(InventoryWrites, AddingAnItem)
             expectOneBox(n);
             EXPECT_EQ(s->field(1)->text(), QStringLiteral("Nachos")) << n;
         });
-    EXPECT_EQ(points, 1);
+    EXPECT_EQ(points, 2); // the item and the audit trail's row
     EXPECT_EQ(stockOf(db(), QStringLiteral("NACHO")), 40);
 }
 
@@ -320,6 +321,6 @@ TEST_F(InventoryWrites, RestockingChangingAndRemoving)
             EXPECT_EQ(t.dialogs.count(), 2) << "the question and the error, write " << n;
             t.dialogs.clear();
         });
-    EXPECT_EQ(restocks + changes + removals, 3);
+    EXPECT_EQ(restocks + changes + removals, 6); // each with its audit trail row
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblItem")), 0);
 }

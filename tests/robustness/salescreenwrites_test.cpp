@@ -203,8 +203,9 @@ TEST_F(SaleScreenWrites, RemovingABroughtInOrderLine)
             EXPECT_EQ(list->count(), 3) << n;
             EXPECT_EQ(sale.text("txtSubTotal"), QStringLiteral("$19.50")) << n;
         });
-    // The player's cost, the row, and the cost of a player left without open lines.
-    EXPECT_EQ(points, 3);
+    // The player's cost, the row, the cost of a player left without open lines, and the
+    // audit trail's row.
+    EXPECT_EQ(points, 4);
     EXPECT_EQ(sale.bag(), (QStringList{QStringLiteral("Beer x 1 = $3.50"),
                                        QStringLiteral("Table 3 Table Time = $12.00")}));
     EXPECT_EQ(sale.text("txtSubTotal"), QStringLiteral("$15.50"));

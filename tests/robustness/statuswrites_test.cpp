@@ -111,11 +111,11 @@ TEST_F(StatusWrites, QuickPauseIsOneAction)
     EXPECT_GE(points, 6);
     EXPECT_EQ(storedTable(f.db(), 2).playersInactive, 3);
     EXPECT_EQ(f.main().floor().redPlayer(2)->text(), QStringLiteral("Plyr=0"));
-    // Charged as P on each player in turn would: the first his third of the three-player
-    // rate for the 20 minutes, the others, accrued right after him, half the two-player rate.
+    // The 20 minutes were played three at the table: each player pays his third of the
+    // three-player rate for them, billed before the first pause changed the count.
     EXPECT_EQ(storedPlayerCost(f.db(), 2, 1), money(1.00));
-    EXPECT_EQ(storedPlayerCost(f.db(), 2, 2), money(1.3333));
-    EXPECT_EQ(storedPlayerCost(f.db(), 2, 3), money(1.3333));
+    EXPECT_EQ(storedPlayerCost(f.db(), 2, 2), money(1.00));
+    EXPECT_EQ(storedPlayerCost(f.db(), 2, 3), money(1.00));
 }
 
 TEST_F(StatusWrites, QuickStartIsOneAction)
@@ -147,7 +147,8 @@ TEST_F(StatusWrites, AddingAPlayer)
             EXPECT_EQ(f.find<QLineEdit>(QStringLiteral("txtNewName"))->text(),
                       QStringLiteral("Willie")) << n;
         });
-    EXPECT_EQ(points, 2);
+    // The others' running intervals billed and started again, the new row, the count.
+    EXPECT_EQ(points, 4);
     const StoredPlayer added = storedPlayer(f.db(), 2, 4);
     ASSERT_TRUE(added.found);
     EXPECT_EQ(added.memberID, QStringLiteral("00042"));

@@ -131,7 +131,7 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     backToMain();
 
     // Half an hour, the summary ticking every minute: each player is charged his half of
-    // the two-player rate, $0.0667 a minute. The table total passes $4.50 within minutes and
+    // the two-player rate for the half hour, $2.00, however often it was accrued. The table total passes $4.50 within minutes and
     // the alarm is announced once and disarmed.
     f.t.dialogs.clear();
     play(30);
@@ -140,8 +140,8 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     table = storedTable(db(), 7);
     EXPECT_FALSE(table.alarmSet);
     EXPECT_FALSE(table.costSet);
-    EXPECT_EQ(storedPlayerCost(db(), 7, 1), money(2.001));
-    EXPECT_EQ(storedPlayerCost(db(), 7, 2), money(2.001));
+    EXPECT_EQ(storedPlayerCost(db(), 7, 1), money(2.00));
+    EXPECT_EQ(storedPlayerCost(db(), 7, 2), money(2.00));
     EXPECT_TRUE(f.main().summary().lines().contains(QStringLiteral("Table 7   2      $8.00")));
 
     // The status panel; Bob pauses for ten minutes while Ann plays alone at $10 an hour.
@@ -160,8 +160,10 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     EXPECT_EQ(field(indexedName(QStringLiteral("txtActInact"), 2)), QStringLiteral("A"));
     EXPECT_EQ(floor.redPlayer(7)->text(), QStringLiteral("Plyr=2"));
     play(5);
-    EXPECT_EQ(storedPlayerCost(db(), 7, 1), money(2.001 + 1.667 + 0.3335));
-    EXPECT_EQ(storedPlayerCost(db(), 7, 2), money(2.001 + 0.3335));
+    // Exactly rate x time, each stretch rounded once: $10 alone for ten minutes, then the
+    // two-player share again.
+    EXPECT_EQ(storedPlayerCost(db(), 7, 1), money(2.00 + 1.6667 + 0.3333));
+    EXPECT_EQ(storedPlayerCost(db(), 7, 2), money(2.00 + 0.3333));
 
     // T: the whole table to a new sale, which brings Ann's colas in before the table time.
     f.main().showTableStatus(7);
@@ -169,14 +171,14 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     ASSERT_TRUE(sale.attach());
     EXPECT_TRUE(sale.screen()->tableTimeIncluded());
     EXPECT_EQ(sale.bag(), (QStringList{QStringLiteral("Cola x 2 = $4.00"),
-                                       QStringLiteral("Table 7 Table Time = $6.34")}));
+                                       QStringLiteral("Table 7 Table Time = $6.33")}));
     sale.sell({{"BR", "1"}});
-    EXPECT_EQ(sale.text("txtSubTotal"), QStringLiteral("$13.84"));
+    EXPECT_EQ(sale.text("txtSubTotal"), QStringLiteral("$13.83"));
     sale.toPayment();
     sale.pay(QStringLiteral("Check"), QStringLiteral("5"));
-    EXPECT_EQ(sale.text("txtNewTotal"), QStringLiteral("$8.84"));
+    EXPECT_EQ(sale.text("txtNewTotal"), QStringLiteral("$8.83"));
     sale.pay(QStringLiteral("Cash"), QStringLiteral("20"));
-    EXPECT_EQ(sale.text("txtChange"), QStringLiteral("$11.16"));
+    EXPECT_EQ(sale.text("txtChange"), QStringLiteral("$11.17"));
     ASSERT_TRUE(sale.isShown("lblCorrect"));
     sale.key(Qt::Key_Y);
     ASSERT_TRUE(sale.closed());
@@ -186,8 +188,8 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 3);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblOpenOrders")), 0);
-    // 13.836 is settled as the 13.84 shown: the cash drawer holds whole cents.
-    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(8.84));
+    // 13.8333 is settled as the 13.83 shown: the cash drawer holds whole cents.
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(8.83));
     EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), money(5));
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 8);
     EXPECT_EQ(stockOf(db(), QStringLiteral("BR")), 4);
@@ -201,14 +203,14 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     backToMain();
 
     // The till is signed out (the workstation goes on with till 2) and counted down:
-    // $8.84 in the drawer and the $5.00 check.
+    // $8.83 in the drawer and the $5.00 check.
     f.find<QAction>(QStringLiteral("mnuTillManagement"))->trigger();
     auto* tills = f.main().findChild<frmTillManagement*>();
     ASSERT_NE(tills, nullptr);
     ASSERT_TRUE(tills->isVisible());
     f.t.screens.activate(tills);
     EXPECT_EQ(label(tills, "lblCurrentTill"), QStringLiteral("1"));
-    EXPECT_EQ(label(tills, "lblCurrentSales"), QStringLiteral("$13.84"));
+    EXPECT_EQ(label(tills, "lblCurrentSales"), QStringLiteral("$13.83"));
     f.t.dialogs.clear();
     f.t.dialogs.answerInput(QStringLiteral("2"));
     tills->findChild<QPushButton*>(QStringLiteral("cmdSignOut"))->click();
@@ -220,7 +222,7 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     typeInto(QApplication::focusWidget(), QStringLiteral("1"));
     ASSERT_EQ(count.phase(), frmTillCountDown::Phase::Counting);
     //                    $100 $50 $20 $10 $5 $2 $1 c$1 .50 .25 .10 .05 .01
-    const int quantities[] = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 1, 4};
+    const int quantities[] = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 1, 3};
     for (int q : quantities) {
         QWidget* box = QApplication::focusWidget();
         ASSERT_NE(qobject_cast<MaskedField*>(box), nullptr);
@@ -229,7 +231,7 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     typeInto(QApplication::focusWidget(), QStringLiteral("5"));
     typeInto(QApplication::focusWidget(), QString());
     ASSERT_EQ(count.phase(), frmTillCountDown::Phase::Confirming);
-    EXPECT_EQ(label(&count, "lblCashCounted"), QStringLiteral("$8.84"));
+    EXPECT_EQ(label(&count, "lblCashCounted"), QStringLiteral("$8.83"));
     EXPECT_EQ(label(&count, "lblVariance"), QStringLiteral("$0.00"));
     QTest::keyClick(&count, Qt::Key_Y);
     EXPECT_FALSE(count.isVisible());
@@ -244,12 +246,12 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     EXPECT_EQ(page[8], QStringLiteral("$5's x 1= $5.00"));
     EXPECT_EQ(page[9], QStringLiteral("$2's x 1= $2.00"));
     EXPECT_EQ(page[12], QStringLiteral("Half Dollars x 1= $0.50"));
-    EXPECT_EQ(page[16], QStringLiteral("Pennies x 4= $0.04\n\n"));
+    EXPECT_EQ(page[16], QStringLiteral("Pennies x 3= $0.03\n\n"));
     const QStringList totals = page.mid(17);
-    EXPECT_EQ(totals.count(QStringLiteral("Total Cash = $8.84\n")), 2);
+    EXPECT_EQ(totals.count(QStringLiteral("Total Cash = $8.83\n")), 2);
     EXPECT_EQ(totals.count(QStringLiteral("Total Checks = $5.00")), 2);
-    EXPECT_EQ(totals.count(QStringLiteral("Till Total = $13.84")), 2);
-    EXPECT_EQ(totals.count(QStringLiteral("Total Sales = $13.84")), 2);
+    EXPECT_EQ(totals.count(QStringLiteral("Till Total = $13.83")), 2);
+    EXPECT_EQ(totals.count(QStringLiteral("Total Sales = $13.83")), 2);
     EXPECT_TRUE(totals.contains(QStringLiteral("Variance = $0.00\n")));
     EXPECT_EQ(page.constLast(),
               QStringLiteral("Date Closed = ") + generalDateText(f.t.clock.now()));
@@ -261,10 +263,10 @@ TEST_F(WholeDay, TheRoadOfOneTable)
     ASSERT_TRUE(closed.next());
     EXPECT_EQ(closed.value(0).toString(), QStringLiteral("1"));
     EXPECT_EQ(closed.value(1).toInt(), 1);
-    EXPECT_EQ(closed.value(2).toInt(), 4);
-    EXPECT_EQ(closed.value(3).toLongLong(), money(8.84).units());
+    EXPECT_EQ(closed.value(2).toInt(), 3);
+    EXPECT_EQ(closed.value(3).toLongLong(), money(8.83).units());
     EXPECT_EQ(closed.value(4).toLongLong(), money(5).units());
-    EXPECT_EQ(closed.value(5).toLongLong(), money(8.84).units());
+    EXPECT_EQ(closed.value(5).toLongLong(), money(8.83).units());
     EXPECT_EQ(closed.value(6).toLongLong(), money(5).units());
     EXPECT_EQ(closed.value(7).toLongLong(), 0); // an exact count is no variance at all
     EXPECT_FALSE(closed.next());

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "sale/bag.h"
 #include "sale/items.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 
@@ -39,7 +40,7 @@ TEST(Bag, RemovingByPositionKeepsRowsInBagOrder)
         {0, {}},
     };
     for (const auto& step : steps) {
-        removeBagLine(t.db(), 9, step.index);
+        removeBagLine(t.db(), anyClock(), 9, step.index);
         EXPECT_EQ(codes(t.db(), 9), step.left) << "after removing " << step.index;
     }
     EXPECT_EQ(codes(t.db(), 10), std::vector<QString>{"B"});
@@ -50,7 +51,7 @@ TEST(Bag, TableTimeCannotBeRemoved)
     TestDatabase t;
     fixtureOpenOrder(t.db(), 9, QStringLiteral("Table 1 Table Time"), 1, money(4), 0, 0, true);
     const QString before = dumpAllTables(t.db());
-    EXPECT_EQ(removeBagLine(t.db(), 9, 0).outcome, RemovedLine::Outcome::TableTime);
+    EXPECT_EQ(removeBagLine(t.db(), anyClock(), 9, 0).outcome, RemovedLine::Outcome::TableTime);
     EXPECT_EQ(dumpAllTables(t.db()), before);
 }
 
@@ -61,7 +62,7 @@ TEST(Bag, AbandoningKeepsOnlyOpenOrdersBroughtIn)
     fixtureOpenOrder(t.db(), 9, QStringLiteral("B"), 1, money(1), 2, 1);
     fixtureOpenOrder(t.db(), 9, QStringLiteral("Table 2 Table Time"), 1, money(1), 0, 0, true);
     fixtureOpenOrder(t.db(), 10, QStringLiteral("C"), 1, money(1));
-    abandonPendingLines(t.db(), 9);
+    abandonPendingLines(t.db(), anyClock(), 9);
     EXPECT_EQ(codes(t.db(), 9), std::vector<QString>{"B"});
     EXPECT_EQ(codes(t.db(), 10), std::vector<QString>{"C"});
     deletePendingLines(t.db(), 9);
@@ -156,7 +157,7 @@ TEST(Bag, RemovingATabLineTakesItsShareOfTheOpenOrderCost)
             fixtureOpenOrder(t.db(), 9, QStringLiteral("X"), 1, money(line.price), 3,
                              line.player);
         for (const Step& step : c.steps) {
-            ASSERT_EQ(removeBagLine(t.db(), 9, step.index).outcome,
+            ASSERT_EQ(removeBagLine(t.db(), anyClock(), 9, step.index).outcome,
                       RemovedLine::Outcome::Removed);
             EXPECT_EQ(openOrderCostOf(t.db(), 3, 1), money(step.player1)) << step.index;
             EXPECT_EQ(openOrderCostOf(t.db(), 3, 2), money(step.player2)) << step.index;

@@ -1079,8 +1079,7 @@ TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
     ASSERT_TRUE(main.load());
     main.show();
 
-    // The main screen's start-up has priced the table time up to now.
-    const HandOff handOff = wholeTableHandOff(db, 3);
+    const HandOff handOff = wholeTableHandOff(db, t.clock.now(), 3);
     ASSERT_GT(handOff.tableCost, money(7.50));
     setHandOff(t.globals, handOff);
     main.startTransaction();

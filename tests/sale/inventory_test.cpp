@@ -3,6 +3,7 @@
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "sale/inventory.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
@@ -19,7 +20,7 @@ ItemEntry cola()
 TEST(InventoryItems, FieldsMapOntoTheColumnsByPosition)
 {
     TestDatabase t;
-    addItem(t.db(), cola());
+    addItem(t.db(), anyStamp(), cola());
     RecordSet rs = RecordSet::onTable(t.db(), QStringLiteral("tblItem"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.field(0).toText(), QStringLiteral("COLA"));
@@ -55,7 +56,7 @@ TEST_P(InventoryItemRefused, StoresNothing)
     const QString before = dumpAllTables(t.db());
     ItemEntry entry = cola();
     entry[GetParam().field] = QString::fromUtf8(GetParam().text);
-    EXPECT_THROW(addItem(t.db(), entry), DbError);
+    EXPECT_THROW(addItem(t.db(), anyStamp(), entry), DbError);
     EXPECT_EQ(dumpAllTables(t.db()), before);
 }
 
@@ -72,23 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InventoryItems, ApplyAndRemoveFindTheCodeAsLoaded)
 {
     TestDatabase t;
-    addItem(t.db(), cola());
+    addItem(t.db(), anyStamp(), cola());
     ItemEntry changed = cola();
     changed[0] = QStringLiteral("IGNORED");
     changed[1] = QStringLiteral("Cola bottle");
     changed[5] = QStringLiteral("2");
-    ASSERT_TRUE(applyItemChanges(t.db(), QStringLiteral("COLA"), changed));
+    ASSERT_TRUE(applyItemChanges(t.db(), anyStamp(), QStringLiteral("COLA"), changed));
     EXPECT_EQ(findItem(t.db(), QStringLiteral("COLA"))->at(1), QStringLiteral("Cola bottle"));
     EXPECT_EQ(findItem(t.db(), QStringLiteral("COLA"))->at(5), QStringLiteral("2.00"));
 
     const QString before = dumpAllTables(t.db());
     changed[4] = QStringLiteral("many");
-    EXPECT_THROW(applyItemChanges(t.db(), QStringLiteral("COLA"), changed), DbError);
+    EXPECT_THROW(applyItemChanges(t.db(), anyStamp(), QStringLiteral("COLA"), changed), DbError);
     EXPECT_EQ(dumpAllTables(t.db()), before);
-    EXPECT_FALSE(applyItemChanges(t.db(), QStringLiteral("PEPSI"), changed));
+    EXPECT_FALSE(applyItemChanges(t.db(), anyStamp(), QStringLiteral("PEPSI"), changed));
 
-    EXPECT_FALSE(removeItem(t.db(), QStringLiteral("COLA ")));
-    EXPECT_TRUE(removeItem(t.db(), QStringLiteral("COLA")));
+    EXPECT_FALSE(removeItem(t.db(), anyStamp(), QStringLiteral("COLA ")));
+    EXPECT_TRUE(removeItem(t.db(), anyStamp(), QStringLiteral("COLA")));
     EXPECT_FALSE(findItem(t.db(), QStringLiteral("COLA")).has_value());
 }
 
@@ -109,12 +110,12 @@ TEST(InventoryStock, AddThenSubtractPastZeroLeavesItUntracked)
 {
     TestDatabase t;
     fixtureItem(t.db(), QStringLiteral("CHIPS"), QStringLiteral("Chips"), money(1), 10);
-    EXPECT_EQ(adjustStock(t.db(), QStringLiteral("chips"), 5), qint16(15));
-    EXPECT_EQ(adjustStock(t.db(), QStringLiteral("CHIPS"), -20), qint16(-5));
+    EXPECT_EQ(adjustStock(t.db(), anyStamp(), QStringLiteral("chips"), 5), qint16(15));
+    EXPECT_EQ(adjustStock(t.db(), anyStamp(), QStringLiteral("CHIPS"), -20), qint16(-5));
     EXPECT_EQ(stockOf(t.db(), QStringLiteral("CHIPS")), -5);
-    EXPECT_EQ(adjustStock(t.db(), QStringLiteral("NONE"), 1), std::nullopt);
+    EXPECT_EQ(adjustStock(t.db(), anyStamp(), QStringLiteral("NONE"), 1), std::nullopt);
     // A stock that would leave the column's range changes nothing.
-    EXPECT_THROW(adjustStock(t.db(), QStringLiteral("CHIPS"), -32768), DbError);
+    EXPECT_THROW(adjustStock(t.db(), anyStamp(), QStringLiteral("CHIPS"), -32768), DbError);
     EXPECT_EQ(stockOf(t.db(), QStringLiteral("CHIPS")), -5);
 }
 

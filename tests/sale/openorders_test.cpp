@@ -12,6 +12,7 @@
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/tabletime.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 
@@ -135,7 +136,7 @@ TEST_F(OpenOrders, QuittingKeepsOrdersOpenAndTheNextSaleBringsThemAgain)
 {
     ASSERT_TRUE(leaveOpen(100, {{QStringLiteral("BR"), 2}}, 2));
     bringInTableTime(db(), 700, 3, 2, money(9));
-    abandonPendingLines(db(), 700);
+    abandonPendingLines(db(), anyClock(), 700);
 
     const QList<PendingLine> kept = pendingLines(db(), 700);
     ASSERT_EQ(kept.size(), 1); // the table-time row went, the order stayed
@@ -182,11 +183,11 @@ TEST_F(OpenOrders, RemovingABroughtInLineLowersThePlayersCost)
 {
     ASSERT_TRUE(leaveOpen(100, {{QStringLiteral("BR"), 2}, {QStringLiteral("CH"), 1}}, 2));
     bringInTableTime(db(), 700, 3, 2, money(9));
-    const RemovedLine removed = removeBagLine(db(), 700, 0);
+    const RemovedLine removed = removeBagLine(db(), anyClock(), 700, 0);
     EXPECT_EQ(removed.outcome, RemovedLine::Outcome::Removed);
     EXPECT_EQ(removed.linePrice, money(5));
     EXPECT_EQ(openOrderCostOf(db(), 3, 2), money(1.25));
-    EXPECT_EQ(removeBagLine(db(), 700, 1).outcome, RemovedLine::Outcome::TableTime);
+    EXPECT_EQ(removeBagLine(db(), anyClock(), 700, 1).outcome, RemovedLine::Outcome::TableTime);
     EXPECT_EQ(pendingLines(db(), 700).size(), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "app/frmtimekeeping.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/employeefixtures.h"
 #include "tests/support/testservices.h"
@@ -91,10 +92,10 @@ TEST(EmployeeAccess, TheMenuCommandShowsTheOneEmployeeScreenAfterTheLogin)
     TestServices t;
     EmployeeEntry boss = sampleEmployee(QStringLiteral("BOSS"), QStringLiteral("rack"));
     boss.rights = {false, false, false, true, false, false};
-    addEmployee(t.database.db(), boss);
+    addEmployee(t.database.db(), anyStamp(), boss);
     EmployeeEntry clerk = sampleEmployee(QStringLiteral("CLERK"), QStringLiteral("rack"));
     clerk.rights = {true, true, true, false, true, true};
-    addEmployee(t.database.db(), clerk);
+    addEmployee(t.database.db(), anyStamp(), clerk);
 
     frmTimeKeeping main(t.services);
     main.load(); // no till on file: the till prompt is left through its way out

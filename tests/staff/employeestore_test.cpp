@@ -5,6 +5,7 @@
 #include "staff/employeestore.h"
 #include "staff/passwords.h"
 #include "staff/payrate.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/employeefixtures.h"
 #include "tests/support/testdb.h"
 
@@ -21,7 +22,7 @@ protected:
 
 TEST_F(EmployeeStore, AddedEmployeeLoadsAsTheScreenShowsIt)
 {
-    addEmployee(db(), sampleEmployee(QStringLiteral(" E7 ")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral(" E7 ")));
     const auto loaded = loadEmployee(db(), QStringLiteral(" e7"));
     ASSERT_TRUE(loaded.has_value());
     const EmployeeFields& f = loaded->fields;
@@ -55,7 +56,7 @@ TEST_F(EmployeeStore, StoredRightsAreTheColumnsAtTheirOrdinals)
 {
     EmployeeEntry e = sampleEmployee(QStringLiteral("E7"));
     e.rights = {false, true, false, true, true, false};
-    addEmployee(db(), e);
+    addEmployee(db(), anyStamp(), e);
     RecordSet rs = RecordSet::onQuery(db(), QStringLiteral("tblEmployeeSecurity"),
                                       Criteria::eq(QStringLiteral("empid"), QStringLiteral("E7")));
     ASSERT_FALSE(rs.eof());
@@ -65,8 +66,8 @@ TEST_F(EmployeeStore, StoredRightsAreTheColumnsAtTheirOrdinals)
 
 TEST_F(EmployeeStore, PasswordIsTrimmedAndSaltedAnewForEveryStore)
 {
-    addEmployee(db(), sampleEmployee(QStringLiteral("E1"), QStringLiteral("  Rack 9 ")));
-    addEmployee(db(), sampleEmployee(QStringLiteral("E2"), QStringLiteral("Rack 9")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1"), QStringLiteral("  Rack 9 ")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E2"), QStringLiteral("Rack 9")));
     const QString first = storedPassword(db(), QStringLiteral("E1"));
     const QString second = storedPassword(db(), QStringLiteral("E2"));
     EXPECT_NE(first, second);
@@ -76,7 +77,7 @@ TEST_F(EmployeeStore, PasswordIsTrimmedAndSaltedAnewForEveryStore)
         EXPECT_FALSE(verifyPassword(QStringLiteral("rack 9"), stored));
     }
 
-    ASSERT_TRUE(changeEmployee(db(), QStringLiteral("E1"),
+    ASSERT_TRUE(changeEmployee(db(), anyStamp(), QStringLiteral("E1"),
                                sampleEmployee(QStringLiteral("E1"), QStringLiteral("Rack 9"))));
     const QString again = storedPassword(db(), QStringLiteral("E1"));
     EXPECT_NE(again, first);
@@ -90,14 +91,14 @@ TEST_F(EmployeeStore, LoadingAndStoringUnchangedKeepsEverything)
         SCOPED_TRACE(rate);
         EmployeeEntry e = sampleEmployee(QStringLiteral("E7"));
         e.fields[PayRate] = QString::fromUtf8(rate);
-        deleteEmployee(db(), QStringLiteral("E7"));
-        addEmployee(db(), e);
+        deleteEmployee(db(), anyStamp(), QStringLiteral("E7"));
+        addEmployee(db(), anyStamp(), e);
         const QString before = storedRows(db(), QStringLiteral("E7"));
 
         auto loaded = loadEmployee(db(), QStringLiteral("E7"));
         ASSERT_TRUE(loaded.has_value());
         loaded->fields.password = QStringLiteral("chalk");
-        ASSERT_TRUE(changeEmployee(db(), QStringLiteral("E7"), *loaded));
+        ASSERT_TRUE(changeEmployee(db(), anyStamp(), QStringLiteral("E7"), *loaded));
         EXPECT_EQ(storedRows(db(), QStringLiteral("E7")), before);
         EXPECT_EQ(loadEmployee(db(), QStringLiteral("E7"))->fields.info, loaded->fields.info);
     }
@@ -105,13 +106,13 @@ TEST_F(EmployeeStore, LoadingAndStoringUnchangedKeepsEverything)
 
 TEST_F(EmployeeStore, ChangingTheIdMovesBothRows)
 {
-    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
-    addEmployee(db(), sampleEmployee(QStringLiteral("E2")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E2")));
     EmployeeEntry changed = *loadEmployee(db(), QStringLiteral("E1"));
     changed.fields[Id] = QStringLiteral(" N9 ");
     changed.fields[City] = QStringLiteral("Nome");
     changed.fields.password = QStringLiteral("new");
-    ASSERT_TRUE(changeEmployee(db(), QStringLiteral("e1"), changed));
+    ASSERT_TRUE(changeEmployee(db(), anyStamp(), QStringLiteral("e1"), changed));
 
     EXPECT_EQ(personalRows(db(), u"E1"), 0);
     EXPECT_EQ(securityRows(db(), u"E1"), 0);
@@ -128,39 +129,39 @@ TEST_F(EmployeeStore, ChangingTheIdMovesBothRows)
 
 TEST_F(EmployeeStore, ChangeOfAMissingEmployeeWritesNothing)
 {
-    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
     db().write(QStringLiteral("DELETE FROM tblEmployeeSecurity"));
     const QString before = dumpAllTables(db());
-    EXPECT_FALSE(changeEmployee(db(), QStringLiteral("E1"), sampleEmployee(QStringLiteral("E1"))));
+    EXPECT_FALSE(changeEmployee(db(), anyStamp(), QStringLiteral("E1"), sampleEmployee(QStringLiteral("E1"))));
     EXPECT_FALSE(
-        changeEmployee(db(), QStringLiteral("GONE"), sampleEmployee(QStringLiteral("GONE"))));
+        changeEmployee(db(), anyStamp(), QStringLiteral("GONE"), sampleEmployee(QStringLiteral("GONE"))));
     EXPECT_EQ(dumpAllTables(db()), before);
 }
 
 TEST_F(EmployeeStore, AFailedWriteLeavesNoHalfEmployee)
 {
-    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
     const QString before = dumpAllTables(db());
     db().failNthWrite(2);
-    EXPECT_THROW(addEmployee(db(), sampleEmployee(QStringLiteral("E2"))), DbError);
+    EXPECT_THROW(addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E2"))), DbError);
     EXPECT_EQ(dumpAllTables(db()), before);
 
     EmployeeEntry moved = sampleEmployee(QStringLiteral("N1"));
     db().failNthWrite(2);
-    EXPECT_THROW(changeEmployee(db(), QStringLiteral("E1"), moved), DbError);
+    EXPECT_THROW(changeEmployee(db(), anyStamp(), QStringLiteral("E1"), moved), DbError);
     EXPECT_EQ(dumpAllTables(db()), before);
 
     db().failNthWrite(2);
-    EXPECT_THROW(deleteEmployee(db(), QStringLiteral("E1")), DbError);
+    EXPECT_THROW(deleteEmployee(db(), anyStamp(), QStringLiteral("E1")), DbError);
     EXPECT_EQ(dumpAllTables(db()), before);
     db().failNthWrite(0);
 }
 
 TEST_F(EmployeeStore, DeleteRemovesBothRowsOfThatEmployeeOnly)
 {
-    addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
-    addEmployee(db(), sampleEmployee(QStringLiteral("E2")));
-    deleteEmployee(db(), QStringLiteral(" e1 "));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E2")));
+    deleteEmployee(db(), anyStamp(), QStringLiteral(" e1 "));
     EXPECT_EQ(personalRows(db(), u"E1"), 0);
     EXPECT_EQ(securityRows(db(), u"E1"), 0);
     EXPECT_TRUE(loadEmployee(db(), QStringLiteral("E2")).has_value());

@@ -14,6 +14,7 @@
 #include "staff/employeestore.h"
 #include "staff/frmemployee.h"
 #include "staff/passwords.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/employeefixtures.h"
 #include "tests/support/testservices.h"
 #include "ui/controlarray.h"
@@ -30,12 +31,12 @@ class EmployeeScreen : public ::testing::Test
 protected:
     EmployeeScreen()
     {
-        addEmployee(db(), sampleEmployee(QStringLiteral("E1")));
+        addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
         EmployeeEntry other = sampleEmployee(QStringLiteral("B7"));
         other.fields[FirstName] = QStringLiteral("Cue");
         other.fields[LastName] = QStringLiteral("Ball");
         other.fields[PayRate] = QStringLiteral("12.345");
-        addEmployee(db(), other);
+        addEmployee(db(), anyStamp(), other);
         m_screen = std::make_unique<frmEmployee>(t.services, nullptr);
         m_screen->show();
         m_screen->activateWindow();
@@ -427,7 +428,7 @@ TEST_F(EmployeeScreen, ArrowsAndEnterWalkTheBoxesAndOnlyThePasswordAndDatesTakeM
 // and at login) and "JÉ1" beside it is refused as a second ID everyone would read as the same.
 TEST_F(EmployeeScreen, AccentedIdsAreFoundAsStoredAndANearTwinIsRefused)
 {
-    addEmployee(db(), sampleEmployee(QStringLiteral("Jé1"), QStringLiteral("cue")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("Jé1"), QStringLiteral("cue")));
     click("cmdEditEmployee");
     toGet()->setText(QStringLiteral("jé1")); // QTest types ASCII only
     QTest::keyClick(toGet(), Qt::Key_Return);

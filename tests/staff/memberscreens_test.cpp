@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "ui/controlarray.h"
 #include "ui/focuscolors.h"
 #include "ui/qtdialogs.h"
+#include "ui/pagedlistview.h"
 
 namespace {
 
@@ -206,13 +206,9 @@ TEST_F(MemberScreens, MemberListRefillsByLastNameOnEveryActivation)
     auto* list = screen<frmMemberList>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Member List"));
-    auto* lst = list->findChild<QListWidget*>(QStringLiteral("lstMembers"));
-    auto lines = [lst] {
-        QStringList out;
-        for (int i = 0; i < lst->count(); ++i)
-            out << lst->item(i)->text();
-        return out;
-    };
+    auto* lst = list->findChild<PagedListView*>(QStringLiteral("lstMembers"));
+    ASSERT_NE(lst, nullptr);
+    auto lines = [lst] { return lst->pagedModel().lines(); };
     EXPECT_EQ(lines(), (QStringList{"Baker, Al K    ZM00002", "Young, Bo     ZM00001"}));
 
     list->findChild<QAction*>(QStringLiteral("mnuSortMemberNumber"))->trigger();
@@ -231,8 +227,9 @@ TEST_F(MemberScreens, MemberListRefillsByLastNameOnEveryActivation)
 TEST_F(MemberScreens, MemberListOpensEmptyWithoutMembers)
 {
     openMemberList(t.services, &owner);
-    auto* lst = screen<frmMemberList>()->findChild<QListWidget*>(QStringLiteral("lstMembers"));
-    EXPECT_EQ(lst->count(), 0);
+    auto* lst = screen<frmMemberList>()->findChild<PagedListView*>(QStringLiteral("lstMembers"));
+    ASSERT_NE(lst, nullptr);
+    EXPECT_EQ(lst->pagedModel().rowCount(), 0);
 }
 
 class MemberManagement : public MemberScreens

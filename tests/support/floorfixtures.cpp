@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
-#include "timekeeping/pricing.h"
+#include "timekeeping/playeractions.h"
 #include "timekeeping/signin.h"
 
 void fixtureRates(Database& db, int tableNo, const std::vector<double>& rates)
@@ -28,28 +28,12 @@ void fixtureSignIn(Database& db, const Clock& clock, int tableNo, int players)
 
 void fixturePause(Database& db, const Clock& clock, int tableNo, int playerNo)
 {
-    Transaction tx(db);
-    const Currency price = priceRunningInterval(db, tableNo, playerNo, clock.now());
-    db.write(QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ?, "
-                            "active = 0, timeinactive = ? WHERE tableNo = ? AND playerNo = ?"),
-             {static_cast<qlonglong>(price.units()), storedDateTime(clock.now()), tableNo,
-              playerNo});
-    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive - 1, "
-                            "playersInactive = playersInactive + 1 WHERE tableNo = ?"),
-             {tableNo});
-    tx.commit();
+    togglePlayer(db, clock, tableNo, playerNo);
 }
 
 void fixtureResume(Database& db, const Clock& clock, int tableNo, int playerNo)
 {
-    Transaction tx(db);
-    db.write(QStringLiteral("UPDATE tblPlayer SET active = 1, timeActive = ? "
-                            "WHERE tableNo = ? AND playerNo = ?"),
-             {storedDateTime(clock.now()), tableNo, playerNo});
-    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1, "
-                            "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
-             {tableNo});
-    tx.commit();
+    togglePlayer(db, clock, tableNo, playerNo);
 }
 
 Currency storedPlayerCost(Database& db, int tableNo, int playerNo)

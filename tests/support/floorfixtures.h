@@ -14,7 +14,7 @@ class Database;
 void fixtureRates(Database& db, int tableNo, const std::vector<double>& rates);
 // Signs table tableNo in with `players` players (empty names) at the clock's now.
 void fixtureSignIn(Database& db, const Clock& clock, int tableNo, int players);
-// The pause and resume steps of the status panel's player toggle, on the stored rows.
+// The status panel's player toggle on an active player (pause) or a paused one (resume).
 void fixturePause(Database& db, const Clock& clock, int tableNo, int playerNo);
 void fixtureResume(Database& db, const Clock& clock, int tableNo, int playerNo);
 

@@ -20,6 +20,7 @@
 #include "ui/controlarray.h"
 #include "ui/focuscolors.h"
 #include "ui/maskedfield.h"
+#include "ui/pagedlistview.h"
 
 namespace {
 
@@ -477,8 +478,8 @@ TEST_F(CountDown, PrintingFailureAfterStoringThenReprint)
     QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_FALSE(action("mnuReprint")->isEnabled());
     ASSERT_TRUE(screen.reprintPanel().isVisible());
-    ASSERT_EQ(screen.reprintPanel().list().count(), 1);
-    EXPECT_EQ(screen.reprintPanel().list().item(0)->text(),
+    ASSERT_EQ(screen.reprintPanel().list().pagedModel().rowCount(), 1);
+    EXPECT_EQ(screen.reprintPanel().list().pagedModel().line(0),
               QStringLiteral("RN = 1    Till Number = 3    Closed Date=12/22/2026 10:00:00 AM"));
     EXPECT_EQ(focused(), &screen.reprintPanel().numberField());
     type(QStringLiteral("1"));
@@ -533,11 +534,11 @@ TEST_F(CountDown, ReprintListsTheLastFifteenDaysAndPrintsOnlyRecordsOnFile)
         open();
         action("mnuReprint")->trigger();
         ReprintPanel& panel = screen.reprintPanel();
-        ASSERT_EQ(panel.list().count(), 1);
-        EXPECT_TRUE(panel.list().item(0)->text().startsWith(QStringLiteral("RN = 2    ")));
+        ASSERT_EQ(panel.list().pagedModel().rowCount(), 1);
+        EXPECT_TRUE(panel.list().pagedModel().line(0).startsWith(QStringLiteral("RN = 2    ")));
         screen.findChild<QPushButton*>(QStringLiteral("cmdGetAll"))->click();
-        ASSERT_EQ(panel.list().count(), 2);
-        EXPECT_TRUE(panel.list().item(0)->text().startsWith(QStringLiteral("RN = 1    ")));
+        ASSERT_EQ(panel.list().pagedModel().rowCount(), 2);
+        EXPECT_TRUE(panel.list().pagedModel().line(0).startsWith(QStringLiteral("RN = 1    ")));
         if (c.typed)
             type(QString::fromLatin1(c.typed));
         screen.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();

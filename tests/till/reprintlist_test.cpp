@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
+
 #include "data/clock.h"
-#include "till/closetill.h"
-#include "till/reprintlist.h"
+#include "data/recordset.h"
+#include "data/transaction.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testdb.h"
+#include "tests/support/testservices.h"
+#include "till/closetill.h"
+#include "till/reprintlist.h"
+#include "till/reprintpanel.h"
+#include "ui/pagedlistview.h"
 
 namespace {
 
@@ -72,4 +80,46 @@ TEST(ReprintList, NumberTypedIntoTheMaskedField)
     };
     for (const auto& c : cases)
         EXPECT_EQ(reprintNumberFromMaskText(QString::fromLatin1(c.text)), c.number) << c.text;
+}
+
+// More records than a page: both lists read on as they are walked, the recent one only
+// through the records of its days, in number order.
+TEST(ReprintList, PanelListsReadOnPastTheFirstPage)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    {
+        Transaction tx(db);
+        // 450 records, every third one closed within the last days, the others long ago.
+        db.write(QStringLiteral(
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450) "
+                     "INSERT INTO tblClosedTill (tillNumber, dateClosed) SELECT 'T' || i, "
+                     "CASE WHEN i % 3 = 0 THEN datetime(?, '-' || (i % 10) || ' days') "
+                     "ELSE datetime('2020-01-01', '+' || i || ' hours') END FROM n"),
+                 {storedDateTime(t.clock.now())});
+        tx.commit();
+    }
+    ReprintPanel panel(t.services, nullptr);
+    panel.resize(600, 300);
+    ASSERT_TRUE(panel.open());
+    PagedListView& list = panel.list();
+    list.setFocus();
+    auto current = [&] { return list.currentIndex().data().toString(); };
+
+    QStringList seen;
+    QTest::keyClick(&list, Qt::Key_Home);
+    for (int guard = 0; guard < 450 && !current().isEmpty(); ++guard) {
+        if (!seen.isEmpty() && seen.last() == current())
+            break;
+        seen << current();
+        QTest::keyClick(&list, Qt::Key_Down);
+    }
+    ASSERT_EQ(seen.size(), 150);
+    for (int k = 0; k < seen.size(); ++k)
+        EXPECT_TRUE(seen[k].startsWith(QStringLiteral("RN = %1    ").arg(3 * (k + 1)))) << k;
+
+    panel.findChild<QPushButton*>(QStringLiteral("cmdGetAll"))->click();
+    EXPECT_LT(list.pagedModel().rowCount(), 450);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_TRUE(current().startsWith(QStringLiteral("RN = 450    Till Number = T450    ")));
 }

@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/testdb.h"
 #include "timekeeping/layoutstore.h"
 
@@ -112,7 +113,7 @@ TEST(RemoveTable, ClosesTheGapInEveryTable)
 {
     FloorWithPlayers floor;
     Database& db = floor.db();
-    EXPECT_EQ(removeTable(db, 3, {}), RemoveTableOutcome::Removed);
+    EXPECT_EQ(removeTable(db, anyStamp(), 3, {}), RemoveTableOutcome::Removed);
 
     EXPECT_EQ(rows(db, "SELECT tableNo, playersActive FROM tblPoolTable ORDER BY tableNo"),
               "1,0 2,0 3,2 4,1");
@@ -132,7 +133,7 @@ TEST(RemoveTable, TheFirstTableMovesEveryOther)
     TestDatabase t;
     for (int n = 1; n <= 3; ++n)
         fixturePoolTable(t.db(), n, {double(n)});
-    EXPECT_EQ(removeTable(t.db(), 1, {}), RemoveTableOutcome::Removed);
+    EXPECT_EQ(removeTable(t.db(), anyStamp(), 1, {}), RemoveTableOutcome::Removed);
     EXPECT_EQ(rows(t.db(), "SELECT tableNo, rate1 FROM tblPoolTableSettings ORDER BY tableNo"),
               "1,20000 2,30000");
     EXPECT_EQ(rows(t.db(), "SELECT tableNo FROM tblPoolTable ORDER BY tableNo"), "1 2");
@@ -165,7 +166,7 @@ TEST(RemoveTable, RefusesATableInUseButStoresTheShownGeometry)
         const QString expected = dumpAllTables(db);
         db.write("UPDATE tblPoolTableSettings SET \"Left\" = 0, \"Top\" = 0 WHERE tableNo = 1");
 
-        EXPECT_EQ(removeTable(db, c.tableNo, {{1, {11, 22, 800, 400}}}), c.outcome);
+        EXPECT_EQ(removeTable(db, anyStamp(), c.tableNo, {{1, {11, 22, 800, 400}}}), c.outcome);
         EXPECT_EQ(dumpAllTables(db), expected);
     }
 }
@@ -177,7 +178,7 @@ TEST(RemoveTable, AFailedWriteAnywhereLeavesEveryTableAsItWas)
     {
         FloorWithPlayers probe;
         probe.db().failNthWrite(1000);
-        removeTable(probe.db(), 3, shown);
+        removeTable(probe.db(), anyStamp(), 3, shown);
         writes = probe.db().writesSoFar();
     }
     ASSERT_GT(writes, 5);
@@ -187,7 +188,7 @@ TEST(RemoveTable, AFailedWriteAnywhereLeavesEveryTableAsItWas)
     const QString before = dumpAllTables(db);
     for (int n = 1; n <= writes; ++n) {
         db.failNthWrite(n);
-        EXPECT_THROW(removeTable(db, 3, shown), DbError) << "write " << n;
+        EXPECT_THROW(removeTable(db, anyStamp(), 3, shown), DbError) << "write " << n;
         db.failNthWrite(0);
         EXPECT_EQ(dumpAllTables(db), before) << "write " << n;
     }

@@ -23,7 +23,7 @@ protected:
     ManualClock clock;
 };
 
-TEST_F(PlayerActions, PausingPricesTheRunningIntervalWithTheCountBeforeThePause)
+TEST_F(PlayerActions, PausingBillsEveryRunningIntervalAtTheCountBeforeThePause)
 {
     fixtureTableInUse(db(), 3, 2, 0, false);
     fixturePlayer(db(), 3, 1);
@@ -42,7 +42,10 @@ TEST_F(PlayerActions, PausingPricesTheRunningIntervalWithTheCountBeforeThePause)
     const StoredTable t = storedTable(db(), 3);
     EXPECT_EQ(t.playersActive, 1);
     EXPECT_EQ(t.playersInactive, 1);
-    EXPECT_EQ(storedPlayer(db(), 3, 1).tableCost, Currency()); // the others wait for accrual
+    // The other player's hour was played two at the table too, and his next interval
+    // starts at the pause.
+    EXPECT_EQ(storedPlayer(db(), 3, 1).tableCost, money(4.00));
+    EXPECT_EQ(storedPlayer(db(), 3, 1).timeActive, kNow);
 }
 
 TEST_F(PlayerActions, ResumingPricesNothingAndRestartsTheInterval)

@@ -4,11 +4,15 @@
 #include "data/dberror.h"
 #include "timekeeping/resettables.h"
 #include "timekeeping/signout.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
 #include "tests/support/testdb.h"
 
 namespace {
+
+// The moment the fixture's players started: the hand-off's accrual adds nothing here.
+const QDateTime kNow(QDate(2026, 12, 22), QTime(9, 0));
 
 class SignOut : public ::testing::Test
 {
@@ -32,7 +36,7 @@ TEST_F(SignOut, WholeTableHandsOverActiveAndPausedTableTimeWithoutOpenOrders)
     fixturePlayer(db(), 3, 1, true, money(9.00));
 
     Globals globals;
-    setHandOff(globals, wholeTableHandOff(db(), 2));
+    setHandOff(globals, wholeTableHandOff(db(), kNow, 2));
 
     EXPECT_EQ(globals.saleTableNo, 2);
     EXPECT_EQ(globals.salePlayerNo, 0);
@@ -44,7 +48,7 @@ TEST_F(SignOut, OnePlayerHandsOverHisOwnTableTime)
     fixturePlayer(db(), 2, 1, true, money(3.25));
     fixturePlayer(db(), 2, 3, false, money(1.50), money(2.00));
 
-    const auto handOff = playerHandOff(db(), 2, 3);
+    const auto handOff = playerHandOff(db(), kNow, 2, 3);
     ASSERT_TRUE(handOff.has_value());
     Globals globals;
     setHandOff(globals, *handOff);
@@ -52,8 +56,8 @@ TEST_F(SignOut, OnePlayerHandsOverHisOwnTableTime)
     EXPECT_EQ(globals.salePlayerNo, 3);
     EXPECT_EQ(globals.saleTableCost, money(1.50));
 
-    EXPECT_FALSE(playerHandOff(db(), 2, 2).has_value());
-    EXPECT_FALSE(playerHandOff(db(), 1, 1).has_value());
+    EXPECT_FALSE(playerHandOff(db(), kNow, 2, 2).has_value());
+    EXPECT_FALSE(playerHandOff(db(), kNow, 1, 1).has_value());
 }
 
 TEST_F(SignOut, ResetTablesClearsPlayersAlarmsAndTheirOpenOrders)
@@ -70,7 +74,7 @@ TEST_F(SignOut, ResetTablesClearsPlayersAlarmsAndTheirOpenOrders)
     // A sale being rung up at this moment keeps its lines.
     fixtureOpenOrder(db(), 13, QStringLiteral("COKE"), 1, money(1.50));
 
-    resetTables(db());
+    resetTables(db(), anyClock());
 
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblOpenOrders")), 1);
@@ -94,7 +98,7 @@ TEST_F(SignOut, ResetTablesLandsWholeOrNotAtAll)
 
     for (int failing = 1; failing <= 3; ++failing) {
         db().failNthWrite(failing);
-        EXPECT_THROW(resetTables(db()), DbError) << failing;
+        EXPECT_THROW(resetTables(db(), anyClock()), DbError) << failing;
         db().failNthWrite(0);
         EXPECT_EQ(dumpAllTables(db()), before) << failing;
     }

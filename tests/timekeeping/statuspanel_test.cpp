@@ -150,7 +150,7 @@ TEST_F(StatusPanelTest, AllPausedTableShowsNoRate)
     EXPECT_EQ(text(QStringLiteral("lblCurrentRate")), QStringLiteral("\u2014"));
 }
 
-TEST_F(StatusPanelTest, PauseWithYesPricesThePlayerAndRebuildsTheSummary)
+TEST_F(StatusPanelTest, PauseWithYesBillsTheTableAtTheOldCountAndRebuildsTheSummary)
 {
     signIn(2);
     open();
@@ -167,8 +167,9 @@ TEST_F(StatusPanelTest, PauseWithYesPricesThePlayerAndRebuildsTheSummary)
     EXPECT_EQ(storedPlayerCost(f.db(), 2, 2), money(0.0667));
     EXPECT_EQ(rowText("txtPlayerAmount", 2), QStringLiteral("$0.07"));
     EXPECT_EQ(plyr(), QStringLiteral("Plyr=1"));
-    // The rebuild priced the other player's minute with the new count: 12.00 / 1.
-    EXPECT_EQ(storedPlayerCost(f.db(), 2, 1), money(0.20));
+    // The other player's minute was played two at the table: billed at 8.00 / 2 before the
+    // count changed, and the rebuild right after adds nothing.
+    EXPECT_EQ(storedPlayerCost(f.db(), 2, 1), money(0.0667));
     EXPECT_TRUE(f.main().summary().lines().value(1).contains(QStringLiteral("1(1)")));
     EXPECT_EQ(text(QStringLiteral("lblCurrentRate")), QStringLiteral("$12.00/Hour"));
     EXPECT_TRUE(status().isShown());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/typedtext.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/testdb.h"
 #include "timekeeping/tablerates.h"
 
@@ -51,7 +52,7 @@ TEST(TableRates, RoundTripTheTenAmountsByOrdinalAndTheColour)
     for (int i = 0; i < TableRates::kAmounts; ++i)
         rates.amounts[i] = leadingAmount(QString::number(i) + QStringLiteral(".50"));
     rates.color = 0x123456;
-    ASSERT_TRUE(storeTableRates(t.db(), 2, rates));
+    ASSERT_TRUE(storeTableRates(t.db(), anyStamp(), 2, rates));
 
     const TableRates again = *loadTableRates(t.db(), 2);
     EXPECT_EQ(again.amounts, rates.amounts);
@@ -66,7 +67,7 @@ TEST(TableRates, AMissingRowIsNeitherReadNorWritten)
     fixturePoolTable(t.db(), 1);
     const QString before = dumpAllTables(t.db());
     EXPECT_FALSE(loadTableRates(t.db(), 2).has_value());
-    EXPECT_FALSE(storeTableRates(t.db(), 2, TableRates{}));
+    EXPECT_FALSE(storeTableRates(t.db(), anyStamp(), 2, TableRates{}));
     EXPECT_EQ(dumpAllTables(t.db()), before);
 }
 

@@ -1,0 +1,59 @@
+// The automatic backup of a file holding a year of history (100,000 sales), next to a plain
+// file copy of the same file, measured in the same run. The backup is the whole of it: the
+// consistent copy, its check and the rotation.
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "bench/historyfile.h"
+#include "data/backup.h"
+#include "data/database.h"
+
+namespace {
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+Database& yearOfHistory()
+{
+    static std::unique_ptr<Database> db =
+        writeHistoryFile(folder().filePath(QStringLiteral("tavoro.mdb")), HistoryShape{});
+    return *db;
+}
+
+void BackupOfAYear(benchmark::State& state)
+{
+    Database& db = yearOfHistory();
+    QDateTime at(QDate(2026, 12, 24), QTime(12, 0));
+    for (auto _ : state) {
+        const BackupResult result = writeBackup(db, at, 2);
+        if (!result.ok)
+            state.SkipWithError(result.problem.toStdString().c_str());
+        at = at.addSecs(1);
+    }
+    state.counters["MB"] = static_cast<double>(QFileInfo(db.path()).size()) / 1e6;
+}
+BENCHMARK(BackupOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void PlainCopyOfAYear(benchmark::State& state)
+{
+    Database& db = yearOfHistory();
+    const QString copy = folder().filePath(QStringLiteral("plain-copy.mdb"));
+    for (auto _ : state) {
+        QFile::remove(copy);
+        if (!QFile::copy(db.path(), copy))
+            state.SkipWithError("copy failed");
+    }
+}
+BENCHMARK(PlainCopyOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

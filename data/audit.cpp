@@ -1,0 +1,28 @@
+#include "data/audit.h"
+
+#include "data/database.h"
+#include "data/recordset.h"
+
+QStringList AuditAction::all()
+{
+    return {resetTables,     saleLineRemoved, saleAbandoned,   tableRemoved,
+            tableRatesChanged, itemAdded,     itemChanged,     itemRemoved,
+            tillSignedOut,   tillAssigned,    tillCountedDown, employeeAdded,
+            employeeChanged, employeeDeleted, loginFailed,     firstStart,
+            settingsChanged, schemaUpgraded};
+}
+
+void appendAudit(Database& db, const QDateTime& at, const QString& action,
+                 const QString& detail, const QString& employeeID)
+{
+    db.write(QStringLiteral("INSERT INTO tblAudit (auditTime, empid, till, action, detail) "
+                            "VALUES (?, COALESCE(?, ''), COALESCE((SELECT currentTill "
+                            "FROM tblSettings LIMIT 1), ''), ?, COALESCE(?, ''))"),
+             {storedDateTime(at), employeeID, action, detail});
+}
+
+void appendAudit(Database& db, const AuditStamp& stamp, const QString& action,
+                 const QString& detail)
+{
+    appendAudit(db, stamp.at, action, detail, stamp.employeeID);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The audit trail: one row per sensitive action in tblAudit, which the file itself keeps
+// append-only (its triggers refuse UPDATE and DELETE, so a hand edit fails too). Each row is
+// written inside the action's own transaction: the action and its row land together or
+// neither does. A row never holds a password or its hash.
+namespace AuditAction {
+inline const QString resetTables = QStringLiteral("Reset Tables");
+inline const QString saleLineRemoved = QStringLiteral("Sale Line Removed");
+inline const QString saleAbandoned = QStringLiteral("Sale Abandoned");
+inline const QString tableRemoved = QStringLiteral("Table Removed");
+inline const QString tableRatesChanged = QStringLiteral("Table Rates Changed");
+inline const QString itemAdded = QStringLiteral("Item Added");
+inline const QString itemChanged = QStringLiteral("Item Changed");
+inline const QString itemRemoved = QStringLiteral("Item Removed");
+inline const QString tillSignedOut = QStringLiteral("Till Signed Out");
+inline const QString tillAssigned = QStringLiteral("Till Assigned");
+inline const QString tillCountedDown = QStringLiteral("Till Counted Down");
+inline const QString employeeAdded = QStringLiteral("Employee Added");
+inline const QString employeeChanged = QStringLiteral("Employee Changed");
+inline const QString employeeDeleted = QStringLiteral("Employee Deleted");
+inline const QString loginFailed = QStringLiteral("Login Failed");
+inline const QString firstStart = QStringLiteral("First Start");
+inline const QString settingsChanged = QStringLiteral("Settings Changed");
+inline const QString schemaUpgraded = QStringLiteral("Schema Upgraded");
+
+// Every kind, in the order the audit screen's filter lists them.
+QStringList all();
+} // namespace AuditAction
+
+// When an action happens and which employee, if any, was authorized for it: what a rule that
+// records its action is handed by the screen.
+struct AuditStamp
+{
+    QDateTime at;
+    QString employeeID; // empty: no employee was authorized; the till stands for who
+};
+
+// Appends one row: the moment, the action, a short readable detail, and who: employeeID
+// when an employee was authorized for the action, and always the workstation's till as
+// tblSettings holds it at that moment. One write; call it inside the action's transaction.
+void appendAudit(Database& db, const QDateTime& at, const QString& action,
+                 const QString& detail, const QString& employeeID = QString());
+void appendAudit(Database& db, const AuditStamp& stamp, const QString& action,
+                 const QString& detail);

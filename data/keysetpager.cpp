@@ -1,0 +1,109 @@
+#include "data/keysetpager.h"
+
+#include <QSqlQuery>
+
+#include "data/database.h"
+
+namespace {
+
+QString quoted(const QString& identifier)
+{
+    if (identifier.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+        return identifier;
+    QString q = identifier;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QString quotedList(const QStringList& names, const QString& suffix = QString())
+{
+    QStringList out;
+    for (const QString& n : names)
+        out << quoted(n) + suffix;
+    return out.join(u',');
+}
+
+// "(a, b) > (?, ?)": a row-value comparison, which SQLite answers by seeking the index.
+QString keyComparison(const QStringList& order, const char* op)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        marks << QStringLiteral("?");
+    if (order.size() == 1)
+        return QStringLiteral("%1 %2 ?").arg(quoted(order.first()), QLatin1String(op));
+    return QStringLiteral("(%1) %2 (%3)")
+        .arg(quotedList(order), QLatin1String(op), marks.join(u','));
+}
+
+} // namespace
+
+KeysetPager::KeysetPager(Database& db, Spec spec) : m_db(db), m_spec(std::move(spec)) {}
+
+QList<KeysetPager::Row> KeysetPager::page(const QString& condition, const QVariantList& values,
+                                          bool backward, int rows) const
+{
+    QStringList where;
+    QVariantList bound;
+    if (!m_spec.filter.isEmpty()) {
+        where << QStringLiteral("(%1)").arg(m_spec.filter);
+        bound << m_spec.filterValues;
+    }
+    if (!condition.isEmpty()) {
+        where << condition;
+        bound << values;
+    }
+    // "+column" keeps the planner from walking the order's index past every filtered-out row.
+    const QString sortPrefix = m_spec.sortFilteredRows ? QStringLiteral("+") : QString();
+    QStringList order;
+    for (const QString& c : m_spec.order)
+        order << sortPrefix + quoted(c) + (backward ? QStringLiteral(" DESC") : QString());
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
+                      .arg(quotedList(m_spec.columns), quotedList(m_spec.order),
+                           quoted(m_spec.table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(order.join(u',')).arg(rows);
+
+    QList<Row> out;
+    QSqlQuery q = m_db.read(sql, bound);
+    const int n = static_cast<int>(m_spec.columns.size());
+    const int k = static_cast<int>(m_spec.order.size());
+    while (q.next()) {
+        Row row;
+        for (int i = 0; i < n; ++i)
+            row.values << q.value(i);
+        for (int i = 0; i < k; ++i)
+            row.key << q.value(n + i);
+        out << row;
+    }
+    q.finish();
+    if (backward)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QList<KeysetPager::Row> KeysetPager::first(int rows) const
+{
+    return page(QString(), {}, false, rows);
+}
+
+QList<KeysetPager::Row> KeysetPager::last(int rows) const
+{
+    return page(QString(), {}, true, rows);
+}
+
+QList<KeysetPager::Row> KeysetPager::after(const QVariantList& key, int rows) const
+{
+    return page(keyComparison(m_spec.order, ">"), key, false, rows);
+}
+
+QList<KeysetPager::Row> KeysetPager::before(const QVariantList& key, int rows) const
+{
+    return page(keyComparison(m_spec.order, "<"), key, true, rows);
+}
+
+QList<KeysetPager::Row> KeysetPager::from(const QVariant& value, int rows) const
+{
+    return page(QStringLiteral("%1 >= ?").arg(quoted(m_spec.order.first())), {value}, false,
+                rows);
+}

@@ -1,0 +1,264 @@
+#include "journal/frmsalesjournal.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/documentoutput.h"
+#include "core/services.h"
+#include "data/clock.h"
+#include "data/dberror.h"
+#include "data/typedtext.h"
+#include "journal/salesjournal.h"
+#include "sale/receipt.h"
+#include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/moneytext.h"
+#include "ui/screenmenu.h"
+#include "ui/screentracker.h"
+#include "ui/selectonfocus.h"
+
+namespace {
+
+const QString kDatabaseError = QStringLiteral("Database Error");
+
+// Columns as wide as their widest expected text: sizing them to the rows would measure every
+// row of a busy day each time the list fills.
+QTreeWidget* table(const QString& name, const QStringList& headers,
+                   const QStringList& widestTexts, QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setHeaderLabels(headers);
+    list->header()->setStretchLastSection(true);
+    const QFontMetrics metrics(list->font());
+    for (int c = 0; c < widestTexts.size(); ++c)
+        list->setColumnWidth(c, std::max(metrics.horizontalAdvance(widestTexts[c]),
+                                         metrics.horizontalAdvance(headers[c]))
+                                    + 16);
+    return list;
+}
+
+QString timeText(const QTime& time)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(time, QStringLiteral("h:mm:ss AP"));
+}
+
+} // namespace
+
+frmSalesJournal::frmSalesJournal(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services)
+{
+    setObjectName(QStringLiteral("frmSalesJournal"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Sales Journal"));
+    resize(640, 560);
+
+    auto* layout = new QVBoxLayout(this);
+    addFileMenuWithQuit(this, layout);
+    auto* dayRow = new QHBoxLayout;
+    auto* dayLabel = new QLabel(QStringLiteral("&Day"), this);
+    m_txtDay = new QLineEdit(this);
+    m_txtDay->setObjectName(QStringLiteral("txtDay"));
+    m_txtDay->setMaxLength(10);
+    m_txtDay->setMaximumWidth(120);
+    installFocusColors(m_txtDay);
+    selectAllOnFocus(m_txtDay);
+    dayLabel->setBuddy(m_txtDay);
+    m_lblDaySummary = new QLabel(this);
+    m_lblDaySummary->setObjectName(QStringLiteral("lblDaySummary"));
+    dayRow->addWidget(dayLabel);
+    dayRow->addWidget(m_txtDay);
+    dayRow->addWidget(m_lblDaySummary, 1);
+    layout->addLayout(dayRow);
+
+    m_lstSales = table(QStringLiteral("lstSales"),
+                       {QStringLiteral("Time"), QStringLiteral("Transaction"),
+                        QStringLiteral("Total"), QStringLiteral("Tenders")},
+                       {QStringLiteral("00:00:00 PM"), QStringLiteral("0000000000"),
+                        QStringLiteral("$00,000.00")},
+                       this);
+    layout->addWidget(m_lstSales, 3);
+    m_lstLines = table(QStringLiteral("lstLines"),
+                       {QStringLiteral("Item"), QStringLiteral("Quantity"),
+                        QStringLiteral("Price")},
+                       {QStringLiteral("Table 00 Player 0 Table Time  "),
+                        QStringLiteral("00000"), QStringLiteral("$00,000.00")},
+                       this);
+    layout->addWidget(m_lstLines, 2);
+    m_lblHelp = new QLabel(QStringLiteral("Enter = Show the sale's lines    P = Print a copy of "
+                                          "its receipt    PgUp/PgDn = Day before/after    "
+                                          "Esc = Close"),
+                           this);
+    m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    layout->addWidget(m_lblHelp);
+
+    m_txtDay->installEventFilter(this);
+    m_lstSales->installEventFilter(this);
+    m_lstLines->installEventFilter(this);
+    connect(m_lstSales, &QTreeWidget::itemActivated, this, &frmSalesJournal::showLines);
+}
+
+void frmSalesJournal::showDay(const QDate& day)
+{
+    m_day = day;
+    m_txtDay->setText(dateText(day));
+    m_lstSales->clear();
+    m_lstLines->clear();
+    QList<JournalEntry> entries;
+    try {
+        entries = journalForDay(m_services.db, day);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    Currency dayTotal;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(entries.size());
+    for (const JournalEntry& e : entries) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, timeText(e.time));
+        item->setText(1, QString::number(e.transactionID));
+        item->setText(2, moneyText(e.total));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(3, tendersText(e));
+        item->setData(1, Qt::UserRole, e.transactionID);
+        items.append(item);
+        dayTotal += e.total;
+    }
+    m_lstSales->addTopLevelItems(items);
+    m_lblDaySummary->setText(entries.isEmpty()
+                                 ? QStringLiteral("No sales on this day")
+                                 : QStringLiteral("%1 sales, %2")
+                                       .arg(entries.size())
+                                       .arg(moneyText(dayTotal)));
+    if (!items.isEmpty())
+        m_lstSales->setCurrentItem(items.first());
+}
+
+qint64 frmSalesJournal::selectedSale() const
+{
+    const QTreeWidgetItem* item = m_lstSales->currentItem();
+    return item ? item->data(1, Qt::UserRole).toLongLong() : 0;
+}
+
+void frmSalesJournal::dayTyped()
+{
+    const std::optional<QDate> day = readTypedDate(m_txtDay->text());
+    if (!day) {
+        m_services.dialogs.warn(this,
+                                QStringLiteral("Please enter the day as month/day/year."),
+                                QStringLiteral("Data Error"));
+        m_txtDay->setFocus();
+        m_txtDay->selectAll();
+        return;
+    }
+    showDay(*day);
+    m_lstSales->setFocus();
+}
+
+void frmSalesJournal::showLines()
+{
+    m_lstLines->clear();
+    const qint64 id = selectedSale();
+    if (id == 0)
+        return;
+    std::optional<PostedSaleRecord> sale;
+    try {
+        sale = loadPostedSale(m_services.db, id);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    if (!sale)
+        return;
+    for (const PostedSaleRecord::Line& line : sale->lines) {
+        auto* item = new QTreeWidgetItem(m_lstLines);
+        item->setText(0, line.description);
+        item->setText(1, QString::number(line.quantity, 'g', 10));
+        item->setText(2, moneyText(line.linePrice));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void frmSalesJournal::reprint()
+{
+    const qint64 id = selectedSale();
+    if (id == 0)
+        return;
+    const DocumentOutput out = printReceipt(m_services, id, true);
+    if (out.outcome == DocumentOutput::Outcome::SavedAsPdf)
+        m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath));
+    else if (out.outcome == DocumentOutput::Outcome::Failed)
+        m_services.dialogs.warn(this,
+                                QStringLiteral("The receipt could not be printed:\n") + out.error,
+                                QStringLiteral("Receipt"));
+}
+
+bool frmSalesJournal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+        showDay(m_day.addDays(key->key() == Qt::Key_PageUp ? -1 : 1));
+        return true;
+    }
+    if (watched == m_txtDay) {
+        if (enter) {
+            dayTyped();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down) {
+            m_lstSales->setFocus();
+            return true;
+        }
+    } else if (watched == m_lstSales) {
+        if (enter) {
+            showLines();
+            return true;
+        }
+        if (key->key() == Qt::Key_P && plain) {
+            reprint();
+            return true;
+        }
+        if (key->key() == Qt::Key_Up
+            && m_lstSales->indexOfTopLevelItem(m_lstSales->currentItem()) <= 0) {
+            m_txtDay->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSalesJournal::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void openSalesJournal(Services& services, QWidget* owner)
+{
+    auto* screen = new frmSalesJournal(services, owner);
+    screen->showDay(services.clock.today());
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    services.screens.activate(screen);
+    screen->findChild<QTreeWidget*>(QStringLiteral("lstSales"))->setFocus();
+}

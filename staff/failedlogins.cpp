@@ -1,0 +1,45 @@
+#include "staff/failedlogins.h"
+
+#include "data/audit.h"
+#include "data/clock.h"
+#include "data/dberror.h"
+#include "staff/employeefields.h"
+
+namespace {
+
+QString rightName(qint16 right)
+{
+    // The check boxes run from chkSecurity(1), the right at ordinal 3.
+    if (right >= Right::openAllCashDrawers && right <= Right::settings)
+        return rightCaption(right - 2);
+    return QStringLiteral("right %1").arg(right);
+}
+
+} // namespace
+
+void recordFailedLogin(Database& db, const Clock& clock, const QString& typedId,
+                       EmployeeCheck::Outcome outcome, qint16 right)
+{
+    QString why;
+    switch (outcome) {
+    case EmployeeCheck::Outcome::UnknownEmployee:
+        why = QStringLiteral("unknown employee ID");
+        break;
+    case EmployeeCheck::Outcome::IncorrectPassword:
+        why = QStringLiteral("incorrect password");
+        break;
+    case EmployeeCheck::Outcome::RightNotHeld:
+        why = QStringLiteral("does not hold %1").arg(rightName(right));
+        break;
+    case EmployeeCheck::Outcome::Granted:
+    case EmployeeCheck::Outcome::DatabaseUnreadable:
+        return;
+    }
+    const QString id = typedId.trimmed().left(20);
+    try {
+        appendAudit(db, clock.now(), AuditAction::loginFailed,
+                    QStringLiteral("ID \"%1\" for %2: %3").arg(id, rightName(right), why));
+    } catch (const DbError&) {
+        // The refusal needs no row to stand; the desk is not told of a row it cannot fix.
+    }
+}
