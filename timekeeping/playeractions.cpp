@@ -107,7 +107,9 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
     Transaction t(db);
     // The head-count changes: every running interval of the table ends here at the old
     // count, the pausing player's among them, and the others go on from now.
-    closeRunningIntervals(db, tableNo, now);
+    closeRunningIntervals(db, tableNo, now,
+                          wasActive ? StepReason::paused : StepReason::playerResumed,
+                          wasActive ? playerNo : 0);
     if (wasActive) {
         db.write(QStringLiteral("UPDATE tblPlayer SET active = 0, timeinactive = ?, "
                                 "intervalBilled = 0 WHERE tableNo = ? AND playerNo = ?"),
@@ -122,7 +124,9 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
         db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1, "
                                 "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
                  {tableNo});
+        openSteps(db, tableNo, now, StepReason::resumed, playerNo);
     }
+    repriceOpenSteps(db, tableNo, now);
     {
         QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
                                              "WHERE tableNo = ?"),
@@ -199,13 +203,15 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     const QDateTime now = clock.now();
     const QString nowText = storedDateTime(now);
     // One more at the table: the others' intervals end here at the old count.
-    closeRunningIntervals(db, tableNo, now);
+    closeRunningIntervals(db, tableNo, now, StepReason::joined);
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
              {tableNo, playerNo, storedText(memberID), storedText(name), nowText, nowText});
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
+    openSteps(db, tableNo, now, StepReason::signedIn, playerNo);
+    repriceOpenSteps(db, tableNo, now);
     {
         QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
                                              "WHERE tableNo = ?"),

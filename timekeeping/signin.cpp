@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
+#include "timekeeping/pricing.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
                  {tableNo, i + 1, typedText(players[i].memberID), typedText(players[i].name),
                   timeIn, timeIn});
     }
+    openSteps(db, tableNo, fromStoredDateTime(timeIn), StepReason::signedIn);
     tx.commit();
     return SignInOutcome::Stored;
 }
