@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include <QByteArray>
-#include <QtGlobal>
 
-// Runs a test in a time zone with daylight saving time (TZ) and puts the old one back.
+// Runs a test in the named time zone (one with daylight saving time, say) and puts the old
+// one back when it ends.
 class ScopedTimeZone
 {
 public:
