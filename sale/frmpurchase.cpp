@@ -30,6 +30,7 @@
 #include "staff/memberscreens.h"
 #include "ui/dialogs.h"
 #include "ui/keycodes.h"
+#include "data/typedtext.h"
 #include "ui/moneytext.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -565,7 +566,7 @@ void frmPurchase::methodEntered()
 
 void frmPurchase::amountEdited()
 {
-    if (!isPaymentAmountText(m_txtAmountPaid->text()))
+    if (firstDisallowedAmountCharacter(m_txtAmountPaid->text()))
         m_txtAmountPaid->clear();
 }
 

@@ -20,7 +20,9 @@
 #include "data/dberror.h"
 #include "data/transaction.h"
 #include "timekeeping/pricing.h"
+#include "data/typedtext.h"
 #include "timekeeping/tablerates.h"
+#include "ui/moneytext.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
@@ -125,7 +127,7 @@ bool frmEditTableSettings::load()
     for (int i = 1; i <= TableRates::kAmounts; ++i) {
         // An amount stored longer than one can type is shown whole: cut to the field's width
         // it would be saved as another amount.
-        const QString text = plainAmountText(rates->amounts[i - 1]);
+        const QString text = plainNumberText(rates->amounts[i - 1]);
         m_txtAmount[i]->setMaxLength(std::max<int>(kAmountWidth, text.size()));
         m_txtAmount[i]->setText(text);
     }
