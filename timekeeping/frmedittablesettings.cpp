@@ -19,13 +19,14 @@
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
-#include "timekeeping/pricing.h"
 #include "data/typedtext.h"
+#include "timekeeping/players.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/tablerates.h"
-#include "ui/moneytext.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
         grid->addWidget(new QLabel(QStringLiteral("$"), this), row, 1);
         grid->addWidget(field, row, 2);
     };
-    for (int players = 1; players <= 9; ++players)
+    for (int players = 1; players <= kMaxPlayersAtTable; ++players)
         addRow(players - 1, players, playerRateCaption(players), players);
     addRow(9, 0, QStringLiteral("Minimum Charge Per Player"), kMinimumCharge);
 

@@ -196,7 +196,8 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     closeRunningIntervals(db, tableNo, now);
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-             {tableNo, playerNo, columnText(memberID.trimmed()), columnText(name.trimmed()), nowText, nowText});
+             {tableNo, playerNo, columnText(memberID.trimmed()), columnText(name.trimmed()),
+              nowText, nowText});
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
