@@ -67,10 +67,8 @@ public:
 
     // MainScreenApi
     void redrawTables() override;
-    void redrawChangedTables(const QList<int>& tableNos) override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
-    void refreshPlayerRecords() override;
     void openDrawer() override;
     void settingsChanged(int layoutBackColor) override;
 

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     std::unique_ptr<Database> db = openOrCreateDatabase(
         path, dialogs,
         [&]() -> std::optional<FirstStartAnswers> {
-            FirstStartDialog setup(dialogs);
+            FirstStartDialog setup(dialogs, path);
             if (setup.exec() != QDialog::Accepted)
                 return std::nullopt;
             return setup.answers();

@@ -715,7 +715,7 @@ QVariant RecordSet::storable(int index, const QVariant& value) const
                 refuse(column, value);
             return *v;
         }
-        if (isNumber(value))
+        if (isNumber(value) && std::isfinite(value.toDouble()))
             return value.toDouble();
         refuse(column, value);
     case ColumnType::DateTime:
