@@ -183,7 +183,7 @@ TEST(DocumentOutput, TheTillReportOfAHallWithoutAPrinterIsAReadablePdf)
     count.counts = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
     count.startingCash = Currency::fromWhole(100);
     count.cashCounted = cashCount(count.counts);
-    const qint32 n = closeTill(database.db(), clock, count);
+    const qint32 n = closeTill(database.db(), clock, count, QString()).recordNumber;
 
     const TillReportOutput result = outputTillReport(services, n);
     EXPECT_EQ(result.outcome, ReportOutcome::Printed);
