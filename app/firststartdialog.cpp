@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,16 +13,28 @@
 
 #include "ui/dialogs.h"
 
-FirstStartDialog::FirstStartDialog(Dialogs& dialogs, QWidget* parent)
+FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgFirstStart"));
     setWindowTitle(QStringLiteral("Tavoro Set-up"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(
-        QStringLiteral("There is no tavoro.mdb in this folder yet. Answer these questions "
-                       "to create it."),
-        this));
+    column->addWidget(new QLabel(QStringLiteral("There is no database file yet at"), this));
+    // The whole path on a line of its own: a start from the wrong folder shows here.
+    auto* where = new QLabel(
+        QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()), this);
+    where->setObjectName(QStringLiteral("lblNewFile"));
+    QFont bold = where->font();
+    bold.setBold(true);
+    where->setFont(bold);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(where);
+    auto* how = new QLabel(QStringLiteral("Answer these questions to create it there. If the "
+                                          "hall's file should be there already, Cancel: the "
+                                          "program may have been started from another folder."),
+                           this);
+    how->setWordWrap(true);
+    column->addWidget(how);
     auto* form = new QFormLayout;
     column->addLayout(form);
 
@@ -39,8 +53,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, QWidget* parent)
     m_employeeId = field(QStringLiteral("txtEmployeeId"), 5);
     m_firstName = field(QStringLiteral("txtFirstName"), 20);
     m_lastName = field(QStringLiteral("txtLastName"), 25);
-    m_password = field(QStringLiteral("txtPassword"), 10, true);
-    m_passwordAgain = field(QStringLiteral("txtPasswordAgain"), 10, true);
+    // No typing limit: a password longer than 10 characters is refused, never cut.
+    m_password = field(QStringLiteral("txtPassword"), 0, true);
+    m_passwordAgain = field(QStringLiteral("txtPasswordAgain"), 0, true);
     m_tables = new QSpinBox(this);
     m_tables->setObjectName(QStringLiteral("spnTables"));
     m_tables->setRange(0, 99);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/handoff.h"
+#include "audit/frmaudittrail.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
 #include "core/settings.h"
@@ -273,6 +274,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
+    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
+           QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -543,6 +546,12 @@ void frmTimeKeeping::onSettings()
 {
     if (const Access access = authorize(m_services, this, Right::settings))
         openSettings(m_services, this, access.empid);
+}
+
+void frmTimeKeeping::onAuditTrail()
+{
+    if (authorize(m_services, this, Right::employeeManagement))
+        openAuditTrail(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

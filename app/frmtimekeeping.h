@@ -95,6 +95,7 @@ private:
     void onTillManagement();
     void onSalesJournal();
     void onSettings();
+    void onAuditTrail();
     void onAddMember();
     void onLookupMember();
     void onResetTables();

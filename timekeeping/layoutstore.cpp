@@ -143,6 +143,11 @@ RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableN
     db.write(QStringLiteral("DELETE FROM tblPoolTableSettings WHERE tableNo = ?"), {tableNo});
     closeGap(db, kSettings, tableNo);
     closeGap(db, QStringLiteral("tblPlayer"), tableNo);
+    // Rate periods keep covering the same tables under their new numbers; the removed one
+    // leaves their lists.
+    db.write(QStringLiteral("DELETE FROM tblRatePeriodTable WHERE tableNo = ?"), {tableNo});
+    closeGap(db, QStringLiteral("tblRatePeriodTable"), tableNo);
+    closeGap(db, QStringLiteral("tblPlayerStep"), tableNo);
     db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = \"table\" - 1 "
                             "WHERE \"table\" > ?"),
              {tableNo});
