@@ -1,6 +1,7 @@
 #include "settings/frmsettings.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -303,6 +304,7 @@ void frmSettings::load()
     m_txtBackupsToKeep->setEnabled(s.backupsEnabled);
     m_txtBackupsToKeep->setText(QString::number(s.backupsToKeep));
     fillTills();
+    m_loaded = typed();
     m_txtBusinessName->setFocus();
 }
 
@@ -332,7 +334,7 @@ void frmSettings::refuse(const QString& problem, QWidget* field)
     }
 }
 
-void frmSettings::save()
+SettingsInput frmSettings::typed() const
 {
     SettingsInput in;
     in.businessName = m_txtBusinessName->text();
@@ -357,6 +359,12 @@ void frmSettings::save()
     in.backupsEnabled = m_chkBackupsEnabled->isChecked();
     in.backupsToKeep = m_txtBackupsToKeep->text();
 
+    return in;
+}
+
+void frmSettings::save()
+{
+    const SettingsInput in = typed();
     const SettingsCheck check = checkSettings(in);
     if (!check.settings) {
         QWidget* field = findChild<QWidget*>(check.field);
@@ -379,6 +387,7 @@ void frmSettings::save()
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
     }
+    m_saved = true;
     close();
 }
 
@@ -500,6 +509,19 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void frmSettings::closeEvent(QCloseEvent* event)
+{
+    if (!m_saved && typed() != m_loaded
+        && !m_services.dialogs.askYesNo(this,
+                                        QStringLiteral("The changes to the settings are not "
+                                                       "saved.\nLeave without saving them?"),
+                                        QStringLiteral("Settings"))) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void openSettings(Services& services, QWidget* owner, const QString& employeeID)
