@@ -75,7 +75,8 @@ QString printerChoice(const QComboBox* box)
 } // namespace
 
 frmSettings::frmSettings(Services& services, QWidget* owner, const QString& employeeID)
-    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID), m_txtOpens(QStringLiteral("txtOpens")),
+    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID),
+      m_txtOpens(QStringLiteral("txtOpens")),
       m_txtCloses(QStringLiteral("txtCloses")), m_chkClosed(QStringLiteral("chkClosed"))
 {
     setObjectName(QStringLiteral("frmSettings"));
@@ -374,7 +375,7 @@ void frmSettings::save()
         return;
     }
     try {
-        applyHallSettings(m_services, {m_services.clock.now(), m_employeeID}, *check.settings);
+        applyHallSettings(m_services, stamp(), *check.settings);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -423,7 +424,8 @@ void frmSettings::addTill()
     const QString number = m_txtTillNo->text().trimmed();
     TillChange problem;
     try {
-        problem = ::addTill(m_services.db, m_txtTillNo->text(), m_txtStartingCash->text());
+        problem = ::addTill(m_services.db, stamp(), m_txtTillNo->text(),
+                            m_txtStartingCash->text());
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -451,7 +453,7 @@ void frmSettings::changeTill()
     }
     TillChange problem;
     try {
-        problem = changeStartingCash(m_services.db, till, m_txtStartingCash->text());
+        problem = changeStartingCash(m_services.db, stamp(), till, m_txtStartingCash->text());
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -479,7 +481,7 @@ void frmSettings::removeTill()
         return;
     TillChange problem;
     try {
-        problem = ::removeTill(m_services.db, till, m_services.globals.assignedTill);
+        problem = ::removeTill(m_services.db, stamp(), till, m_services.globals.assignedTill);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -500,6 +502,11 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+AuditStamp frmSettings::stamp() const
+{
+    return {m_services.clock.now(), m_employeeID};
 }
 
 void openSettings(Services& services, QWidget* owner, const QString& employeeID)

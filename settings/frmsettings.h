@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "data/audit.h"
+
 #include "ui/controlarray.h"
 
 class QCheckBox;
@@ -32,6 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    AuditStamp stamp() const;
     QWidget* buildBusiness();
     QWidget* buildHours();
     QWidget* buildOutput();
