@@ -1,6 +1,7 @@
 #include "settings/frmsettings.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -304,6 +305,7 @@ void frmSettings::load()
     m_txtBackupsToKeep->setEnabled(s.backupsEnabled);
     m_txtBackupsToKeep->setText(QString::number(s.backupsToKeep));
     fillTills();
+    m_loaded = typed();
     m_txtBusinessName->setFocus();
 }
 
@@ -333,7 +335,7 @@ void frmSettings::refuse(const QString& problem, QWidget* field)
     }
 }
 
-void frmSettings::save()
+SettingsInput frmSettings::typed() const
 {
     SettingsInput in;
     in.businessName = m_txtBusinessName->text();
@@ -358,6 +360,12 @@ void frmSettings::save()
     in.backupsEnabled = m_chkBackupsEnabled->isChecked();
     in.backupsToKeep = m_txtBackupsToKeep->text();
 
+    return in;
+}
+
+void frmSettings::save()
+{
+    const SettingsInput in = typed();
     const SettingsCheck check = checkSettings(in);
     if (!check.settings) {
         QWidget* field = findChild<QWidget*>(check.field);
@@ -380,6 +388,7 @@ void frmSettings::save()
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
     }
+    m_saved = true;
     close();
 }
 
@@ -507,6 +516,19 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
 AuditStamp frmSettings::stamp() const
 {
     return {m_services.clock.now(), m_employeeID};
+}
+
+void frmSettings::closeEvent(QCloseEvent* event)
+{
+    if (!m_saved && typed() != m_loaded
+        && !m_services.dialogs.askYesNo(this,
+                                        QStringLiteral("The changes to the settings are not "
+                                                       "saved.\nLeave without saving them?"),
+                                        QStringLiteral("Settings"))) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void openSettings(Services& services, QWidget* owner, const QString& employeeID)

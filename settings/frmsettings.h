@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "data/audit.h"
-
+#include "settings/settingsinput.h"
 #include "ui/controlarray.h"
 
 class QCheckBox;
@@ -32,6 +32,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing with changes not saved asks first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     AuditStamp stamp() const;
@@ -49,6 +51,7 @@ private:
     void removeTill();
     QString selectedTill() const;
     void refuse(const QString& problem, QWidget* field);
+    SettingsInput typed() const;
 
     Services& m_services;
     QString m_employeeID;
@@ -83,6 +86,8 @@ private:
     QPushButton* m_cmdRemoveTill = nullptr;
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdCancel = nullptr;
+    SettingsInput m_loaded; // as the screen showed the stored settings
+    bool m_saved = false;
 };
 
 // Opens a new settings screen owned by owner, filled from the file, and makes it active.

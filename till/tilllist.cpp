@@ -63,6 +63,13 @@ QString quoted(const QString& tillNumber)
 
 } // namespace
 
+bool tillOnFile(Database& db, const QString& tillNumber)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? LIMIT 1"),
+                          {tillNumber});
+    return q.next();
+}
+
 QList<TillEntry> listTills(Database& db)
 {
     QList<TillEntry> tills;

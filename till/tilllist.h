@@ -19,6 +19,10 @@ struct TillEntry
     bool operator==(const TillEntry&) const = default;
 };
 
+// Whether a till of that number is on file (letter case ignored, as the column does).
+// Throws DbError.
+bool tillOnFile(Database& db, const QString& tillNumber);
+
 // Every till, in till-number order (letter case ignored). Throws DbError.
 QList<TillEntry> listTills(Database& db);
 

@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
+#include "data/typedtext.h"
 #include "timekeeping/pricing.h"
 #include "ui/moneytext.h"
 
@@ -15,13 +16,6 @@ namespace {
 Currency storedMoney(const QVariant& value)
 {
     return Currency::fromUnits(value.toLongLong());
-}
-
-// Empty text is stored as empty text, never as NULL.
-QString storedText(const QString& typed)
-{
-    const QString text = typed.trimmed();
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 } // namespace
@@ -202,7 +196,8 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     closeRunningIntervals(db, tableNo, now);
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-             {tableNo, playerNo, storedText(memberID), storedText(name), nowText, nowText});
+             {tableNo, playerNo, columnText(memberID.trimmed()), columnText(name.trimmed()),
+              nowText, nowText});
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});

@@ -7,6 +7,7 @@
 
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/enginesql.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
@@ -16,7 +17,7 @@ namespace {
 QString rateColumns()
 {
     QString columns;
-    for (int n = 1; n <= HourlyRates::kMaxPlayers; ++n)
+    for (int n = 1; n <= kMaxPlayersAtTable; ++n)
         columns += QStringLiteral(", s.rate%1").arg(n);
     return columns;
 }
@@ -43,7 +44,7 @@ QHash<int, TableNow> readTables(Database& db, std::optional<int> tableNo)
     while (q.next()) {
         TableNow t;
         t.headCount = q.value(1).toInt();
-        for (int n = 1; n <= HourlyRates::kMaxPlayers; ++n)
+        for (int n = 1; n <= kMaxPlayersAtTable; ++n)
             t.rates.forHeadCount[n] = Currency::fromUnits(q.value(1 + n).toLongLong());
         tables.insert(q.value(0).toInt(), t);
     }
@@ -95,19 +96,7 @@ void storeAccruals(Database& db, const QList<AccrualGroup>& groups, const QStrin
                                static_cast<qint64>(g.price.units()), g.restart ? 1 : 0});
     }
     const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    db.write(QStringLiteral(
-                 "UPDATE tblPlayer SET "
-                 "playerTableCost = playerTableCost + MAX(g.price - intervalBilled, 0), "
-                 "intervalBilled = CASE WHEN g.restart OR g.price < intervalBilled THEN 0 "
-                 "ELSE g.price END, "
-                 "timeActive = CASE WHEN g.restart OR g.price < intervalBilled THEN ? "
-                 "ELSE timeActive END "
-                 "FROM (SELECT json_extract(value, '$[0]') AS tableNo, "
-                 "json_extract(value, '$[1]') AS since, json_extract(value, '$[2]') AS price, "
-                 "json_extract(value, '$[3]') AS restart FROM json_each(?)) AS g "
-                 "WHERE tblPlayer.tableNo = g.tableNo AND tblPlayer.timeActive IS g.since "
-                 "AND tblPlayer.active <> 0"),
-             {now, json});
+    db.write(accrualStatement(db), {now, json});
 }
 
 void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
@@ -148,12 +137,13 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
 
 Currency HourlyRates::at(int headCount) const
 {
-    return headCount >= 1 && headCount <= kMaxPlayers ? forHeadCount[headCount] : Currency();
+    return headCount >= 1 && headCount <= kMaxPlayersAtTable ? forHeadCount[headCount]
+                                                             : Currency();
 }
 
 Currency intervalPrice(Currency hourlyRate, int headCount, qint64 seconds)
 {
-    if (headCount < 1 || headCount > HourlyRates::kMaxPlayers || seconds <= 0)
+    if (headCount < 1 || headCount > kMaxPlayersAtTable || seconds <= 0)
         return Currency();
     const __int128 numerator = static_cast<__int128>(hourlyRate.units()) * seconds;
     const __int128 denominator = static_cast<__int128>(headCount) * 3600;

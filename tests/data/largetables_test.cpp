@@ -37,7 +37,7 @@ protected:
                                     .arg(kRows);
         db.write(numbers + QStringLiteral(
                      "INSERT INTO tblMember (memberID, firstName, lastName, address1, city, "
-                     "state, zipCode, dateOfBirth, gender) SELECT printf('ZM%05d', i), 'Jo', "
+                     "state, zipCode, dateOfBirth, gender) SELECT 'ZM' || substr('0000' || i, length('0000' || i) - 4), 'Jo', "
                      "'Roe', '1 Main', 'Dayton', 'OH', '45402', '1980-01-01 00:00:00', 'F' "
                      "FROM n"));
         db.write(numbers + QStringLiteral("INSERT INTO tblItem (itemID, itemDescription) "
