@@ -31,7 +31,8 @@ TEST(KeyFold, EqualsAndOrdersExactlyAsTheFileDoes)
                                                      "? < ? COLLATE NOCASE"),
                                       {a, b, a, b});
             ASSERT_TRUE(q.next());
-            EXPECT_EQ(sameKey(a, b), q.value(0).toBool()) << a.toStdString() << " " << b.toStdString();
+            EXPECT_EQ(sameKey(a, b), q.value(0).toBool())
+                << a.toStdString() << " " << b.toStdString();
             EXPECT_EQ(compareKeys(a, b) < 0, q.value(1).toBool())
                 << a.toStdString() << " " << b.toStdString();
         }
