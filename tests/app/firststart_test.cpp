@@ -213,7 +213,8 @@ TEST(FirstStart, TheDialogNamesTheFileAndRefusesWhatItCannotKeep)
     fill("txtPasswordAgain", QStringLiteral("LongPassword12"));
     setup.accept();
     EXPECT_EQ(setup.result(), QDialog::Rejected);
-    EXPECT_EQ(dialogs.lastMessageText(), QStringLiteral("Please enter a password of 1 to 10 characters."));
+    EXPECT_EQ(dialogs.lastMessageText(),
+              QStringLiteral("Please enter a password of 1 to 10 characters."));
 
     fill("txtPassword", QStringLiteral("Password12"));
     fill("txtPasswordAgain", QStringLiteral("Password12"));
