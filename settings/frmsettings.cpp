@@ -76,7 +76,8 @@ QString printerChoice(const QComboBox* box)
 } // namespace
 
 frmSettings::frmSettings(Services& services, QWidget* owner, const QString& employeeID)
-    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID), m_txtOpens(QStringLiteral("txtOpens")),
+    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID),
+      m_txtOpens(QStringLiteral("txtOpens")),
       m_txtCloses(QStringLiteral("txtCloses")), m_chkClosed(QStringLiteral("chkClosed"))
 {
     setObjectName(QStringLiteral("frmSettings"));
@@ -382,7 +383,7 @@ void frmSettings::save()
         return;
     }
     try {
-        applyHallSettings(m_services, {m_services.clock.now(), m_employeeID}, *check.settings);
+        applyHallSettings(m_services, stamp(), *check.settings);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -432,7 +433,8 @@ void frmSettings::addTill()
     const QString number = m_txtTillNo->text().trimmed();
     TillChange problem;
     try {
-        problem = ::addTill(m_services.db, m_txtTillNo->text(), m_txtStartingCash->text());
+        problem = ::addTill(m_services.db, stamp(), m_txtTillNo->text(),
+                            m_txtStartingCash->text());
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -460,7 +462,7 @@ void frmSettings::changeTill()
     }
     TillChange problem;
     try {
-        problem = changeStartingCash(m_services.db, till, m_txtStartingCash->text());
+        problem = changeStartingCash(m_services.db, stamp(), till, m_txtStartingCash->text());
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -488,7 +490,7 @@ void frmSettings::removeTill()
         return;
     TillChange problem;
     try {
-        problem = ::removeTill(m_services.db, till, m_services.globals.assignedTill);
+        problem = ::removeTill(m_services.db, stamp(), till, m_services.globals.assignedTill);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -509,6 +511,11 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+AuditStamp frmSettings::stamp() const
+{
+    return {m_services.clock.now(), m_employeeID};
 }
 
 void frmSettings::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "data/audit.h"
 #include "settings/settingsinput.h"
 #include "ui/controlarray.h"
 
@@ -35,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    AuditStamp stamp() const;
     QWidget* buildBusiness();
     QWidget* buildHours();
     QWidget* buildOutput();

@@ -71,7 +71,9 @@ bool storeTableRates(Database& db, const AuditStamp& stamp, int tableNo,
     }
     if (!changes.isEmpty())
         appendAudit(db, stamp, AuditAction::tableRatesChanged,
-                    QStringLiteral("Table %1: %2").arg(tableNo).arg(changes.join(QStringLiteral("; "))));
+                    QStringLiteral("Table %1: %2")
+                        .arg(tableNo)
+                        .arg(changes.join(QStringLiteral("; "))));
     t.commit();
     return true;
 }
