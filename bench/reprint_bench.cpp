@@ -12,6 +12,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "till/reprintpanel.h"
+#include "ui/pagedlistview.h"
 #include "ui/recordingprinter.h"
 #include "ui/screentracker.h"
 #include "ui/scripteddialogs.h"
@@ -67,9 +68,10 @@ void fillList(benchmark::State& state, ReprintRange range)
     ReprintPanel panel(hall().services, nullptr);
     for (auto _ : state) {
         panel.fill(range);
-        benchmark::DoNotOptimize(panel.list().count());
+        benchmark::DoNotOptimize(panel.list().pagedModel().rowCount());
     }
-    state.counters["rows"] = panel.list().count();
+    // The panel shows the first page; the rest is read as the list is scrolled.
+    state.counters["rows"] = panel.list().pagedModel().rowCount();
 }
 
 void ReprintListRecent(benchmark::State& state)
