@@ -8,7 +8,8 @@ mode="${1:-run}"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libsodium-dev
           libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils
-          librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base)
+          librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base
+          libqt6sql6-psql postgresql)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -29,6 +30,15 @@ case "$mode" in
     ;;
   test)
     export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+    # The tests of the shared-server mode run against a throw-away cluster started here
+    # (unless TAVORO_TEST_SERVER already names one) and stopped at the end, pass or fail.
+    if [ -z "${TAVORO_TEST_SERVER:-}" ]; then
+      cluster="$(mktemp -d "${TMPDIR:-/tmp}/tavoro-pg.XXXXXX")"
+      trap '"$here/tests/server/testcluster.sh" stop "$cluster"' EXIT
+      trap 'exit 130' INT TERM
+      TAVORO_TEST_SERVER="$("$here/tests/server/testcluster.sh" start "$cluster")"
+      export TAVORO_TEST_SERVER
+    fi
     cd "$here/build"
     ctest --output-on-failure -j"$(nproc)" --timeout 300
     ;;

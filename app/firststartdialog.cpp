@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,16 +13,22 @@
 
 #include "ui/dialogs.h"
 
-FirstStartDialog::FirstStartDialog(Dialogs& dialogs, QWidget* parent)
+FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgFirstStart"));
     setWindowTitle(QStringLiteral("Tavoro Set-up"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(
-        QStringLiteral("There is no tavoro.mdb in this folder yet. Answer these questions "
-                       "to create it."),
-        this));
+    auto* where = new QLabel(
+        QStringLiteral("There is no database file yet at\n%1\nAnswer these questions to create "
+                       "it there. If the hall's file should be there already, Cancel: the "
+                       "program may have been started from another folder.")
+            .arg(QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath())),
+        this);
+    where->setObjectName(QStringLiteral("lblNewFile"));
+    where->setWordWrap(true);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(where);
     auto* form = new QFormLayout;
     column->addLayout(form);
 
@@ -39,8 +47,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, QWidget* parent)
     m_employeeId = field(QStringLiteral("txtEmployeeId"), 5);
     m_firstName = field(QStringLiteral("txtFirstName"), 20);
     m_lastName = field(QStringLiteral("txtLastName"), 25);
-    m_password = field(QStringLiteral("txtPassword"), 10, true);
-    m_passwordAgain = field(QStringLiteral("txtPasswordAgain"), 10, true);
+    // No typing limit: a password longer than 10 characters is refused, never cut.
+    m_password = field(QStringLiteral("txtPassword"), 0, true);
+    m_passwordAgain = field(QStringLiteral("txtPasswordAgain"), 0, true);
     m_tables = new QSpinBox(this);
     m_tables->setObjectName(QStringLiteral("spnTables"));
     m_tables->setRange(0, 99);

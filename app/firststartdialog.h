@@ -14,7 +14,9 @@ class FirstStartDialog : public QDialog
 {
     Q_OBJECT
 public:
-    FirstStartDialog(Dialogs& dialogs, QWidget* parent = nullptr);
+    // filePath: where the new file will be made, named in full so that a start from the wrong
+    // folder is noticed before anything is created.
+    FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent = nullptr);
 
     FirstStartAnswers answers() const;
     // Checks the answers; shows the first problem and keeps the dialog open.

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "core/handoff.h"
+#include "audit/frmaudittrail.h"
 #include "core/services.h"
+#include "core/tablechanges.h"
 #include "core/settings.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
@@ -86,6 +88,17 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_layout = new LayoutMode(services, *this,
                               {m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit, m_summary},
                               central);
+    // In layout mode the floor keeps the layout's look over a redraw.
+    connect(&services.changes, &TableChanges::tablesChanged, this, [this] {
+        if (m_layout)
+            m_layout->floorRedrawn();
+    });
+    connect(&services.changes, &TableChanges::pricingChanged, this, [this](bool afterSale) {
+        if (afterSale)
+            repopulateSummary();
+        else
+            buildSummary();
+    });
 
     m_tmrSummary = new QTimer(this);
     m_tmrSummary->setObjectName(QStringLiteral("tmrSummary"));
@@ -261,6 +274,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
+    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
+           QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -427,12 +442,6 @@ void frmTimeKeeping::redrawTables()
     m_layout->floorRedrawn();
 }
 
-void frmTimeKeeping::redrawChangedTables(const QList<int>& tableNos)
-{
-    m_floor->redrawTables(tableNos);
-    m_layout->floorRedrawn();
-}
-
 void frmTimeKeeping::repopulateSummary()
 {
     m_tmrSummary->stop();
@@ -445,10 +454,6 @@ QString frmTimeKeeping::findLowestMemberAvailable()
     return ::findLowestMemberAvailable(m_services.db);
 }
 
-void frmTimeKeeping::refreshPlayerRecords()
-{
-    // The floor and the summary read the player and table rows afresh on every redraw.
-}
 
 void frmTimeKeeping::openDrawer()
 {
@@ -541,6 +546,12 @@ void frmTimeKeeping::onSettings()
 {
     if (const Access access = authorize(m_services, this, Right::settings))
         openSettings(m_services, this, access.empid);
+}
+
+void frmTimeKeeping::onAuditTrail()
+{
+    if (authorize(m_services, this, Right::employeeManagement))
+        openAuditTrail(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

@@ -67,10 +67,8 @@ public:
 
     // MainScreenApi
     void redrawTables() override;
-    void redrawChangedTables(const QList<int>& tableNos) override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
-    void refreshPlayerRecords() override;
     void openDrawer() override;
     void settingsChanged(int layoutBackColor) override;
 
@@ -97,6 +95,7 @@ private:
     void onTillManagement();
     void onSalesJournal();
     void onSettings();
+    void onAuditTrail();
     void onAddMember();
     void onLookupMember();
     void onResetTables();

@@ -77,10 +77,10 @@ int main(int argc, char** argv)
     QDir::setCurrent(folder.path);
     const QString path = QDir::current().filePath(Database::defaultFileName());
 
-    std::unique_ptr<Database> db = openOrCreateDatabase(
+    std::unique_ptr<Database> db = openConfiguredDatabase(
         path, dialogs,
         [&]() -> std::optional<FirstStartAnswers> {
-            FirstStartDialog setup(dialogs);
+            FirstStartDialog setup(dialogs, path);
             if (setup.exec() != QDialog::Accepted)
                 return std::nullopt;
             return setup.answers();

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/serverconfig.h"
 #include "ui/dialogs.h"
 
 std::unique_ptr<Database> openOrCreateDatabase(
@@ -28,4 +29,43 @@ std::unique_ptr<Database> openOrCreateDatabase(
     if (!opened.notice.isEmpty())
         dialogs.inform(nullptr, opened.notice, QStringLiteral("Database Upgraded"));
     return std::move(opened.db);
+}
+
+std::unique_ptr<Database> openOrCreateServerDatabase(
+    const ServerConfig& config, Dialogs& dialogs,
+    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips)
+{
+    Database::OpenResult opened = Database::openServer(config);
+    if (opened.status == Database::OpenStatus::Missing) {
+        const std::optional<FirstStartAnswers> answers = askSetup();
+        if (!answers)
+            return nullptr;
+        try {
+            return Database::createOnServer(
+                config, [&](Database& fresh) { seedNewDatabase(fresh, *answers, floorTwips); });
+        } catch (const DbError& e) {
+            dialogs.critical(nullptr, e.text(), QStringLiteral("Database Error"));
+            return nullptr;
+        }
+    }
+    if (!opened.db) {
+        dialogs.critical(nullptr, opened.problem, QStringLiteral("Database Error"));
+        return nullptr;
+    }
+    return std::move(opened.db);
+}
+
+std::unique_ptr<Database> openConfiguredDatabase(
+    const QString& path, Dialogs& dialogs,
+    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips)
+{
+    QString problem;
+    const std::optional<ServerConfig> server = ServerConfig::configured(&problem);
+    if (!problem.isEmpty()) {
+        dialogs.critical(nullptr, problem, QStringLiteral("Database Error"));
+        return nullptr;
+    }
+    if (server)
+        return openOrCreateServerDatabase(*server, dialogs, askSetup, floorTwips);
+    return openOrCreateDatabase(path, dialogs, askSetup, floorTwips);
 }

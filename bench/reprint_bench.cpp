@@ -12,6 +12,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "till/reprintpanel.h"
+#include "ui/pagedlistmodel.h"
 #include "ui/pagedlistview.h"
 #include "ui/recordingprinter.h"
 #include "ui/screentracker.h"
@@ -70,7 +71,7 @@ void fillList(benchmark::State& state, ReprintRange range)
         panel.fill(range);
         benchmark::DoNotOptimize(panel.list().pagedModel().rowCount());
     }
-    // The panel shows the first page; the rest is read as the list is scrolled.
+    // The rows the list holds after filling: the pages read so far, not every record.
     state.counters["rows"] = panel.list().pagedModel().rowCount();
 }
 

@@ -2,13 +2,15 @@
 
 #include "core/services.h"
 #include "data/backup.h"
+#include "data/database.h"
 #include "data/clock.h"
 #include "ui/dialogs.h"
 
 bool takeAutomaticBackup(Services& services, QWidget* parent)
 {
     Globals& g = services.globals;
-    if (!g.backupsEnabled)
+    // On the shared server the backups are the server's own business.
+    if (!g.backupsEnabled || services.db.engine() == Database::Engine::Server)
         return false;
     const BackupResult result = writeBackup(services.db, services.clock.now(), g.backupsToKeep);
     if (result.ok)

@@ -11,8 +11,15 @@ namespace {
 
 QString fileStem(DocumentKind kind)
 {
-    return kind == DocumentKind::TillReport ? QStringLiteral("till-report")
-                                            : QStringLiteral("receipt");
+    switch (kind) {
+    case DocumentKind::TillReport:
+        return QStringLiteral("till-report");
+    case DocumentKind::Receipt:
+        return QStringLiteral("receipt");
+    case DocumentKind::AuditTrail:
+        return QStringLiteral("audit-trail");
+    }
+    return QStringLiteral("document");
 }
 
 // Keeps only what is safe in a file name: a till or transaction number typed by the operator
@@ -69,7 +76,17 @@ DocumentOutput outputDocument(Services& services, DocumentKind kind, const QStri
 
 QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
 {
-    return (kind == DocumentKind::TillReport ? QStringLiteral("The till report was written to")
-                                             : QStringLiteral("The receipt was written to"))
-           + u'\n' + QDir::toNativeSeparators(pdfPath);
+    QString what;
+    switch (kind) {
+    case DocumentKind::TillReport:
+        what = QStringLiteral("The till report was written to");
+        break;
+    case DocumentKind::Receipt:
+        what = QStringLiteral("The receipt was written to");
+        break;
+    case DocumentKind::AuditTrail:
+        what = QStringLiteral("The audit trail was written to");
+        break;
+    }
+    return what + u'\n' + QDir::toNativeSeparators(pdfPath);
 }

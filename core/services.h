@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/globals.h"
+#include "core/tablechanges.h"
 
 class Clock;
 class Database;
@@ -11,7 +12,8 @@ class ScreenTracker;
 class TickGate;
 
 // What every screen and rule is handed: the database, the clock, the modal boxes, the
-// printer, the program-wide values, the activation tracker and the tick gate.
+// printer, the program-wide values, the activation tracker, the tick gate and the
+// announcements of changed tables.
 struct Services
 {
     Database& db;
@@ -22,4 +24,5 @@ struct Services
     ScreenTracker& screens;
     TickGate& ticks;
     MainScreenApi* main = nullptr; // set once the main screen exists
+    TableChanges changes{};
 };

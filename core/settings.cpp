@@ -237,7 +237,10 @@ void storeAssignedTill(Database& db, const QDateTime& at, const QString& till)
 
 QString pdfFolderPath(const Database& db, const Globals& globals)
 {
-    const QDir beside = QFileInfo(db.path()).absoluteDir();
+    // On the shared server there is no file to be beside: the working folder takes its place.
+    const QDir beside = db.engine() == Database::Engine::File
+                            ? QFileInfo(db.path()).absoluteDir()
+                            : QDir(QDir::currentPath());
     if (globals.pdfFolder.isEmpty())
         return beside.filePath(QStringLiteral("reports"));
     return QDir::cleanPath(beside.absoluteFilePath(globals.pdfFolder));

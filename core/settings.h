@@ -80,5 +80,6 @@ QString buildBusinessHeader(const Globals& globals);
 void storeAssignedTill(Database& db, const QDateTime& at, const QString& till);
 
 // The folder PDF files are written into: the pdfFolder setting, or reports/ beside the
-// database file when it is empty. A relative setting is taken beside the database file.
+// database file when it is empty. A relative setting is taken beside the database file. On the
+// shared server the working folder stands in for the file's folder.
 QString pdfFolderPath(const Database& db, const Globals& globals);

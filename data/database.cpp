@@ -14,6 +14,7 @@
 #include "data/columns.h"
 #include "data/fileplace.h"
 #include "data/schema.h"
+#include "data/serverdialect.h"
 #include "data/transaction.h"
 #include "data/upgrades.h"
 
@@ -23,6 +24,14 @@ QString nextConnectionName()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("tavoro-%1").arg(++counter);
+}
+
+bool preparable(const QString& sql)
+{
+    static const QRegularExpression rowStatement(
+        QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE|WITH|VALUES)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return rowStatement.match(sql).hasMatch();
 }
 
 bool mentions(const QSqlError& e, const char* what)
@@ -111,6 +120,15 @@ QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
 }
 
 } // namespace
+
+QVariant Database::bindable(const QVariant& value) const
+{
+    // Yes/no columns hold 0 or 1 on both engines; the server's driver would send a bool as
+    // TRUE/FALSE, which an integer column refuses.
+    if (m_engine == Engine::Server && value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1 : 0;
+    return value;
+}
 
 Database::Database(QString path, QString connectionName)
     : m_path(std::move(path)), m_connection(std::move(connectionName))
@@ -361,7 +379,7 @@ QSqlQuery& Database::prepared(const QString& sql)
     if (it != m_statements.end())
         return **it;
     auto* q = new QSqlQuery(m_db);
-    if (!q->prepare(sql)) {
+    if (!q->prepare(dialect(sql))) {
         const QString error = q->lastError().text();
         delete q;
         throw DbError(QStringLiteral("Database error: %1 (%2)").arg(error, sql));
@@ -379,10 +397,20 @@ void Database::execOrThrow(QSqlQuery& q, const QString& sql)
     }
 }
 
+QString Database::dialect(const QString& sql)
+{
+    if (m_engine == Engine::File)
+        return sql;
+    auto it = m_serverSql.constFind(sql);
+    if (it == m_serverSql.cend())
+        it = m_serverSql.insert(sql, serverStatement(sql));
+    return it.value();
+}
+
 void Database::plain(const QString& sql)
 {
     QSqlQuery q(m_db);
-    if (!q.exec(sql))
+    if (!q.exec(dialect(sql)))
         throw DbError(QStringLiteral("Database error: %1 (%2)").arg(q.lastError().text(), sql));
 }
 
@@ -390,10 +418,10 @@ QSqlQuery Database::read(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!q.prepare(dialect(sql)))
         throw DbError(QStringLiteral("Database error: %1 (%2)").arg(q.lastError().text(), sql));
     for (const QVariant& v : values)
-        q.addBindValue(v);
+        q.addBindValue(bindable(v));
     execOrThrow(q, sql);
     return q;
 }
@@ -407,19 +435,51 @@ int Database::write(const QString& sql, const QVariantList& values)
         m_failAt = 0;
         throw DbError(QStringLiteral("Database error: injected failure (%1)").arg(sql));
     }
+    if (m_engine == Engine::Server && values.isEmpty() && !preparable(sql)) {
+        // The server prepares only queries and row changes; a schema change runs as it is.
+        plain(sql);
+        return 0;
+    }
     QSqlQuery& q = prepared(sql);
     for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
+        q.bindValue(i, bindable(values[i]));
     execOrThrow(q, sql);
     const int changed = q.numRowsAffected();
     q.finish();
     return changed;
 }
 
+qint64 Database::insertRow(const QString& sql, const QVariantList& values)
+{
+    if (m_depth == 0)
+        checkStillThere();
+    ++m_writes;
+    if (m_failAt > 0 && m_writes == m_failAt) {
+        m_failAt = 0;
+        throw DbError(QStringLiteral("Database error: injected failure (%1)").arg(sql));
+    }
+    // Both engines return the new row's id from the statement itself.
+    const QString returning = sql + QStringLiteral(" RETURNING rowid");
+    QSqlQuery& q = prepared(returning);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, bindable(values[i]));
+    execOrThrow(q, returning);
+    if (!q.next()) {
+        q.finish();
+        throw DbError(QStringLiteral("Database error: no row added (%1)").arg(sql));
+    }
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    return id;
+}
+
 qint64 Database::lastInsertRowId()
 {
     QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SELECT last_insert_rowid()")) || !q.next())
+    // On the server, the auto-number last drawn in this session.
+    if (!q.exec(m_engine == Engine::File ? QStringLiteral("SELECT last_insert_rowid()")
+                                         : QStringLiteral("SELECT lastval()"))
+        || !q.next())
         throw DbError(QStringLiteral("Database error: %1").arg(q.lastError().text()));
     return q.value(0).toLongLong();
 }
@@ -444,7 +504,8 @@ void Database::begin()
 {
     if (m_depth == 0) {
         checkStillThere();
-        plain(QStringLiteral("BEGIN IMMEDIATE"));
+        plain(m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")
+                                       : QStringLiteral("BEGIN"));
     } else {
         plain(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
     }

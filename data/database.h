@@ -14,15 +14,21 @@
 #include "data/fileplace.h"
 
 class QLockFile;
+struct ServerConfig;
 
 // The one tavoro.mdb file: an SQLite 3 database in WAL mode with synchronous=FULL and normal
 // locking, so other programs may read it while the desk runs. A second copy of the program is
 // refused through the lock file beside it (tavoro.mdb.lock). A file that cannot be read or
 // written, is damaged, is not a database, lacks the tables or is newer than this program is
 // reported and never changed.
+//
+// Or, where the workstation is configured for one (data/serverconfig.h), a database on a
+// PostgreSQL server that several workstations share, with the same tables (serverdatabase.cpp).
+// The rules speak the same SQL to both; what differs is translated in data/.
 class Database
 {
 public:
+    enum class Engine { File, Server };
     enum class OpenStatus {
         Ok,
         Missing,      // no file, and nothing in the way of creating one
@@ -58,11 +64,22 @@ public:
     static std::unique_ptr<Database> create(const QString& path,
                                             const std::function<void(Database&)>& seed = {});
 
+    // The server's database: Missing when it holds no tables yet (createOnServer then makes
+    // them), WrongSchema when its tables are not Tavoro's or its collation is not C,
+    // Unreadable when the server cannot be reached.
+    static OpenResult openServer(const ServerConfig& config);
+    // Creates the schema in the server's empty database and runs seed, in one transaction.
+    // Throws DbError, leaving the database empty, when it fails or another workstation was
+    // quicker.
+    static std::unique_ptr<Database> createOnServer(
+        const ServerConfig& config, const std::function<void(Database&)>& seed = {});
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    QString path() const { return m_path; }
+    QString path() const { return m_path; } // the file, or the server's database described
+    Engine engine() const { return m_engine; }
 
     // Runs a read with bound values and returns the query positioned before the first row.
     QSqlQuery read(const QString& sql, const QVariantList& values = {});
@@ -71,6 +88,9 @@ public:
     // that was opened (FileGoneError otherwise).
     int write(const QString& sql, const QVariantList& values = {});
     qint64 lastInsertRowId();
+    // Runs one INSERT with bound values (a write, as write() counts them) and returns the row
+    // id of the row it added.
+    qint64 insertRow(const QString& sql, const QVariantList& values = {});
 
     bool inTransaction() const { return m_depth > 0; }
 
@@ -85,6 +105,12 @@ public:
 private:
     friend class Transaction;
     Database(QString path, QString connectionName);
+    Database(const ServerConfig& config, QString connectionName);
+    // The statement in the spelling of this database's engine.
+    QString dialect(const QString& sql);
+    QVariant bindable(const QVariant& value) const;
+    static QString schemaProblemOnServer(QSqlDatabase& db);
+    QString upgradeServerFrom(int version);
     QSqlQuery& prepared(const QString& sql);
     void execOrThrow(QSqlQuery& q, const QString& sql);
     void plain(const QString& sql);
@@ -101,6 +127,8 @@ private:
 
     QString m_path;
     QString m_connection;
+    Engine m_engine = Engine::File;
+    QHash<QString, QString> m_serverSql;
     std::unique_ptr<QLockFile> m_lock;
     std::optional<FileIdentity> m_identity; // the file opened; set once open has succeeded
     QSqlDatabase m_db;

@@ -179,10 +179,11 @@ void RecordSet::termsSql(const Criteria& criteria, QStringList& parts,
     for (const Criteria::Term& term : criteria.terms()) {
         const int index = columnIndex(term.column);
         // trim() drops the column's collation; text matches must still ignore letter case.
-        const QString col = term.trimmedColumn
-                                ? QStringLiteral("trim(%1) COLLATE NOCASE")
-                                      .arg(quoted(m_columns[index]))
-                                : quoted(m_columns[index]);
+        const QString trimmed = m_db->engine() == Database::Engine::File
+                                    ? QStringLiteral("trim(%1) COLLATE NOCASE")
+                                    : QStringLiteral("trim(%1)::citext");
+        const QString col = term.trimmedColumn ? trimmed.arg(quoted(m_columns[index]))
+                                               : quoted(m_columns[index]);
         parts << QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(term.op)]));
         values << storable(index, term.value);
     }
@@ -246,10 +247,12 @@ RecordSet::Row RecordSet::rowFrom(qint64 id, QVariantList values) const
     return row;
 }
 
-// "key > given" (after) or "key < given" in the set's order, where NULL comes first as in
-// ORDER BY. The columns compare with their own collation, as the ORDER BY does.
+// "key > given" (after) or "key < given" in the set's order, where NULL comes where the
+// engine's ORDER BY puts it: first in SQLite, last on the server. The columns compare with
+// their own collation, as the ORDER BY does.
 QString RecordSet::keyCondition(const QVariantList& key, bool after, QVariantList& values) const
 {
+    const bool nullsFirst = m_db->engine() == Database::Engine::File;
     QString sql = after ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?");
     QVariantList bound{key.last()};
     for (int i = static_cast<int>(m_orderColumns.size()) - 1; i >= 0; --i) {
@@ -257,14 +260,30 @@ QString RecordSet::keyCondition(const QVariantList& key, bool after, QVariantLis
         const QVariant& v = key[i];
         QVariantList here;
         QString beyond;
-        if (v.isNull()) {
-            beyond = after ? QStringLiteral("%1 IS NOT NULL").arg(col) : QStringLiteral("0");
+        if (nullsFirst) {
+            if (v.isNull()) {
+                beyond = after ? QStringLiteral("%1 IS NOT NULL").arg(col)
+                               : QStringLiteral("1 = 0");
+            } else {
+                beyond = after ? QStringLiteral("%1 > ?").arg(col)
+                               : QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(col);
+                here << v;
+            }
         } else {
-            beyond = after ? QStringLiteral("%1 > ?").arg(col)
-                           : QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(col);
-            here << v;
+            if (v.isNull()) {
+                beyond = after ? QStringLiteral("1 = 0")
+                               : QStringLiteral("%1 IS NOT NULL").arg(col);
+            } else {
+                beyond = after ? QStringLiteral("(%1 > ? OR %1 IS NULL)").arg(col)
+                               : QStringLiteral("%1 < ?").arg(col);
+                here << v;
+            }
         }
-        sql = QStringLiteral("(%1 OR (%2 IS ? AND %3))").arg(beyond, col, sql);
+        // SQLite's IS is the server's IS NOT DISTINCT FROM: equal, or both NULL.
+        const QString same = m_db->engine() == Database::Engine::File
+                                 ? QStringLiteral("(%1 OR (%2 IS ? AND %3))")
+                                 : QStringLiteral("(%1 OR (%2 IS NOT DISTINCT FROM ? AND %3))");
+        sql = same.arg(beyond, col, sql);
         bound = here + QVariantList{v} + bound;
     }
     values << bound;
@@ -715,7 +734,7 @@ QVariant RecordSet::storable(int index, const QVariant& value) const
                 refuse(column, value);
             return *v;
         }
-        if (isNumber(value))
+        if (isNumber(value) && std::isfinite(value.toDouble()))
             return value.toDouble();
         refuse(column, value);
     case ColumnType::DateTime:
@@ -828,17 +847,18 @@ void RecordSet::update()
         // The row keeps its place in the set even when an order column changed.
         row.values = readRow(row.id);
     } else {
+        qint64 id = 0;
         if (names.isEmpty()) {
-            m_db->write(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table)));
+            id = m_db->insertRow(QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                                     .arg(quoted(m_table)));
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << QStringLiteral("?");
-            m_db->write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(m_table), names.join(u','), marks.join(u',')),
-                        values);
+            id = m_db->insertRow(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(quoted(m_table), names.join(u','), marks.join(u',')),
+                                 values);
         }
-        const qint64 id = m_db->lastInsertRowId();
         // The new row is current, read back with its defaults and auto-number.
         startWindowAt(rowFrom(id, readRow(id)));
         m_lastAdded = id;

@@ -165,7 +165,10 @@ std::optional<double> readTypedNumber(const QString& text)
     const auto d = scanStrict(text);
     if (!d)
         return std::nullopt;
-    return digitsToDouble(*d);
+    const double v = digitsToDouble(*d);
+    if (!std::isfinite(v))
+        return std::nullopt; // 400 nines are no number the program can keep
+    return v;
 }
 
 std::optional<qint64> readTypedInteger(const QString& text, qint64 min, qint64 max)

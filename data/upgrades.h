@@ -15,6 +15,9 @@ struct SchemaUpgrade
     int toVersion;
     const char* note;       // what the step changes, for the audit and the upgrade message
     QStringList statements; // run in order; the last step's user_version is set afterwards
+    // The step on the shared server, where the file's statements do not translate (see
+    // serverdialect.h); empty: the translated statements.
+    QStringList serverStatements = {};
 };
 
 // Every step, ordered by toVersion (2, 3, ...).

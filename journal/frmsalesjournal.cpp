@@ -1,5 +1,8 @@
 #include "journal/frmsalesjournal.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,21 +29,29 @@ namespace {
 
 const QString kDatabaseError = QStringLiteral("Database Error");
 
-QTreeWidget* table(const QString& name, const QStringList& headers, QWidget* parent)
+// Columns as wide as their widest expected text: sizing them to the rows would measure every
+// row of a busy day each time the list fills.
+QTreeWidget* table(const QString& name, const QStringList& headers,
+                   const QStringList& widestTexts, QWidget* parent)
 {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
     list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
     list->setHeaderLabels(headers);
-    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(true);
+    const QFontMetrics metrics(list->font());
+    for (int c = 0; c < widestTexts.size(); ++c)
+        list->setColumnWidth(c, std::max(metrics.horizontalAdvance(widestTexts[c]),
+                                         metrics.horizontalAdvance(headers[c]))
+                                    + 16);
     return list;
 }
 
-QString timeText(const QDateTime& moment)
+QString timeText(const QTime& time)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(moment.time(), QStringLiteral("h:mm:ss AP"));
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(time, QStringLiteral("h:mm:ss AP"));
 }
 
 } // namespace
@@ -74,11 +85,15 @@ frmSalesJournal::frmSalesJournal(Services& services, QWidget* owner)
     m_lstSales = table(QStringLiteral("lstSales"),
                        {QStringLiteral("Time"), QStringLiteral("Transaction"),
                         QStringLiteral("Total"), QStringLiteral("Tenders")},
+                       {QStringLiteral("00:00:00 PM"), QStringLiteral("0000000000"),
+                        QStringLiteral("$00,000.00")},
                        this);
     layout->addWidget(m_lstSales, 3);
     m_lstLines = table(QStringLiteral("lstLines"),
                        {QStringLiteral("Item"), QStringLiteral("Quantity"),
                         QStringLiteral("Price")},
+                       {QStringLiteral("Table 00 Player 0 Table Time  "),
+                        QStringLiteral("00000"), QStringLiteral("$00,000.00")},
                        this);
     layout->addWidget(m_lstLines, 2);
     m_lblHelp = new QLabel(QStringLiteral("Enter = Show the sale's lines    P = Print a copy of "

@@ -19,7 +19,9 @@ QList<JournalEntry> journalForDay(Database& db, const QDate& day)
     while (q.next()) {
         JournalEntry e;
         e.transactionID = q.value(0).toLongLong();
-        e.time = fromStoredDateTime(q.value(1).toString());
+        // The time of day straight from the stored text: a full local date-time would look
+        // the time zone up for every row.
+        e.time = QTime::fromString(q.value(1).toString().mid(11, 8), QStringLiteral("HH:mm:ss"));
         e.till = q.value(2).toString();
         e.total = Currency::fromUnits(q.value(3).toLongLong());
         e.paidCash = Currency::fromUnits(q.value(4).toLongLong());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDate>
-#include <QDateTime>
+#include <QTime>
 #include <QList>
 #include <QString>
 
@@ -13,7 +13,7 @@ class Database;
 struct JournalEntry
 {
     qint64 transactionID = 0;
-    QDateTime time;
+    QTime time; // of the day asked for
     QString till;
     Currency total;
     Currency paidCash;

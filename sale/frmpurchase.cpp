@@ -16,6 +16,7 @@
 #include "core/handoff.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
+#include "core/tablechanges.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "sale/bag.h"
@@ -663,13 +664,7 @@ void frmPurchase::confirmed()
                                       + QStringLiteral(" in inventory. Go to inventory "
                                                        "management\nto add more to inventory."),
                                   QStringLiteral("Out of Stock"));
-    if (MainScreenApi* main = m_services.main) {
-        main->refreshPlayerRecords();
-        // The sale says which tables it changed. When rules announce their changes through
-        // the program's change notifier, the floor follows that and this call goes.
-        main->redrawChangedTables(posted.tablesChanged);
-        main->repopulateSummary();
-    }
+    announceTablesChanged(m_services, posted.tablesChanged, Repricing::AfterSale);
     if (m_services.globals.printReceipt)
         printSaleReceipt(posted.transactionID);
     close();

@@ -26,12 +26,13 @@ std::optional<SaleItem> findItemByCode(Database& db, const QString& code)
     if (trimmed.isEmpty())
         return std::nullopt;
     // The code as stored, through the unique index; only a code stored with blanks around
-    // it needs the comparison that reads every item.
+    // it needs the comparison that reads every item. lower() folds A-Z alone on both
+    // engines, as the column's own case rule does.
     if (auto exact = findItemByStoredID(db, trimmed))
         return exact;
     QSqlQuery q = db.read(QStringLiteral("SELECT itemID, itemDescription, itemPrice, "
                                          "quantityInStock FROM tblItem "
-                                         "WHERE trim(itemID) = ? COLLATE NOCASE "
+                                         "WHERE lower(trim(itemID)) = lower(?) "
                                          "ORDER BY rowid LIMIT 1"),
                           {trimmed});
     return firstItem(q);

@@ -1,11 +1,13 @@
 #include "staff/employeestore.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QVariant>
 
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
@@ -266,4 +268,32 @@ void deleteEmployee(Database& db, const AuditStamp& stamp, const QString& id)
         }
     }
     tx.commit();
+}
+
+bool takesTheLastEmployeeManagement(Database& db, const QString& id,
+                                    const std::optional<EmployeeRights>& rightsAfter)
+{
+    constexpr int kEmployeeManagementBox = 4;
+    if (rightsAfter && (*rightsAfter)[kEmployeeManagementBox - 1])
+        return false;
+    QSqlQuery holders = db.read(
+        QStringLiteral("SELECT trim(empid) FROM tblEmployeeSecurity WHERE %1 <> 0")
+            .arg(rightColumn(kEmployeeManagementBox)));
+    bool heHoldsIt = false;
+    bool anotherHoldsIt = false;
+    while (holders.next()) {
+        if (sameKey(holders.value(0).toString(), id.trimmed()))
+            heHoldsIt = true;
+        else
+            anotherHoldsIt = true;
+    }
+    return heHoldsIt && !anotherHoldsIt;
+}
+
+QString lastEmployeeManagementText(const QString& id)
+{
+    return QStringLiteral("Employee %1 is the only employee who holds Employee Management.\n"
+                          "Without it no one could open this screen again, nor give any right "
+                          "to anyone.\nGive Employee Management to another employee first.")
+        .arg(id.trimmed());
 }

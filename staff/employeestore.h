@@ -45,3 +45,12 @@ bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editin
 
 // Removes both rows of the employee in one transaction. Throws DbError.
 void deleteEmployee(Database& db, const AuditStamp& stamp, const QString& id);
+
+// Whether storing the employee id with rightsAfter (nothing: deleting him) would leave no
+// employee holding Employee Management, where he holds it now: then no one could ever open
+// the employee screen again, and with it layout, inventory and member management for anyone
+// not already holding those. Throws DbError.
+bool takesTheLastEmployeeManagement(Database& db, const QString& id,
+                                    const std::optional<EmployeeRights>& rightsAfter);
+// The box that refuses it.
+QString lastEmployeeManagementText(const QString& id);

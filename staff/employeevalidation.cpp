@@ -1,14 +1,20 @@
 #include "staff/employeevalidation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
+#include "staff/passwords.h"
+#include "staff/payrate.h"
 
 namespace {
+
+// Above any hourly pay, and still shown as money with cents.
+constexpr double kMostPayRate = 1000000.0;
 
 const QString kDateLines = QStringLiteral("\nDate format is MM/DD/YY\n(ex: 09/01/76)");
 const QString kPhoneMessage =
@@ -133,6 +139,14 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     if (!allDigits(f[Ssn]))
         return problem(19, QStringLiteral("Please enter a valid SSN.") + kSsnLines, Ssn, 11);
 
+    // A pay rate the screen cannot show or store as money ("inf" from 400 nines) is refused.
+    if (const double rate = payRateFromText(f[PayRate]);
+        !std::isfinite(rate) || rate < 0.0 || rate >= kMostPayRate)
+        return problem(22,
+                       QStringLiteral("Please enter a valid pay rate.\n"
+                                      "An hourly amount from $0.00 to $999,999.99"),
+                       PayRate, static_cast<int>(f[PayRate].size()));
+
     if (f[LastRaise].isEmpty())
         f[LastRaise] = dateText(clock.today());
     else if (!isEmployeeDate(f[LastRaise]))
@@ -144,6 +158,12 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     // Blanks alone would be stored as the empty password, which anyone could type.
     if (f.password.trimmed().isEmpty())
         return problem(21, QStringLiteral("Please enter a password."), kPasswordBox);
+    // The login compares the whole text, so a longer password is refused, never cut.
+    if (trimmedPassword(f.password).size() > kMostPasswordLength)
+        return problem(23,
+                       QStringLiteral("A password has at most 10 characters.\n"
+                                      "Please enter a shorter one."),
+                       kPasswordBox);
 
     return std::nullopt;
 }

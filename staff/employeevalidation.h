@@ -16,7 +16,9 @@ inline const QString kDataErrorTitle = QStringLiteral("Data Error");
 // and how many characters from its start to select (0: none, only the focus).
 struct EmployeeFieldProblem
 {
-    int step = 0; // 1..21, the rule's place in the order of checks
+    // 1..21, the rule's place in the order of checks; 22 (a pay rate that is no hourly amount,
+    // after the SSN) and 23 (a password of more than 10 characters, last) come in between.
+    int step = 0;
     QString message;
     int field = 0;
     int selectLength = 0;

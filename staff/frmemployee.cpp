@@ -46,12 +46,12 @@ constexpr PersonalBox kPersonalBoxes[kCount] = {
     {"Primary Phone", 10},
     {"Secondary Phone", 10},
     {"Gender", 1},
-    {"Date of Birth", 8},
-    {"Date of Hire", 8},
-    {"Date of Termination", 8},
+    {"Date of Birth", 10},
+    {"Date of Hire", 10},
+    {"Date of Termination", 10},
     {"Social Security Number", 9},
     {"Pay Rate", 0},
-    {"Date of Last Raise", 8},
+    {"Date of Last Raise", 10},
 };
 
 const QString kDatabaseErrorTitle = QStringLiteral("Database Error");
@@ -216,7 +216,6 @@ QWidget* frmEmployee::buildSecurityFrame()
     passwordLabel->setObjectName(QStringLiteral("lblPassword"));
     m_txtPassword = new QLineEdit(frame);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    m_txtPassword->setMaxLength(10);
     m_txtPassword->setEchoMode(QLineEdit::Password);
     m_txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     installFocusColors(m_txtPassword);
@@ -531,6 +530,13 @@ void frmEmployee::onApplyChanges()
         return;
     bool changed = false;
     try {
+        const EmployeeEntry entry = entryOnScreen();
+        if (takesTheLastEmployeeManagement(m_services.db, m_editingEmployeeId, entry.rights)) {
+            m_services.dialogs.message(this, lastEmployeeManagementText(entry.fields[Id]),
+                                       MessageKind::Warning, kDataErrorTitle);
+            m_chkSecurity[4]->setFocus();
+            return;
+        }
         changed = changeEmployee(m_services.db, stamp(), m_editingEmployeeId, entryOnScreen());
     } catch (const DbError& e) {
         showDatabaseError(e.text());
@@ -552,6 +558,17 @@ void frmEmployee::onDelete()
 {
     if (m_mode != Mode::Deleting || m_editingEmployeeId.isEmpty())
         return;
+    try {
+        if (takesTheLastEmployeeManagement(m_services.db, m_editingEmployeeId, std::nullopt)) {
+            m_services.dialogs.message(this, lastEmployeeManagementText(m_txtEmpInfo[Id]->text()),
+                                       MessageKind::Warning, QStringLiteral("Delete Employee"));
+            resetEmployeeScreen();
+            return;
+        }
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
     const QString text =
         QStringLiteral("Are you sure you want to remove\nemployee %1 (%2 %3) from the database?")
             .arg(m_txtEmpInfo[Id]->text().trimmed(), m_txtEmpInfo[FirstName]->text().trimmed(),

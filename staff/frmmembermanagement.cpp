@@ -18,9 +18,6 @@
 
 namespace {
 
-// Room for the date of birth as the screen shows it ("MM/dd/yyyy"), so a loaded date is
-// never cut to a different one.
-constexpr int kShownDateWidth = 10;
 constexpr int kSelectedOnRetry = 8;
 
 QPushButton* button(QWidget* parent, const QString& caption, const QString& name)
@@ -43,7 +40,6 @@ frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
     addFileMenuWithQuit(this, layout);
 
     m_form = new MemberForm(this);
-    m_form->field(kDateOfBirth)->setMaxLength(kShownDateWidth);
     layout->addWidget(m_form);
 
     m_cmdEdit = button(this, QStringLiteral("&Edit Member Info"), QStringLiteral("cmdEditMember"));

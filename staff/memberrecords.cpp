@@ -15,7 +15,7 @@ struct FieldInfo
 constexpr FieldInfo kFields[kMemberFieldCount] = {
     {"firstName", 20}, {"middleInitial", 1}, {"lastName", 25},   {"nickName", 15},
     {"address1", 25},  {"address2", 25},     {"city", 20},       {"state", 15},
-    {"zipCode", 12},   {"dateOfBirth", 8},   {"gender", 1},      {"memberID", 7}};
+    {"zipCode", 12},   {"dateOfBirth", 10},   {"gender", 1},      {"memberID", 7}};
 
 const FieldInfo& info(int field)
 {

@@ -24,3 +24,7 @@ bool verifyPassword(const QString& typed, const QString& stored);
 
 // The password as it is used: spaces before and after removed.
 QString trimmedPassword(const QString& password);
+
+// The longest password (trimmed) that can be set. Where one is set, a longer text is refused
+// with a message, never cut: the login takes the whole text.
+constexpr int kMostPasswordLength = 10;

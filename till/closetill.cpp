@@ -14,14 +14,32 @@ QVariant money(Currency amount)
 }
 } // namespace
 
-qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
+TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
+                     const QString& assignedTill)
 {
+    TillClosing result;
     Transaction transaction(db);
 
     auto till = RecordSet::onQuery(db, QStringLiteral("tblTill"),
                                    Criteria::eq(QStringLiteral("empid"), count.tillNumber));
     if (till.eof())
         throw DbError(QStringLiteral("Till \"%1\" is no longer on file.").arg(count.tillNumber));
+    if (tillInUse(till.field(QStringLiteral("empid")).toText(), assignedTill)) {
+        result.outcome = TillClosing::Outcome::InUse;
+        result.message = tillInUseMessage(count.tillNumber);
+        return result;
+    }
+    if (count.shown) {
+        const std::optional<TillRow> now = findTill(db, count.tillNumber);
+        if (!now || now->startingCash != count.shown->startingCash
+            || now->currentCash != count.shown->currentCash
+            || now->currentCheck != count.shown->currentCheck
+            || now->currentCredit != count.shown->currentCredit) {
+            result.outcome = TillClosing::Outcome::TotalsChanged;
+            result.till = now;
+            return result;
+        }
+    }
     const Currency cashTotal = till.field(QStringLiteral("currentCash")).toCurrency()
                                + count.startingCash;
     const Currency checkTotal = till.field(QStringLiteral("currentCheck")).toCurrency();
@@ -44,7 +62,7 @@ qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
     closed.setValue(QStringLiteral("variance"), money(variance));
     closed.setValue(QStringLiteral("dateClosed"), clock.now());
     closed.update();
-    const auto recordNumber = static_cast<qint32>(closed.lastAddedId());
+    result.recordNumber = static_cast<qint32>(closed.lastAddedId());
 
     till.edit();
     till.setValue(QStringLiteral("currentCash"), money(Currency()));
@@ -58,8 +76,8 @@ qint32 closeTill(Database& db, const Clock& clock, const TillCount& count)
                 QStringLiteral("Till %1: counted %2 against %3, variance %4; report %5")
                     .arg(count.tillNumber, moneyText(counted),
                          moneyText(cashTotal + checkTotal + creditTotal), moneyText(variance))
-                    .arg(recordNumber));
+                    .arg(result.recordNumber));
 
     transaction.commit();
-    return recordNumber;
+    return result;
 }

@@ -239,6 +239,7 @@ void frmTillCountDown::resetToInitialState()
     m_phase = Phase::WaitingForTill;
     m_tillNumber.clear();
     m_denominationCount.fill(0);
+    m_till = TillRow();
     m_tillStartingCash = m_systemTillTotal = Currency();
     m_countedCash = m_countedChecks = m_countedCredit = Currency();
 
@@ -466,6 +467,16 @@ void frmTillCountDown::beginCount(const TillRow& till)
         quantity->setText(kZeroQuantity);
     setEntryFieldsEnabled(true);
 
+    showTillFigures(till);
+    showCashCount();
+
+    focusQuantity(0);
+    m_txtTillNo->setEnabled(false);
+}
+
+void frmTillCountDown::showTillFigures(const TillRow& till)
+{
+    m_till = till;
     m_tillStartingCash = till.startingCash;
     m_systemTillTotal = till.systemTotal();
     const SystemFigures f = systemFigures(till);
@@ -475,10 +486,6 @@ void frmTillCountDown::beginCount(const TillRow& till)
     m_lblTillTotal->setText(moneyText(f.tillTotal));
     m_lblStarting->setText(moneyText(f.startingCash));
     m_lblTotalSales->setText(moneyText(f.totalSales));
-    showCashCount();
-
-    focusQuantity(0);
-    m_txtTillNo->setEnabled(false);
 }
 
 void frmTillCountDown::setEntryFieldsEnabled(bool enabled)
@@ -567,17 +574,47 @@ void frmTillCountDown::confirmCount()
     count.cashCounted = m_countedCash;
     count.checksCounted = m_countedChecks;
     count.creditCounted = m_countedCredit;
-    qint32 recordNumber = 0;
+    count.shown = m_till;
+    TillClosing closed;
     try {
-        recordNumber = closeTill(m_services.db, m_services.clock, count);
+        closed = closeTill(m_services.db, m_services.clock, count,
+                           m_services.globals.assignedTill);
     } catch (const DbError& e) {
         // Nothing was stored; the results stay up for another Y or N.
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
     }
+    switch (closed.outcome) {
+    case TillClosing::Outcome::Closed:
+        break;
+    case TillClosing::Outcome::InUse:
+        // Assigned to this workstation since the count began: nothing is stored while it is,
+        // and the results wait for Y or N.
+        m_services.dialogs.inform(this, closed.message, QStringLiteral("Till Error"));
+        return;
+    case TillClosing::Outcome::TotalsChanged:
+        if (!closed.till) {
+            m_services.dialogs.critical(
+                this, QStringLiteral("Till \"%1\" is no longer on file.").arg(m_tillNumber),
+                kDatabaseError);
+            return;
+        }
+        // Sales went into the till since its figures were read: the figures and the results
+        // are worked out again from the till as it stands, and the operator answers again.
+        showTillFigures(*closed.till);
+        showResults();
+        m_services.dialogs.inform(
+            this,
+            QStringLiteral("The totals of till \"%1\" changed while it was counted.\n"
+                           "Its figures and the results now show the till as it stands; "
+                           "check them and answer Y or N again.")
+                .arg(m_tillNumber),
+            QStringLiteral("Till Error"));
+        return;
+    }
     // The count is the moment the day's money is settled: keep a copy that holds it.
     takeAutomaticBackup(m_services, this);
-    printReport(recordNumber);
+    printReport(closed.recordNumber);
 }
 
 void frmTillCountDown::openReprint()

@@ -66,6 +66,8 @@ private:
     void onFieldFocusOut(QWidget* field);
     void focusQuantity(int index);
     void beginCount(const TillRow& till);
+    // The till's own figures, and the totals the results are worked out against.
+    void showTillFigures(const TillRow& till);
     void setEntryFieldsEnabled(bool enabled);
     void showCashCount();
     void setResultLabels(const QString& text);
@@ -105,6 +107,7 @@ private:
 
     // The count under way.
     QString m_tillNumber; // as typed when the till was accepted
+    TillRow m_till;       // the till as its figures show it
     DenominationCounts m_denominationCount{};
     Currency m_tillStartingCash;
     Currency m_systemTillTotal;

@@ -118,6 +118,17 @@ CountResults countResults(Currency cash, Currency checks, Currency credit,
     return r;
 }
 
+bool tillInUse(const QString& tillNumber, const QString& assignedTill)
+{
+    return sameKey(tillNumber, assignedTill);
+}
+
+QString tillInUseMessage(const QString& typed)
+{
+    return QStringLiteral("Till \"") + typed + QStringLiteral("\" is in use.\n")
+           + QStringLiteral("You must sign this till out before it may be counted.");
+}
+
 TillCheck checkTillToCount(Database& db, const QString& typed, const QString& assignedTill)
 {
     TillCheck check;
@@ -136,10 +147,9 @@ TillCheck checkTillToCount(Database& db, const QString& typed, const QString& as
         check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" not on file.");
         return check;
     }
-    if (sameKey(check.till->empid, assignedTill)) {
+    if (tillInUse(check.till->empid, assignedTill)) {
         check.outcome = TillCheck::Outcome::InUse;
-        check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" is in use.\n")
-                        + QStringLiteral("You must sign this till out before it may be counted.");
+        check.message = tillInUseMessage(typed);
         return check;
     }
     check.outcome = TillCheck::Outcome::Accepted;

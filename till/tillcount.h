@@ -83,6 +83,13 @@ struct CountResults
 CountResults countResults(Currency cash, Currency checks, Currency credit,
                           Currency startingCash, Currency systemTillTotal);
 
+// The till is the workstation's own, so it cannot be counted; the comparison ignores
+// letter case as the look-up does, so "a1" cannot count down the till "A1" while it is
+// assigned.
+bool tillInUse(const QString& tillNumber, const QString& assignedTill);
+// The "Till Error" text for a till in use: Till "2" is in use. ...
+QString tillInUseMessage(const QString& typed);
+
 // The till check before a count begins.
 struct TillCheck
 {

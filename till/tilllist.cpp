@@ -54,21 +54,6 @@ std::optional<Currency> startingCashOf(const QString& typed, QString* problem)
     return amount;
 }
 
-// Letter case of A to Z does not count, as in the till number's column.
-bool sameTill(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a.at(i).unicode();
-        const char16_t y = b.at(i).unicode();
-        auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-        if (fold(x) != fold(y))
-            return false;
-    }
-    return true;
-}
-
 QString quoted(const QString& tillNumber)
 {
     return QStringLiteral("Till \"%1\"").arg(tillNumber);
@@ -156,7 +141,7 @@ TillChange removeTill(Database& db, const QString& tillNumber, const QString& as
     RecordSet till = tillRow(db, tillNumber);
     if (till.eof())
         return quoted(tillNumber) + QStringLiteral(" is no longer on file.");
-    if (sameTill(till[QStringLiteral("empid")].toText(), assignedTill))
+    if (sameKey(till[QStringLiteral("empid")].toText(), assignedTill))
         return quoted(tillNumber)
                + QStringLiteral(" is assigned to this workstation.\nSign it out in Till "
                                 "Management before removing it.");

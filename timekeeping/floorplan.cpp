@@ -72,6 +72,25 @@ FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
     unused->hide();
     for (int k = 1; k <= kSlots; ++k)
         createSlot(k);
+    connect(&m_services.changes, &TableChanges::tablesChanged, this, &FloorPlan::followChange);
+}
+
+void FloorPlan::followChange(int tableNo)
+{
+    try {
+        if (tableNo >= 1)
+            drawStoredTable(tableNo);
+        else
+            drawStoredTables();
+    } catch (const DbError& e) {
+        // Told once the announcement is over; a follower opens no box.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = e.text()] {
+                m_services.dialogs.critical(this, text, QStringLiteral("Database Error"));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void FloorPlan::createSlot(int k)
@@ -173,81 +192,80 @@ void FloorPlan::hideSlot(int k)
 
 void FloorPlan::redrawTables()
 {
-    for (int k = 1; k <= kSlots; ++k)
-        hideSlot(k);
     try {
-        QSqlQuery rows = m_services.db.read(
-            QStringLiteral("SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, "
-                           "s.tableColor, t.playersActive, t.playersInactive "
-                           "FROM tblPoolTableSettings s "
-                           "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
-        struct Row
-        {
-            int tableNo;
-            QRectF twips;
-            qint64 color;
-            int active;
-            int inactive;
-        };
-        QList<Row> stored;
-        while (stored.size() < kSlots && rows.next()) {
-            stored.append({rows.value(0).toInt(),
-                           QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
-                                  rows.value(3).toDouble(), rows.value(4).toDouble()),
-                           rows.value(5).toLongLong(), rows.value(6).toInt(),
-                           rows.value(7).toInt()});
-        }
-        QList<QRectF> places;
-        for (const Row& row : stored)
-            places.append(row.twips);
-        fitScale(places);
-        for (int k = 1; k <= stored.size(); ++k) {
-            Slot& s = m_slots[k];
-            const Row& row = stored[k - 1];
-            const int tableNo = row.tableNo;
-            const int active = row.active;
-            const int inactive = row.inactive;
-            placeSlot(k, row.twips);
-            s.button->setText(QString::number(tableNo));
-            setButtonColor(k, colorFromStored(row.color));
-            s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
-            if (active + inactive > 0)
-                showOccupied(k, active);
-            s.button->show();
-            s.redTableNo->raise();
-            s.redPlayer->raise();
-        }
+        drawStoredTables();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }
 }
 
-void FloorPlan::redrawTables(const QList<int>& tableNos)
+void FloorPlan::drawStoredTables()
 {
-    try {
-        for (int tableNo : tableNos) {
-            const int k = slotOfTable(tableNo);
-            QSqlQuery row = m_services.db.read(
-                QStringLiteral("SELECT s.tableColor, t.playersActive, t.playersInactive "
-                               "FROM tblPoolTableSettings s "
-                               "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo "
-                               "WHERE s.tableNo = ?"),
-                {tableNo});
-            if (k == 0 || !row.next()) {
-                redrawTables();
-                return;
-            }
-            const int active = row.value(1).toInt();
-            if (active + row.value(2).toInt() > 0) {
-                showOccupied(k, active);
-            } else {
-                setButtonColor(k, colorFromStored(row.value(0).toLongLong()));
-                m_slots[k].redTableNo->hide();
-                m_slots[k].redPlayer->hide();
-            }
-        }
-    } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    for (int k = 1; k <= kSlots; ++k)
+        hideSlot(k);
+    QSqlQuery rows = m_services.db.read(
+        QStringLiteral("SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, "
+                       "s.tableColor, t.playersActive, t.playersInactive "
+                       "FROM tblPoolTableSettings s "
+                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
+    struct Row
+    {
+        int tableNo;
+        QRectF twips;
+        qint64 color;
+        int active;
+        int inactive;
+    };
+    QList<Row> stored;
+    while (stored.size() < kSlots && rows.next()) {
+        stored.append({rows.value(0).toInt(),
+                       QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
+                              rows.value(3).toDouble(), rows.value(4).toDouble()),
+                       rows.value(5).toLongLong(), rows.value(6).toInt(),
+                       rows.value(7).toInt()});
+    }
+    QList<QRectF> places;
+    for (const Row& row : stored)
+        places.append(row.twips);
+    fitScale(places);
+    for (int k = 1; k <= stored.size(); ++k) {
+        Slot& s = m_slots[k];
+        const Row& row = stored[k - 1];
+        const int tableNo = row.tableNo;
+        const int active = row.active;
+        const int inactive = row.inactive;
+        placeSlot(k, row.twips);
+        s.button->setText(QString::number(tableNo));
+        setButtonColor(k, colorFromStored(row.color));
+        s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
+        if (active + inactive > 0)
+            showOccupied(k, active);
+        s.button->show();
+        s.redTableNo->raise();
+        s.redPlayer->raise();
+    }
+}
+
+void FloorPlan::drawStoredTable(int tableNo)
+{
+    const int k = slotOfTable(tableNo);
+    QSqlQuery row = m_services.db.read(
+        QStringLiteral("SELECT s.tableColor, t.playersActive, t.playersInactive "
+                       "FROM tblPoolTableSettings s "
+                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo "
+                       "WHERE s.tableNo = ?"),
+        {tableNo});
+    if (k == 0 || !row.next()) {
+        drawStoredTables();
+        return;
+    }
+    const int active = row.value(1).toInt();
+    if (active + row.value(2).toInt() > 0) {
+        showOccupied(k, active);
+    } else {
+        setButtonColor(k, colorFromStored(row.value(0).toLongLong()));
+        m_slots[k].redTableNo->hide();
+        m_slots[k].redPlayer->hide();
     }
 }
 

@@ -26,9 +26,6 @@ public:
 
     // Redraws the whole floor from the stored tables.
     void redrawTables();
-    // Redraws only these tables, as they stand on file: their colour, "Plyr=" line and
-    // indicators. A table the floor does not show yet redraws the whole floor.
-    void redrawTables(const QList<int>& tableNos);
     // Enables or disables every visible table button.
     void enableTableButtons(bool enabled);
     // Colour value with red in the low byte, as stored.
@@ -78,6 +75,13 @@ private:
         QRectF twips;
     };
 
+    // Follows an announced change: the table as stored (0: the whole floor).
+    void followChange(int tableNo);
+    // These throw DbError when the tables cannot be read. One table as it stands on file:
+    // its colour, "Plyr=" line and indicators; a table the floor does not show yet redraws
+    // the whole floor.
+    void drawStoredTables();
+    void drawStoredTable(int tableNo);
     void createSlot(int k);
     void hideSlot(int k);
     void fitScale(const QList<QRectF>& tables);

@@ -7,6 +7,7 @@
 
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/enginesql.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
@@ -95,19 +96,7 @@ void storeAccruals(Database& db, const QList<AccrualGroup>& groups, const QStrin
                                static_cast<qint64>(g.price.units()), g.restart ? 1 : 0});
     }
     const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    db.write(QStringLiteral(
-                 "UPDATE tblPlayer SET "
-                 "playerTableCost = playerTableCost + MAX(g.price - intervalBilled, 0), "
-                 "intervalBilled = CASE WHEN g.restart OR g.price < intervalBilled THEN 0 "
-                 "ELSE g.price END, "
-                 "timeActive = CASE WHEN g.restart OR g.price < intervalBilled THEN ? "
-                 "ELSE timeActive END "
-                 "FROM (SELECT json_extract(value, '$[0]') AS tableNo, "
-                 "json_extract(value, '$[1]') AS since, json_extract(value, '$[2]') AS price, "
-                 "json_extract(value, '$[3]') AS restart FROM json_each(?)) AS g "
-                 "WHERE tblPlayer.tableNo = g.tableNo AND tblPlayer.timeActive IS g.since "
-                 "AND tblPlayer.active <> 0"),
-             {now, json});
+    db.write(accrualStatement(db), {now, json});
 }
 
 void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "core/services.h"
+#include "core/tablechanges.h"
 #include "data/dberror.h"
 #include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
@@ -445,10 +446,8 @@ void SignInPanel::signInTable(int tableNo, int players)
         m_shell.showTableStatus(tableNo);
         return;
     }
-    if (const int k = m_floor->slotOfTable(tableNo); k > 0)
-        m_floor->showOccupied(k, players);
     cancelSignIn();
-    m_shell.buildSummary();
+    announceTablesChanged(m_services, {tableNo}, Repricing::Now);
 }
 
 void SignInPanel::cancelSignIn()

@@ -12,6 +12,7 @@
 
 #include "core/handoff.h"
 #include "core/services.h"
+#include "core/tablechanges.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
@@ -133,6 +134,26 @@ StatusPanel::StatusPanel(Services& services, FloorShell& shell, QWidget* floor)
     buildAddPlayer();
     buildActInact();
     m_floor->installEventFilter(this);
+    connect(&m_services.changes, &TableChanges::tablesChanged, this,
+            &StatusPanel::followChange);
+}
+
+void StatusPanel::followChange(int tableNo)
+{
+    if (!m_shown || (tableNo != 0 && tableNo != m_tableNo))
+        return;
+    closeActInact();
+    try {
+        display(readTableStatus(m_services.db, m_tableNo));
+    } catch (const DbError& e) {
+        // Told once the announcement is over; a follower opens no box.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = e.text()] {
+                m_services.dialogs.critical(m_floor, text, QStringLiteral("Database Error"));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void StatusPanel::buildPanel()
@@ -326,13 +347,16 @@ void StatusPanel::clearRow(int row)
 
 void StatusPanel::showTableStatus(int tableNo)
 {
-    TableStatus status;
     try {
-        status = readTableStatus(m_services.db, tableNo);
+        display(readTableStatus(m_services.db, tableNo));
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
-        return;
     }
+}
+
+void StatusPanel::display(TableStatus status)
+{
+    const int tableNo = status.tableNo;
     m_shell.showHelpFrame(HelpFrame::StatusCommands);
     m_shell.trace(QStringLiteral("Entered showTableStatus(") + QString::number(tableNo)
                   + QStringLiteral(")."));
@@ -472,10 +496,7 @@ void StatusPanel::quickToggle(bool pauseActive)
         showTableStatus(tableNo);
         return;
     }
-    m_shell.floor().setPlayersActive(m_shell.floor().slotOfTable(tableNo), last->playersActive);
-    closeActInact();
-    showTableStatus(tableNo);
-    m_shell.buildSummary();
+    announceTablesChanged(m_services, {tableNo}, Repricing::Now);
 }
 
 bool StatusPanel::togglePlayer(int tableNo, int playerNo)
@@ -498,10 +519,7 @@ bool StatusPanel::togglePlayer(int tableNo, int playerNo)
         closeActInact();
         return false;
     }
-    m_shell.floor().setPlayersActive(m_shell.floor().slotOfTable(tableNo), outcome.playersActive);
-    closeActInact();
-    showTableStatus(tableNo);
-    m_shell.buildSummary();
+    announceTablesChanged(m_services, {tableNo}, Repricing::Now);
     return true;
 }
 
@@ -672,10 +690,8 @@ void StatusPanel::addThePlayer()
         closeAddPlayer();
         return;
     }
-    m_shell.floor().setPlayersActive(m_shell.floor().slotOfTable(m_tableNo),
-                                     outcome.playersActive);
     closeAddPlayer();
-    showTableStatus(m_tableNo);
+    announceTablesChanged(m_services, {m_tableNo}, Repricing::None);
 }
 
 bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)

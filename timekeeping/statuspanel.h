@@ -36,8 +36,8 @@ public:
     // Every key while the panel is shown; true when the key is used up.
     bool statusKeys(QKeyEvent* key);
 
-    // Pauses an active player or resumes a paused one, then refreshes the panel and rebuilds
-    // the summary. False when nothing changed.
+    // Pauses an active player or resumes a paused one and announces the change. False when
+    // nothing changed.
     bool togglePlayer(int tableNo, int playerNo);
 
     void openAddPlayer();
@@ -58,6 +58,9 @@ private:
     void buildAddPlayer();
     void buildActInact();
     void placePanels();
+    // Follows an announced change of the shown table: the pause box closes, the rows as stored.
+    void followChange(int tableNo);
+    void display(TableStatus status);
     void fillRow(int row, const StatusPlayer& player);
     void clearRow(int row);
     void setListHeight(int rows);

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/firststart.h"
+#include "app/firststartdialog.h"
 #include "core/settings.h"
 #include "app/startup.h"
 #include "data/database.h"
@@ -176,4 +182,63 @@ TEST(FirstStart, CancelCreatesNothingAndABadFileIsNamedAndKept)
     QFile reread(path);
     ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
     EXPECT_TRUE(reread.readAll().startsWith("not a database at all"));
+}
+
+// The set-up names the file it will make in full, takes a long password whole and refuses
+// it, and refuses numbers no hall could mean.
+TEST(FirstStart, TheDialogNamesTheFileAndRefusesWhatItCannotKeep)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    ScriptedDialogs dialogs;
+    FirstStartDialog setup(dialogs, path);
+    auto* where = setup.findChild<QLabel*>(QStringLiteral("lblNewFile"));
+    ASSERT_NE(where, nullptr);
+    EXPECT_TRUE(where->text().contains(QDir::toNativeSeparators(path)));
+
+    const auto fill = [&](const char* name, const QString& text) {
+        auto* edit = setup.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        EXPECT_EQ(edit->text(), text) << name << ": what is typed is kept whole";
+    };
+    fill("txtTillNumber", QStringLiteral("1"));
+    fill("txtEmployeeId", QStringLiteral("boss"));
+    fill("txtFirstName", QStringLiteral("Pat"));
+    fill("txtLastName", QStringLiteral("Owner"));
+    fill("txtPassword", QStringLiteral("LongPassword12"));
+    fill("txtPasswordAgain", QStringLiteral("LongPassword12"));
+    setup.accept();
+    EXPECT_EQ(setup.result(), QDialog::Rejected);
+    EXPECT_EQ(dialogs.lastMessageText(), QStringLiteral("Please enter a password of 1 to 10 characters."));
+
+    fill("txtPassword", QStringLiteral("Password12"));
+    fill("txtPasswordAgain", QStringLiteral("Password12"));
+    setup.findChild<QCheckBox*>(QStringLiteral("chkHasTax"))->setChecked(true);
+    struct Number
+    {
+        const char* field;
+        QString typed;
+        const char* message;
+    };
+    const Number numbers[] = {
+        {"txtTaxRate", QString(400, u'9'), "Please enter the tax rate in percent, from 0 to 100."},
+        {"txtTaxRate", QStringLiteral("1") + QString(400, u'0'),
+         "Please enter the tax rate in percent, from 0 to 100."},
+        {"txtStartingCash", QString(400, u'9'),
+         "Please enter the starting cash as an amount of 0 or more."},
+        {"txtHourlyRate", QString(40, u'9'),
+         "Please enter the hourly rate of the tables as an amount of 0 or more."},
+    };
+    for (const Number& n : numbers) {
+        fill("txtTaxRate", QStringLiteral("7"));
+        fill("txtStartingCash", QStringLiteral("100"));
+        fill("txtHourlyRate", QStringLiteral("8"));
+        setup.findChild<QLineEdit*>(QString::fromLatin1(n.field))->setText(n.typed);
+        setup.accept();
+        EXPECT_EQ(setup.result(), QDialog::Rejected) << n.field;
+        EXPECT_EQ(dialogs.lastMessageText(), QString::fromLatin1(n.message)) << n.field;
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }

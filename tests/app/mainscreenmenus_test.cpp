@@ -40,6 +40,7 @@ TEST(MainScreenMenu, CaptionsShortcutsAndPlaces)
         {"mnuTillManagement", "mnuUtilities", "Till Management", "Ctrl+T"},
         {"mnuAddMember", "mnuUtilities", "Add Member", "Ctrl+A"},
         {"mnuLookup", "mnuUtilities", "Lookup Member", "Ctrl+L"},
+        {"mnuAuditTrail", "mnuUtilities", "Audit Trail", "Ctrl+U"},
         {"mnuResetTables", "", "Reset Tables", ""},
     };
     for (const auto& item : items) {

@@ -21,6 +21,7 @@ TEST(ProtectedMenuCommands, AskForTheLoginWithTheirRight)
         {"mnuMember", Right::memberManagement},
         {"mnuInventory", Right::changeInventory},
         {"mnuSettings", Right::settings},
+        {"mnuAuditTrail", Right::employeeManagement},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);

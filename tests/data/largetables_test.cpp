@@ -37,7 +37,7 @@ protected:
                                     .arg(kRows);
         db.write(numbers + QStringLiteral(
                      "INSERT INTO tblMember (memberID, firstName, lastName, address1, city, "
-                     "state, zipCode, dateOfBirth, gender) SELECT printf('ZM%05d', i), 'Jo', "
+                     "state, zipCode, dateOfBirth, gender) SELECT 'ZM' || substr('0000' || i, length('0000' || i) - 4), 'Jo', "
                      "'Roe', '1 Main', 'Dayton', 'OH', '45402', '1980-01-01 00:00:00', 'F' "
                      "FROM n"));
         db.write(numbers + QStringLiteral("INSERT INTO tblItem (itemID, itemDescription) "
@@ -94,11 +94,11 @@ TEST_F(LargeTables, ClosingATillReturnsTheNextReportNumber)
     TillCount count;
     count.tillNumber = QStringLiteral("1");
     count.cashCounted = Currency::fromWhole(10);
-    const qint32 number = closeTill(t.db(), clock, count);
+    const qint32 number = closeTill(t.db(), clock, count, QString()).recordNumber;
     EXPECT_EQ(number, kRows + 1);
     const auto stored = loadClosedTill(t.db(), number);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->cashCounted, Currency::fromWhole(10));
     EXPECT_EQ(stored->dateClosed, clock.now());
-    EXPECT_EQ(closeTill(t.db(), clock, count), kRows + 2);
+    EXPECT_EQ(closeTill(t.db(), clock, count, QString()).recordNumber, kRows + 2);
 }

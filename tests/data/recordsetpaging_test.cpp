@@ -17,13 +17,18 @@ constexpr int kRows = 3000; // well past a page and past the rows a set keeps
 // the closing dates repeat, with every seventh one empty, so an order has ties and NULLs.
 void fillClosedTills(Database& db)
 {
+    // Row by row with bound values, so both engines take the same statement; the auto-number
+    // gives 1..kRows in a new table.
+    const QString tills = QStringLiteral("aAbB");
+    const QDateTime first(QDate(2026, 1, 1), QTime(0, 0));
     Transaction t(db);
-    db.write(QStringLiteral(
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                 "INSERT INTO tblClosedTill (recordNumber, tillNumber, dateClosed) "
-                 "SELECT i, substr('aAbB', 1 + i % 4, 1), CASE WHEN i % 7 = 0 THEN NULL "
-                 "ELSE datetime('2026-01-01', '+' || (i * 37 % 50) || ' days') END FROM n"),
-             {kRows});
+    for (int i = 1; i <= kRows; ++i) {
+        const QVariant closed = i % 7 == 0 ? QVariant()
+                                           : QVariant(storedDateTime(first.addDays(i * 37 % 50)));
+        db.write(QStringLiteral("INSERT INTO tblClosedTill (tillNumber, dateClosed) "
+                                "VALUES (?, ?)"),
+                 {QString(tills[i % 4]), closed});
+    }
     t.commit();
 }
 

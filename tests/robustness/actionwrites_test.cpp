@@ -248,7 +248,7 @@ const ActionCase kCases[] = {
          count.cashCounted = money(173);
          count.checksCounted = money(5);
          count.creditCounted = money(7);
-         closeTill(db, c, count);
+         closeTill(db, c, count, QString());
      },
      {AuditAction::tillCountedDown}},
     {"AddEmployee", 2,

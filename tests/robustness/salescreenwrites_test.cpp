@@ -83,6 +83,7 @@ TEST_F(SaleScreenWrites, PostingAPlainSale)
             expectReportedAndOpen(n);
             EXPECT_TRUE(sale.isShown("lblCorrect")) << "write " << n;
             EXPECT_TRUE(t.main.calls.isEmpty());
+            EXPECT_TRUE(t.announced.isEmpty());
         });
     EXPECT_GE(points, 5);
     EXPECT_TRUE(sale.closed());
@@ -138,10 +139,9 @@ TEST_F(SaleScreenWrites, PostingTableTimeWithOpenOrders)
     EXPECT_EQ(count("tblOpenOrders"), 0);
     EXPECT_EQ(count("tblLineItem"), 4);
     EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(21.50));
-    EXPECT_EQ(t.main.calls, (QStringList{QStringLiteral("refreshPlayerRecords"),
-                                         QStringLiteral("redrawChangedTables(3)"),
-                                         QStringLiteral("repopulateSummary"),
-                                         QStringLiteral("openDrawer")}));
+    EXPECT_EQ(t.announced, (QStringList{QStringLiteral("tablesChanged 3"),
+                                        QStringLiteral("pricingChanged after sale")}));
+    EXPECT_EQ(t.main.calls, QStringList{QStringLiteral("openDrawer")});
 }
 
 TEST_F(SaleScreenWrites, PostingOnePlayersTime)

@@ -463,11 +463,9 @@ TEST_F(SaleScreen, PaymentOfTheTotalInWholeCentsAcrossMethodsThenPostingOnY)
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 2);
     EXPECT_EQ(pendingRows(), 0);
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 7);
-    // A sale without table time changes no table of the floor.
-    EXPECT_EQ(t.main.calls, (QStringList{QStringLiteral("refreshPlayerRecords"),
-                                         QStringLiteral("redrawChangedTables()"),
-                                         QStringLiteral("repopulateSummary"),
-                                         QStringLiteral("openDrawer")}));
+    // A sale without table time changes no table of the floor; the summary is priced again.
+    EXPECT_EQ(t.announced, QStringList{QStringLiteral("pricingChanged after sale")});
+    EXPECT_EQ(t.main.calls, QStringList{QStringLiteral("openDrawer")});
 }
 
 // Sales at awkward tax rates and sub-cent prices, each paid through the screen: the total
@@ -549,7 +547,7 @@ TEST_F(SaleScreen, TheShownTotalIsWhatIsDueAndADayOfSalesCountsDownExactly)
     count.cashCounted = drawer;
     count.checksCounted = checks;
     count.creditCounted = slips;
-    closeTill(db(), t.clock, count);
+    closeTill(db(), t.clock, count, QString());
     QSqlQuery variance = db().read(QStringLiteral("SELECT variance FROM tblClosedTill"));
     ASSERT_TRUE(variance.next());
     EXPECT_EQ(variance.value(0).toLongLong(), 0);
@@ -743,6 +741,7 @@ TEST_F(SaleScreen, FailedPostingStoresNothingAndKeepsTheSaleToRetry)
     EXPECT_FALSE(closed());
     EXPECT_TRUE(control("lblCorrect")->isVisible());
     EXPECT_TRUE(t.main.calls.isEmpty());
+    EXPECT_TRUE(t.announced.isEmpty());
 
     key(Qt::Key_Y);
     EXPECT_TRUE(closed());
@@ -874,7 +873,9 @@ TEST_F(TableTimeSale, PostingSignsThePlayerOutAndSettlesHisOrders)
         sold << q.value(0).toString();
     EXPECT_EQ(sold, (QStringList{QStringLiteral("CK"), QStringLiteral("42"),
                                  QStringLiteral("Table 3 Player 2 Table Time")}));
-    EXPECT_EQ(t.main.calls.size(), 4);
+    EXPECT_EQ(t.announced, (QStringList{QStringLiteral("tablesChanged 3"),
+                                        QStringLiteral("pricingChanged after sale")}));
+    EXPECT_EQ(t.main.calls, QStringList{QStringLiteral("openDrawer")});
 }
 
 TEST_F(SaleScreen, LeavingTheOrderOpenForAPlayer)

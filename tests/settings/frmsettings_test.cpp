@@ -239,9 +239,13 @@ TEST_F(SettingsScreen, RefusedTillNumbersAndAmountsAddNothing)
         {"A'1", "", "A till number cannot hold a quote or an apostrophe."},
         {"a1", "", "Till \"a1\" is already on file."},
         {"b2", "", "Till \"b2\" is already on file."},
+        {"b\u00e92", "", "Till \"b\u00e92\" differs from Till \"B\u00c92\" only in the case of a "
+                         "letter outside A to Z, so the two would be taken for each other.\n"
+                         "Please choose another till number."},
         {"C3", "-5", "The starting cash cannot be negative."},
         {"C3", "five", "Please enter the starting cash as an amount."},
     };
+    fixtureTill(db(), QStringLiteral("B\u00c92"));
     open();
     const QString before = dumpAllTables(db());
     for (const auto& c : cases) {

@@ -112,7 +112,7 @@ protected:
     std::unique_ptr<frmEmployee> m_screen;
 };
 
-TEST_F(EmployeeScreen, OpensIdleWithTheListFilled)
+TEST_F(EmployeeScreen, OpensIdleWithTheListFilledAndAPasswordBoxThatCutsNothing)
 {
     EXPECT_EQ(m_screen->objectName(), QStringLiteral("frmEmployee"));
     EXPECT_EQ(m_screen->windowTitle(), QStringLiteral("Employee Management"));
@@ -120,7 +120,7 @@ TEST_F(EmployeeScreen, OpensIdleWithTheListFilled)
     EXPECT_EQ(listLines(), (QStringList{QStringLiteral("B7  Ball, Cue"),
                                         QStringLiteral("E1  Fats, Minnie")}));
     EXPECT_EQ(password()->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(password()->maxLength(), 10);
+    EXPECT_GT(password()->maxLength(), 1000);
     EXPECT_EQ(info(PayRate)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
@@ -383,7 +383,7 @@ TEST_F(EmployeeScreen, AFailedWriteKeepsTheScreenAsTyped)
     expectIdle();
 }
 
-TEST_F(EmployeeScreen, ArrowsAndEnterWalkTheBoxes)
+TEST_F(EmployeeScreen, ArrowsAndEnterWalkTheBoxesAndOnlyThePasswordAndDatesTakeMore)
 {
     click("cmdAddNewEmployee");
     QTest::keyClick(info(Id), Qt::Key_Up);
@@ -408,13 +408,18 @@ TEST_F(EmployeeScreen, ArrowsAndEnterWalkTheBoxes)
     QTest::keyClick(right(6), Qt::Key_Up);
     EXPECT_EQ(focused(), right(5));
 
-    // Typing stops at each box's length; a date the screen puts in may be longer.
+    // Typing stops at each box's length; the date boxes take a four-digit year, and the
+    // password box takes the whole text, so a long password is refused rather than cut.
     QTest::keyClicks(info(Id), QStringLiteral("ABCDEFG"));
     EXPECT_EQ(info(Id)->text(), QStringLiteral("ABCDE"));
     QTest::keyClicks(info(Gender), QStringLiteral("MF"));
     EXPECT_EQ(info(Gender)->text(), QStringLiteral("M"));
+    for (int box : {DateOfBirth, DateOfHire, DateOfTermination, LastRaise}) {
+        QTest::keyClicks(info(box), QStringLiteral("12/01/20261"));
+        EXPECT_EQ(info(box)->text(), QStringLiteral("12/01/2026")) << box;
+    }
     QTest::keyClicks(password(), QStringLiteral("0123456789AB"));
-    EXPECT_EQ(password()->text(), QStringLiteral("0123456789"));
+    EXPECT_EQ(password()->text(), QStringLiteral("0123456789AB"));
 }
 
 } // namespace
@@ -445,4 +450,109 @@ TEST_F(EmployeeScreen, AccentedIdsAreFoundAsStoredAndANearTwinIsRefused)
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
     EXPECT_EQ(personalRows(db(), u"JÉ1"), 0);
     EXPECT_EQ(focused(), info(Id));
+}
+
+// The only holder of Employee Management can neither delete himself nor untick it: nobody
+// could open this screen again. Once another employee holds it, both go through.
+TEST_F(EmployeeScreen, TheLastEmployeeManagerIsNeverRemoved)
+{
+    db().write(QStringLiteral("UPDATE tblEmployeeSecurity SET employeeManagement = 1 "
+                              "WHERE empid = 'E1'"));
+    const QString refusal = lastEmployeeManagementText(QStringLiteral("E1"));
+
+    t.dialogs.answerMessage(DialogButton::Yes);
+    choose("cmdDeleteEmployee", QStringLiteral("e1"));
+    click("cmdDelete");
+    EXPECT_EQ(t.dialogs.lastMessageText(), refusal);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Delete Employee"));
+    EXPECT_EQ(personalRows(db(), u"E1"), 1);
+    EXPECT_EQ(securityRows(db(), u"E1"), 1);
+    expectIdle();
+
+    choose("cmdEditEmployee", QStringLiteral("E1"));
+    ASSERT_TRUE(right(4)->isChecked());
+    right(4)->setChecked(false);
+    QTest::keyClicks(password(), QStringLiteral("chalk"));
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.lastMessageText(), refusal);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
+    EXPECT_EQ(focused(), right(4));
+    EXPECT_TRUE(loadEmployee(db(), QStringLiteral("E1"))->rights[3]);
+
+    db().write(QStringLiteral("UPDATE tblEmployeeSecurity SET employeeManagement = 1 "
+                              "WHERE empid = 'B7'"));
+    const int boxes = t.dialogs.count();
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.count(), boxes) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_FALSE(loadEmployee(db(), QStringLiteral("E1"))->rights[3]);
+    t.dialogs.answerMessage(DialogButton::Yes);
+    choose("cmdDeleteEmployee", QStringLiteral("B7"));
+    click("cmdDelete");
+    EXPECT_EQ(t.dialogs.lastMessageText(), lastEmployeeManagementText(QStringLiteral("B7")));
+    EXPECT_EQ(personalRows(db(), u"B7"), 1);
+}
+
+// What is typed is what is stored: four-digit years in every date box, a password refused
+// (never cut) beyond 10 characters, and a pay rate that is no hourly amount refused, each
+// through the screen, with nothing stored on a refusal.
+TEST_F(EmployeeScreen, TypedDatesPasswordsAndPayRatesAreStoredAsTypedOrRefused)
+{
+    const auto typeEmployee = [&](const QString& id) {
+        click("cmdAddNewEmployee");
+        const EmployeeEntry e = sampleEmployee(id);
+        for (int i = 1; i <= kCount; ++i) {
+            info(i)->clear();
+            QTest::keyClicks(info(i), e.fields[i]);
+        }
+    };
+    typeEmployee(QStringLiteral("N1"));
+    for (const auto& [box, typed] : {std::pair{DateOfBirth, "03/15/1995"},
+                                     std::pair{DateOfHire, "12/01/2026"},
+                                     std::pair{DateOfTermination, "01/31/2027"},
+                                     std::pair{LastRaise, "7/4/2025"}}) {
+        info(box)->clear();
+        QTest::keyClicks(info(box), QString::fromLatin1(typed));
+    }
+    QTest::keyClicks(password(), QStringLiteral("LongPassword12"));
+    click("cmdAdd");
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("A password has at most 10 characters.\nPlease enter a shorter one."));
+    EXPECT_EQ(focused(), password());
+    EXPECT_EQ(personalRows(db(), u"N1"), 0);
+
+    struct Rate
+    {
+        QString typed;
+        bool refused;
+    };
+    const Rate rates[] = {{QString(400, u'9'), true},
+                          {QStringLiteral("1") + QString(400, u'0') + QStringLiteral(".5"), true},
+                          {QStringLiteral("$1,000,000.00"), true},
+                          {QStringLiteral("-12.50"), true},
+                          {QStringLiteral("$999,999.99"), false}};
+    password()->setText(QStringLiteral("Password12"));
+    for (const Rate& r : rates) {
+        SCOPED_TRACE(r.typed.left(20).toStdString());
+        info(PayRate)->setText(r.typed);
+        const int boxes = t.dialogs.count();
+        click("cmdAdd");
+        if (r.refused) {
+            EXPECT_EQ(t.dialogs.lastMessageText(),
+                      QStringLiteral("Please enter a valid pay rate.\n"
+                                     "An hourly amount from $0.00 to $999,999.99"));
+            EXPECT_EQ(focused(), info(PayRate));
+            EXPECT_EQ(personalRows(db(), u"N1"), 0);
+        } else {
+            EXPECT_EQ(t.dialogs.count(), boxes) << t.dialogs.lastMessageText().toStdString();
+        }
+    }
+
+    const auto stored = loadEmployee(db(), QStringLiteral("N1"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->fields[DateOfBirth], QStringLiteral("03/15/1995"));
+    EXPECT_EQ(stored->fields[DateOfHire], QStringLiteral("12/01/2026"));
+    EXPECT_EQ(stored->fields[DateOfTermination], QStringLiteral("01/31/2027"));
+    EXPECT_EQ(stored->fields[LastRaise], QStringLiteral("07/04/2025"));
+    EXPECT_EQ(stored->fields[PayRate], QStringLiteral("$999,999.99"));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("Password12"), storedPassword(db(), u"N1")));
 }

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "audit/audittrail.h"
+#include "data/audit.h"
 #include "staff/authorization.h"
 #include "staff/frmlogin.h"
 #include "tests/support/boxanswerer.h"
@@ -271,6 +273,55 @@ TEST_F(AuthorizeTest, CancelRefuses)
     EXPECT_EQ(access.empid, "");
     EXPECT_TRUE(answer.answered());
     EXPECT_FALSE(t.globals.accessGranted);
+}
+
+} // namespace
+
+namespace {
+
+// A refused OK leaves one audit row with the ID as typed and why, never the password; a
+// granted one, and an unknown ID only left behind in its box, leave none.
+TEST_F(LoginDialogTest, EveryRefusedOkIsAuditedWithTheIdTypedAndNoPassword)
+{
+    const struct
+    {
+        const char* id;
+        const char* password;
+        qint16 right;
+        const char* detail; // nullptr: no row
+    } cases[] = {
+        {"  zz99 ", "Secret 1", Right::tableManagement,
+         "ID \"zz99\" for Table Management: unknown employee ID"},
+        {"ab12", "Wrong 1", Right::tableManagement,
+         "ID \"ab12\" for Table Management: incorrect password"},
+        {"AB12", "Secret 1", Right::settings,
+         "ID \"AB12\" for System Settings: does not hold System Settings"},
+        {"ab12", "Secret 1", Right::tableManagement, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const qsizetype before = auditRows(t.database.db()).size();
+        open(c.right);
+        typeLogin(QString::fromLatin1(c.id), QString::fromLatin1(c.password));
+        QTest::keyClick(password(), Qt::Key_Return);
+        const QList<AuditRow> rows = auditRows(t.database.db());
+        if (!c.detail) {
+            EXPECT_EQ(rows.size(), before);
+            continue;
+        }
+        ASSERT_EQ(rows.size(), before + 1);
+        EXPECT_EQ(rows[0].action, AuditAction::loginFailed);
+        EXPECT_EQ(rows[0].detail, QString::fromLatin1(c.detail));
+        EXPECT_TRUE(rows[0].employeeID.isEmpty());
+        EXPECT_EQ(dumpAllTables(t.database.db()).count(QString::fromLatin1(c.password)), 0);
+    }
+
+    open();
+    QTest::keyClicks(userName(), "nobody");
+    QTest::keyClick(userName(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(errorLine(), "Unknown Employee ID");
+    EXPECT_EQ(auditRows(t.database.db()).size(), 3);
 }
 
 } // namespace

@@ -479,3 +479,27 @@ TEST_F(MemberScreens, AddMemberWhileTheFileIsAwayIsRefusedUntilItIsBack)
     QTest::keyClick(field(add, 12), Qt::Key_Return);
     EXPECT_EQ(memberCount(), 1);
 }
+
+// A date of birth with a four-digit year is taken whole on both screens, never cut to
+// "07/04/19" and stored as another year.
+TEST_F(MemberManagement, FourDigitYearsOfBirthAreStoredAsTypedOnBothScreens)
+{
+    t.main.nextMemberNumber = QStringLiteral("ZM00003");
+    openAddMember(t.services, &owner);
+    auto* add = screen<frmAddMember>();
+    typeMember(add, QStringLiteral("07/04/1988"));
+    EXPECT_EQ(field(add, 10)->text(), QStringLiteral("07/04/1988"));
+    QTest::keyClick(field(add, 12), Qt::Key_Return);
+    RecordSet rs = RecordSet::onQuery(t.database.db(), QStringLiteral("tblMember"),
+                                      Criteria::eq(QStringLiteral("memberID"), "ZM00003"));
+    ASSERT_EQ(rs.recordCount(), 1) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(rs.field(QStringLiteral("dateOfBirth")).toDate(), QDate(1988, 7, 4));
+
+    load(QStringLiteral("ZM00002"));
+    type(m, 10, QStringLiteral("12/31/1999"));
+    EXPECT_EQ(field(m, 10)->text(), QStringLiteral("12/31/1999"));
+    button(m, "cmdApplyChanges")->click();
+    rs = RecordSet::onQuery(t.database.db(), QStringLiteral("tblMember"),
+                            Criteria::eq(QStringLiteral("memberID"), "ZM00002"));
+    EXPECT_EQ(rs.field(QStringLiteral("dateOfBirth")).toDate(), QDate(1999, 12, 31));
+}

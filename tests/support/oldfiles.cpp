@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "data/dberror.h"
+#include "data/serverdialect.h"
 #include "data/schema.h"
 #include "data/upgrades.h"
 
@@ -149,4 +150,25 @@ QStringList rowsOf(const QString& path, const QString& columnsFrom)
         }
     });
     return rows;
+}
+
+QStringList serverStatementsAtVersion(int version)
+{
+    QFile frozen(QStringLiteral(TAVORO_SOURCE_DIR "/tests/support/schema_v1.sql"));
+    if (!frozen.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("the version-1 schema cannot be read"));
+    QStringList statements{QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext")};
+    statements << serverSchemaStatements(sqlStatements(QString::fromUtf8(frozen.readAll())));
+    for (const SchemaUpgrade& step : schemaUpgrades()) {
+        if (step.toVersion > version)
+            break;
+        statements << (step.serverStatements.isEmpty() ? serverSchemaStatements(step.statements)
+                                                       : step.serverStatements);
+    }
+    statements << QStringLiteral("CREATE TABLE %1 (version integer NOT NULL)")
+                      .arg(QLatin1String(kServerVersionTable))
+               << QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                      .arg(QLatin1String(kServerVersionTable))
+                      .arg(version);
+    return statements;
 }

@@ -19,3 +19,8 @@ QStringList rowsInEveryVersion1Table();
 // Every row of every table of the file at path, as text, over the columns the file at
 // columnsFrom has (an older file's): what an upgrade must keep.
 QStringList rowsOf(const QString& path, const QString& columnsFrom);
+
+// The statements that build a database on the shared server as a program of that version
+// made it: the frozen version-1 schema and the steps up to `version`, in the server's
+// dialect, with the schema version recorded.
+QStringList serverStatementsAtVersion(int version);

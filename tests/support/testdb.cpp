@@ -5,18 +5,30 @@
 
 #include "data/columns.h"
 #include "data/dberror.h"
+#include "tests/support/testserver.h"
 
 TestDatabase::TestDatabase()
 {
-    m_db = Database::create(path(), [](Database& db) {
+    const auto seed = [](Database& db) {
         db.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('-1')"));
-    });
+    };
+    if (testsRunOnServer()) {
+        m_server = std::make_unique<ScratchServerDatabase>();
+        m_db = Database::createOnServer(m_server->config(), seed);
+    } else {
+        m_db = Database::create(path(), seed);
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    m_db.reset();
 }
 
 void TestDatabase::reopen()
 {
     m_db.reset();
-    auto opened = Database::open(path());
+    auto opened = m_server ? Database::openServer(m_server->config()) : Database::open(path());
     if (!opened.db)
         throw DbError(opened.problem);
     m_db = std::move(opened.db);

@@ -8,12 +8,16 @@
 #include "data/currency.h"
 #include "data/database.h"
 
+class ScratchServerDatabase;
+
 // A fresh tavoro.mdb in a temporary folder, built from the schema, with the one settings
-// row ("-1" till, no tax) and nothing else.
+// row ("-1" till, no tax) and nothing else. In the suites' run on the server
+// (testsRunOnServer()), a fresh database on the test server instead, built the same way.
 class TestDatabase
 {
 public:
     TestDatabase();
+    ~TestDatabase();
     Database& db() { return *m_db; }
     QString path() const { return m_dir.filePath(QStringLiteral("tavoro.mdb")); }
     QString folder() const { return m_dir.path(); }
@@ -23,6 +27,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<ScratchServerDatabase> m_server;
     std::unique_ptr<Database> m_db;
 };
 

@@ -17,20 +17,12 @@ class FakeMainScreen final : public MainScreenApi
 {
 public:
     void redrawTables() override { calls << QStringLiteral("redrawTables"); }
-    void redrawChangedTables(const QList<int>& tableNos) override
-    {
-        QStringList numbers;
-        for (int n : tableNos)
-            numbers << QString::number(n);
-        calls << QStringLiteral("redrawChangedTables(%1)").arg(numbers.join(u','));
-    }
     void repopulateSummary() override { calls << QStringLiteral("repopulateSummary"); }
     QString findLowestMemberAvailable() override
     {
         calls << QStringLiteral("findLowestMemberAvailable");
         return nextMemberNumber;
     }
-    void refreshPlayerRecords() override { calls << QStringLiteral("refreshPlayerRecords"); }
     void openDrawer() override { calls << QStringLiteral("openDrawer"); }
     void settingsChanged(int layoutBackColor) override
     {
@@ -50,6 +42,13 @@ struct TestServices
           services{database.db(), clock, dialogs, printer, globals, screens, ticks, &main}
     {
         ticks.setBusyProbe([this] { return database.db().inTransaction(); });
+        QObject::connect(&services.changes, &TableChanges::tablesChanged, [this](int tableNo) {
+            announced << QStringLiteral("tablesChanged %1").arg(tableNo);
+        });
+        QObject::connect(&services.changes, &TableChanges::pricingChanged, [this](bool afterSale) {
+            announced << (afterSale ? QStringLiteral("pricingChanged after sale")
+                                    : QStringLiteral("pricingChanged"));
+        });
     }
 
     TestDatabase database;
@@ -61,4 +60,5 @@ struct TestServices
     TickGate ticks;
     FakeMainScreen main;
     Services services;
+    QStringList announced; // what services.changes announced, in order
 };

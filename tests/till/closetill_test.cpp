@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CloseTill, StoresTheCountAndResetsTheTill)
 {
-    const qint32 first = closeTill(t.db(), clock, count);
+    const qint32 first = closeTill(t.db(), clock, count, QString()).recordNumber;
 
     const auto stored = loadClosedTill(t.db(), first);
     ASSERT_TRUE(stored);
@@ -76,7 +76,7 @@ TEST_F(CloseTill, StoresTheCountAndResetsTheTill)
     // The next count gets the next report number; the till's totals are read afresh.
     t.db().write(QStringLiteral("UPDATE tblTill SET currentCash = ?"), {units(5)});
     clock.advanceSeconds(60);
-    const qint32 second = closeTill(t.db(), clock, count);
+    const qint32 second = closeTill(t.db(), clock, count, QString()).recordNumber;
     EXPECT_GT(second, first);
     const auto again = loadClosedTill(t.db(), second);
     ASSERT_TRUE(again);
@@ -95,7 +95,7 @@ TEST_F(CloseTill, AFailingWriteLeavesRecordAndTillAsTheyWere)
     for (;; ++failing) {
         t.db().failNthWrite(failing);
         try {
-            closeTill(t.db(), clock, count);
+            closeTill(t.db(), clock, count, QString());
             break;
         } catch (const DbError&) {
             EXPECT_EQ(dumpAllTables(t.db()), before) << "write " << failing;
@@ -114,6 +114,51 @@ TEST_F(CloseTill, ATillNoLongerOnFileStoresNothing)
 {
     t.db().write(QStringLiteral("DELETE FROM tblTill"));
     const QString before = dumpAllTables(t.db());
-    EXPECT_THROW(closeTill(t.db(), clock, count), DbError);
+    EXPECT_THROW(closeTill(t.db(), clock, count, QString()), DbError);
     EXPECT_EQ(dumpAllTables(t.db()), before);
+}
+
+// Inside the closing's transaction: a till that is now the workstation's own, or whose
+// totals are not those the count was shown against, is not closed and nothing is stored.
+TEST_F(CloseTill, AnAssignedTillOrChangedTotalsStoreNothing)
+{
+    TillRow shown;
+    shown.empid = QStringLiteral("A1");
+    shown.startingCash = money(100);
+    shown.currentCash = money(250);
+    shown.currentCheck = money(40);
+    shown.currentCredit = money(60);
+    const struct
+    {
+        const char* name;
+        const char* assignedTill;
+        double shownCash;
+        TillClosing::Outcome outcome;
+    } cases[] = {
+        {"AssignedHere", "A1", 250, TillClosing::Outcome::InUse},
+        {"AssignedInAnotherCase", "a1", 250, TillClosing::Outcome::InUse},
+        {"ASaleWentInAfterTheFiguresWereShown", "B2", 220, TillClosing::Outcome::TotalsChanged},
+        {"AsShown", "B2", 250, TillClosing::Outcome::Closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = dumpAllTables(t.db());
+        count.shown = shown;
+        count.shown->currentCash = money(c.shownCash);
+        const TillClosing closed =
+            closeTill(t.db(), clock, count, QString::fromLatin1(c.assignedTill));
+        EXPECT_EQ(closed.outcome, c.outcome);
+        if (c.outcome == TillClosing::Outcome::Closed) {
+            EXPECT_GT(closed.recordNumber, 0);
+            continue;
+        }
+        EXPECT_EQ(dumpAllTables(t.db()), before);
+        if (c.outcome == TillClosing::Outcome::InUse) {
+            EXPECT_EQ(closed.message, QStringLiteral("Till \"a1\" is in use.\nYou must sign this "
+                                                     "till out before it may be counted."));
+        } else {
+            ASSERT_TRUE(closed.till);
+            EXPECT_EQ(closed.till->currentCash, money(250));
+        }
+    }
 }

@@ -13,6 +13,8 @@
 #include "data/backup.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "sale/posting.h"
+#include "tests/support/salefixtures.h"
 #include "till/frmtillcountdown.h"
 #include "till/reprintpanel.h"
 #include "tests/support/qtprinters.h"
@@ -23,11 +25,6 @@
 #include "ui/pagedlistview.h"
 
 namespace {
-
-Currency money(double amount)
-{
-    return Currency::roundFromDouble(amount);
-}
 
 qlonglong units(double amount)
 {
@@ -238,6 +235,68 @@ TEST_F(CountDown, WorkedExampleShowsVarianceAndDepositThenStoresAndPrints)
     EXPECT_EQ(field("txtTillNo")->text(), QString());
     EXPECT_EQ(label("lblVariance"), QString());
     EXPECT_EQ(quantity(0)->text(), QStringLiteral("____"));
+}
+
+// The till is assigned to this workstation while it is counted, and a sale goes into it
+// before Y: the count is not stored while the till is in use, and once it is signed out
+// again the results are worked out from the till as it stands and asked again.
+TEST_F(CountDown, ATillAssignedDuringItsCountIsNotClosedUnderTheSaleThatWentIn)
+{
+    open();
+    countExample();
+    ASSERT_EQ(label("lblVariance"), QStringLiteral("($2.00)"));
+
+    t.globals.assignedTill = QStringLiteral("3");
+    fixtureOpenOrder(db(), 77, QStringLiteral("Cola"), 1, money(30));
+    SaleToPost sale;
+    sale.purchaseID = 77;
+    sale.till = QStringLiteral("3");
+    sale.saleTotal = money(30);
+    sale.paidCash = money(30);
+    ASSERT_EQ(postSale(db(), t.clock, sale).outcome, PostedSale::Outcome::Posted);
+    const QList<QVariant> withTheSale = tillThree();
+
+    const struct
+    {
+        const char* step;
+        const char* assignedTill;
+        const char* message; // the start of the box's text
+        int closed;          // closed-till records after Y
+        const char* tillTotal;
+        const char* variance;
+    } steps[] = {
+        {"Y while the till is in use", "3", "Till \"3\" is in use.\nYou must sign this till out",
+         0, "$450.00", "($2.00)"},
+        {"Y once it is signed out: its new totals shown", "A1",
+         "The totals of till \"3\" changed while it was counted.", 0, "$480.00", "($32.00)"},
+        {"Y again: stored as shown", "A1", nullptr, 1, nullptr, nullptr},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        t.globals.assignedTill = QString::fromLatin1(s.assignedTill);
+        t.dialogs.clear();
+        key(Qt::Key_Y);
+        EXPECT_EQ(closedTills(), s.closed);
+        if (!s.message) {
+            EXPECT_EQ(t.dialogs.count(), 0);
+            EXPECT_FALSE(screen.isVisible());
+            continue;
+        }
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(QString::fromLatin1(s.message)))
+            << t.dialogs.lastMessageText().toStdString();
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+        EXPECT_EQ(tillThree(), withTheSale); // the sale stays in the till
+        EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::Confirming);
+        EXPECT_TRUE(screen.findChild<QLabel*>(QStringLiteral("lblCorrect"))->isVisible());
+        EXPECT_EQ(label("lblTillTotal"), QString::fromLatin1(s.tillTotal));
+        EXPECT_EQ(label("lblVariance"), QString::fromLatin1(s.variance));
+    }
+    QSqlQuery closed = db().read(QStringLiteral("SELECT cashTotal, variance FROM tblClosedTill"));
+    ASSERT_TRUE(closed.next());
+    EXPECT_EQ(closed.value(0).toLongLong(), units(380));
+    EXPECT_EQ(closed.value(1).toLongLong(), units(-32));
+    EXPECT_EQ(tillThree(), (QList<QVariant>{units(100), 0, 0, 0, 0}));
 }
 
 TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/tablechanges.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/recordingshell.h"
@@ -203,7 +204,8 @@ TEST(FloorPlan, LayoutFromALargerDisplayShrinksToFitTheFloor)
                     twipsToPixels(1500)));
 }
 
-// After a sale only the tables it changed are drawn again; the others stay as drawn.
+// An announced table is drawn again as stored (after a sale, the tables it signed out); the
+// others stay as drawn.
 TEST(FloorPlan, RedrawingChangedTablesLeavesTheOthersAlone)
 {
     FloorFixture f;
@@ -219,7 +221,7 @@ TEST(FloorPlan, RedrawingChangedTablesLeavesTheOthersAlone)
     f.db().write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = 3"));
     f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0 WHERE tableNo = 3"));
     f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 3 WHERE tableNo = 1"));
-    f.floor.redrawTables({3});
+    announceTablesChanged(f.t.services, {3}, Repricing::None);
     EXPECT_EQ(f.floor.buttonColor(3), free);
     EXPECT_TRUE(f.floor.redTableNo(3)->isHidden());
     EXPECT_TRUE(f.floor.redPlayer(3)->isHidden());
@@ -228,14 +230,14 @@ TEST(FloorPlan, RedrawingChangedTablesLeavesTheOthersAlone)
 
     // A table coming back into play is drawn occupied with its count.
     fixtureSignIn(f.db(), f.t.clock, 3, 5);
-    f.floor.redrawTables({3});
+    announceTablesChanged(f.t.services, {3}, Repricing::None);
     EXPECT_EQ(f.floor.buttonColor(3), f.floor.buttonColor(1));
     EXPECT_FALSE(f.floor.redPlayer(3)->isHidden());
     EXPECT_EQ(f.floor.redPlayer(3)->text(), QStringLiteral("Plyr=5"));
 
     // A table the floor does not show yet draws the whole floor.
     fixturePoolTable(f.db(), 4);
-    f.floor.redrawTables({4});
+    announceTablesChanged(f.t.services, {4}, Repricing::None);
     EXPECT_FALSE(f.floor.tableButton(4)->isHidden());
     EXPECT_EQ(f.floor.redPlayer(1)->text(), QStringLiteral("Plyr=3"));
 }

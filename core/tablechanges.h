@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+struct Services;
+
+// What a change of tables does to the running table time, and so to the summary.
+enum class Repricing {
+    None,      // a player added: the views redraw, the summary waits for its next rebuild
+    Now,       // a sign-in, a pause or a resume: the whole floor is priced again now
+    AfterSale, // a posted sale: priced again now, the next automatic rebuild an interval later
+};
+
+// Announces that tables of the floor changed, once the rule that changed them has committed,
+// so no action redraws each view by hand. The floor and the status panel follow
+// tablesChanged; the summary follows pricingChanged, which comes after it.
+//
+// A follower of tablesChanged only reads and redraws: it opens no box and no transaction,
+// and no timer tick runs while it does. The summary's rebuild, which writes (the accrual)
+// and may ask (the alarms), follows pricingChanged, when every view already shows the change.
+class TableChanges : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // tableNo 0: any table may have changed.
+    void tablesChanged(int tableNo);
+    void pricingChanged(bool afterSale);
+};
+
+// Announces a change of these tables (0: of any table) through services.changes: each
+// table to the views, then the repricing once. Never with a transaction open: rules announce
+// after they commit.
+void announceTablesChanged(Services& services, const QList<int>& tableNos,
+                           Repricing repricing);

@@ -1,0 +1,226 @@
+// The shared server's side of Database: connecting, checking, creating and upgrading the
+// schema on PostgreSQL. The statements come from the file's schema through serverdialect.h.
+#include "data/database.h"
+
+#include <atomic>
+
+#include <QLockFile>
+#include <QSqlError>
+
+#include "data/columns.h"
+#include "data/schema.h"
+#include "data/serverconfig.h"
+#include "data/serverdialect.h"
+#include "data/transaction.h"
+#include "data/upgrades.h"
+
+namespace {
+
+QString nextServerConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("tavoro-server-%1").arg(++counter);
+}
+
+// Held while a workstation creates or upgrades the schema, so two desks starting at once do
+// not both try.
+constexpr qint64 kSchemaLockKey = 0x7461766f726f; // "tavoro"
+
+QString versionTable()
+{
+    return QString::fromLatin1(kServerVersionTable);
+}
+
+std::optional<QString> scalarText(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+// Letters must fold and sort as the file's NOCASE does: A-Z only, in byte order.
+QString collationProblem(QSqlDatabase& db, const QString& name)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT datctype, datcollate FROM pg_database "
+                               "WHERE datname = current_database()"))
+        || !q.next())
+        return QStringLiteral("The database %1 cannot be read: %2")
+            .arg(name, q.lastError().text());
+    if (q.value(0).toString() != u"C" || q.value(1).toString() != u"C")
+        return QStringLiteral("The database %1 has the collation %2 and character type %3; "
+                              "Tavoro needs both to be C. Create it with CREATE DATABASE ... "
+                              "TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'.")
+            .arg(name, q.value(1).toString(), q.value(0).toString());
+    return QString();
+}
+
+int tableCount(QSqlDatabase& db)
+{
+    const auto n = scalarText(db, QStringLiteral("SELECT count(*) FROM pg_tables "
+                                                 "WHERE schemaname = current_schema()"));
+    return n ? n->toInt() : -1;
+}
+
+} // namespace
+
+Database::Database(const ServerConfig& config, QString connectionName)
+    : m_path(config.describe()), m_connection(std::move(connectionName)),
+      m_engine(Engine::Server)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+    m_db.setHostName(config.host);
+    m_db.setPort(config.port);
+    m_db.setDatabaseName(config.database);
+    m_db.setUserName(config.user);
+    m_db.setConnectOptions(config.driverOptions());
+}
+
+QString Database::schemaProblemOnServer(QSqlDatabase& db)
+{
+    for (const QString& table : schemaTableNames()) {
+        QSqlQuery info(db);
+        info.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                    "WHERE table_schema = current_schema() AND table_name = ? "
+                                    "AND column_name <> 'rowid' ORDER BY ordinal_position"));
+        info.addBindValue(table.toLower());
+        if (!info.exec())
+            return QStringLiteral("the table %1 cannot be read").arg(table);
+        QStringList present;
+        while (info.next())
+            present << info.value(0).toString();
+        if (present.isEmpty())
+            return QStringLiteral("the table %1 is missing").arg(table);
+        const auto& expected = tableColumns(table);
+        for (int i = 0; i < expected.size(); ++i) {
+            if (i >= present.size() || present[i] != expected[i].name.toLower())
+                return QStringLiteral("the table %1 lacks the column %2")
+                    .arg(table, expected[i].name);
+        }
+    }
+    return QString();
+}
+
+Database::OpenResult Database::openServer(const ServerConfig& config)
+{
+    OpenResult result;
+    std::unique_ptr<Database> db(new Database(config, nextServerConnectionName()));
+    const QString name = db->m_path;
+    if (!db->m_db.open()) {
+        result.status = OpenStatus::Unreadable;
+        result.problem = QStringLiteral("The database %1 cannot be reached: %2")
+                             .arg(name, db->m_db.lastError().text().trimmed());
+        return result;
+    }
+    if (const QString problem = collationProblem(db->m_db, name); !problem.isEmpty()) {
+        result.status = OpenStatus::WrongSchema;
+        result.problem = problem;
+        return result;
+    }
+    const auto hasVersion = scalarText(
+        db->m_db, QStringLiteral("SELECT to_regclass('%1') IS NOT NULL").arg(versionTable()));
+    if (!hasVersion || *hasVersion != u"true") {
+        if (tableCount(db->m_db) == 0) {
+            result.status = OpenStatus::Missing;
+            result.problem = QStringLiteral("The database %1 holds no tables yet.").arg(name);
+        } else {
+            result.status = OpenStatus::WrongSchema;
+            result.problem = QStringLiteral("The database %1 is not a Tavoro database.").arg(name);
+        }
+        return result;
+    }
+    const auto version =
+        scalarText(db->m_db, QStringLiteral("SELECT version FROM %1").arg(versionTable()));
+    const int v = version ? version->toInt() : -1;
+    if (v > kSchemaVersion) {
+        result.status = OpenStatus::WrongSchema;
+        result.problem = QStringLiteral("The database %1 was written by a newer version of Tavoro "
+                                        "(schema version %2; this program reads up to version "
+                                        "%3).")
+                             .arg(name)
+                             .arg(v)
+                             .arg(kSchemaVersion);
+        return result;
+    }
+    if (v >= 1 && v < kSchemaVersion) {
+        if (const QString problem = db->upgradeServerFrom(v); !problem.isEmpty()) {
+            result.status = OpenStatus::UpgradeFailed;
+            result.problem = problem;
+            return result;
+        }
+    }
+    if (const QString problem = schemaProblemOnServer(db->m_db); !problem.isEmpty()) {
+        result.status = OpenStatus::WrongSchema;
+        result.problem = QStringLiteral("The database %1 is not a Tavoro database: %2.")
+                             .arg(name, problem);
+        return result;
+    }
+    result.db = std::move(db);
+    return result;
+}
+
+std::unique_ptr<Database> Database::createOnServer(const ServerConfig& config,
+                                                   const std::function<void(Database&)>& seed)
+{
+    std::unique_ptr<Database> db(new Database(config, nextServerConnectionName()));
+    const QString name = db->m_path;
+    if (!db->m_db.open())
+        throw DbError(QStringLiteral("The database %1 cannot be reached: %2")
+                          .arg(name, db->m_db.lastError().text().trimmed()));
+    if (const QString problem = collationProblem(db->m_db, name); !problem.isEmpty())
+        throw DbError(problem);
+    {
+        Transaction t(*db);
+        db->plain(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLockKey));
+        if (tableCount(db->m_db) != 0)
+            throw DbError(QStringLiteral("The database %1 is not empty: another workstation "
+                                         "may have set it up just now. Start the program "
+                                         "again.").arg(name));
+        // citext is a trusted extension: the database's owner may add it.
+        db->plain(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+        for (const QString& statement :
+             serverSchemaStatements(sqlStatements(QString::fromUtf8(schemaSql()))))
+            db->plain(statement);
+        db->plain(QStringLiteral("CREATE TABLE %1 (version integer NOT NULL)").arg(versionTable()));
+        db->write(QStringLiteral("INSERT INTO %1 (version) VALUES (?)").arg(versionTable()),
+                  {kSchemaVersion});
+        if (seed)
+            seed(*db);
+        t.commit();
+    }
+    db->m_writes = 0;
+    return db;
+}
+
+QString Database::upgradeServerFrom(int version)
+{
+    // The server keeps its own backups; the steps run in one transaction, so a failed
+    // upgrade leaves the database as it was.
+    try {
+        Transaction t(*this);
+        plain(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLockKey));
+        // Another workstation may have upgraded it while this one waited.
+        const auto now =
+            scalarText(m_db, QStringLiteral("SELECT version FROM %1").arg(versionTable()));
+        const int current = now ? now->toInt() : version;
+        for (const SchemaUpgrade& step : schemaUpgrades()) {
+            if (step.toVersion <= current)
+                continue;
+            const QStringList statements = step.serverStatements.isEmpty()
+                                               ? serverSchemaStatements(step.statements)
+                                               : step.serverStatements;
+            for (const QString& statement : statements)
+                plain(statement);
+        }
+        write(QStringLiteral("UPDATE %1 SET version = ?").arg(versionTable()), {kSchemaVersion});
+        t.commit();
+    } catch (const DbError& e) {
+        return QStringLiteral("The database %1 could not be upgraded from version %2 (%3). It "
+                              "is left as it was.")
+            .arg(m_path)
+            .arg(version)
+            .arg(e.text());
+    }
+    return QString();
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A throw-away PostgreSQL cluster for one test run, in a folder of its own, reachable only
+# through a Unix socket in that folder.
+#   testcluster.sh start DIR   initialises and starts it; prints the connection words
+#                              (host=DIR port=... user=tavoro) for TAVORO_TEST_SERVER
+#   testcluster.sh stop DIR    stops it and removes DIR
+# initdb and postgres refuse to run as root: as root they run as the postgres user.
+set -euo pipefail
+cmd="${1:?start|stop}"
+dir="${2:?cluster folder}"
+port=5432
+
+bindir() {
+  local d
+  if command -v pg_config >/dev/null && d="$(pg_config --bindir 2>/dev/null)" \
+      && [ -x "$d/initdb" ]; then
+    echo "$d"; return
+  fi
+  # Debian keeps the server binaries off PATH, one folder per major version.
+  d="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+  if [ -n "$d" ] && [ -x "$d/initdb" ]; then echo "$d"; return; fi
+  d="$(dpkg -L postgresql-15 2>/dev/null | grep '/bin/initdb$' | head -n 1)"
+  if [ -n "$d" ]; then dirname "$d"; return; fi
+  echo "testcluster.sh: no initdb found (is postgresql installed?)" >&2
+  return 1
+}
+
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u postgres -- "$@"
+  else
+    "$@"
+  fi
+}
+
+case "$cmd" in
+  start)
+    bin="$(bindir)"
+    mkdir -p "$dir"
+    [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
+    chmod 755 "$dir"
+    as_owner "$bin/initdb" -D "$dir/data" -U tavoro -A trust -E UTF8 --locale=C --no-sync \
+      >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
+    # Speed over durability: the cluster lives for one test run.
+    as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+      -o "-c listen_addresses='' -k $dir -p $port -c fsync=off -c synchronous_commit=off \
+-c full_page_writes=off -c max_connections=400 -c shared_buffers=64MB" start >/dev/null \
+      || { cat "$dir/server.log" >&2; exit 1; }
+    echo "host=$dir port=$port user=tavoro"
+    ;;
+  stop)
+    if [ -f "$dir/data/postmaster.pid" ]; then
+      bin="$(bindir)"
+      as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+    fi
+    rm -rf "$dir"
+    ;;
+  *)
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+    ;;
+esac
