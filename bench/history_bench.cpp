@@ -25,6 +25,7 @@
 #include "app/frmtimekeeping.h"
 #include "bench/historyfile.h"
 #include "core/services.h"
+#include "core/tablechanges.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
@@ -184,7 +185,7 @@ void CloseTill(benchmark::State& state)
     count.startingCash = Currency::fromWhole(200);
     count.cashCounted = Currency::fromWhole(1234);
     measure(state, [&] { hall.clock.advanceSeconds(1); },
-            [&] { benchmark::DoNotOptimize(closeTill(hall.db(), hall.clock, count)); });
+            [&] { benchmark::DoNotOptimize(closeTill(hall.db(), hall.clock, count, QStringLiteral("1"))); });
 }
 
 void ReprintRecentList(benchmark::State& state)
@@ -344,8 +345,8 @@ void PostSale(benchmark::State& state)
         });
 }
 
-// The floor after a sale of one table: the whole floor drawn again (as it was), or only the
-// table the sale changed.
+// The floor after a sale of one table: the whole floor drawn again (as it was), or the sale's
+// announcement of the one table it changed, which the floor and the status panel follow.
 void RedrawAfterSale(benchmark::State& state)
 {
     Hall hall(static_cast<int>(state.range(0) / 10));
@@ -357,7 +358,7 @@ void RedrawAfterSale(benchmark::State& state)
         state.SkipWithError("the main screen was not shown");
     measure(state, nothing, [&] {
         if (onlyChanged)
-            screen.redrawChangedTables({1});
+            announceTablesChanged(hall.services, {1}, Repricing::None);
         else
             screen.redrawTables();
         QApplication::processEvents();
@@ -369,17 +370,17 @@ void years(benchmark::internal::Benchmark* b)
     b->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(AddMember)->Apply(years)->Iterations(31);
-BENCHMARK(CloseTill)->Apply(years)->Iterations(31);
-BENCHMARK(ReprintRecentList)->Apply(years)->Iterations(21);
+BENCHMARK(AddMember)->Apply(years)->Iterations(101);
+BENCHMARK(CloseTill)->Apply(years)->Iterations(101);
+BENCHMARK(ReprintRecentList)->Apply(years)->Iterations(51);
 BENCHMARK(ReprintGetAllRecords)->Apply(years)->Iterations(21);
-BENCHMARK(OpenMemberList)->Apply(years)->Iterations(15);
+BENCHMARK(OpenMemberList)->Apply(years)->Iterations(31);
 BENCHMARK(StartUp)->Apply(years)->Iterations(5);
 BENCHMARK(OpenFile)->Apply(years)->Iterations(5);
 BENCHMARK(MainScreenShown)->Apply(years)->Iterations(9);
 BENCHMARK(MinuteRebuild)->Apply(years)->Iterations(21);
 BENCHMARK(OpenSaleScreen)->Apply(years)->Iterations(9);
-BENCHMARK(PostSale)->Apply(years)->Iterations(31);
+BENCHMARK(PostSale)->Apply(years)->Iterations(101);
 // Argument: years x 10, + 1 for only the changed table.
 BENCHMARK(RedrawAfterSale)
     ->Arg(10)->Arg(11)->Arg(100)->Arg(101)->Arg(1000)->Arg(1001)
