@@ -6,17 +6,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
-
-namespace {
-
-// Text columns hold empty text, never NULL, for a box nothing was typed into.
-QString typedText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isNull() ? QStringLiteral("") : trimmed;
-}
-
-} // namespace
+#include "data/typedtext.h"
 
 TableState tableState(Database& db, int tableNo)
 {
@@ -53,8 +43,8 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
     for (int i = 0; i < players.size(); ++i) {
         db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
                                 "active, timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                 {tableNo, i + 1, typedText(players[i].memberID), typedText(players[i].name),
-                  timeIn, timeIn});
+                 {tableNo, i + 1, columnText(players[i].memberID.trimmed()),
+                  columnText(players[i].name.trimmed()), timeIn, timeIn});
     }
     tx.commit();
     return SignInOutcome::Stored;

@@ -926,6 +926,26 @@ TEST_F(SaleScreen, LeavingTheOrderOpenForAPlayer)
     EXPECT_FALSE(t.main.calls.contains(QStringLiteral("openDrawer")));
 }
 
+// A tab adds the total the screen would have shown: settled in whole cents.
+TEST_F(SaleScreen, ATabAddsItsTotalInWholeCents)
+{
+    fixtureItem(db(), QStringLiteral("T1"), QStringLiteral("Table snack"), money(10.05));
+    fixturePoolTable(db(), 3);
+    fixturePlayer(db(), 3, 2);
+    fixtureTableInUse(db(), 3, 1, 0);
+    t.globals.currentTaxRate = 7.25;
+    open();
+    sell({{"T1", "1"}});
+    key(Qt::Key_Escape);
+    key(Qt::Key_C);
+    type(QStringLiteral("3"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("2"));
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(openOrderCostOf(db(), 3, 2), money(10.78)); // 10.7786 before it is settled
+}
+
 TEST_F(SaleScreen, OpenOrderPanelFieldRules)
 {
     open();
