@@ -9,6 +9,7 @@
 #include "data/transaction.h"
 #include "sale/bag.h"
 #include "sale/payment.h"
+#include "till/tilllist.h"
 #include "timekeeping/pricing.h"
 
 namespace {
@@ -16,13 +17,6 @@ namespace {
 qlonglong stored(Currency c)
 {
     return static_cast<qlonglong>(c.units());
-}
-
-bool tillExists(Database& db, const QString& till)
-{
-    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? LIMIT 1"),
-                          {till});
-    return q.next();
 }
 
 struct LineToPost
@@ -108,6 +102,16 @@ void keepPostedSteps(Database& db, qint64 transactionID, int lineNo, qint16 tabl
     db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE ") + which, values);
 }
 
+// Whatever steps the sold player (the table for 0) still has after his sign-out.
+void removeSteps(Database& db, qint16 table, int player)
+{
+    if (player == 0)
+        db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE tableNo = ?"), {table});
+    else
+        db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE tableNo = ? AND playerNo = ?"),
+                 {table, player});
+}
+
 // Signs out the player or the whole table whose time was sold; false when the table (or
 // the player) is no longer on file and nothing changed.
 bool signOutTableTime(Database& db, const QDateTime& now, qint16 table, qint16 salePlayer)
@@ -161,7 +165,7 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
 {
     PostedSale result;
     Transaction t(db);
-    if (!tillExists(db, sale.till)) {
+    if (!tillOnFile(db, sale.till)) {
         result.outcome = PostedSale::Outcome::TillMissing;
         return result;
     }
@@ -196,16 +200,19 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
 
     postLines(db, lines, result.transactionID, result);
     if (sale.tableTimeIncluded) {
+        // The charge history of the time sold goes with the sale, under its table-time line,
+        // as it stood when the time was handed to the sale (what the line bills): taken
+        // before the others' intervals are closed.
         const int sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
-        if (signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
-            result.tablesChanged << sale.saleTable;
-        // The charge history of the time sold goes with the sale, under its table-time line.
         int lineNo = 0;
         for (qsizetype i = 0; i < lines.size() && lineNo == 0; ++i) {
             if (lines.at(i).isTable)
                 lineNo = static_cast<int>(i + 1);
         }
         keepPostedSteps(db, result.transactionID, lineNo, sale.saleTable, sold);
+        if (signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
+            result.tablesChanged << sale.saleTable;
+        removeSteps(db, sale.saleTable, sold);
     }
     deletePendingLines(db, sale.purchaseID);
     t.commit();

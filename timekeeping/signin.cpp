@@ -6,18 +6,8 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
+#include "data/typedtext.h"
 #include "timekeeping/pricing.h"
-
-namespace {
-
-// Text columns hold empty text, never NULL, for a box nothing was typed into.
-QString typedText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isNull() ? QStringLiteral("") : trimmed;
-}
-
-} // namespace
 
 TableState tableState(Database& db, int tableNo)
 {
@@ -54,8 +44,8 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
     for (int i = 0; i < players.size(); ++i) {
         db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
                                 "active, timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                 {tableNo, i + 1, typedText(players[i].memberID), typedText(players[i].name),
-                  timeIn, timeIn});
+                 {tableNo, i + 1, columnText(players[i].memberID.trimmed()),
+                  columnText(players[i].name.trimmed()), timeIn, timeIn});
     }
     openSteps(db, tableNo, fromStoredDateTime(timeIn), StepReason::signedIn);
     tx.commit();

@@ -20,6 +20,7 @@
 #include "staff/employeestore.h"
 #include "staff/memberrecords.h"
 #include "till/closetill.h"
+#include "till/tilllist.h"
 #include "tests/support/employeefixtures.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/memberfixtures.h"
@@ -281,17 +282,25 @@ const ActionCase kCases[] = {
      {AuditAction::tillCountedDown}},
     {"AddEmployee", 2,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock& c) { addEmployee(db, boss(c), sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db, const Clock& c) {
+         addEmployee(db, boss(c), sampleEmployee(QStringLiteral("E7")));
+     },
      {AuditAction::employeeAdded}, true},
     {"ChangeEmployee", 2,
-     [](Database& db) { hall(db); addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db) {
+         hall(db);
+         addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7")));
+     },
      [](Database& db, const Clock& c) {
          changeEmployee(db, boss(c), QStringLiteral("E7"),
                         changed(sampleEmployee(QStringLiteral("E8"))));
      },
      {AuditAction::employeeChanged}, true},
     {"DeleteEmployee", 2,
-     [](Database& db) { hall(db); addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db) {
+         hall(db);
+         addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7")));
+     },
      [](Database& db, const Clock& c) { deleteEmployee(db, boss(c), QStringLiteral("E7")); },
      {AuditAction::employeeDeleted}, true},
     {"AddMember", 1,
@@ -373,6 +382,22 @@ const ActionCase kCases[] = {
      [](Database& db) { hall(db); fixtureTill(db, QStringLiteral("2")); },
      [](Database& db, const Clock& c) { storeAssignedTill(db, c.now(), QStringLiteral("2")); },
      {AuditAction::tillSignedOut, AuditAction::tillAssigned}},
+    {"AddATill", 2,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock& c) {
+         if (const TillChange refused = addTill(db, boss(c), QStringLiteral("9"), "75");
+             !refused.isEmpty())
+             throw DbError(refused);
+     },
+     {AuditAction::settingsChanged}, true},
+    {"RemoveATill", 2,
+     [](Database& db) { hall(db); fixtureTill(db, QStringLiteral("9")); },
+     [](Database& db, const Clock& c) {
+         if (const TillChange refused = removeTill(db, boss(c), QStringLiteral("9"), kTill);
+             !refused.isEmpty())
+             throw DbError(refused);
+     },
+     {AuditAction::settingsChanged}, true},
     {"ChangeSettings", 3,
      [](Database& db) { hall(db); },
      [](Database& db, const Clock& c) {
