@@ -574,6 +574,15 @@ void frmPurchase::applyPayment()
         return;
     }
     const Currency amount = paymentAmountFromText(m_txtAmountPaid->text());
+    if (amount != amount.roundedToCents()) {
+        // The total is in whole cents; so is everything the drawer and the slips hold.
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("Amounts paid are taken in whole cents,\n"
+                                                 "at most two digits after the point."),
+                                  QStringLiteral("Transaction Error"));
+        m_txtAmountPaid->selectAll();
+        return;
+    }
     const Payment::Applied applied = m_payment.apply(*method, amount);
     if (applied.outcome == Payment::Outcome::Refused) {
         m_services.dialogs.inform(this,

@@ -18,6 +18,14 @@ Currency storedMoney(const QVariant& value)
     return Currency::fromUnits(value.toLongLong());
 }
 
+// The table's active players as stored, read back inside the change that set them.
+int storedPlayersActive(Database& db, int tableNo)
+{
+    QSqlQuery q = db.read(
+        QStringLiteral("SELECT playersActive FROM tblPoolTable WHERE tableNo = ?"), {tableNo});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
 } // namespace
 
 const StatusPlayer* TableStatus::player(int playerNo) const
@@ -117,12 +125,7 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
                                 "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
                  {tableNo});
     }
-    {
-        QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
-                                             "WHERE tableNo = ?"),
-                              {tableNo});
-        outcome.playersActive = q.next() ? q.value(0).toInt() : 0;
-    }
+    outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.found = true;
     outcome.nowActive = !wasActive;
@@ -201,12 +204,7 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
-    {
-        QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
-                                             "WHERE tableNo = ?"),
-                              {tableNo});
-        outcome.playersActive = q.next() ? q.value(0).toInt() : 0;
-    }
+    outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.added = true;
     outcome.playerNo = playerNo;
