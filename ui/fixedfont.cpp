@@ -5,10 +5,21 @@
 
 QFont fixedPitchFont(int pointSize)
 {
-    static const QString kPreferred = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::families().contains(kPreferred, Qt::CaseInsensitive)
-                     ? QFont(kPreferred)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Faces that are fixed pitch with real bold and italic styles, in order of preference;
+    // the system's own fixed font (which may lack an italic, or not report itself as fixed
+    // pitch) only when none of them is installed.
+    static const QStringList kPreferred = {QStringLiteral("Courier New"),
+                                           QStringLiteral("DejaVu Sans Mono"),
+                                           QStringLiteral("Liberation Mono"),
+                                           QStringLiteral("Nimbus Mono PS")};
+    const QStringList installed = QFontDatabase::families();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (const QString& family : kPreferred) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            font = QFont(family);
+            break;
+        }
+    }
     font.setStyleHint(QFont::Monospace, QFont::PreferMatch);
     font.setFixedPitch(true);
     if (pointSize > 0)
