@@ -10,7 +10,7 @@
 #include "sale/bag.h"
 #include "sale/payment.h"
 #include "till/tilllist.h"
-#include "timekeeping/pricing.h"
+#include "timekeeping/signout.h"
 
 namespace {
 
@@ -67,51 +67,6 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
                                 "linePrice) VALUES (?, ?, ?, ?)"),
                  {transactionID, line.itemID, line.quantity, line.linePrice});
     }
-}
-
-// Signs out the player or the whole table whose time was sold; false when the table (or
-// the player) is no longer on file and nothing changed.
-bool signOutTableTime(Database& db, const QDateTime& now, qint16 table, qint16 salePlayer)
-{
-    QSqlQuery tableRow = db.read(QStringLiteral("SELECT playersActive, playersInactive "
-                                                "FROM tblPoolTable WHERE tableNo = ?"),
-                                 {table});
-    if (!tableRow.next())
-        return false;
-    const int active = tableRow.value(0).toInt();
-    const int inactive = tableRow.value(1).toInt();
-    tableRow.finish();
-
-    // The only player of a table is sold as the whole table.
-    if (active + inactive == 1)
-        salePlayer = 0;
-
-    if (salePlayer != 0) {
-        QSqlQuery player = db.read(QStringLiteral("SELECT active FROM tblPlayer "
-                                                  "WHERE tableNo = ? AND playerNo = ?"),
-                                   {table, salePlayer});
-        if (!player.next())
-            return false;
-        const bool wasActive = player.value(0).toLongLong() != 0;
-        player.finish();
-        // One fewer active: the others' running intervals end here at the old count.
-        if (wasActive)
-            closeRunningIntervals(db, table, now);
-        db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
-                 {table, salePlayer});
-        db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
-                                            "playersActive - 1 WHERE tableNo = ?")
-                           : QStringLiteral("UPDATE tblPoolTable SET playersInactive = "
-                                            "playersInactive - 1 WHERE tableNo = ?"),
-                 {table});
-        return true;
-    }
-    db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ?"), {table});
-    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0, "
-                            "alarmset = 0, costAlarmSet = 0, timeLimitAlarmSet = 0, "
-                            "timeLimitAlarm = 0 WHERE tableNo = ?"),
-             {table});
-    return true;
 }
 
 } // namespace

@@ -132,6 +132,29 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
     return outcome;
 }
 
+QString playerNotOnFileText(int tableNo, int playerNo)
+{
+    return QStringLiteral("No player on file: Player %1 on table %2.").arg(playerNo).arg(tableNo);
+}
+
+QuickToggleOutcome quickToggle(Database& db, const Clock& clock, int tableNo,
+                               const QList<int>& playerNos)
+{
+    QuickToggleOutcome outcome;
+    Transaction t(db);
+    for (const int playerNo : playerNos) {
+        if (!togglePlayer(db, clock, tableNo, playerNo).found) {
+            outcome.missingPlayer = playerNo;
+            return outcome;
+        }
+        accrueTableTime(db, clock);
+    }
+    outcome.changed = !playerNos.isEmpty();
+    if (outcome.changed)
+        t.commit();
+    return outcome;
+}
+
 namespace {
 
 QSet<int> takenPlayerNumbers(Database& db, int tableNo)

@@ -1,25 +1,35 @@
 #include "ui/fixedfont.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+
+namespace {
+
+// A family the font database draws with one width for every character. The system's fixed
+// font comes first, but it is not taken on trust: on some machines it resolves to a family
+// that is not fixed pitch (a variable "Mono" font).
+QString fixedPitchFamily()
+{
+    static const QString kPreferred = QStringLiteral("Courier New");
+    if (QFontDatabase::families().contains(kPreferred, Qt::CaseInsensitive))
+        return kPreferred;
+    const QFontInfo system(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (system.fixedPitch())
+        return system.family();
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family) && QFontInfo(QFont(family)).fixedPitch())
+            return family;
+    }
+    return system.family();
+}
+
+} // namespace
 
 QFont fixedPitchFont(int pointSize)
 {
-    // Faces that are fixed pitch with real bold and italic styles, in order of preference;
-    // the system's own fixed font (which may lack an italic, or not report itself as fixed
-    // pitch) only when none of them is installed.
-    static const QStringList kPreferred = {QStringLiteral("Courier New"),
-                                           QStringLiteral("DejaVu Sans Mono"),
-                                           QStringLiteral("Liberation Mono"),
-                                           QStringLiteral("Nimbus Mono PS")};
-    const QStringList installed = QFontDatabase::families();
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (const QString& family : kPreferred) {
-        if (installed.contains(family, Qt::CaseInsensitive)) {
-            font = QFont(family);
-            break;
-        }
-    }
+    static const QString family = fixedPitchFamily();
+    QFont font(family);
     font.setStyleHint(QFont::Monospace, QFont::PreferMatch);
     font.setFixedPitch(true);
     if (pointSize > 0)
