@@ -64,6 +64,21 @@ QString lossDetail(Database& db, const ResetLoss& loss)
                          .arg(moneyText(loss.tableTime), moneyText(loss.openOrders));
     if (!tables.isEmpty())
         detail += QStringLiteral(" (%1)").arg(tables.join(QStringLiteral("; ")));
+    // The tabs' own lines, so what was given away can still be told item by item.
+    QStringList tabs;
+    QSqlQuery lines = db.read(QStringLiteral("SELECT \"table\", player, itemID, quantity, "
+                                             "linePrice FROM tblOpenOrders WHERE \"table\" > 0 "
+                                             "ORDER BY \"table\", player, recordNumber"));
+    while (lines.next()) {
+        tabs << QStringLiteral("table %1 player %2: %3 x %4 %5")
+                    .arg(lines.value(0).toInt())
+                    .arg(lines.value(1).toInt())
+                    .arg(lines.value(2).toString().trimmed(),
+                         QString::number(lines.value(3).toDouble()),
+                         moneyText(Currency::fromUnits(lines.value(4).toLongLong())));
+    }
+    if (!tabs.isEmpty())
+        detail += QStringLiteral("; open order lines deleted: ") + tabs.join(QStringLiteral(", "));
     return detail;
 }
 
