@@ -23,6 +23,7 @@
 #include "ui/moneytext.h"
 #include "ui/panelcolors.h"
 #include "ui/reportprinter.h"
+#include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 
 namespace {
@@ -85,13 +86,9 @@ frmTillCountDown::~frmTillCountDown()
 
 void frmTillCountDown::buildScreen()
 {
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
-    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
-    m_mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
+    auto* layout = new QVBoxLayout(this);
+    QMenuBar* menuBar = nullptr;
+    addFileMenuWithQuit(this, layout, &menuBar, &m_mnuQuit);
     QMenu* utilities = menuBar->addMenu(QStringLiteral("Utilities"));
     utilities->setObjectName(QStringLiteral("mnuUtilities"));
     m_mnuReprint = utilities->addAction(QStringLiteral("Reprint"));
@@ -150,8 +147,6 @@ void frmTillCountDown::buildScreen()
     connect(m_picReprint, &ReprintPanel::cancelled, this,
             [this] { m_mnuReprint->setEnabled(true); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
     layout->addLayout(columns);
     layout->addWidget(m_lblWhatToDo);
     layout->addWidget(m_lblCorrect);
@@ -402,10 +397,10 @@ void frmTillCountDown::onFieldFocusOut(QWidget* field)
         return;
     if (const auto index = m_mskQuantity.indexOf(field)) {
         MaskedField* quantity = m_mskQuantity[*index];
-        const QString left = quantityTextOnLeave(quantity->text());
-        if (left != quantity->text())
+        const QString left = quantityTextOnLeave(quantity->maskText());
+        if (left != quantity->maskText())
             quantity->setText(left);
-        m_count.counts[*index] = quantityFromMaskText(quantity->text());
+        m_count.counts[*index] = quantityFromMaskText(quantity->maskText());
         showCashCount();
     } else if (field == m_txtChecks) {
         m_count.checksCounted = countedAmount(m_txtChecks->text());
