@@ -1,7 +1,6 @@
 #include "staff/frmmembermanagement.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
