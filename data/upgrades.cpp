@@ -120,6 +120,10 @@ const QList<SchemaUpgrade>& schemaUpgrades()
               "BEGIN\n"
               "    SELECT RAISE(ABORT, 'the audit trail is append-only');\n"
               "END")}},
+        {6,
+         "Upgrade: 5->6: each table records the workstation that signed it in",
+         {QStringLiteral("ALTER TABLE tblPoolTable ADD COLUMN signedInAt TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE")}},
     };
     return g_replaced ? *g_replaced : steps;
 }
