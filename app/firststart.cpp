@@ -8,6 +8,7 @@
 #include "data/recordset.h"
 #include "data/typedtext.h"
 #include "staff/passwords.h"
+#include "timekeeping/players.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void addStarterFloor(Database& db, int tables, Currency rate, const QSizeF& floo
         const int row = (n - 1) / columns;
         settings.addNew();
         settings.setValue(QStringLiteral("tableNo"), n);
-        for (int players = 1; players <= 9; ++players)
+        for (int players = 1; players <= kMaxPlayersAtTable; ++players)
             settings.setValue(players, QVariant::fromValue(rate));
         settings.setValue(QStringLiteral("tableColor"), kTableGreen);
         settings.setValue(QStringLiteral("Left"), std::floor(col * cellW + (cellW - width) / 2));

@@ -19,16 +19,22 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     setObjectName(QStringLiteral("dlgFirstStart"));
     setWindowTitle(QStringLiteral("Tavoro Set-up"));
     auto* column = new QVBoxLayout(this);
+    column->addWidget(new QLabel(QStringLiteral("There is no database file yet at"), this));
+    // The whole path on a line of its own: a start from the wrong folder shows here.
     auto* where = new QLabel(
-        QStringLiteral("There is no database file yet at\n%1\nAnswer these questions to create "
-                       "it there. If the hall's file should be there already, Cancel: the "
-                       "program may have been started from another folder.")
-            .arg(QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath())),
-        this);
+        QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()), this);
     where->setObjectName(QStringLiteral("lblNewFile"));
-    where->setWordWrap(true);
+    QFont bold = where->font();
+    bold.setBold(true);
+    where->setFont(bold);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(where);
+    auto* how = new QLabel(QStringLiteral("Answer these questions to create it there. If the "
+                                          "hall's file should be there already, Cancel: the "
+                                          "program may have been started from another folder."),
+                           this);
+    how->setWordWrap(true);
+    column->addWidget(how);
     auto* form = new QFormLayout;
     column->addLayout(form);
 

@@ -154,17 +154,29 @@ void frmTimeKeeping::createOwnedScreens()
     m_tillManagement = new frmTillManagement(m_services, this);
 }
 
-void frmTimeKeeping::arrange()
+QRect mainScreenArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect display = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSizeF floorTwipsOn(const QRect& display)
+{
+    return QSizeF(pixelsToTwips(display.width()) - 4000,
+                  pixelsToTwips(display.height()) - 500 - 3000);
+}
+
+void frmTimeKeeping::arrange()
+{
+    const QRect display = mainScreenArea();
     const double screenW = pixelsToTwips(display.width());
     const double screenH = pixelsToTwips(display.height()) - 500;
     move(display.topLeft());
     resize(display.width(), twipsToPixels(screenH));
 
-    const double floorW = screenW - 4000;
-    const double floorH = screenH - 3000;
+    const QSizeF floor = floorTwipsOn(display);
+    const double floorW = floor.width();
+    const double floorH = floor.height();
     m_floor->setGeometry(twipsToPixels(100), twipsToPixels(100), twipsToPixels(floorW),
                          twipsToPixels(floorH));
     const double floorRight = 100 + floorW;

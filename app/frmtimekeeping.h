@@ -21,6 +21,14 @@ class SignInPanel;
 class StatusPanel;
 class SummaryPanel;
 class LayoutMode;
+class QRect;
+class QSizeF;
+
+// The display area the main screen takes (the primary screen's, or 1024 x 768 without one),
+// and the floor's size on it in twips as the main screen lays it out: the width less the
+// summary column, the height less the title allowance and the help band.
+QRect mainScreenArea();
+QSizeF floorTwipsOn(const QRect& display);
 
 // The main screen: arrangement, menu, help band, trace line, till prompt and key dispatch.
 // Each panel of the floor is its own class; this shell owns them and routes keys to the

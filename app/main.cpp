@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QScreen>
 
 #include "app/commandline.h"
 #include "app/firststart.h"
@@ -20,18 +19,8 @@
 #include "ui/qtreportprinter.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
-#include "ui/twips.h"
 
 namespace {
-
-// The floor's size on this display, in twips, as the main screen will lay it out.
-QSizeF floorTwips()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect display = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    return QSizeF(pixelsToTwips(display.width()) - 4000,
-                  pixelsToTwips(display.height()) - 500 - 3000);
-}
 
 void printTo(std::FILE* stream, const QString& text)
 {
@@ -86,7 +75,7 @@ int main(int argc, char** argv)
                 return std::nullopt;
             return setup.answers();
         },
-        floorTwips());
+        floorTwipsOn(mainScreenArea()));
     if (!db)
         return 1;
     ticks.setBusyProbe([&db] { return db->inTransaction(); });

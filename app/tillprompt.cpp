@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "data/clock.h"
 #include "data/dberror.h"
-#include "data/recordset.h"
+#include "till/tilllist.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -14,8 +14,7 @@ namespace {
 bool tillOnFile(Services& services, QWidget* parent, const QString& till)
 {
     try {
-        RecordSet tills = RecordSet::onTable(services.db, QStringLiteral("tblTill"));
-        if (tills.findFirst(Criteria::eq(QStringLiteral("empid"), till)))
+        if (::tillOnFile(services.db, till))
             return true;
     } catch (const DbError& e) {
         services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));

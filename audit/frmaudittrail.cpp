@@ -89,7 +89,9 @@ frmAuditTrail::frmAuditTrail(Services& services, QWidget* owner)
     m_lblDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_lblDetail);
     connect(m_lstAudit, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { m_lblDetail->setText(item ? item->text(3) : QString()); });
+            [this](QTreeWidgetItem* item) {
+                m_lblDetail->setText(item ? item->text(3) : QString());
+            });
     auto* help = new QLabel(QStringLiteral("Enter = Apply the day and kind    PgUp/PgDn = Day "
                                            "before/after    P = Print    Esc = Close"),
                             this);

@@ -44,7 +44,8 @@ void QuickCheckAlone(benchmark::State& state)
 {
     const QString path = historyFile();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("qc"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("qc"));
         db.setDatabaseName(path);
         db.open();
         for (auto _ : state) {

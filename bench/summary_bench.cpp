@@ -12,6 +12,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/summary.h"
@@ -108,6 +109,19 @@ void SummaryRebuildFullHallNaive(benchmark::State& state)
     }
 }
 
+// The same naive queries inside one transaction: the work without the 891 durable commits,
+// the fair naive program to compare the rebuild with.
+void SummaryRebuildFullHallNaiveOneTransaction(benchmark::State& state)
+{
+    Hall hall;
+    for (auto _ : state) {
+        hall.clock.advanceSeconds(60);
+        Transaction t(*hall.db);
+        benchmark::DoNotOptimize(naiveRebuild(*hall.db, hall.clock));
+        t.commit();
+    }
+}
+
 BENCHMARK(SummaryRebuildFullHall)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
@@ -115,6 +129,10 @@ BENCHMARK(SummaryRebuildFullHall)
 BENCHMARK(SummaryRebuildFullHallNaive)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SummaryRebuildFullHallNaiveOneTransaction)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 

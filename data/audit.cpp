@@ -6,7 +6,7 @@
 QStringList AuditAction::all()
 {
     return {resetTables,     saleLineRemoved, saleAbandoned,   tableRemoved,
-            tableRatesChanged, itemAdded,     itemChanged,     itemRemoved,
+            tableRatesChanged, ratePeriodsChanged, itemAdded,     itemChanged,     itemRemoved,
             tillSignedOut,   tillAssigned,    tillCountedDown, employeeAdded,
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
             settingsChanged, schemaUpgraded};

@@ -16,6 +16,7 @@ inline const QString saleLineRemoved = QStringLiteral("Sale Line Removed");
 inline const QString saleAbandoned = QStringLiteral("Sale Abandoned");
 inline const QString tableRemoved = QStringLiteral("Table Removed");
 inline const QString tableRatesChanged = QStringLiteral("Table Rates Changed");
+inline const QString ratePeriodsChanged = QStringLiteral("Rate Periods Changed");
 inline const QString itemAdded = QStringLiteral("Item Added");
 inline const QString itemChanged = QStringLiteral("Item Changed");
 inline const QString itemRemoved = QStringLiteral("Item Removed");

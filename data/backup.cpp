@@ -118,7 +118,8 @@ BackupResult writeBackup(Database& db, const QDateTime& at, int keep)
         db.read(QStringLiteral("VACUUM INTO ?"), {path});
     } catch (const DbError& e) {
         QFile::remove(path);
-        result.problem = QStringLiteral("the copy %1 could not be written (%2)").arg(path, e.text());
+        result.problem =
+            QStringLiteral("the copy %1 could not be written (%2)").arg(path, e.text());
         return result;
     }
     QFile::setPermissions(path, kOwnerFile);

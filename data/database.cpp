@@ -99,7 +99,9 @@ QString quickCheckProblem(QSqlDatabase& db)
         found << check.value(0).toString();
     if (found == QStringList{QStringLiteral("ok")})
         return QString();
-    return found.isEmpty() ? QStringLiteral("its check gives no answer") : found.join(QStringLiteral("; "));
+    if (found.isEmpty())
+        return QStringLiteral("its check gives no answer");
+    return found.join(QStringLiteral("; "));
 }
 
 // For the operator after a successful upgrade: what changed and where the old file is kept.
@@ -202,7 +204,8 @@ Database::OpenResult Database::open(const QString& path)
         return refuse(OpenStatus::Missing, QStringLiteral("The file %1 does not exist.").arg(path));
     }
     if (!info.isFile() || !info.isReadable())
-        return refuse(OpenStatus::Unreadable, QStringLiteral("The file %1 cannot be read.").arg(path));
+        return refuse(OpenStatus::Unreadable,
+                      QStringLiteral("The file %1 cannot be read.").arg(path));
     if (const QString why = writeProblem(path); !why.isEmpty())
         return refuse(OpenStatus::ReadOnly,
                       QStringLiteral("The file %1 cannot be written (%2).").arg(path, why));
@@ -267,7 +270,8 @@ Database::OpenResult Database::open(const QString& path)
     }
     if (const QString problem = schemaProblem(db->m_db); !problem.isEmpty())
         return refuse(OpenStatus::WrongSchema,
-                      QStringLiteral("The file %1 is not a Tavoro database: %2.").arg(path, problem));
+                      QStringLiteral("The file %1 is not a Tavoro database: %2.")
+                          .arg(path, problem));
     try {
         db->plain(QStringLiteral("PRAGMA journal_mode=WAL"));
         db->plain(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -285,7 +289,8 @@ std::unique_ptr<Database> Database::create(const QString& path,
                                            const std::function<void(Database&)>& seed)
 {
     if (QFileInfo::exists(path))
-        throw DbError(QStringLiteral("The file %1 cannot be created: it already exists.").arg(path));
+        throw DbError(
+            QStringLiteral("The file %1 cannot be created: it already exists.").arg(path));
     if (const QStringList logs = leftoverLogFiles(path); !logs.isEmpty())
         throw DbError(QStringLiteral("The file %1 cannot be created: the log files of an earlier "
                                      "session are still beside it (%2).")

@@ -89,13 +89,6 @@ qint64 rangeChecked(const QString& column, const QVariant& original, qint64 v, C
     return v;
 }
 
-// Text columns never hold NULL; a null QString would be bound as NULL.
-QString emptyText()
-{
-    static const QString empty = QStringLiteral("");
-    return empty;
-}
-
 } // namespace
 
 QString storedDateTime(const QDateTime& moment)
@@ -678,14 +671,14 @@ QVariant RecordSet::storable(int index, const QVariant& value) const
     const ColumnType type = m_types[index];
     if (!value.isValid() || value.isNull()) {
         if (type == ColumnType::Text)
-            return emptyText();
+            return columnText(QString());
         return QVariant();
     }
     switch (type) {
     case ColumnType::Text:
         if (isCurrency(value))
             refuse(column, value);
-        return value.toString().isNull() ? emptyText() : value.toString();
+        return columnText(value.toString());
     case ColumnType::Int16:
     case ColumnType::Int32:
     case ColumnType::AutoNumber: {

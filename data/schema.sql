@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 6 (PRAGMA user_version = 6).
+-- tavoro.mdb, schema version 7 (PRAGMA user_version = 7).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -253,4 +253,77 @@ BEGIN
     SELECT RAISE(ABORT, 'the audit trail is append-only');
 END;
 
-PRAGMA user_version = 6;
+-- Rate periods: rules of day and hour that price table time instead of a table's own nine
+-- rates. When several are in force the one listed first (lowest listOrder) wins. weekdays is
+-- a set of days, Monday = 1, Tuesday = 2, Wednesday = 4 .. Sunday = 64; an end time before
+-- the start time runs past midnight and belongs to the day it starts on. A rule prices with
+-- its own nine rates, or (usePercent) with percent % of each table's own rates.
+CREATE TABLE tblRatePeriod (
+    periodID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    listOrder   INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
+    periodName  TEXT    NOT NULL COLLATE NOCASE CHECK (trim(periodName) <> ''),
+    weekdays    INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127), -- int16
+    startTime   TEXT    NOT NULL CHECK (startTime GLOB '[0-2][0-9]:[0-5][0-9]' AND startTime < '24:00'),
+    endTime     TEXT    NOT NULL CHECK (endTime GLOB '[0-2][0-9]:[0-5][0-9]' AND endTime < '24:00' AND endTime <> startTime),
+    firstDate   TEXT CHECK (firstDate IS NULL OR datetime(firstDate, '+0 seconds') IS firstDate),
+    lastDate    TEXT CHECK (lastDate IS NULL OR (datetime(lastDate, '+0 seconds') IS lastDate AND (firstDate IS NULL OR firstDate <= lastDate))),
+    allTables   INTEGER NOT NULL DEFAULT 1 CHECK (allTables IN (0, 1)),
+    membersOnly INTEGER NOT NULL DEFAULT 0 CHECK (membersOnly IN (0, 1)),
+    usePercent  INTEGER NOT NULL DEFAULT 0 CHECK (usePercent IN (0, 1)),
+    percent     INTEGER NOT NULL DEFAULT 100 CHECK (percent BETWEEN 0 AND 1000), -- int16
+    rate1       INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0), -- currency
+    rate2       INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0), -- currency
+    rate3       INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0), -- currency
+    rate4       INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0), -- currency
+    rate5       INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0), -- currency
+    rate6       INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0), -- currency
+    rate7       INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0), -- currency
+    rate8       INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0), -- currency
+    rate9       INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0) -- currency
+) STRICT;
+
+-- The tables a rate period covers when it does not cover all of them.
+CREATE TABLE tblRatePeriodTable (
+    periodID INTEGER NOT NULL CHECK (periodID BETWEEN -2147483648 AND 2147483647),
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    PRIMARY KEY (periodID, tableNo)
+) STRICT;
+
+-- Each player's table time step by step: from, to, why the step began, the rate period that
+-- priced it (empty for the table's own rates), the head-count, his hourly share, the seconds
+-- and the amount. The steps of a player add up to his playerTableCost.
+CREATE TABLE tblPlayerStep (
+    tableNo     INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
+    stepNo      INTEGER NOT NULL CHECK (stepNo BETWEEN -2147483648 AND 2147483647),
+    fromTime    TEXT CHECK (fromTime IS NULL OR datetime(fromTime, '+0 seconds') IS fromTime),
+    toTime      TEXT CHECK (toTime IS NULL OR datetime(toTime, '+0 seconds') IS toTime),
+    reason      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    periodName  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    headCount   INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
+    hourlyShare INTEGER NOT NULL DEFAULT 0, -- currency
+    seconds     INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
+    amount      INTEGER NOT NULL DEFAULT 0, -- currency
+    PRIMARY KEY (tableNo, playerNo, stepNo)
+) STRICT;
+
+-- The steps of the table time a posted sale settled, copied when it was posted: lineNo is
+-- the table-time line's place among the sale's lines, playerNo the player it billed.
+CREATE TABLE tblPostedStep (
+    transactionID INTEGER NOT NULL CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    lineNo        INTEGER NOT NULL CHECK (lineNo BETWEEN -32768 AND 32767),
+    playerNo      INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
+    stepNo        INTEGER NOT NULL CHECK (stepNo BETWEEN -2147483648 AND 2147483647),
+    tableNo       INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    fromTime      TEXT CHECK (fromTime IS NULL OR datetime(fromTime, '+0 seconds') IS fromTime),
+    toTime        TEXT CHECK (toTime IS NULL OR datetime(toTime, '+0 seconds') IS toTime),
+    reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    periodName    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    headCount     INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
+    hourlyShare   INTEGER NOT NULL DEFAULT 0, -- currency
+    seconds       INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
+    amount        INTEGER NOT NULL DEFAULT 0, -- currency
+    PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
+) STRICT;
+
+PRAGMA user_version = 7;

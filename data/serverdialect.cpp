@@ -315,6 +315,14 @@ QStringList serverTrigger(const QString& statement)
 
 QString serverStatement(const QString& sql)
 {
+    // SQLite's INSERT OR IGNORE is the server's INSERT ... ON CONFLICT DO NOTHING.
+    static const QRegularExpression orIgnore(QStringLiteral("^\\s*INSERT\\s+OR\\s+IGNORE\\s+INTO\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (orIgnore.match(sql).hasMatch()) {
+        QString plain = sql;
+        plain.replace(orIgnore, QStringLiteral("INSERT INTO"));
+        return serverStatement(plain) + QStringLiteral(" ON CONFLICT DO NOTHING");
+    }
     bool first = true;
     return outsideLiterals(sql, [&first](const QString& part) {
         const QString lowered = scalarMinMax(lowerQuotedNames(part));

@@ -272,3 +272,24 @@ qint64 elapsedSeconds(const QDateTime& from, const QDateTime& to)
         return 0;
     return std::max<qint64>(0, momentNotAfter(from, to).secsTo(to));
 }
+
+std::optional<int> firstDisallowedAmountCharacter(const QString& text)
+{
+    bool point = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+            continue;
+        }
+        return i;
+    }
+    return std::nullopt;
+}
+
+QString columnText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}

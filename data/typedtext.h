@@ -10,6 +10,10 @@
 
 // Readers for what the operator types.
 
+// Text as a text column holds it: a null text becomes empty text, because a null QString is
+// bound as NULL and text columns never hold NULL (a box nothing was typed into stores "").
+QString columnText(const QString& text);
+
 // The leading-number value: the number at the start of the text. Blanks are skipped,
 // reading stops at the first character that cannot continue the number, and a text with no
 // number at its start reads as 0. An optional sign, digits, and one decimal point; no
@@ -26,6 +30,10 @@ std::optional<qint32> leadingInt32(const QString& text);
 // shows, an optional decimal point with digits ("$1,234.50", "5.", "-3"). Nothing else:
 // "1e3", "12abc", "" and "1,23" are refused.
 std::optional<Currency> readTypedAmount(const QString& text);
+// The position of the first character an amount box may not hold: anything but the digits
+// and one decimal point (no sign, no blanks, no separators). None when the text passes; an
+// empty text passes.
+std::optional<int> firstDisallowedAmountCharacter(const QString& text);
 std::optional<double> readTypedNumber(const QString& text);
 // A whole number in [min, max]; a fraction is rounded half to even first.
 std::optional<qint64> readTypedInteger(const QString& text, qint64 min, qint64 max);

@@ -29,6 +29,70 @@ const char* const kPoolTableSettingsV2 = R"(CREATE TABLE tblPoolTableSettings (
     Height             REAL    NOT NULL DEFAULT 0
 ) STRICT)";
 
+// Version 6: rate periods, the tables they cover, and each player's charge steps while
+// he plays and after his sale is posted.
+const char* const kRatePeriodV6 = R"(CREATE TABLE tblRatePeriod (
+    periodID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    listOrder   INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
+    periodName  TEXT    NOT NULL COLLATE NOCASE CHECK (trim(periodName) <> ''),
+    weekdays    INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127),
+    startTime   TEXT    NOT NULL CHECK (startTime GLOB '[0-2][0-9]:[0-5][0-9]' AND startTime < '24:00'),
+    endTime     TEXT    NOT NULL CHECK (endTime GLOB '[0-2][0-9]:[0-5][0-9]' AND endTime < '24:00' AND endTime <> startTime),
+    firstDate   TEXT CHECK (firstDate IS NULL OR datetime(firstDate, '+0 seconds') IS firstDate),
+    lastDate    TEXT CHECK (lastDate IS NULL OR (datetime(lastDate, '+0 seconds') IS lastDate AND (firstDate IS NULL OR firstDate <= lastDate))),
+    allTables   INTEGER NOT NULL DEFAULT 1 CHECK (allTables IN (0, 1)),
+    membersOnly INTEGER NOT NULL DEFAULT 0 CHECK (membersOnly IN (0, 1)),
+    usePercent  INTEGER NOT NULL DEFAULT 0 CHECK (usePercent IN (0, 1)),
+    percent     INTEGER NOT NULL DEFAULT 100 CHECK (percent BETWEEN 0 AND 1000),
+    rate1       INTEGER NOT NULL DEFAULT 0 CHECK (rate1 >= 0),
+    rate2       INTEGER NOT NULL DEFAULT 0 CHECK (rate2 >= 0),
+    rate3       INTEGER NOT NULL DEFAULT 0 CHECK (rate3 >= 0),
+    rate4       INTEGER NOT NULL DEFAULT 0 CHECK (rate4 >= 0),
+    rate5       INTEGER NOT NULL DEFAULT 0 CHECK (rate5 >= 0),
+    rate6       INTEGER NOT NULL DEFAULT 0 CHECK (rate6 >= 0),
+    rate7       INTEGER NOT NULL DEFAULT 0 CHECK (rate7 >= 0),
+    rate8       INTEGER NOT NULL DEFAULT 0 CHECK (rate8 >= 0),
+    rate9       INTEGER NOT NULL DEFAULT 0 CHECK (rate9 >= 0)
+) STRICT)";
+
+const char* const kRatePeriodTableV6 = R"(CREATE TABLE tblRatePeriodTable (
+    periodID INTEGER NOT NULL CHECK (periodID BETWEEN -2147483648 AND 2147483647),
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    PRIMARY KEY (periodID, tableNo)
+) STRICT)";
+
+const char* const kPlayerStepV6 = R"(CREATE TABLE tblPlayerStep (
+    tableNo     INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
+    stepNo      INTEGER NOT NULL CHECK (stepNo BETWEEN -2147483648 AND 2147483647),
+    fromTime    TEXT CHECK (fromTime IS NULL OR datetime(fromTime, '+0 seconds') IS fromTime),
+    toTime      TEXT CHECK (toTime IS NULL OR datetime(toTime, '+0 seconds') IS toTime),
+    reason      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    periodName  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    headCount   INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
+    hourlyShare INTEGER NOT NULL DEFAULT 0,
+    seconds     INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
+    amount      INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (tableNo, playerNo, stepNo)
+) STRICT)";
+
+const char* const kPostedStepV6 = R"(CREATE TABLE tblPostedStep (
+    transactionID INTEGER NOT NULL CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    lineNo        INTEGER NOT NULL CHECK (lineNo BETWEEN -32768 AND 32767),
+    playerNo      INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
+    stepNo        INTEGER NOT NULL CHECK (stepNo BETWEEN -2147483648 AND 2147483647),
+    tableNo       INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    fromTime      TEXT CHECK (fromTime IS NULL OR datetime(fromTime, '+0 seconds') IS fromTime),
+    toTime        TEXT CHECK (toTime IS NULL OR datetime(toTime, '+0 seconds') IS toTime),
+    reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    periodName    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    headCount     INTEGER NOT NULL DEFAULT 0 CHECK (headCount BETWEEN -32768 AND 32767),
+    hourlyShare   INTEGER NOT NULL DEFAULT 0,
+    seconds       INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647),
+    amount        INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -120,8 +184,13 @@ const QList<SchemaUpgrade>& schemaUpgrades()
               "BEGIN\n"
               "    SELECT RAISE(ABORT, 'the audit trail is append-only');\n"
               "END")}},
+        // Upgrade: 5->6: new tables only; no row of the file changes.
         {6,
-         "Upgrade: 5->6: each table records the workstation that signed it in",
+         "Upgrade: 5->6: rate periods by day and hour, and each player's charge history",
+         {QString::fromLatin1(kRatePeriodV6), QString::fromLatin1(kRatePeriodTableV6),
+          QString::fromLatin1(kPlayerStepV6), QString::fromLatin1(kPostedStepV6)}},
+        {7,
+         "Upgrade: 6->7: each table records the workstation that signed it in",
          {QStringLiteral("ALTER TABLE tblPoolTable ADD COLUMN signedInAt TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE")}},
     };

@@ -19,6 +19,7 @@
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
 #include "ui/twips.h"
@@ -69,11 +70,9 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     setWindowTitle(QStringLiteral("Inventory"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* menuBar = new QMenuBar(this);
-    layout->setMenuBar(menuBar);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* quit = menuItem(file, QStringLiteral("Quit"), QStringLiteral("mnuQuit"), Qt::Key_Q);
+    QMenuBar* menuBar = nullptr;
+    QAction* quit = nullptr;
+    addFileMenuWithQuit(this, layout, &menuBar, &quit);
     QMenu* editMenu = menuBar->addMenu(QStringLiteral("Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
     QAction* addAction =
@@ -154,7 +153,6 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     m_lstItems->setObjectName(QStringLiteral("lstItems"));
     m_lstItems->hide();
 
-    connect(quit, &QAction::triggered, this, &QWidget::close);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(addAction, &QAction::triggered, this, &frmInventory::add);
     connect(m_cmdAdd, &QPushButton::clicked, this, &frmInventory::add);

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSqlQuery>
 #include <QTimer>
 
 #include "core/handoff.h"
@@ -28,8 +27,10 @@
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
+#include "till/tilllist.h"
 #include "ui/dialogs.h"
 #include "ui/keycodes.h"
+#include "data/typedtext.h"
 #include "ui/moneytext.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -128,7 +129,7 @@ bool frmPurchase::load()
     try {
         m_purchaseID = drawPurchaseID(m_services.db, m_services.clock,
                                       purchaseIDsOfOtherScreens(this));
-        tillFound = tillOnFile();
+        tillFound = ::tillOnFile(m_services.db, m_services.globals.assignedTill);
     } catch (const DbError& e) {
         m_tillMissing = true; // nothing of this sale is stored: nothing to clean up
         showDatabaseError(e.text());
@@ -164,14 +165,6 @@ void frmPurchase::place()
     m_picOpenOrder->adjustSize();
     m_picOpenOrder->move((width() - m_picOpenOrder->width()) / 2,
                          (height() - m_picOpenOrder->height()) / 2);
-}
-
-bool frmPurchase::tillOnFile()
-{
-    QSqlQuery q = m_services.db.read(QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? "
-                                                    "LIMIT 1"),
-                                     {m_services.globals.assignedTill});
-    return q.next();
 }
 
 void frmPurchase::bringInTableTime()
@@ -565,7 +558,7 @@ void frmPurchase::methodEntered()
 
 void frmPurchase::amountEdited()
 {
-    if (!isPaymentAmountText(m_txtAmountPaid->text()))
+    if (firstDisallowedAmountCharacter(m_txtAmountPaid->text()))
         m_txtAmountPaid->clear();
 }
 
@@ -581,6 +574,15 @@ void frmPurchase::applyPayment()
         return;
     }
     const Currency amount = paymentAmountFromText(m_txtAmountPaid->text());
+    if (amount != amount.roundedToCents()) {
+        // The total is in whole cents; so is everything the drawer and the slips hold.
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("Amounts paid are taken in whole cents,\n"
+                                                 "at most two digits after the point."),
+                                  QStringLiteral("Transaction Error"));
+        m_txtAmountPaid->selectAll();
+        return;
+    }
     const Payment::Applied applied = m_payment.apply(*method, amount);
     if (applied.outcome == Payment::Outcome::Refused) {
         m_services.dialogs.inform(this,

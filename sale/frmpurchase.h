@@ -57,7 +57,6 @@ private:
     void place();
     void fillItemList();
     void bringInTableTime();
-    bool tillOnFile();
 
     // Key preview: the three checks run on every key before the controls see it.
     bool previewKey(QKeyEvent* key);

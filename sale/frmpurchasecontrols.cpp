@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "sale/openorderpanel.h"
 #include "ui/focuscolors.h"
 #include "ui/panelcolors.h"
+#include "ui/screenmenu.h"
 
 // The sale screen's controls and their arrangement; the behaviour is in frmpurchase.cpp.
 
@@ -52,15 +52,9 @@ QString frmPurchase::noDiscount()
 void frmPurchase::buildControls()
 {
     auto* root = new QVBoxLayout(this);
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
-    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
-    m_mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addFileMenuWithQuit(this, root, nullptr, &m_mnuQuit);
     m_mnuQuit->setShortcutContext(Qt::WindowShortcut);
-    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
     addAction(m_mnuQuit);
-    root->setMenuBar(menuBar);
 
     auto* lists = new QHBoxLayout;
     m_lstBag = new QListWidget(this);

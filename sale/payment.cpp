@@ -14,21 +14,6 @@ std::optional<PaymentMethod> paymentMethodFromText(const QString& text)
     return std::nullopt;
 }
 
-bool isPaymentAmountText(const QString& text)
-{
-    bool point = false;
-    for (const QChar c : text) {
-        if (c == u'.') {
-            if (point)
-                return false;
-            point = true;
-        } else if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 Currency paymentAmountFromText(const QString& text)
 {
     return leadingAmount(text);

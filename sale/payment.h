@@ -15,8 +15,7 @@ enum class PaymentMethod { Cash, Credit, Check };
 // method at all (a card brand typed into the box must never be booked as cash).
 std::optional<PaymentMethod> paymentMethodFromText(const QString& text);
 
-// What the amount field may hold: digits with at most one decimal point (empty passes).
-bool isPaymentAmountText(const QString& text);
+// What the amount field may hold is firstDisallowedAmountCharacter's (data/typedtext.h).
 // The amount field read as a decimal number ("." and "" read as 0), kept to four decimals.
 Currency paymentAmountFromText(const QString& text);
 

@@ -9,6 +9,7 @@
 #include "data/transaction.h"
 #include "sale/bag.h"
 #include "sale/payment.h"
+#include "till/tilllist.h"
 #include "timekeeping/pricing.h"
 
 namespace {
@@ -16,13 +17,6 @@ namespace {
 qlonglong stored(Currency c)
 {
     return static_cast<qlonglong>(c.units());
-}
-
-bool tillExists(Database& db, const QString& till)
-{
-    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? LIMIT 1"),
-                          {till});
-    return q.next();
 }
 
 struct LineToPost
@@ -126,7 +120,7 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
 {
     PostedSale result;
     Transaction t(db);
-    if (!tillExists(db, sale.till)) {
+    if (!tillOnFile(db, sale.till)) {
         result.outcome = PostedSale::Outcome::TillMissing;
         return result;
     }

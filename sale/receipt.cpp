@@ -45,6 +45,18 @@ QString quantityText(double quantity)
 
 const QString kRule(kReceiptWidth, u'-');
 
+// The time of day of a stored moment, read from its text (no time-zone look-up per row).
+QTime timeOfDay(const QString& stored)
+{
+    return QTime::fromString(stored.mid(11, 5), QStringLiteral("HH:mm"));
+}
+
+QString clockText(const QTime& time)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return time.isValid() ? english.toString(time, QStringLiteral("h:mm AP")) : QString();
+}
+
 } // namespace
 
 std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionID)
@@ -73,6 +85,15 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
         const QString description = q.value(3).toString();
         sale.lines.append({description.isEmpty() ? q.value(0).toString() : description,
                            q.value(1).toDouble(), Currency::fromUnits(q.value(2).toLongLong())});
+    }
+    QSqlQuery steps = db.read(QStringLiteral("SELECT playerNo, fromTime, toTime, headCount, amount "
+                                             "FROM tblPostedStep WHERE transactionID = ? "
+                                             "ORDER BY lineNo, playerNo, stepNo"),
+                              {transactionID});
+    while (steps.next()) {
+        sale.steps.append({steps.value(0).toInt(), timeOfDay(steps.value(1).toString()),
+                           timeOfDay(steps.value(2).toString()), steps.value(3).toInt(),
+                           Currency::fromUnits(steps.value(4).toLongLong())});
     }
     return sale;
 }
@@ -108,6 +129,15 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
             lines << columns(QStringLiteral("  Qty ") + quantityText(l.quantity),
                              moneyText(l.linePrice));
         }
+    }
+    if (!sale.steps.isEmpty()) {
+        lines << line(QStringLiteral("Table time:"));
+        for (const PostedSaleRecord::Step& step : sale.steps)
+            lines << columns(QStringLiteral("  P%1 %2-%3 x%4")
+                                 .arg(step.playerNo)
+                                 .arg(clockText(step.from), clockText(step.to))
+                                 .arg(step.headCount),
+                             moneyText(step.amount));
     }
     lines << line(kRule);
     // The figures as printed, in cents, so the tax line is what makes them add up.

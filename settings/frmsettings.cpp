@@ -1,6 +1,7 @@
 #include "settings/frmsettings.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -75,7 +76,8 @@ QString printerChoice(const QComboBox* box)
 } // namespace
 
 frmSettings::frmSettings(Services& services, QWidget* owner, const QString& employeeID)
-    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID), m_txtOpens(QStringLiteral("txtOpens")),
+    : QWidget(owner, Qt::Window), m_services(services), m_employeeID(employeeID),
+      m_txtOpens(QStringLiteral("txtOpens")),
       m_txtCloses(QStringLiteral("txtCloses")), m_chkClosed(QStringLiteral("chkClosed"))
 {
     setObjectName(QStringLiteral("frmSettings"));
@@ -303,6 +305,7 @@ void frmSettings::load()
     m_txtBackupsToKeep->setEnabled(s.backupsEnabled);
     m_txtBackupsToKeep->setText(QString::number(s.backupsToKeep));
     fillTills();
+    m_loaded = typed();
     m_txtBusinessName->setFocus();
 }
 
@@ -332,7 +335,7 @@ void frmSettings::refuse(const QString& problem, QWidget* field)
     }
 }
 
-void frmSettings::save()
+SettingsInput frmSettings::typed() const
 {
     SettingsInput in;
     in.businessName = m_txtBusinessName->text();
@@ -357,6 +360,12 @@ void frmSettings::save()
     in.backupsEnabled = m_chkBackupsEnabled->isChecked();
     in.backupsToKeep = m_txtBackupsToKeep->text();
 
+    return in;
+}
+
+void frmSettings::save()
+{
+    const SettingsInput in = typed();
     const SettingsCheck check = checkSettings(in);
     if (!check.settings) {
         QWidget* field = findChild<QWidget*>(check.field);
@@ -374,11 +383,12 @@ void frmSettings::save()
         return;
     }
     try {
-        applyHallSettings(m_services, {m_services.clock.now(), m_employeeID}, *check.settings);
+        applyHallSettings(m_services, stamp(), *check.settings);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
     }
+    m_saved = true;
     close();
 }
 
@@ -423,7 +433,8 @@ void frmSettings::addTill()
     const QString number = m_txtTillNo->text().trimmed();
     TillChange problem;
     try {
-        problem = ::addTill(m_services.db, m_txtTillNo->text(), m_txtStartingCash->text());
+        problem = ::addTill(m_services.db, stamp(), m_txtTillNo->text(),
+                            m_txtStartingCash->text());
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -451,7 +462,7 @@ void frmSettings::changeTill()
     }
     TillChange problem;
     try {
-        problem = changeStartingCash(m_services.db, till, m_txtStartingCash->text());
+        problem = changeStartingCash(m_services.db, stamp(), till, m_txtStartingCash->text());
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -479,7 +490,7 @@ void frmSettings::removeTill()
         return;
     TillChange problem;
     try {
-        problem = ::removeTill(m_services.db, till, m_services.globals.assignedTill);
+        problem = ::removeTill(m_services.db, stamp(), till, m_services.globals.assignedTill);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -500,6 +511,24 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+AuditStamp frmSettings::stamp() const
+{
+    return {m_services.clock.now(), m_employeeID};
+}
+
+void frmSettings::closeEvent(QCloseEvent* event)
+{
+    if (!m_saved && typed() != m_loaded
+        && !m_services.dialogs.askYesNo(this,
+                                        QStringLiteral("The changes to the settings are not "
+                                                       "saved.\nLeave without saving them?"),
+                                        QStringLiteral("Settings"))) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void openSettings(Services& services, QWidget* owner, const QString& employeeID)

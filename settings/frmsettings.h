@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "data/audit.h"
+#include "settings/settingsinput.h"
 #include "ui/controlarray.h"
 
 class QCheckBox;
@@ -30,8 +32,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing with changes not saved asks first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    AuditStamp stamp() const;
     QWidget* buildBusiness();
     QWidget* buildHours();
     QWidget* buildOutput();
@@ -46,6 +51,7 @@ private:
     void removeTill();
     QString selectedTill() const;
     void refuse(const QString& problem, QWidget* field);
+    SettingsInput typed() const;
 
     Services& m_services;
     QString m_employeeID;
@@ -80,6 +86,8 @@ private:
     QPushButton* m_cmdRemoveTill = nullptr;
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdCancel = nullptr;
+    SettingsInput m_loaded; // as the screen showed the stored settings
+    bool m_saved = false;
 };
 
 // Opens a new settings screen owned by owner, filled from the file, and makes it active.

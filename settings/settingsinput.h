@@ -22,6 +22,7 @@ struct SettingsInput
         QString opens;
         QString closes;
         bool closed = false;
+        bool operator==(const Day&) const = default;
     };
     std::array<Day, 7> hours; // Monday first
     bool printReceipt = false;
@@ -32,6 +33,8 @@ struct SettingsInput
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
     QString backupsToKeep;
+
+    bool operator==(const SettingsInput&) const = default;
 };
 
 // The input as settings to store, or the first thing wrong with it: the message for the

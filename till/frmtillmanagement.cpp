@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "till/tillcount.h"
 #include "ui/dialogs.h"
 #include "ui/moneytext.h"
+#include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 
 namespace {
@@ -29,14 +29,6 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmTillManagement"));
     setWindowTitle(QStringLiteral("Till Management"));
-
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
-    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
-    m_mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
 
     auto* label1 = new QLabel(QStringLiteral("Current till = "), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -67,7 +59,7 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
     buttons->addWidget(m_cmdCountDown);
     buttons->addWidget(m_cmdCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
+    addFileMenuWithQuit(this, layout, nullptr, &m_mnuQuit);
     layout->addLayout(figures);
     layout->addLayout(buttons);
 

@@ -1,10 +1,12 @@
 #include "till/tilllist.h"
 
+#include "data/audit.h"
 #include "data/database.h"
 #include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -61,6 +63,13 @@ QString quoted(const QString& tillNumber)
 
 } // namespace
 
+bool tillOnFile(Database& db, const QString& tillNumber)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblTill WHERE empid = ? LIMIT 1"),
+                          {tillNumber});
+    return q.next();
+}
+
 QList<TillEntry> listTills(Database& db)
 {
     QList<TillEntry> tills;
@@ -95,7 +104,8 @@ QString newTillProblem(Database& db, const QString& typedNumber)
     return QString();
 }
 
-TillChange addTill(Database& db, const QString& typedNumber, const QString& typedStartingCash)
+TillChange addTill(Database& db, const AuditStamp& stamp, const QString& typedNumber,
+                   const QString& typedStartingCash)
 {
     Transaction transaction(db);
     if (const QString problem = newTillProblem(db, typedNumber); !problem.isEmpty())
@@ -109,11 +119,14 @@ TillChange addTill(Database& db, const QString& typedNumber, const QString& type
     tills.setValue(QStringLiteral("empid"), typedNumber.trimmed());
     tills.setValue(QStringLiteral("startingCash"), QVariant::fromValue(*cash));
     tills.update();
+    appendAudit(db, stamp, AuditAction::settingsChanged,
+                QStringLiteral("Till %1 added, starting cash %2")
+                    .arg(typedNumber.trimmed(), moneyText(*cash)));
     transaction.commit();
     return QString();
 }
 
-TillChange changeStartingCash(Database& db, const QString& tillNumber,
+TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QString& tillNumber,
                               const QString& typedStartingCash)
 {
     Transaction transaction(db);
@@ -128,14 +141,21 @@ TillChange changeStartingCash(Database& db, const QString& tillNumber,
         return quoted(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "
                                 "before changing its starting cash.");
+    const Currency before = till[QStringLiteral("startingCash")].toCurrency();
     till.edit();
     till.setValue(QStringLiteral("startingCash"), QVariant::fromValue(*cash));
     till.update();
+    if (before != *cash)
+        appendAudit(db, stamp, AuditAction::settingsChanged,
+                    QStringLiteral("Till %1 starting cash %2 -> %3")
+                        .arg(till[QStringLiteral("empid")].toText(), moneyText(before),
+                             moneyText(*cash)));
     transaction.commit();
     return QString();
 }
 
-TillChange removeTill(Database& db, const QString& tillNumber, const QString& assignedTill)
+TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber,
+                      const QString& assignedTill)
 {
     Transaction transaction(db);
     RecordSet till = tillRow(db, tillNumber);
@@ -149,7 +169,12 @@ TillChange removeTill(Database& db, const QString& tillNumber, const QString& as
         return quoted(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "
                                 "before removing it.");
+    const QString removed = till[QStringLiteral("empid")].toText();
+    const Currency cash = till[QStringLiteral("startingCash")].toCurrency();
     till.remove();
+    appendAudit(db, stamp, AuditAction::settingsChanged,
+                QStringLiteral("Till %1 removed (starting cash %2)")
+                    .arg(removed, moneyText(cash)));
     transaction.commit();
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "data/currency.h"
 
 class Database;
+struct AuditStamp;
 
 // One till as the settings screen lists it.
 struct TillEntry
@@ -17,6 +18,10 @@ struct TillEntry
     bool hasSales = false;
     bool operator==(const TillEntry&) const = default;
 };
+
+// Whether a till of that number is on file (letter case ignored, as the column does).
+// Throws DbError.
+bool tillOnFile(Database& db, const QString& tillNumber);
 
 // Every till, in till-number order (letter case ignored). Throws DbError.
 QList<TillEntry> listTills(Database& db);
@@ -30,16 +35,19 @@ QList<TillEntry> listTills(Database& db);
 QString newTillProblem(Database& db, const QString& typedNumber);
 
 // The outcome of a change to the tills: empty text when it was stored, otherwise why it
-// was refused (nothing changed).
+// was refused (nothing changed). A stored change leaves its "Settings Changed" row in the
+// audit trail, in the same transaction.
 using TillChange = QString;
 
 // Adds a till with its starting cash (the typed text of an amount, not negative; empty is
 // 0). Throws DbError (nothing changed).
-TillChange addTill(Database& db, const QString& typedNumber, const QString& typedStartingCash);
+TillChange addTill(Database& db, const AuditStamp& stamp, const QString& typedNumber,
+                   const QString& typedStartingCash);
 // Changes a till's starting cash; refused while the till has sales since its last count,
 // since the count compares the drawer with the float the sales were taken on.
-TillChange changeStartingCash(Database& db, const QString& tillNumber,
+TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QString& tillNumber,
                               const QString& typedStartingCash);
 // Removes a till; refused while it is assigned to this workstation or has sales since its
 // last count.
-TillChange removeTill(Database& db, const QString& tillNumber, const QString& assignedTill);
+TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber,
+                      const QString& assignedTill);

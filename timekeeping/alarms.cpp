@@ -7,23 +7,26 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
+#include "data/typedtext.h"
 #include "ui/dialogs.h"
 #include "ui/tickgate.h"
 
 namespace {
 
-QDateTime toTheMinute(const QDateTime& moment)
+// The real moment cut down to the start of its minute, in seconds since the epoch. Time
+// zone offsets are whole minutes, so the seconds shown are the seconds past the minute.
+qint64 toTheMinute(const QDateTime& moment)
 {
-    QDateTime cut = moment;
-    cut.setTime(QTime(moment.time().hour(), moment.time().minute()));
-    return cut;
+    return moment.toSecsSinceEpoch() - moment.time().second();
 }
 
 } // namespace
 
 qint64 elapsedWholeMinutes(const QDateTime& from, const QDateTime& to)
 {
-    return toTheMinute(from).secsTo(toTheMinute(to)) / 60;
+    if (!from.isValid() || !to.isValid())
+        return 0;
+    return (toTheMinute(to) - toTheMinute(momentNotAfter(from, to))) / 60;
 }
 
 ReachedAlarm reachedAlarm(Database& db, const QDateTime& now, int tableNo, Currency total)

@@ -11,7 +11,9 @@ struct Services;
 enum class ReachedAlarm { None, TimeLimit, CostLimit };
 
 // Whole minutes from one moment to another: the difference of the two times each cut down
-// to its minute, counted in real time through the time zone.
+// to its minute, counted between the real moments. A stored from-time is read as the
+// pricing reads it (momentNotAfter), so neither clock change moves an alarm; no wall-clock
+// time is ever rebuilt.
 qint64 elapsedWholeMinutes(const QDateTime& from, const QDateTime& to);
 
 // Tests a table's stored alarm: a time limit is reached when the whole minutes since the

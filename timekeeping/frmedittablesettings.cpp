@@ -19,11 +19,14 @@
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
+#include "data/typedtext.h"
+#include "timekeeping/players.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/tablerates.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -70,7 +73,7 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
         grid->addWidget(new QLabel(QStringLiteral("$"), this), row, 1);
         grid->addWidget(field, row, 2);
     };
-    for (int players = 1; players <= 9; ++players)
+    for (int players = 1; players <= kMaxPlayersAtTable; ++players)
         addRow(players - 1, players, playerRateCaption(players), players);
     addRow(9, 0, QStringLiteral("Minimum Charge Per Player"), kMinimumCharge);
 
@@ -125,7 +128,7 @@ bool frmEditTableSettings::load()
     for (int i = 1; i <= TableRates::kAmounts; ++i) {
         // An amount stored longer than one can type is shown whole: cut to the field's width
         // it would be saved as another amount.
-        const QString text = plainAmountText(rates->amounts[i - 1]);
+        const QString text = plainNumberText(rates->amounts[i - 1]);
         m_txtAmount[i]->setMaxLength(std::max<int>(kAmountWidth, text.size()));
         m_txtAmount[i]->setText(text);
     }

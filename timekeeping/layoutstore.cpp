@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
+#include "timekeeping/players.h"
 #include "timekeeping/tablerates.h"
 
 namespace {
@@ -79,11 +80,11 @@ AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize&
     RecordSet settings =
         RecordSet::onQuery(db, kSettings, Criteria(), {QStringLiteral("tableNo")});
     if (settings.eof()) {
-        for (int ordinal = 1; ordinal <= 9; ++ordinal)
+        for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
             rates << 0;
     } else {
         settings.moveLast();
-        for (int ordinal = 1; ordinal <= 9; ++ordinal)
+        for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
             rates << static_cast<qlonglong>(settings.field(ordinal).toCurrency().units());
         width = settings.field(QStringLiteral("Width")).toDouble();
         height = settings.field(QStringLiteral("Height")).toDouble();
@@ -142,6 +143,11 @@ RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableN
     db.write(QStringLiteral("DELETE FROM tblPoolTableSettings WHERE tableNo = ?"), {tableNo});
     closeGap(db, kSettings, tableNo);
     closeGap(db, QStringLiteral("tblPlayer"), tableNo);
+    // Rate periods keep covering the same tables under their new numbers; the removed one
+    // leaves their lists.
+    db.write(QStringLiteral("DELETE FROM tblRatePeriodTable WHERE tableNo = ?"), {tableNo});
+    closeGap(db, QStringLiteral("tblRatePeriodTable"), tableNo);
+    closeGap(db, QStringLiteral("tblPlayerStep"), tableNo);
     db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = \"table\" - 1 "
                             "WHERE \"table\" > ?"),
              {tableNo});

@@ -39,9 +39,10 @@ enum class RemoveTableOutcome {
 };
 
 // Stores the shown geometry, then removes table n and closes the gap: every later table
-// moves down one number in tblPoolTable, tblPoolTableSettings, tblPlayer and
-// tblOpenOrders. A table in use is not removed (the geometry is still stored). One
-// transaction, with the audit trail's row of the table removed and its rates. Throws DbError.
+// moves down one number in tblPoolTable, tblPoolTableSettings, tblPlayer (with the players'
+// charge steps), tblOpenOrders and the rate periods' table lists, from which table n goes.
+// A table in use is not removed (the geometry is still stored). One transaction, with the
+// audit trail's row of the table removed and its rates. Throws DbError.
 RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableNo,
                                const ShownTables& shown);
 

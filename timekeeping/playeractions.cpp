@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
+#include "data/typedtext.h"
 #include "timekeeping/pricing.h"
 #include "ui/moneytext.h"
 
@@ -17,11 +18,12 @@ Currency storedMoney(const QVariant& value)
     return Currency::fromUnits(value.toLongLong());
 }
 
-// Empty text is stored as empty text, never as NULL.
-QString storedText(const QString& typed)
+// The table's active players as stored, read back inside the change that set them.
+int storedPlayersActive(Database& db, int tableNo)
 {
-    const QString text = typed.trimmed();
-    return text.isNull() ? QStringLiteral("") : text;
+    QSqlQuery q = db.read(
+        QStringLiteral("SELECT playersActive FROM tblPoolTable WHERE tableNo = ?"), {tableNo});
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 } // namespace
@@ -123,12 +125,7 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
                                 "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
                  {tableNo});
     }
-    {
-        QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
-                                             "WHERE tableNo = ?"),
-                              {tableNo});
-        outcome.playersActive = q.next() ? q.value(0).toInt() : 0;
-    }
+    outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.found = true;
     outcome.nowActive = !wasActive;
@@ -202,16 +199,12 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     closeRunningIntervals(db, tableNo, now);
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-             {tableNo, playerNo, storedText(memberID), storedText(name), nowText, nowText});
+             {tableNo, playerNo, columnText(memberID.trimmed()), columnText(name.trimmed()),
+              nowText, nowText});
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
-    {
-        QSqlQuery q = db.read(QStringLiteral("SELECT playersActive FROM tblPoolTable "
-                                             "WHERE tableNo = ?"),
-                              {tableNo});
-        outcome.playersActive = q.next() ? q.value(0).toInt() : 0;
-    }
+    outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.added = true;
     outcome.playerNo = playerNo;

@@ -7,12 +7,10 @@
 #include <QString>
 
 #include "data/currency.h"
+#include "timekeeping/players.h"
 
 class Clock;
 class Database;
-
-// A table holds at most nine players: nine status rows, rates for 1..9 active players.
-inline constexpr int kMaxPlayersAtTable = 9;
 
 struct StatusPlayer
 {

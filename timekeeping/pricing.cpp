@@ -17,7 +17,7 @@ namespace {
 QString rateColumns()
 {
     QString columns;
-    for (int n = 1; n <= HourlyRates::kMaxPlayers; ++n)
+    for (int n = 1; n <= kMaxPlayersAtTable; ++n)
         columns += QStringLiteral(", s.rate%1").arg(n);
     return columns;
 }
@@ -44,7 +44,7 @@ QHash<int, TableNow> readTables(Database& db, std::optional<int> tableNo)
     while (q.next()) {
         TableNow t;
         t.headCount = q.value(1).toInt();
-        for (int n = 1; n <= HourlyRates::kMaxPlayers; ++n)
+        for (int n = 1; n <= kMaxPlayersAtTable; ++n)
             t.rates.forHeadCount[n] = Currency::fromUnits(q.value(1 + n).toLongLong());
         tables.insert(q.value(0).toInt(), t);
     }
@@ -137,12 +137,13 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
 
 Currency HourlyRates::at(int headCount) const
 {
-    return headCount >= 1 && headCount <= kMaxPlayers ? forHeadCount[headCount] : Currency();
+    return headCount >= 1 && headCount <= kMaxPlayersAtTable ? forHeadCount[headCount]
+                                                             : Currency();
 }
 
 Currency intervalPrice(Currency hourlyRate, int headCount, qint64 seconds)
 {
-    if (headCount < 1 || headCount > HourlyRates::kMaxPlayers || seconds <= 0)
+    if (headCount < 1 || headCount > kMaxPlayersAtTable || seconds <= 0)
         return Currency();
     const __int128 numerator = static_cast<__int128>(hourlyRate.units()) * seconds;
     const __int128 denominator = static_cast<__int128>(headCount) * 3600;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include "data/currency.h"
+#include "timekeeping/players.h"
 
 class Clock;
 class Database;
@@ -28,8 +29,7 @@ class Database;
 // A table's hourly rates by head-count, as its settings row holds them at ordinals 1..9.
 struct HourlyRates
 {
-    static constexpr int kMaxPlayers = 9;
-    std::array<Currency, kMaxPlayers + 1> forHeadCount{}; // [0] unused
+    std::array<Currency, kMaxPlayersAtTable + 1> forHeadCount{}; // [0] unused
     // The rate for headCount active players; 0 outside 1..9.
     Currency at(int headCount) const;
 };

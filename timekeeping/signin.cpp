@@ -6,17 +6,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
-
-namespace {
-
-// Text columns hold empty text, never NULL, for a box nothing was typed into.
-QString typedText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isNull() ? QStringLiteral("") : trimmed;
-}
-
-} // namespace
+#include "data/typedtext.h"
 
 TableState tableState(Database& db, int tableNo)
 {
@@ -53,15 +43,15 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
                        "WHERE tableNo = ? AND playersActive + playersInactive <= 0"),
         {static_cast<int>(players.size()), timeIn, timeLimit || costLimit, timeLimit,
          timeLimit ? int(alarm.minutes) : 0, costLimit,
-         static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), typedText(workstation),
+         static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), columnText(workstation.trimmed()),
          tableNo});
     if (taken == 0)
         return SignInOutcome::TableOccupied;
     for (int i = 0; i < players.size(); ++i) {
         db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
                                 "active, timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                 {tableNo, i + 1, typedText(players[i].memberID), typedText(players[i].name),
-                  timeIn, timeIn});
+                 {tableNo, i + 1, columnText(players[i].memberID.trimmed()),
+                  columnText(players[i].name.trimmed()), timeIn, timeIn});
     }
     tx.commit();
     return SignInOutcome::Stored;

@@ -91,7 +91,7 @@ void SignInPanel::buildPlayerSignIn()
     m_lblSignInTableNo = placedLabel(QStringLiteral("lblSignInTableNo"), QString(), m_picPlayerSignIn,
                                100, 80, kPlayerPanelWidth - 200);
     m_lblSignInTableNo->setAlignment(Qt::AlignCenter);
-    for (int i = 1; i <= kMaxPlayers; ++i) {
+    for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
         const int top = kRowsTop + (i - 1) * kRowHeight;
         m_lblPlayerNo[i] = placedLabel(indexedName(QStringLiteral("lblPlayerNo"), i),
                                  QStringLiteral("Player ") + QString::number(i),
@@ -257,7 +257,7 @@ void SignInPanel::openPlayerSignIn()
     m_txtTableNo->setEnabled(false);
     m_txtNumPlayers->setEnabled(false);
     m_rowsShown = players;
-    for (int i = 1; i <= kMaxPlayers; ++i) {
+    for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
         m_lblPlayerNo[i]->setVisible(i <= players);
         m_txtMemberNo[i]->setVisible(i <= players);
         m_lblMemberCheck[i]->setVisible(i <= players);
@@ -312,7 +312,7 @@ bool SignInPanel::signInKeys(QKeyEvent* key)
 void SignInPanel::assignMemberNumber()
 {
     m_shell.trace(QStringLiteral("assignMemberNumber()"));
-    for (int i = 1; i <= kMaxPlayers; ++i)
+    for (int i = 1; i <= kMaxPlayersAtTable; ++i)
         m_txtMemberNo[i]->setEnabled(true);
     m_txtMemberNo[1]->setFocus();
 }
@@ -320,15 +320,15 @@ void SignInPanel::assignMemberNumber()
 void SignInPanel::changePlayerName()
 {
     m_shell.trace(QStringLiteral("changePlayerName()"));
-    for (int i = 1; i <= kMaxPlayers; ++i)
+    for (int i = 1; i <= kMaxPlayersAtTable; ++i)
         m_txtPlayerName[i]->setEnabled(true);
     m_txtPlayerName[1]->setFocus();
 }
 
-void SignInPanel::endColumnEdit(const std::array<QLineEdit*, kMaxPlayers + 1>& column)
+void SignInPanel::endColumnEdit(const std::array<QLineEdit*, kMaxPlayersAtTable + 1>& column)
 {
     m_picPlayerSignIn->setFocus();
-    for (int i = 1; i <= kMaxPlayers; ++i) {
+    for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
         column[i]->setEnabled(false);
         setFieldBackground(column[i], kWhite);
     }
@@ -343,7 +343,7 @@ void SignInPanel::endEdit()
 bool SignInPanel::rowKey(QObject* watched, QKeyEvent* key)
 {
     for (const auto* column : {&m_txtMemberNo, &m_txtPlayerName}) {
-        for (int i = 1; i <= kMaxPlayers; ++i) {
+        for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
             if ((*column)[i] != watched)
                 continue;
             const int code = keyCode(*key);
@@ -368,7 +368,7 @@ bool SignInPanel::rowKey(QObject* watched, QKeyEvent* key)
 bool SignInPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        for (int i = 1; i <= kMaxPlayers; ++i) {
+        for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
             if (watched == m_txtMemberNo[i] && m_picPlayerSignIn->isVisible())
                 m_memberMarks[i].check(m_services, m_floor, m_txtMemberNo[i]->text());
         }
@@ -422,7 +422,7 @@ void SignInPanel::signInTable(int tableNo, int players)
     m_shell.trace(QStringLiteral("signInTable(") + QString::number(tableNo) + u','
                   + QString::number(players) + u')');
     QList<PlayerEntry> entries;
-    for (int i = 1; i <= players && i <= kMaxPlayers; ++i)
+    for (int i = 1; i <= players && i <= kMaxPlayersAtTable; ++i)
         entries.append({m_txtMemberNo[i]->text(), m_txtPlayerName[i]->text()});
     SignInOutcome outcome;
     try {
@@ -487,7 +487,7 @@ void SignInPanel::closeTableEntry()
 
 void SignInPanel::closePlayerSignIn()
 {
-    for (int i = 1; i <= kMaxPlayers; ++i) {
+    for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
         m_lblPlayerNo[i]->hide();
         m_memberMarks[i].clear();
         m_lblMemberCheck[i]->hide();

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "timekeeping/membermark.h"
+#include "timekeeping/players.h"
 
 class QFrame;
 class QKeyEvent;
@@ -21,7 +22,6 @@ class SignInPanel : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxPlayers = 9;
 
     SignInPanel(Services& services, FloorShell& shell, FloorPlan* floor);
 
@@ -62,7 +62,7 @@ private:
     void assignMemberNumber();
     void changePlayerName();
     void endEdit();
-    void endColumnEdit(const std::array<QLineEdit*, kMaxPlayers + 1>& column);
+    void endColumnEdit(const std::array<QLineEdit*, kMaxPlayersAtTable + 1>& column);
     bool rowKey(QObject* watched, QKeyEvent* key);
     void signInTable(int tableNo, int players);
     void closeTableEntry();
@@ -78,10 +78,10 @@ private:
 
     QFrame* m_picPlayerSignIn = nullptr;
     QLabel* m_lblSignInTableNo = nullptr;
-    std::array<QLabel*, kMaxPlayers + 1> m_lblPlayerNo{};
-    std::array<QLineEdit*, kMaxPlayers + 1> m_txtMemberNo{};
-    std::array<QLineEdit*, kMaxPlayers + 1> m_txtPlayerName{};
-    std::array<QLabel*, kMaxPlayers + 1> m_lblMemberCheck{};
-    std::array<MemberMark, kMaxPlayers + 1> m_memberMarks{};
+    std::array<QLabel*, kMaxPlayersAtTable + 1> m_lblPlayerNo{};
+    std::array<QLineEdit*, kMaxPlayersAtTable + 1> m_txtMemberNo{};
+    std::array<QLineEdit*, kMaxPlayersAtTable + 1> m_txtPlayerName{};
+    std::array<QLabel*, kMaxPlayersAtTable + 1> m_lblMemberCheck{};
+    std::array<MemberMark, kMaxPlayersAtTable + 1> m_memberMarks{};
     int m_rowsShown = 0;
 };

@@ -28,12 +28,12 @@
 #include "ui/keycodes.h"
 #include "ui/moneytext.h"
 #include "ui/panelcolors.h"
+#include "ui/placedcontrols.h"
 #include "ui/twips.h"
 
 namespace {
 
 // Sizes and places in twips.
-constexpr int kFieldHeight = 285;
 constexpr int kListEmptyHeight = 555;
 constexpr int kListRowHeight = 320;
 constexpr int kListTop = 600;
@@ -61,27 +61,6 @@ QRect twipsRect(int left, int top, int width, int height)
                  twipsToPixels(height));
 }
 
-QLabel* label(const QString& caption, QWidget* parent, int left, int top, int width,
-              const QString& name = QString())
-{
-    auto* l = new QLabel(caption, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    l->setGeometry(twipsRect(left, top, width, kFieldHeight));
-    return l;
-}
-
-QLineEdit* entryField(const QString& name, QWidget* parent, int maxLength, int left, int top,
-                      int width)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(maxLength);
-    f->setGeometry(twipsRect(left, top, width, kFieldHeight));
-    installFocusColors(f);
-    return f;
-}
-
 // A read-only box of the player list: it shows, never takes the focus.
 QLineEdit* shownBox(const QString& base, int row, QWidget* parent, Column column, int top)
 {
@@ -89,7 +68,7 @@ QLineEdit* shownBox(const QString& base, int row, QWidget* parent, Column column
     f->setObjectName(indexedName(base, row));
     f->setReadOnly(true);
     f->setFocusPolicy(Qt::NoFocus);
-    f->setGeometry(twipsRect(column.left, top, column.width, kFieldHeight));
+    f->setGeometry(twipsRect(column.left, top, column.width, kLineHeightTwips));
     return f;
 }
 
@@ -161,32 +140,35 @@ void StatusPanel::buildPanel()
     m_picTableStatus = raisedPanel(QStringLiteral("picTableStatus"), m_floor);
     // The panel holds the focus while it is open, so its keys never reach the tables below.
     m_picTableStatus->setFocusPolicy(Qt::StrongFocus);
-    m_lblTableNoStatus = label(QString(), m_picTableStatus, 0, 100, 3000,
-                               QStringLiteral("lblTableNoStatus"));
+    m_lblTableNoStatus =
+        placedLabel(QStringLiteral("lblTableNoStatus"), QString(), m_picTableStatus, 0, 100, 3000);
     m_lblTableNoStatus->setAlignment(Qt::AlignCenter);
     QFont title = m_lblTableNoStatus->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.5);
     m_lblTableNoStatus->setFont(title);
 
-    label(QStringLiteral("Current Rate"), m_picTableStatus, 200, 700, 3000,
-          QStringLiteral("Label20"));
-    m_lblCurrentRate = label(QString(), m_picTableStatus, 400, 1000, 2800,
-                             QStringLiteral("lblCurrentRate"));
-    label(QStringLiteral("Alarm"), m_picTableStatus, 200, 1500, 3000, QStringLiteral("Label22"));
-    m_lblAlarmStatus = label(QStringLiteral("Alarm Status"), m_picTableStatus, 400, 1800, 2800,
-                             QStringLiteral("lblAlarmStatus"));
-    label(QStringLiteral("Current Table-Time Cost"), m_picTableStatus, 200, 2300, 3000,
-          QStringLiteral("Label26"));
-    m_lblTimeCost = label(QString(), m_picTableStatus, 400, 2600, 2800,
-                          QStringLiteral("lblTimeCost"));
-    label(QStringLiteral("Current Open Order Cost"), m_picTableStatus, 200, 3100, 3000,
-          QStringLiteral("Label24"));
-    m_lblOpenOrderCost = label(QString(), m_picTableStatus, 400, 3400, 2800,
-                               QStringLiteral("lblOpenOrderCost"));
+    placedLabel(QStringLiteral("Label20"), QStringLiteral("Current Rate"), m_picTableStatus, 200,
+                700, 3000);
+    m_lblCurrentRate = placedLabel(QStringLiteral("lblCurrentRate"), QString(), m_picTableStatus,
+                                   400, 1000, 2800);
+    placedLabel(QStringLiteral("Label22"), QStringLiteral("Alarm"), m_picTableStatus, 200, 1500,
+                3000);
+    m_lblAlarmStatus =
+        placedLabel(QStringLiteral("lblAlarmStatus"), QStringLiteral("Alarm Status"),
+                    m_picTableStatus, 400, 1800, 2800);
+    placedLabel(QStringLiteral("Label26"), QStringLiteral("Current Table-Time Cost"),
+                m_picTableStatus, 200, 2300, 3000);
+    m_lblTimeCost =
+        placedLabel(QStringLiteral("lblTimeCost"), QString(), m_picTableStatus, 400, 2600, 2800);
+    placedLabel(QStringLiteral("Label24"), QStringLiteral("Current Open Order Cost"),
+                m_picTableStatus, 200, 3100, 3000);
+    m_lblOpenOrderCost = placedLabel(QStringLiteral("lblOpenOrderCost"), QString(),
+                                     m_picTableStatus, 400, 3400, 2800);
 
-    m_lblTableTotal = label(QStringLiteral("Total Table Cost ="), m_picTableStatus, 0, 0, 2000,
-                            QStringLiteral("lblTableTotal"));
+    m_lblTableTotal =
+        placedLabel(QStringLiteral("lblTableTotal"), QStringLiteral("Total Table Cost ="),
+                    m_picTableStatus, 0, 0, 2000);
     m_lblTableTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtTableTotal = new QLineEdit(m_picTableStatus);
     m_txtTableTotal->setObjectName(QStringLiteral("txtTableTotal"));
@@ -200,35 +182,35 @@ void StatusPanel::buildPlayerList()
 {
     m_picPlayerStatus = raisedPanel(QStringLiteral("picPlayerStatus"), m_picTableStatus);
     const int headTop = 150;
-    label(QStringLiteral("Mem. No."), m_picPlayerStatus, kMemNoColumn.left, headTop,
-          kMemNoColumn.width);
-    label(QStringLiteral("Player Name"), m_picPlayerStatus, kNameColumn.left, headTop,
-          kNameColumn.width);
-    label(QStringLiteral("Time In"), m_picPlayerStatus, kTimeInColumn.left, headTop,
-          kTimeInColumn.width);
-    label(QStringLiteral("Award"), m_picPlayerStatus, kAwardColumn.left, headTop,
-          kAwardColumn.width);
-    label(QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left, headTop,
-          kTakeAwardColumn.width);
-    label(QStringLiteral("Player Amount"), m_picPlayerStatus, kAmountColumn.left, headTop,
-          kAmountColumn.width);
+    placedLabel(QString(), QStringLiteral("Mem. No."), m_picPlayerStatus, kMemNoColumn.left,
+                headTop, kMemNoColumn.width);
+    placedLabel(QString(), QStringLiteral("Player Name"), m_picPlayerStatus, kNameColumn.left,
+                headTop, kNameColumn.width);
+    placedLabel(QString(), QStringLiteral("Time In"), m_picPlayerStatus, kTimeInColumn.left,
+                headTop, kTimeInColumn.width);
+    placedLabel(QString(), QStringLiteral("Award"), m_picPlayerStatus, kAwardColumn.left, headTop,
+                kAwardColumn.width);
+    placedLabel(QString(), QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left,
+                headTop, kTakeAwardColumn.width);
+    placedLabel(QString(), QStringLiteral("Player Amount"), m_picPlayerStatus, kAmountColumn.left,
+                headTop, kAmountColumn.width);
     for (int i = 1; i <= kRows; ++i) {
         const int top = kRowsTop + (i - 1) * kListRowHeight;
-        m_lblPlayerStatus[i] = label(QStringLiteral("Player ") + QString::number(i),
-                                     m_picPlayerStatus, kLabelColumn.left, top,
-                                     kLabelColumn.width,
-                                     indexedName(QStringLiteral("lblPlayerStatus"), i));
+        m_lblPlayerStatus[i] =
+            placedLabel(indexedName(QStringLiteral("lblPlayerStatus"), i),
+                        QStringLiteral("Player ") + QString::number(i), m_picPlayerStatus,
+                        kLabelColumn.left, top, kLabelColumn.width);
         m_txtActInact[i] =
             shownBox(QStringLiteral("txtActInact"), i, m_picPlayerStatus, kActInactColumn, top);
         m_txtActInact[i]->setAlignment(Qt::AlignCenter);
-        m_txtMemNo[i] = shownBox(QStringLiteral("txtMemNo"), i, m_picPlayerStatus, kMemNoColumn,
-                                 top);
+        m_txtMemNo[i] =
+            shownBox(QStringLiteral("txtMemNo"), i, m_picPlayerStatus, kMemNoColumn, top);
         m_txtStatusPlayerName[i] = shownBox(QStringLiteral("txtStatusPlayerName"), i,
                                             m_picPlayerStatus, kNameColumn, top);
-        m_txtPlayerTimeIn[i] = shownBox(QStringLiteral("txtPlayerTimeIn"), i, m_picPlayerStatus,
-                                        kTimeInColumn, top);
-        m_txtAward[i] = shownBox(QStringLiteral("txtAward"), i, m_picPlayerStatus, kAwardColumn,
-                                 top);
+        m_txtPlayerTimeIn[i] =
+            shownBox(QStringLiteral("txtPlayerTimeIn"), i, m_picPlayerStatus, kTimeInColumn, top);
+        m_txtAward[i] =
+            shownBox(QStringLiteral("txtAward"), i, m_picPlayerStatus, kAwardColumn, top);
         m_txtAward[i]->setAlignment(Qt::AlignRight);
         // Display only: nothing stores a change of it.
         m_chkTakeAward[i] = new QCheckBox(m_picPlayerStatus);
@@ -236,7 +218,7 @@ void StatusPanel::buildPlayerList()
         m_chkTakeAward[i]->setFocusPolicy(Qt::NoFocus);
         m_chkTakeAward[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_chkTakeAward[i]->setGeometry(twipsRect(kTakeAwardColumn.left + 400, top,
-                                                 kTakeAwardColumn.width - 400, kFieldHeight));
+                                                 kTakeAwardColumn.width - 400, kLineHeightTwips));
         m_txtPlayerAmount[i] = shownBox(QStringLiteral("txtPlayerAmount"), i, m_picPlayerStatus,
                                         kAmountColumn, top);
         m_txtPlayerAmount[i]->setAlignment(Qt::AlignRight);
@@ -248,20 +230,22 @@ void StatusPanel::buildPlayerList()
 void StatusPanel::buildAddPlayer()
 {
     m_picAddPlayer = raisedPanel(QStringLiteral("picAddPlayer"), m_picTableStatus);
-    auto* title = label(QStringLiteral("Add Player"), m_picAddPlayer, 100, 80, kBoxWidth - 200);
+    auto* title = placedLabel(QString(), QStringLiteral("Add Player"), m_picAddPlayer, 100, 80,
+                              kBoxWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    label(QStringLiteral("Member Number"), m_picAddPlayer, 200, 500, 2000);
-    m_txtNewMember = entryField(QStringLiteral("txtNewMember"), m_picAddPlayer, 7, 2300, 500,
-                                1200);
-    label(QStringLiteral("Name"), m_picAddPlayer, 200, 900, 2000);
-    m_txtNewName = entryField(QStringLiteral("txtNewName"), m_picAddPlayer, kPlayerNameLength,
-                              2300, 900, 2500);
-    m_newMemberMark = MemberMark(label(QString(), m_picAddPlayer, 3550, 500, 1350,
-                                       QStringLiteral("lblNewMemberCheck")),
+    placedLabel(QString(), QStringLiteral("Member Number"), m_picAddPlayer, 200, 500, 2000);
+    m_txtNewMember =
+        placedField(QStringLiteral("txtNewMember"), m_picAddPlayer, 7, 2300, 500, 1200);
+    placedLabel(QString(), QStringLiteral("Name"), m_picAddPlayer, 200, 900, 2000);
+    m_txtNewName = placedField(QStringLiteral("txtNewName"), m_picAddPlayer, kPlayerNameLength,
+                               2300, 900, 2500);
+    m_newMemberMark = MemberMark(placedLabel(QStringLiteral("lblNewMemberCheck"), QString(),
+                                             m_picAddPlayer, 3550, 500, 1350),
                                  m_txtNewName);
-    label(QStringLiteral("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300, 3200);
-    m_txtAddAnswer = entryField(QStringLiteral("txtAddAnswer"), m_picAddPlayer, 1, 3500, 1300,
-                                400);
+    placedLabel(QString(), QStringLiteral("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300,
+                3200);
+    m_txtAddAnswer =
+        placedField(QStringLiteral("txtAddAnswer"), m_picAddPlayer, 1, 3500, 1300, 400);
     for (QLineEdit* f : {m_txtNewMember, m_txtNewName, m_txtAddAnswer})
         f->installEventFilter(this);
     connect(m_txtAddAnswer, &QLineEdit::textChanged, this, &StatusPanel::onAddAnswerChanged);
@@ -272,16 +256,16 @@ void StatusPanel::buildAddPlayer()
 void StatusPanel::buildActInact()
 {
     m_picActInact = raisedPanel(QStringLiteral("picActInact"), m_picTableStatus);
-    auto* title = label(QStringLiteral("Activate/Inactivate Player"), m_picActInact, 100, 80,
-                        kBoxWidth - 200);
+    auto* title = placedLabel(QString(), QStringLiteral("Activate/Inactivate Player"),
+                              m_picActInact, 100, 80, kBoxWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    label(QStringLiteral("Player Number :"), m_picActInact, 200, 500, 2000);
-    m_txtPlayerToChange = entryField(QStringLiteral("txtPlayerToChange"), m_picActInact, 1,
-                                     2300, 500, 400);
-    m_lblChangeThisPlayer = label(QString(), m_picActInact, 200, 900, 3700,
-                                  QStringLiteral("lblChangeThisPlayer"));
-    m_txtChangeAnswer = entryField(QStringLiteral("txtChangeAnswer"), m_picActInact, 1, 4000,
-                                   900, 400);
+    placedLabel(QString(), QStringLiteral("Player Number :"), m_picActInact, 200, 500, 2000);
+    m_txtPlayerToChange =
+        placedField(QStringLiteral("txtPlayerToChange"), m_picActInact, 1, 2300, 500, 400);
+    m_lblChangeThisPlayer = placedLabel(QStringLiteral("lblChangeThisPlayer"), QString(),
+                                        m_picActInact, 200, 900, 3700);
+    m_txtChangeAnswer =
+        placedField(QStringLiteral("txtChangeAnswer"), m_picActInact, 1, 4000, 900, 400);
     m_txtChangeAnswer->setEnabled(false);
     connect(m_txtPlayerToChange, &QLineEdit::textChanged, this,
             &StatusPanel::onPlayerToChangeChanged);
@@ -303,7 +287,8 @@ void StatusPanel::placePanels()
     const int totalTop = m_picPlayerStatus->geometry().bottom() + 1 + twipsToPixels(50);
     const int totalRight = m_picPlayerStatus->geometry().right() + 1;
     m_txtTableTotal->setGeometry(totalRight - twipsToPixels(kAmountColumn.width), totalTop,
-                                 twipsToPixels(kAmountColumn.width), twipsToPixels(kFieldHeight));
+                                 twipsToPixels(kAmountColumn.width),
+                                 twipsToPixels(kLineHeightTwips));
     m_lblTableTotal->move(m_txtTableTotal->x() - twipsToPixels(2100), totalTop);
     for (QFrame* box : {m_picAddPlayer, m_picActInact})
         box->move((width - box->width()) / 2, height - margin - box->height());

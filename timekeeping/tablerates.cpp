@@ -71,24 +71,11 @@ bool storeTableRates(Database& db, const AuditStamp& stamp, int tableNo,
     }
     if (!changes.isEmpty())
         appendAudit(db, stamp, AuditAction::tableRatesChanged,
-                    QStringLiteral("Table %1: %2").arg(tableNo).arg(changes.join(QStringLiteral("; "))));
+                    QStringLiteral("Table %1: %2")
+                        .arg(tableNo)
+                        .arg(changes.join(QStringLiteral("; "))));
     t.commit();
     return true;
-}
-
-QString plainAmountText(Currency amount)
-{
-    const std::int64_t units = amount.units();
-    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units)
-                                              : static_cast<std::uint64_t>(units);
-    const auto scale = static_cast<std::uint64_t>(Currency::kScale);
-    QString text = QString::number(magnitude / scale);
-    QString fraction = QStringLiteral("%1").arg(magnitude % scale, 4, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += QLatin1Char('.') + fraction;
-    return units < 0 ? QLatin1Char('-') + text : text;
 }
 
 Currency amountFieldValue(const QString& text)
@@ -103,20 +90,4 @@ Currency amountFieldValue(const QString& text)
             break;
     }
     return leadingAmount(text.left(end));
-}
-
-std::optional<int> firstDisallowedAmountCharacter(const QString& text)
-{
-    bool point = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            continue;
-        if (c == QLatin1Char('.') && !point) {
-            point = true;
-            continue;
-        }
-        return i;
-    }
-    return std::nullopt;
 }

@@ -30,16 +30,10 @@ bool storeTableRates(Database& db, const AuditStamp& stamp, int tableNo,
 // "1 player $8.00, 2 players $10.00, ..., minimum charge $0.00", for the audit trail.
 QString ratesText(const TableRates& rates);
 
-// An amount as plain number text: no currency sign, no grouping, no trailing zeros
-// (7.5, 8, 0.125).
-QString plainAmountText(Currency amount);
-
 // An amount field's value as Save stores it: the number at the very start of the text,
 // digits with an optional decimal point, kept to four decimals; 0 when the text does not
 // start with one. It has no sign, so "-8" saved before the character check runs stores 0,
 // never a negative rate; "7.5x" stores 7.5.
 Currency amountFieldValue(const QString& text);
 
-// The position of the first character an amount field may not hold: anything but the digits
-// and one decimal point. None when the text passes (an empty text passes).
-std::optional<int> firstDisallowedAmountCharacter(const QString& text);
+

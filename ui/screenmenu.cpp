@@ -3,7 +3,8 @@
 #include <QBoxLayout>
 #include <QMenuBar>
 
-QMenu* addFileMenuWithQuit(QWidget* screen, QBoxLayout* layout, QMenuBar** menuBar)
+QMenu* addFileMenuWithQuit(QWidget* screen, QBoxLayout* layout, QMenuBar** menuBar,
+                           QAction** quitAction)
 {
     auto* bar = new QMenuBar(screen);
     layout->setMenuBar(bar);
@@ -15,5 +16,7 @@ QMenu* addFileMenuWithQuit(QWidget* screen, QBoxLayout* layout, QMenuBar** menuB
     QObject::connect(quit, &QAction::triggered, screen, &QWidget::close);
     if (menuBar)
         *menuBar = bar;
+    if (quitAction)
+        *quitAction = quit;
     return file;
 }

@@ -15,7 +15,9 @@
 #include "app/startup.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/schema.h"
 #include "staff/passwords.h"
+#include "tests/support/oldfiles.h"
 #include "tests/support/testservices.h"
 
 namespace {
@@ -211,7 +213,8 @@ TEST(FirstStart, TheDialogNamesTheFileAndRefusesWhatItCannotKeep)
     fill("txtPasswordAgain", QStringLiteral("LongPassword12"));
     setup.accept();
     EXPECT_EQ(setup.result(), QDialog::Rejected);
-    EXPECT_EQ(dialogs.lastMessageText(), QStringLiteral("Please enter a password of 1 to 10 characters."));
+    EXPECT_EQ(dialogs.lastMessageText(),
+              QStringLiteral("Please enter a password of 1 to 10 characters."));
 
     fill("txtPassword", QStringLiteral("Password12"));
     fill("txtPasswordAgain", QStringLiteral("Password12"));
@@ -241,4 +244,23 @@ TEST(FirstStart, TheDialogNamesTheFileAndRefusesWhatItCannotKeep)
         EXPECT_EQ(dialogs.lastMessageText(), QString::fromLatin1(n.message)) << n.field;
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// An older file is upgraded at the start, and the operator is told so and where the old file
+// is kept; the program then runs on the upgraded file.
+TEST(FirstStart, AnUpgradeAtStartIsToldToTheOperator)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    createFileAtVersion(path, 1, rowsInEveryVersion1Table());
+    ScriptedDialogs dialogs;
+    auto db = openOrCreateDatabase(
+        path, dialogs, [] { return std::optional<FirstStartAnswers>(); }, kFloor);
+    ASSERT_NE(db, nullptr) << dialogs.lastMessageText().toStdString();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.lastMessageTitle(), QStringLiteral("Database Upgraded"));
+    EXPECT_TRUE(dialogs.lastMessageText().contains(
+        QStringLiteral("upgraded from version 1 to version %1").arg(kSchemaVersion)));
+    EXPECT_TRUE(dialogs.lastMessageText().contains(dir.filePath(QStringLiteral("tavoro-v1.mdb"))));
 }

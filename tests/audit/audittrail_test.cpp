@@ -46,7 +46,8 @@ TEST(AuditTrail, TheFileRefusesToChangeOrRemoveARow)
     }
     t.close();
 
-    QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand"));
+    QSqlDatabase plain =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand"));
     {
         plain.setDatabaseName(t.path());
         ASSERT_TRUE(plain.open());

@@ -13,7 +13,10 @@ namespace {
 class AutomaticBackup : public ::testing::Test
 {
 protected:
-    QString folder() const { return QDir(t.database.folder()).filePath(QStringLiteral("backups")); }
+    QString folder() const
+    {
+        return QDir(t.database.folder()).filePath(QStringLiteral("backups"));
+    }
 
     TestServices t;
 };

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include "core/documentoutput.h"
+#include "till/closetill.h"
+#include "till/tillreport.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
 #include "ui/qtreportprinter.h"
@@ -158,4 +160,39 @@ TEST(DocumentOutput, PdfFilesAreRealNumberedAndStayInTheirFolder)
                                               QStringLiteral("../../x"), kDay, kLines);
     EXPECT_EQ(odd.pdfPath, folder + QStringLiteral("receipt-x-2026-12-22.pdf"));
     EXPECT_TRUE(QFile::exists(odd.pdfPath));
+}
+
+// A hall without a printer: the count is stored first, then its report is a file that reads
+// as the report.
+TEST(DocumentOutput, TheTillReportOfAHallWithoutAPrinterIsAReadablePdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TestDatabase database;
+    ManualClock clock(QDateTime(kDay, QTime(18, 30, 5)));
+    ScriptedDialogs dialogs;
+    NoPrinterButPdf printer;
+    Globals globals;
+    ScreenTracker screens;
+    TickGate ticks;
+    Services services{database.db(), clock, dialogs, printer, globals, screens, ticks};
+    globals.businessHeader = QStringLiteral("Cue Club\n");
+    fixtureTill(database.db(), QStringLiteral("A1"), Currency::fromWhole(100));
+    TillCount count;
+    count.tillNumber = QStringLiteral("A1");
+    count.counts = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    count.startingCash = Currency::fromWhole(100);
+    count.cashCounted = cashCount(count.counts);
+    const qint32 n = closeTill(database.db(), clock, count, QString()).recordNumber;
+
+    const TillReportOutput result = outputTillReport(services, n);
+    EXPECT_EQ(result.outcome, ReportOutcome::Printed);
+    ASSERT_EQ(result.output.outcome, DocumentOutput::Outcome::SavedAsPdf)
+        << result.output.error.toStdString();
+    EXPECT_EQ(result.output.pdfPath,
+              database.folder() + QStringLiteral("/reports/till-report-%1-2026-12-22.pdf").arg(n));
+    const QString text = pdfText(result.output.pdfPath);
+    for (const char* line : {"Cue Club", "Till Number = A1", "$100's x 3= $300.00",
+                             "Pennies x 7= $0.07", "Date Closed = 12/22/2026 6:30:05 PM"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
 }

@@ -144,7 +144,8 @@ std::map<QString, QByteArray> withoutSessionFiles(std::map<QString, QByteArray> 
 const FileCase kOpenCases[] = {
     {"text file",
      [](const QString&, const QString& path) {
-         writeBytes(path, QByteArray("these are not the tables you are looking for\n").repeated(200));
+         writeBytes(path,
+                    QByteArray("these are not the tables you are looking for\n").repeated(200));
      },
      Database::OpenStatus::NotADatabase, "is not a Tavoro database"},
     {"empty file", [](const QString&, const QString& path) { writeBytes(path, QByteArray()); },
@@ -201,7 +202,8 @@ const FileCase kOpenCases[] = {
          ourFile(other);
          ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
      }},
-    {"moved away while the program runs", [](const QString&, const QString& path) { ourFile(path); },
+    {"moved away while the program runs",
+     [](const QString&, const QString& path) { ourFile(path); },
      Database::OpenStatus::Ok, "was deleted, moved or replaced", false,
      [](const QString& folder, const QString& path) {
          QFile::rename(path, QDir(folder).filePath(QStringLiteral("elsewhere.mdb")));

@@ -52,7 +52,9 @@ QString everyRow(const QString& path)
             return QStringLiteral("cannot open");
         QSqlQuery tables(db);
         tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                   "AND name NOT LIKE 'sqlite_%' AND name <> 'tblAudit' "
+                                   "AND name NOT LIKE 'sqlite_%' AND name NOT IN ('tblAudit', "
+                                   "'tblRatePeriod', 'tblRatePeriodTable', 'tblPlayerStep', "
+                                   "'tblPostedStep') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';

@@ -2,6 +2,7 @@
 
 #include "data/keyfold.h"
 #include "data/recordset.h"
+#include "tests/support/auditfixtures.h"
 #include "tests/support/testdb.h"
 #include "till/tilllist.h"
 
@@ -30,7 +31,8 @@ TEST(KeyFold, EqualsAndOrdersExactlyAsTheFileDoes)
                                                      "? < ? COLLATE NOCASE"),
                                       {a, b, a, b});
             ASSERT_TRUE(q.next());
-            EXPECT_EQ(sameKey(a, b), q.value(0).toBool()) << a.toStdString() << " " << b.toStdString();
+            EXPECT_EQ(sameKey(a, b), q.value(0).toBool())
+                << a.toStdString() << " " << b.toStdString();
             EXPECT_EQ(compareKeys(a, b) < 0, q.value(1).toBool())
                 << a.toStdString() << " " << b.toStdString();
         }
@@ -88,12 +90,15 @@ TEST(KeyFold, RecordSetSearchesInMemoryAsTheFileDoes)
 TEST(KeyFold, ANewTillTooCloseToAnotherIsRefused)
 {
     TestDatabase t;
-    EXPECT_TRUE(addTill(t.db(), QStringLiteral("bé1"), QStringLiteral("100")).isEmpty());
-    const QString problem = addTill(t.db(), QStringLiteral("BÉ1"), QStringLiteral("100"));
+    EXPECT_TRUE(
+        addTill(t.db(), anyStamp(), QStringLiteral("bé1"), QStringLiteral("100")).isEmpty());
+    const QString problem =
+        addTill(t.db(), anyStamp(), QStringLiteral("BÉ1"), QStringLiteral("100"));
     EXPECT_TRUE(problem.contains(QStringLiteral("differs from Till \"bé1\" only in the case of a "
                                                 "letter outside A to Z")))
         << problem.toStdString();
-    EXPECT_FALSE(addTill(t.db(), QStringLiteral("Bé1"), QStringLiteral("100")).isEmpty())
+    EXPECT_FALSE(
+        addTill(t.db(), anyStamp(), QStringLiteral("Bé1"), QStringLiteral("100")).isEmpty())
         << "the same till to the file";
     EXPECT_EQ(RecordSet::onTable(t.db(), QStringLiteral("tblTill")).recordCount(), 1);
 }

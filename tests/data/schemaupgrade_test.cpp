@@ -120,7 +120,8 @@ TEST(SchemaUpgrade, KeepsEveryRowAndACopyAndSaysSo)
     const QStringList rowsBefore = rowsOf(path, path);
     for (const QString& entry : catalogOf(path)) {
         const QString table = entry.section(u' ', 1, 1);
-        if (entry.startsWith(QLatin1String("table ")) && table != QLatin1String("sqlite_sequence")) {
+        if (entry.startsWith(QLatin1String("table "))
+            && table != QLatin1String("sqlite_sequence")) {
             EXPECT_TRUE(rowsBefore.join(u'\n').contains(table + QStringLiteral(": ")))
                 << "no row in " << table.toStdString();
         }

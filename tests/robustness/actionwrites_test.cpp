@@ -20,6 +20,7 @@
 #include "staff/employeestore.h"
 #include "staff/memberrecords.h"
 #include "till/closetill.h"
+#include "till/tilllist.h"
 #include "tests/support/employeefixtures.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/memberfixtures.h"
@@ -27,6 +28,7 @@
 #include "tests/support/testdb.h"
 #include "timekeeping/layoutstore.h"
 #include "timekeeping/playeractions.h"
+#include "timekeeping/rateperiodstore.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/resettables.h"
 #include "timekeeping/signin.h"
@@ -112,6 +114,33 @@ SaleToPost sale(Currency total, bool tableTime = false, qint16 player = 0)
     s.saleTable = tableTime ? 3 : 0;
     s.salePlayer = player;
     return s;
+}
+
+// A rule limited to tables 2 and 3, at 75 % of their rates.
+RatePeriod happyHour()
+{
+    RatePeriod p;
+    p.name = QStringLiteral("Happy Hour");
+    p.weekdays = 31;
+    p.start = QTime(16, 0);
+    p.end = QTime(18, 0);
+    p.allTables = false;
+    p.tables = {2, 3};
+    p.usePercent = true;
+    p.percent = 75;
+    return p;
+}
+
+// Two rules on file, the second covering tables 2 and 3.
+void twoRules(Database& db)
+{
+    hall(db);
+    RatePeriod late = happyHour();
+    late.name = QStringLiteral("Late");
+    late.allTables = true;
+    late.tables.clear();
+    storeRatePeriod(db, {kSetUp, kBoss}, late);
+    storeRatePeriod(db, {kSetUp, kBoss}, happyHour());
 }
 
 ShownTables shownFloor(int tables)
@@ -253,17 +282,25 @@ const ActionCase kCases[] = {
      {AuditAction::tillCountedDown}},
     {"AddEmployee", 2,
      [](Database& db) { hall(db); },
-     [](Database& db, const Clock& c) { addEmployee(db, boss(c), sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db, const Clock& c) {
+         addEmployee(db, boss(c), sampleEmployee(QStringLiteral("E7")));
+     },
      {AuditAction::employeeAdded}, true},
     {"ChangeEmployee", 2,
-     [](Database& db) { hall(db); addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db) {
+         hall(db);
+         addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7")));
+     },
      [](Database& db, const Clock& c) {
          changeEmployee(db, boss(c), QStringLiteral("E7"),
                         changed(sampleEmployee(QStringLiteral("E8"))));
      },
      {AuditAction::employeeChanged}, true},
     {"DeleteEmployee", 2,
-     [](Database& db) { hall(db); addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7"))); },
+     [](Database& db) {
+         hall(db);
+         addEmployee(db, {kSetUp, kBoss}, sampleEmployee(QStringLiteral("E7")));
+     },
      [](Database& db, const Clock& c) { deleteEmployee(db, boss(c), QStringLiteral("E7")); },
      {AuditAction::employeeDeleted}, true},
     {"AddMember", 1,
@@ -316,10 +353,51 @@ const ActionCase kCases[] = {
          storeTableRates(db, boss(c), 2, rates);
      },
      {AuditAction::tableRatesChanged}, true},
+    {"AddARatePeriod", 4,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock& c) { storeRatePeriod(db, boss(c), happyHour()); },
+     {AuditAction::ratePeriodsChanged}, true},
+    {"ChangeARatePeriod", 5,
+     twoRules,
+     [](Database& db, const Clock& c) {
+         RatePeriod p = loadRateBook(db).periods().at(1);
+         p.tables = {1, 4};
+         p.percent = 50;
+         storeRatePeriod(db, boss(c), p);
+     },
+     {AuditAction::ratePeriodsChanged}, true},
+    {"MoveARatePeriodUp", 3,
+     twoRules,
+     [](Database& db, const Clock& c) {
+         moveRatePeriod(db, boss(c), loadRateBook(db).periods().at(1).id, -1);
+     },
+     {AuditAction::ratePeriodsChanged}, true},
+    {"RemoveARatePeriod", 3,
+     twoRules,
+     [](Database& db, const Clock& c) {
+         removeRatePeriod(db, boss(c), loadRateBook(db).periods().at(1).id);
+     },
+     {AuditAction::ratePeriodsChanged}, true},
     {"SignATillOutAndAssignAnother", 3,
      [](Database& db) { hall(db); fixtureTill(db, QStringLiteral("2")); },
      [](Database& db, const Clock& c) { storeAssignedTill(db, c.now(), QStringLiteral("2")); },
      {AuditAction::tillSignedOut, AuditAction::tillAssigned}},
+    {"AddATill", 2,
+     [](Database& db) { hall(db); },
+     [](Database& db, const Clock& c) {
+         if (const TillChange refused = addTill(db, boss(c), QStringLiteral("9"), "75");
+             !refused.isEmpty())
+             throw DbError(refused);
+     },
+     {AuditAction::settingsChanged}, true},
+    {"RemoveATill", 2,
+     [](Database& db) { hall(db); fixtureTill(db, QStringLiteral("9")); },
+     [](Database& db, const Clock& c) {
+         if (const TillChange refused = removeTill(db, boss(c), QStringLiteral("9"), kTill);
+             !refused.isEmpty())
+             throw DbError(refused);
+     },
+     {AuditAction::settingsChanged}, true},
     {"ChangeSettings", 3,
      [](Database& db) { hall(db); },
      [](Database& db, const Clock& c) {

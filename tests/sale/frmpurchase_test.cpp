@@ -621,6 +621,30 @@ TEST_F(SaleScreen, CheckOverTheAmountDueIsRefused)
     EXPECT_TRUE(screen->isVisible()); // its own box does not close the screen
 }
 
+// The total is in whole cents, and so is every amount taken toward it: a fraction of a
+// cent is refused before it reaches the drawer or the slips.
+TEST_F(SaleScreen, AnAmountPaidBeyondWholeCentsIsRefused)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    for (const char* amount : {"1.005", "0.001", "2.0001"}) {
+        SCOPED_TRACE(amount);
+        t.dialogs.clear();
+        pay("Check", amount);
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Transaction Error"));
+        EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
+            QStringLiteral("Amounts paid are taken in whole cents")));
+        EXPECT_EQ(screen->payment().amountDue(), money(2));
+        EXPECT_EQ(screen->payment().paidCheck(), Currency());
+        EXPECT_EQ(focused(), QStringLiteral("txtAmountPaid"));
+    }
+    t.dialogs.clear();
+    pay("Check", "1.500"); // trailing zeros are whole cents
+    EXPECT_EQ(t.dialogs.count(), 0);
+    EXPECT_EQ(screen->payment().amountDue(), money(0.50));
+}
+
 TEST_F(SaleScreen, AmountFieldTakesDigitsAndOnePoint)
 {
     open();
@@ -924,6 +948,26 @@ TEST_F(SaleScreen, LeavingTheOrderOpenForAPlayer)
     EXPECT_EQ(q.value(1).toInt(), 2);
     EXPECT_EQ(q.value(2).toLongLong(), money(2.50).units());
     EXPECT_FALSE(t.main.calls.contains(QStringLiteral("openDrawer")));
+}
+
+// A tab adds the total the screen would have shown: settled in whole cents.
+TEST_F(SaleScreen, ATabAddsItsTotalInWholeCents)
+{
+    fixtureItem(db(), QStringLiteral("T1"), QStringLiteral("Table snack"), money(10.05));
+    fixturePoolTable(db(), 3);
+    fixturePlayer(db(), 3, 2);
+    fixtureTableInUse(db(), 3, 1, 0);
+    t.globals.currentTaxRate = 7.25;
+    open();
+    sell({{"T1", "1"}});
+    key(Qt::Key_Escape);
+    key(Qt::Key_C);
+    type(QStringLiteral("3"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("2"));
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(openOrderCostOf(db(), 3, 2), money(10.78)); // 10.7786 before it is settled
 }
 
 TEST_F(SaleScreen, OpenOrderPanelFieldRules)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/typedtext.h"
 #include "sale/payment.h"
 #include "tests/support/salefixtures.h"
 
@@ -139,7 +140,8 @@ TEST(Payment, AmountTextIsDigitsWithOnePoint)
         {"1.2.3", false}, {"12a", false},  {"-1", false},   {" 1", false},  {"1,000", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isPaymentAmountText(QString::fromLatin1(c.text)), c.accepted) << c.text;
+        EXPECT_EQ(!firstDisallowedAmountCharacter(QString::fromLatin1(c.text)), c.accepted)
+            << c.text;
     EXPECT_EQ(paymentAmountFromText(QStringLiteral(".")), Currency());
     EXPECT_EQ(paymentAmountFromText(QStringLiteral("10.7786")), Currency::fromUnits(107786));
 }

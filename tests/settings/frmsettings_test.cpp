@@ -43,6 +43,7 @@ protected:
 
     void open()
     {
+        delete screen;
         screen = new frmSettings(t.services, nullptr);
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
         screen->load();
@@ -341,4 +342,26 @@ TEST(SettingsFromTheMainScreen, OpenAfterTheLoginAndChangeTheFloorAtOnce)
     settings->save();
     EXPECT_EQ(f.main().floor().palette().color(QPalette::Window), QColor(200, 100, 50));
     EXPECT_DOUBLE_EQ(f.t.globals.currentTaxRate, 6.0);
+}
+
+TEST_F(SettingsScreen, LeavingWithChangesNotSavedAsksFirst)
+{
+    open();
+    QTest::keyClick(screen, Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible()); // nothing changed: no question
+    EXPECT_EQ(t.dialogs.count(), 0);
+
+    open();
+    const QString before = dumpAllTables(db());
+    find("txtBusinessName")->setText(QStringLiteral("Other Hall"));
+    t.dialogs.answerMessage(DialogButton::No);
+    find<QPushButton>("cmdCancel")->click();
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("The changes to the settings are not saved.\n"
+                             "Leave without saving them?"));
+    EXPECT_TRUE(screen->isVisible());
+    t.dialogs.answerMessage(DialogButton::Yes);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(dumpAllTables(db()), before);
 }

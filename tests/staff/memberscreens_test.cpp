@@ -441,7 +441,8 @@ TEST_F(MemberScreens, AnAccentedMemberNumberIsFoundAndItsNearTwinRefused)
     field(m, 12)->setText(QStringLiteral("zé00001")); // QTest types ASCII only
     QTest::keyClick(field(m, 12), Qt::Key_Return);
     EXPECT_EQ(field(m, 12)->text(), QStringLiteral("zé00001")); // the loaded member's number
-    ASSERT_EQ(field(m, 3)->text(), QStringLiteral("Carter")) << t.dialogs.lastMessageText().toStdString();
+    ASSERT_EQ(field(m, 3)->text(), QStringLiteral("Carter"))
+        << t.dialogs.lastMessageText().toStdString();
     type(m, 3, QStringLiteral("Carver"));
     button(m, "cmdApplyChanges")->click();
     EXPECT_EQ(RecordSet::onTable(t.database.db(), QStringLiteral("tblMember"))

@@ -6,10 +6,12 @@
 
 #include "timekeeping/alarmpanel.h"
 #include "timekeeping/alarms.h"
+#include "tests/support/testdb.h"
 #include "timekeeping/signinpanel.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/salefixtures.h"
+#include "tests/support/scopedtimezone.h"
 #include "tests/support/statusfixtures.h"
 
 namespace {
@@ -72,6 +74,45 @@ TEST(AlarmTime, WholeMinutesCutEachMomentToItsMinute)
     EXPECT_EQ(elapsedWholeMinutes(QDateTime(day, QTime(23, 50, 0)),
                                   QDateTime(day.addDays(1), QTime(0, 20, 0))),
               30);
+}
+
+// A time limit counts real minutes across both clock changes: both times are cut to their
+// minute as real moments, and the stored sign-in time is read as the pricing reads it.
+TEST(AlarmTime, ATimeLimitFiresAfterItsRealMinutesAcrossBothClockChanges)
+{
+    ScopedTimeZone zone("America/New_York");
+    const struct
+    {
+        const char* name;
+        QDate day;
+        int secondsAfterMidnight; // real seconds after 00:00 of that day: the sign-in
+        int limit;
+        int realSecondsToFire;
+    } cases[] = {
+        // The clocks go back at 02:00 daylight time to 01:00 standard time.
+        {"In at 01:50 daylight time, 30 minutes", QDate(2027, 11, 7), 110 * 60, 30, 30 * 60},
+        {"In at 01:10 standard time, 60 minutes", QDate(2027, 11, 7), 130 * 60, 60, 60 * 60},
+        {"In at 00:30 daylight time, 120 minutes", QDate(2027, 11, 7), 30 * 60, 120, 120 * 60},
+        {"In at 01:59:30 daylight time, 1 minute", QDate(2027, 11, 7), 119 * 60 + 30, 1, 30},
+        // The clocks go forward at 02:00 standard time to 03:00 daylight time.
+        {"In at 01:40 standard time, 30 minutes", QDate(2027, 3, 14), 100 * 60, 30, 30 * 60},
+        {"In at 01:59:45 standard time, 1 minute", QDate(2027, 3, 14), 119 * 60 + 45, 1, 15},
+        {"In at 03:05 daylight time, 30 minutes", QDate(2027, 3, 14), 125 * 60, 30, 30 * 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase database;
+        Database& db = database.db();
+        fixturePoolTable(db, 1);
+        const QDateTime in = QDateTime(c.day, QTime(0, 0)).addSecs(c.secondsAfterMidnight);
+        fixtureTimeAlarm(db, 1, in, c.limit);
+        int fired = -1;
+        for (int s = 0; s <= (c.limit + 2) * 60 && fired < 0; s += 5) {
+            if (reachedAlarm(db, in.addSecs(s), 1, Currency()) == ReachedAlarm::TimeLimit)
+                fired = s;
+        }
+        EXPECT_EQ(fired, c.realSecondsToFire) << "signed in at " << in.toString().toStdString();
+    }
 }
 
 TEST(AlarmTest, TimeLimitIsTestedBeforeTheCostLimit)

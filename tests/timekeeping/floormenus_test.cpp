@@ -41,7 +41,8 @@ TEST(ResetTablesMenu, AsksFirstNamingWhatWillBeLostAndYesEmptiesEveryTable)
     busyHall(f);
     f.main().showTableStatus(1);
     bool statusOpenWhileAsked = false;
-    f.t.dialogs.setOnShow([&](const ShownBox&) { statusOpenWhileAsked = f.main().status().isShown(); });
+    f.t.dialogs.setOnShow(
+        [&](const ShownBox&) { statusOpenWhileAsked = f.main().status().isShown(); });
     f.t.dialogs.answerMessage(DialogButton::Yes);
 
     f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger();

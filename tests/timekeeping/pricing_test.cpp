@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <map>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "sale/posting.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/salefixtures.h"
+#include "tests/support/scopedtimezone.h"
 #include "tests/support/testservices.h"
 #include "timekeeping/playeractions.h"
 #include "timekeeping/pricing.h"
@@ -20,30 +19,6 @@
 #include "ui/moneytext.h"
 
 namespace {
-
-// Runs the test in a time zone with daylight saving time and puts the old one back.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_old.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_old);
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
 
 // What happens at the table, in order, from the moment it is signed in.
 struct Step

@@ -359,6 +359,25 @@ TEST_F(StatusPanelTest, WholeTableHandsTheSumOfActiveAndPausedPlayersToTheSale)
     EXPECT_EQ(rowCount(f.db(), QStringLiteral("tblPlayer")), 2); // only the posted sale settles
 }
 
+// T sells the table time up to the key, the last part of a minute included: seven players
+// at $20 an hour for 60 minutes 59 seconds, the summary having accrued every minute.
+TEST_F(StatusPanelTest, TheHandOffBillsTheTimeUpToTheKey)
+{
+    signIn(7);
+    fixtureRates(f.db(), 2, {20.0});
+    for (int m = 0; m < 60; ++m) {
+        f.t.clock.advanceSeconds(60);
+        f.main().buildSummary();
+    }
+    f.t.clock.advanceSeconds(59);
+    open();
+    f.type(QStringLiteral("T"));
+    EXPECT_FALSE(status().isShown());
+    // Seven times 20 x 3659 / (7 x 3600), each rounded once: $20.33, not the $20.00 of the
+    // last minute's accrual.
+    EXPECT_EQ(saleTableTimeLine(), QStringLiteral("Table 2 Table Time = 20.328"));
+}
+
 TEST_F(StatusPanelTest, ADigitWhoseRowIsNotShownDoesNothing)
 {
     signIn(2);

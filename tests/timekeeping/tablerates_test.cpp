@@ -4,23 +4,9 @@
 #include "tests/support/auditfixtures.h"
 #include "tests/support/testdb.h"
 #include "timekeeping/tablerates.h"
+#include "ui/moneytext.h"
 
 namespace {
-
-TEST(PlainAmountText, DropsTrailingZerosSignsAndGrouping)
-{
-    const struct
-    {
-        Currency amount;
-        const char* text;
-    } cases[] = {
-        {Currency::fromCents(750), "7.5"},  {Currency::fromWhole(8), "8"},
-        {Currency(), "0"},                  {Currency::fromUnits(1250), "0.125"},
-        {Currency::fromWhole(12345), "12345"}, {Currency::fromUnits(-75000), "-7.5"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(plainAmountText(c.amount), c.text);
-}
 
 TEST(AmountCharacterCheck, FindsTheFirstCharacterNotAllowed)
 {
@@ -57,7 +43,7 @@ TEST(TableRates, RoundTripTheTenAmountsByOrdinalAndTheColour)
     const TableRates again = *loadTableRates(t.db(), 2);
     EXPECT_EQ(again.amounts, rates.amounts);
     EXPECT_EQ(again.color, 0x123456);
-    EXPECT_EQ(plainAmountText(again.amounts[7]), "7.5");
+    EXPECT_EQ(plainNumberText(again.amounts[7]), "7.5");
     EXPECT_EQ(loadTableRates(t.db(), 1)->amounts[0], Currency::fromWhole(8));
 }
 

@@ -71,6 +71,7 @@ TEST(PlainNumberText, DropsTrailingZerosAndGrouping)
         {75000, "7.5"},   {80000, "8"},          {667, "0.0667"}, {0, "0"},
         {-22500, "-2.25"}, {-5, "-0.0005"},      {123456780000, "12345678"},
         {std::numeric_limits<std::int64_t>::min(), "-922337203685477.5808"},
+        {7500000, "750"},  {1250, "0.125"},      {123450000, "12345"}, {-75000, "-7.5"},
     };
     for (const MoneyCase& c : cases)
         EXPECT_EQ(plainNumberText(Currency::fromUnits(c.units)), QString::fromUtf8(c.text));
