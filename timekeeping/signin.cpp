@@ -7,6 +7,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "timekeeping/pricing.h"
 
 TableState tableState(Database& db, int tableNo)
 {
@@ -53,6 +54,7 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
                  {tableNo, i + 1, columnText(players[i].memberID.trimmed()),
                   columnText(players[i].name.trimmed()), timeIn, timeIn});
     }
+    openSteps(db, tableNo, fromStoredDateTime(timeIn), StepReason::signedIn);
     tx.commit();
     return SignInOutcome::Stored;
 }

@@ -15,12 +15,10 @@
 #include "core/tablechanges.h"
 #include "data/clock.h"
 #include "data/dberror.h"
-#include "data/transaction.h"
 #include "data/typedtext.h"
 #include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
-#include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
@@ -445,39 +443,24 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
 void StatusPanel::quickToggle(bool pauseActive)
 {
     const int tableNo = m_tableNo;
-    const QList<StatusPlayer> players = m_status.players;
-    std::optional<ToggleOutcome> last;
+    QList<int> toChange;
+    for (const StatusPlayer& p : m_status.players) {
+        if (p.active == pauseActive)
+            toChange << p.playerNo;
+    }
+    QuickToggleOutcome outcome;
     try {
-        // Q and S are one action: every player changes, or none does. After each player
-        // the table time is accrued as the summary rebuild after a single toggle would, so
-        // the charges come out as for that player's own P.
-        Transaction transaction(m_services.db);
-        for (const StatusPlayer& p : players) {
-            if (p.active != pauseActive)
-                continue;
-            const ToggleOutcome outcome =
-                ::togglePlayer(m_services.db, m_services.clock, tableNo, p.playerNo);
-            if (!outcome.found) {
-                m_services.dialogs.warn(m_floor,
-                                        QStringLiteral("No player on file: Player %1 on table %2.")
-                                            .arg(p.playerNo)
-                                            .arg(tableNo),
-                                        QStringLiteral("Error"));
-                last.reset();
-                break;
-            }
-            accrueTableTime(m_services.db, m_services.clock);
-            last = outcome;
-        }
-        if (last)
-            transaction.commit();
+        outcome = ::quickToggle(m_services.db, m_services.clock, tableNo, toChange);
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
         closeActInact();
         showTableStatus(tableNo);
         return;
     }
-    if (!last) {
+    if (outcome.missingPlayer != 0)
+        m_services.dialogs.warn(m_floor, playerNotOnFileText(tableNo, outcome.missingPlayer),
+                                QStringLiteral("Error"));
+    if (!outcome.changed) {
         showTableStatus(tableNo);
         return;
     }
@@ -496,10 +479,7 @@ bool StatusPanel::togglePlayer(int tableNo, int playerNo)
         return false;
     }
     if (!outcome.found) {
-        m_services.dialogs.warn(m_floor,
-                                QStringLiteral("No player on file: Player %1 on table %2.")
-                                    .arg(playerNo)
-                                    .arg(tableNo),
+        m_services.dialogs.warn(m_floor, playerNotOnFileText(tableNo, playerNo),
                                 QStringLiteral("Error"));
         closeActInact();
         return false;
