@@ -311,6 +311,26 @@ QStringList serverTrigger(const QString& statement)
                      m.captured(4).toLower(), function)};
 }
 
+// SQLite's IS between two values (equal, or both NULL) is the server's IS NOT DISTINCT FROM;
+// IS NOT likewise IS DISTINCT FROM. IS [NOT] NULL / TRUE / FALSE stay as they are.
+QString nullSafeEquality(const QString& part)
+{
+    static const QRegularExpression is(
+        QStringLiteral("\\bIS(\\s+NOT)?\\s+(?!(NULL|TRUE|FALSE|DISTINCT|NOT)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = is.globalMatch(part); it.hasNext();) {
+        const auto m = it.next();
+        out += part.mid(last, m.capturedStart() - last);
+        out += m.capturedLength(1) > 0 ? QStringLiteral("IS DISTINCT FROM ")
+                                       : QStringLiteral("IS NOT DISTINCT FROM ");
+        last = m.capturedEnd();
+    }
+    out += part.mid(last);
+    return out;
+}
+
 } // namespace
 
 QString serverStatement(const QString& sql)
@@ -325,7 +345,7 @@ QString serverStatement(const QString& sql)
     }
     bool first = true;
     return outsideLiterals(sql, [&first](const QString& part) {
-        const QString lowered = scalarMinMax(lowerQuotedNames(part));
+        const QString lowered = nullSafeEquality(scalarMinMax(lowerQuotedNames(part)));
         if (!first)
             return lowered;
         first = false;

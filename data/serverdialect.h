@@ -14,7 +14,8 @@
 
 // A statement as the program writes it, in the server's spelling: quoted names lowered,
 // "SELECT * FROM tblX" as the schema's columns, scalar max()/min() of several values as
-// greatest()/least(), INSERT OR IGNORE as INSERT ... ON CONFLICT DO NOTHING.
+// greatest()/least(), INSERT OR IGNORE as INSERT ... ON CONFLICT DO NOTHING, a IS b (equal or
+// both NULL) as a IS NOT DISTINCT FROM b.
 QString serverStatement(const QString& sql);
 
 // The server's form of schema statements written for the file (data/schema.sql and the
