@@ -616,7 +616,8 @@ void frmPurchase::confirmed()
     SaleToPost sale;
     sale.purchaseID = m_purchaseID;
     sale.till = m_services.globals.assignedTill;
-    sale.taxRate = m_services.globals.currentTaxRate;
+    // The rate the shown total was worked out with, should the settings change meanwhile.
+    sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
     sale.paidCash = m_payment.paidCash();
     sale.paidCheck = m_payment.paidCheck();

@@ -109,7 +109,9 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
     Transaction t(db);
     // The head-count changes: every running interval of the table ends here at the old
     // count, the pausing player's among them, and the others go on from now.
-    closeRunningIntervals(db, tableNo, now);
+    closeRunningIntervals(db, tableNo, now,
+                          wasActive ? StepReason::paused : StepReason::playerResumed,
+                          wasActive ? playerNo : 0);
     if (wasActive) {
         db.write(QStringLiteral("UPDATE tblPlayer SET active = 0, timeinactive = ?, "
                                 "intervalBilled = 0 WHERE tableNo = ? AND playerNo = ?"),
@@ -124,7 +126,9 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
         db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1, "
                                 "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
                  {tableNo});
+        openSteps(db, tableNo, now, StepReason::resumed, playerNo);
     }
+    repriceOpenSteps(db, tableNo, now);
     outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.found = true;
@@ -219,7 +223,7 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     const QDateTime now = clock.now();
     const QString nowText = storedDateTime(now);
     // One more at the table: the others' intervals end here at the old count.
-    closeRunningIntervals(db, tableNo, now);
+    closeRunningIntervals(db, tableNo, now, StepReason::joined);
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
              {tableNo, playerNo, columnText(memberID.trimmed()), columnText(name.trimmed()),
@@ -227,6 +231,8 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
+    openSteps(db, tableNo, now, StepReason::signedIn, playerNo);
+    repriceOpenSteps(db, tableNo, now);
     outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.added = true;

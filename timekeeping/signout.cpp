@@ -59,7 +59,7 @@ bool signOutTableTime(Database& db, const QDateTime& now, int tableNo, int playe
         player.finish();
         // One fewer active: the others' running intervals end here at the old count.
         if (wasActive)
-            closeRunningIntervals(db, tableNo, now);
+            closeRunningIntervals(db, tableNo, now, StepReason::left, playerNo);
         db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
                  {tableNo, playerNo});
         db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
@@ -67,6 +67,8 @@ bool signOutTableTime(Database& db, const QDateTime& now, int tableNo, int playe
                            : QStringLiteral("UPDATE tblPoolTable SET playersInactive = "
                                             "playersInactive - 1 WHERE tableNo = ?"),
                  {tableNo});
+        if (wasActive)
+            repriceOpenSteps(db, tableNo, now);
         return true;
     }
     db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ?"), {tableNo});
