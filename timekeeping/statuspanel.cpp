@@ -705,12 +705,12 @@ void StatusPanel::addThePlayer()
 
 bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)
 {
-    const int code = keyCode(*key);
-    if (code == KeyCode::kEscape) {
+    const int code = key->key();
+    if (code == Qt::Key_Escape) {
         closeAddPlayer();
         return true;
     }
-    const bool next = code == KeyCode::kEnter || code == KeyCode::kDown;
+    const bool next = code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Down;
     if (watched == m_txtNewMember && next) {
         m_txtNewName->setFocus();
         return true;
@@ -720,11 +720,11 @@ bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)
         m_txtAddAnswer->selectAll(); // an answer left from "N" is typed over
         return true;
     }
-    if (code == KeyCode::kUp && watched == m_txtNewName) {
+    if (code == Qt::Key_Up && watched == m_txtNewName) {
         m_txtNewMember->setFocus();
         return true;
     }
-    if (code == KeyCode::kUp && watched == m_txtAddAnswer) {
+    if (code == Qt::Key_Up && watched == m_txtAddAnswer) {
         m_txtNewName->setFocus();
         return true;
     }
