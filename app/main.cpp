@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "core/autobackup.h"
 #include "core/services.h"
+#include "core/settings.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "ui/qtdialogs.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtReportPrinter printer;
     Globals globals;
+    globals.workstation = thisWorkstationName();
     ScreenTracker screens;
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
 

@@ -189,6 +189,10 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 5->6: rate periods by day and hour, and each player's charge history",
          {QString::fromLatin1(kRatePeriodV6), QString::fromLatin1(kRatePeriodTableV6),
           QString::fromLatin1(kPlayerStepV6), QString::fromLatin1(kPostedStepV6)}},
+        {7,
+         "Upgrade: 6->7: each table records the workstation that signed it in",
+         {QStringLiteral("ALTER TABLE tblPoolTable ADD COLUMN signedInAt TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

@@ -63,8 +63,12 @@ QString everyRow(const QString& path)
                       + QStringLiteral(" ORDER BY rowid"));
             while (rows.next()) {
                 const QSqlRecord r = rows.record();
-                for (int i = 0; i < r.count(); ++i)
+                for (int i = 0; i < r.count(); ++i) {
+                    // Added by a later step: not there before, and the same in every row.
+                    if (r.fieldName(i) == QLatin1String("signedInAt"))
+                        continue;
                     text += r.fieldName(i) + u'=' + rows.value(i).toString() + u' ';
+                }
                 text += u'\n';
             }
         }

@@ -216,7 +216,10 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (it.key() == QLatin1String("tblPoolTableSettings"))
             continue;
-        EXPECT_EQ(rowsOf(db, it.key(), {QStringLiteral("intervalBilled")}), it.value())
+        // Left out: the columns this step and the later ones add.
+        EXPECT_EQ(rowsOf(db, it.key(), {QStringLiteral("intervalBilled"),
+                                        QStringLiteral("signedInAt")}),
+                  it.value())
             << it.key().toStdString();
     }
 

@@ -107,8 +107,12 @@ TEST(TillCount, FullExampleFiguresResultsAndDeposit)
     EXPECT_EQ(f.startingCash, money("100"));
     EXPECT_EQ(f.totalSales, money("350"));
 
-    const CountResults r = countResults(money("348"), money("40"), money("60"),
-                                        till.startingCash, till.systemTotal());
+    TillCount count;
+    count.cashCounted = money("348");
+    count.checksCounted = money("40");
+    count.creditCounted = money("60");
+    count.startingCash = till.startingCash;
+    const CountResults r = countResults(count, till.systemTotal());
     EXPECT_EQ(r.tillCounted, money("448"));
     EXPECT_EQ(r.lessStarting, money("100"));
     EXPECT_EQ(r.salesCounted, money("348"));
