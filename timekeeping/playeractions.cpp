@@ -37,7 +37,7 @@ const StatusPlayer* TableStatus::player(int playerNo) const
     return nullptr;
 }
 
-TableStatus readTableStatus(Database& db, int tableNo)
+TableStatus readTableStatus(Database& db, int tableNo, const QDateTime& at)
 {
     TableStatus status;
     status.tableNo = tableNo;
@@ -80,6 +80,8 @@ TableStatus readTableStatus(Database& db, int tableNo)
                                Criteria::eq(QStringLiteral("tableNo"), tableNo));
         if (!rates.eof())
             status.currentRate = rates.field(status.playersActive).toCurrency();
+        if (at.isValid() && status.currentRate)
+            status.currentRate = rateInForce(db, tableNo, QString(), at).hourlyRate;
     }
     return status;
 }

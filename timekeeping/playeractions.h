@@ -42,7 +42,9 @@ struct TableStatus
     const StatusPlayer* player(int playerNo) const;
 };
 
-TableStatus readTableStatus(Database& db, int tableNo);
+// With a moment given, the current rate is the one in force then for a player who is not a
+// member: a rate period's when one is, else the table's own.
+TableStatus readTableStatus(Database& db, int tableNo, const QDateTime& at = QDateTime());
 
 // The current rate as shown: money text + "/Hour", or a dash while every player is paused,
 // since no rate applies then.

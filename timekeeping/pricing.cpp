@@ -70,9 +70,29 @@ struct AccrualGroup
     Currency price;     // the whole interval from timeActive up to now
     bool restart = false; // close the interval at now and start the next one there
     int playerNo = 0;   // 0: every active player of the table with this start
-    qint64 seconds = 0;
+    qint64 seconds = 0; // of the open step's part
     int headCount = 0;
+    Currency share;     // of the open step's part
+    // Cut where a rate period starts or ends: the open step ends at stepTo with stepPrice;
+    // the running interval goes on from newStart having billed live.
+    Currency stepPrice;
+    QString stepTo;
+    std::optional<Currency> live;
+    QString newStart;
+};
+
+// A piece after a cut, a new step for each player of its group.
+struct PieceStep
+{
+    const AccrualGroup* group;
+    int k;
+    QString from;
+    QString to;
+    QString reason;
+    QString periodName;
     Currency share;
+    qint64 seconds;
+    Currency amount;
 };
 
 // How one interval start reads at this moment.
@@ -108,17 +128,36 @@ QJsonValue jsonText(const QString& text)
 // grows by what his interval bills beyond what it billed before (never less than nothing,
 // should the clock have gone back); a restarted interval begins at now with nothing billed.
 // Returns whether every player billed had his open step.
-bool storeAccruals(Database& db, const QList<AccrualGroup>& groups, const QString& now)
+bool storeAccruals(Database& db, const QList<AccrualGroup>& groups,
+                   const QList<PieceStep>& pieces, const QString& now)
 {
     QJsonArray rows;
     for (const AccrualGroup& g : groups) {
         rows.append(QJsonArray{g.tableNo, jsonText(g.timeActive),
                                static_cast<qint64>(g.price.units()), g.restart ? 1 : 0,
                                g.playerNo, g.seconds, g.headCount,
-                               static_cast<qint64>(g.share.units())});
+                               static_cast<qint64>(g.share.units()),
+                               static_cast<qint64>(g.stepPrice.units()), jsonText(g.stepTo),
+                               g.live ? QJsonValue(static_cast<qint64>(g.live->units()))
+                                      : QJsonValue(),
+                               jsonText(g.newStart)});
     }
-    const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    const auto compact = [](const QJsonArray& a) {
+        return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+    };
+    const QString json = compact(rows);
     const int steps = db.write(stepAccrualStatement(db), {now, json});
+    if (!pieces.isEmpty()) {
+        QJsonArray added;
+        for (const PieceStep& p : pieces) {
+            added.append(QJsonArray{p.group->tableNo, jsonText(p.group->timeActive),
+                                    p.group->playerNo, p.k, p.from, p.to, p.reason,
+                                    p.periodName.isNull() ? QStringLiteral("") : p.periodName,
+                                    p.group->headCount, static_cast<qint64>(p.share.units()),
+                                    p.seconds, static_cast<qint64>(p.amount.units())});
+        }
+        db.write(stepPiecesStatement(db), {compact(added)});
+    }
     const int players = db.write(accrualStatement(db), {now, json});
     return steps == players;
 }
@@ -151,6 +190,33 @@ Currency rateOfPiece(const RateBook& book, int period, const HourlyRates& own, i
 QString periodNameOf(const RateBook& book, int period)
 {
     return period < 0 ? QString() : book.periods().at(period).name;
+}
+
+QString textAtMoment(qint64 moment)
+{
+    return storedDateTime(QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime));
+}
+
+// A moment as stored local time. Reading the time zone is costly and the tables of a hall
+// are cut at the same few moments, so each is worked out once per accrual.
+class MomentTexts
+{
+public:
+    QString at(qint64 moment)
+    {
+        auto it = m_known.constFind(moment);
+        if (it == m_known.constEnd())
+            it = m_known.insert(moment, textAtMoment(moment));
+        return *it;
+    }
+
+private:
+    QHash<qint64, QString> m_known;
+};
+
+QString nowTextOf(const QDateTime& now)
+{
+    return storedDateTime(now);
 }
 
 // Why the piece after `before` began.
@@ -372,6 +438,9 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
     players.finish();
 
     QList<AccrualGroup> groups;
+    QList<PieceStep> cuts;
+    MomentTexts texts;
+    QList<qsizetype> cutGroupOf; // the group each cut belongs to, by index
     // Reading a local time through the time zone is costly; most groups share their start.
     QHash<QString, IntervalStart> starts;
     QHash<QString, WallClock> clocks;
@@ -397,19 +466,46 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
                 pieces.append({start->fromSeconds, nowSeconds, -1});
             }
         }
-        if (pieces.size() > 1 || g.restart) {
+        if (g.restart) {
             cutIntervals(db, g, pieces, book, table.rates, now);
             continue;
         }
+        const auto rateOf = [&](const PricedPiece& piece) {
+            return rateOfPiece(book, piece.period, table.rates, g.headCount);
+        };
         const int period = pieces.isEmpty() ? -1 : pieces.first().period;
         const Currency rate = rateOfPiece(book, period, table.rates, g.headCount);
-        g.seconds = pieces.isEmpty() ? 0 : nowSeconds - start->fromSeconds;
-        g.price = intervalPrice(rate, g.headCount, g.seconds);
+        g.seconds = pieces.isEmpty() ? 0 : pieces.first().to - pieces.first().from;
+        g.stepPrice = intervalPrice(rate, g.headCount, g.seconds);
         g.share = intervalPrice(rate, g.headCount, 3600);
+        g.price = g.stepPrice;
+        if (pieces.size() > 1) {
+            g.stepTo = texts.at(pieces.first().to);
+            for (qsizetype i = 1; i < pieces.size(); ++i) {
+                const PricedPiece& piece = pieces.at(i);
+                const Currency pieceRate = rateOf(piece);
+                const Currency amount =
+                    intervalPrice(pieceRate, g.headCount, piece.to - piece.from);
+                g.price += amount;
+                cuts.append({nullptr, static_cast<int>(i), texts.at(piece.from),
+                             i + 1 < pieces.size() ? texts.at(piece.to) : nowTextOf(now),
+                             cutReason(book, pieces.at(i - 1).period, piece.period),
+                             periodNameOf(book, piece.period),
+                             intervalPrice(pieceRate, g.headCount, 3600), piece.to - piece.from,
+                             amount});
+                cutGroupOf.append(groups.size());
+                if (i + 1 == pieces.size()) {
+                    g.live = amount;
+                    g.newStart = texts.at(piece.from);
+                }
+            }
+        }
         groups.append(g);
     }
+    for (qsizetype i = 0; i < cuts.size(); ++i)
+        cuts[i].group = &groups.at(cutGroupOf.at(i));
     const QString nowText = storedDateTime(now);
-    if (!groups.isEmpty() && !storeAccruals(db, groups, nowText))
+    if (!groups.isEmpty() && !storeAccruals(db, groups, cuts, nowText))
         repairOpenSteps(db, tableNo, nowText);
     tx.commit();
 }

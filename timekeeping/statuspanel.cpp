@@ -19,6 +19,7 @@
 #include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
@@ -121,7 +122,7 @@ void StatusPanel::followChange(int tableNo)
         return;
     closeActInact();
     try {
-        display(readTableStatus(m_services.db, m_tableNo));
+        display(readTableStatus(m_services.db, m_tableNo, m_services.clock.now()));
     } catch (const DbError& e) {
         // Told once the announcement is over; a follower opens no box.
         QMetaObject::invokeMethod(
@@ -173,6 +174,8 @@ void StatusPanel::buildPanel()
     m_txtTableTotal->setReadOnly(true);
     m_txtTableTotal->setFocusPolicy(Qt::NoFocus);
     m_txtTableTotal->setAlignment(Qt::AlignRight);
+    m_history = new PlayerHistoryBox(m_picTableStatus);
+    usePanelColors(m_history);
     m_picTableStatus->hide();
 }
 
@@ -290,6 +293,7 @@ void StatusPanel::placePanels()
     m_lblTableTotal->move(m_txtTableTotal->x() - twipsToPixels(2100), totalTop);
     for (QFrame* box : {m_picAddPlayer, m_picActInact})
         box->move((width - box->width()) / 2, height - margin - box->height());
+    m_history->setGeometry(margin, height / 4, std::max(margin, width - 2 * margin), height / 2);
 }
 
 void StatusPanel::setListHeight(int rows)
@@ -331,7 +335,7 @@ void StatusPanel::clearRow(int row)
 void StatusPanel::showTableStatus(int tableNo)
 {
     try {
-        display(readTableStatus(m_services.db, tableNo));
+        display(readTableStatus(m_services.db, tableNo, m_services.clock.now()));
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
     }
@@ -371,6 +375,8 @@ void StatusPanel::display(TableStatus status)
 
 void StatusPanel::closeTableStatus()
 {
+    m_history->hide();
+    m_prefix = 0;
     closeActInact();
     closeAddPlayer();
     for (int i = 1; i <= kRows; ++i)
@@ -409,8 +415,17 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
         }
         return false; // the boxes' fields take their own keys
     }
+    if (m_history->isVisible()) {
+        m_history->hide(); // any key closes the history
+        return true;
+    }
     if (!isPlainKey(key))
         return false;
+    if (m_prefix != 0) {
+        const int prefix = m_prefix;
+        m_prefix = 0;
+        return prefixKey(prefix, code);
+    }
     if (const int digit = digitOfKeyCode(code); digit >= 1) {
         signOutPlayer(digit);
         return true;
@@ -434,10 +449,39 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
     case letter('T'):
         signOutTable();
         break;
+    case letter('D'):
+        m_prefix = code; // D and a player's digit: his history
+        break;
     default:
         break; // any other key does nothing, and never reaches the floor below
     }
     return true;
+}
+
+bool StatusPanel::prefixKey(int prefix, int code)
+{
+    const int digit = digitOfKeyCode(code);
+    if (prefix == letter('D') && digit >= 1)
+        showHistory(digit);
+    return true; // anything else after the first key drops it
+}
+
+void StatusPanel::showHistory(int playerNo)
+{
+    if (!m_status.player(playerNo))
+        return; // no row shows that number
+    QList<ChargeStep> steps;
+    try {
+        // Up to the key, as the hand-off does, so the sum is his table time now.
+        accrueTable(m_services.db, m_tableNo, m_services.clock.now());
+        steps = chargeHistory(m_services.db, m_tableNo, playerNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    display(readTableStatus(m_services.db, m_tableNo, m_services.clock.now()));
+    placePanels();
+    m_history->showSteps(m_tableNo, playerNo, steps);
 }
 
 void StatusPanel::quickToggle(bool pauseActive)
