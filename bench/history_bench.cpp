@@ -371,9 +371,10 @@ void years(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(AddMember)->Apply(years)->Iterations(101);
-BENCHMARK(CloseTill)->Apply(years)->Iterations(101);
 BENCHMARK(ReprintRecentList)->Apply(years)->Iterations(51);
 BENCHMARK(ReprintGetAllRecords)->Apply(years)->Iterations(21);
+// After the reprint lists, which would otherwise list the tills it closes.
+BENCHMARK(CloseTill)->Apply(years)->Iterations(101);
 BENCHMARK(OpenMemberList)->Apply(years)->Iterations(31);
 BENCHMARK(StartUp)->Apply(years)->Iterations(5);
 BENCHMARK(OpenFile)->Apply(years)->Iterations(5);
