@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "timekeeping/playeractions.h"
@@ -197,6 +199,12 @@ struct NumberCase
     QList<int> openOrdersFor;
     int expected; // 0: refused
 };
+
+// The case's name where GoogleTest shows the parameter.
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const NumberCase kNumberCases[] = {
     {"FirstFreeAfterASignIn", {1, 2, 3}, {}, 4},
