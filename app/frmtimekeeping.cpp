@@ -22,6 +22,7 @@
 #include "journal/frmsalesjournal.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
+#include "timekeeping/frmrateperiods.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
@@ -285,6 +286,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
     action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
+    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), QStringLiteral("Rate Periods"),
+           QKeySequence(), &frmTimeKeeping::onRatePeriods);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
     action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
@@ -553,6 +556,12 @@ void frmTimeKeeping::onTillManagement()
 void frmTimeKeeping::onSalesJournal()
 {
     openSalesJournal(m_services, this);
+}
+
+void frmTimeKeeping::onRatePeriods()
+{
+    if (const Access access = authorize(m_services, this, Right::tableManagement))
+        openRatePeriods(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::onSettings()
