@@ -20,6 +20,7 @@
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "journal/frmsalesjournal.h"
+#include "reports/frmreports.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmemployee.h"
@@ -288,6 +289,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(), &frmTimeKeeping::onSettings);
     action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
+    action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Reports"),
+           QKeySequence(), &frmTimeKeeping::onReports);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -558,6 +561,12 @@ void frmTimeKeeping::onSettings()
 {
     if (const Access access = authorize(m_services, this, Right::settings))
         openSettings(m_services, this, access.empid);
+}
+
+void frmTimeKeeping::onReports()
+{
+    if (authorize(m_services, this, Right::settings))
+        openReports(m_services, this);
 }
 
 void frmTimeKeeping::onAuditTrail()

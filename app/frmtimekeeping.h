@@ -104,6 +104,7 @@ private:
     void onSalesJournal();
     void onSettings();
     void onAuditTrail();
+    void onReports();
     void onAddMember();
     void onLookupMember();
     void onResetTables();

@@ -24,6 +24,7 @@ struct LineToPost
     QString itemID;
     double quantity;
     qlonglong linePrice;
+    bool isTable;
     qint64 itemRow; // 0: no item on file (the table-time line among them)
     QString description;
     int stock;
@@ -33,15 +34,16 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
 {
     QList<LineToPost> lines;
     QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
-                                         "i.rowid, i.itemDescription, i.quantityInStock "
+                                         "o.isTable, i.rowid, i.itemDescription, i.quantityInStock "
                                          "FROM tblOpenOrders o LEFT JOIN tblItem i "
                                          "ON o.isTable = 0 AND i.itemID = o.itemID "
                                          "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
                           {purchaseID});
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
-                      q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
-                      q.value(5).toInt()});
+                      q.value(3).toLongLong() != 0,
+                      q.value(4).isNull() ? 0 : q.value(4).toLongLong(), q.value(5).toString(),
+                      q.value(6).toInt()});
     return lines;
 }
 
@@ -64,8 +66,9 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
             }
         }
         db.write(QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
-                                "linePrice) VALUES (?, ?, ?, ?)"),
-                 {transactionID, line.itemID, line.quantity, line.linePrice});
+                                "linePrice, isTable) VALUES (?, ?, ?, ?, ?)"),
+                 {transactionID, line.itemID, line.quantity, line.linePrice,
+                  line.isTable ? 1 : 0});
     }
 }
 

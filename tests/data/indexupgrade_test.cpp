@@ -63,8 +63,13 @@ QString everyRow(const QString& path)
                       + QStringLiteral(" ORDER BY rowid"));
             while (rows.next()) {
                 const QSqlRecord r = rows.record();
-                for (int i = 0; i < r.count(); ++i)
+                for (int i = 0; i < r.count(); ++i) {
+                    // A later step marks the sold lines; the version-3 file had no such column.
+                    if (tables.value(0).toString() == QLatin1String("tblLineItem")
+                        && r.fieldName(i) == QLatin1String("isTable"))
+                        continue;
                     text += r.fieldName(i) + u'=' + rows.value(i).toString() + u' ';
+                }
                 text += u'\n';
             }
         }

@@ -62,8 +62,8 @@ TEST(RatePeriodUpgrade, KeepsEveryRowAndTheNewTablesRefuseBadRules)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
     const QString copy = dir.filePath(QStringLiteral("before.mdb"));
-    createFileAtVersion(path, kSchemaVersion - 1, kPreviousRows);
-    createFileAtVersion(copy, kSchemaVersion - 1, kPreviousRows);
+    createFileAtVersion(path, 5, kPreviousRows);
+    createFileAtVersion(copy, 5, kPreviousRows);
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

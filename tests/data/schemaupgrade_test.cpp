@@ -216,7 +216,13 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (it.key() == QLatin1String("tblPoolTableSettings"))
             continue;
-        EXPECT_EQ(rowsOf(db, it.key(), {QStringLiteral("intervalBilled")}), it.value())
+        // Columns later steps add are left out: a version-2 file has none of them.
+        const QString table = it.key();
+        EXPECT_EQ(rowsOf(db, table,
+                         {QStringLiteral("intervalBilled"),
+                          table == QLatin1String("tblLineItem") ? QStringLiteral("isTable")
+                                                                : QString()}),
+                  it.value())
             << it.key().toStdString();
     }
 
