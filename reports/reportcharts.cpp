@@ -31,9 +31,9 @@ QChart* barChart(const QString& title, const QString& setName, const QStringList
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("$%.0f"));
-    y->setMin(0);
-    y->setMax(std::max(1.0, *std::max_element(values.begin(), values.end()) * 1.1));
+    const qreal top = std::max(1.0, *std::max_element(values.begin(), values.end()) * 1.1);
+    y->setLabelFormat(top < 10 ? QStringLiteral("$%.2f") : QStringLiteral("$%.0f"));
+    y->setRange(0, top);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     return chart;
