@@ -232,7 +232,8 @@ void frmTimeKeeping::buildHelpBand()
                             {QStringLiteral("T=Sign out entire table"),
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
-                             QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player")});
+                             QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player"),
+                             QStringLiteral("D then Player Number=Table-time history")});
     m_fraLayout = helpFrame(
         QStringLiteral("fraLayoutCommands"),
         {QStringLiteral("Ctrl+X = Exit table layout"),

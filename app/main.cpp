@@ -12,8 +12,11 @@
 #include "app/startup.h"
 #include "core/autobackup.h"
 #include "core/services.h"
+#include "core/tablechanges.h"
+#include "core/settings.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/dberror.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtreportprinter.h"
 #include "ui/screentracker.h"
@@ -82,6 +85,7 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtReportPrinter printer;
     Globals globals;
+    globals.workstation = thisWorkstationName();
     ScreenTracker screens;
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
 
@@ -89,6 +93,11 @@ int main(int argc, char** argv)
     {
         frmTimeKeeping mainScreen(services);
         if (mainScreen.load()) {
+            try {
+                followOtherDesks(services);
+            } catch (const DbError& e) {
+                dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+            }
             mainScreen.show();
             result = app.exec();
         }

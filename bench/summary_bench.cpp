@@ -12,6 +12,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/summary.h"
@@ -99,6 +100,40 @@ void SummaryRebuildFullHall(benchmark::State& state)
     }
 }
 
+// Five rate periods covering every table: four not in force, and one that starts inside
+// every minute measured (its start is moved a minute on, untimed, before each rebuild), so
+// each rebuild cuts all 891 running intervals and opens their next charge steps.
+void SummaryRebuildFullHallFiveRules(benchmark::State& state)
+{
+    Hall hall;
+    hall.clock.advanceSeconds(30); // rebuilds at hh:mm:30, so each minute holds a rule start
+    const QStringList rules = {
+        QStringLiteral("('Happy Hour', 1, 127, '10:01', '13:00', 1, 75)"),
+        QStringLiteral("('Weekend', 2, 96, '18:00', '23:00', 0, 100)"),
+        QStringLiteral("('Late', 3, 16, '22:00', '02:00', 1, 120)"),
+        QStringLiteral("('Morning', 4, 31, '06:00', '09:00', 1, 50)"),
+        QStringLiteral("('Members', 5, 127, '00:00', '06:00', 1, 80)"),
+    };
+    for (const QString& r : rules)
+        hall.db->write(QStringLiteral("INSERT INTO tblRatePeriod (periodName, listOrder, "
+                                      "weekdays, startTime, endTime, usePercent, percent) "
+                                      "VALUES ")
+                       + r);
+    accrueTableTime(*hall.db, hall.clock);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QTime start = hall.clock.now().time().addSecs(30);
+        hall.db->write(QStringLiteral("UPDATE tblRatePeriod SET startTime = ?, endTime = ? "
+                                      "WHERE listOrder = 1"),
+                       {start.toString(QStringLiteral("HH:mm")),
+                        start.addSecs(3 * 3600).toString(QStringLiteral("HH:mm"))});
+        state.ResumeTiming();
+        hall.clock.advanceSeconds(60);
+        accrueTableTime(*hall.db, hall.clock);
+        benchmark::DoNotOptimize(summaryRows(*hall.db));
+    }
+}
+
 void SummaryRebuildFullHallNaive(benchmark::State& state)
 {
     Hall hall;
@@ -108,13 +143,34 @@ void SummaryRebuildFullHallNaive(benchmark::State& state)
     }
 }
 
+// The same naive queries inside one transaction: the work without the 891 durable commits,
+// the fair naive program to compare the rebuild with.
+void SummaryRebuildFullHallNaiveOneTransaction(benchmark::State& state)
+{
+    Hall hall;
+    for (auto _ : state) {
+        hall.clock.advanceSeconds(60);
+        Transaction t(*hall.db);
+        benchmark::DoNotOptimize(naiveRebuild(*hall.db, hall.clock));
+        t.commit();
+    }
+}
+
 BENCHMARK(SummaryRebuildFullHall)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SummaryRebuildFullHallFiveRules)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(SummaryRebuildFullHallNaive)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SummaryRebuildFullHallNaiveOneTransaction)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 

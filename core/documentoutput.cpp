@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include "core/services.h"
 #include "core/settings.h"
@@ -74,6 +75,20 @@ DocumentOutput outputDocument(Services& services, DocumentKind kind, const QStri
                                            : DocumentOutput::Outcome::SavedAsPdf;
     out.pdfPath = target.pdfPath;
     return out;
+}
+
+QString pdfFolderProblem(const QString& folder)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!QDir(folder).mkpath(QStringLiteral(".")))
+        return QStringLiteral("The folder %1 cannot be made. Please choose another PDF folder.")
+            .arg(shown);
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-check-XXXXXX")));
+    if (!probe.open() || probe.write("x", 1) != 1)
+        return QStringLiteral("Files cannot be written into the folder %1. Please choose another "
+                              "PDF folder.")
+            .arg(shown);
+    return QString();
 }
 
 QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)

@@ -30,6 +30,10 @@ struct DocumentOutput
 DocumentOutput outputDocument(Services& services, DocumentKind kind, const QString& number,
                               const QDate& date, const QList<PrintLine>& lines);
 
+// What stops PDF files being written into folder (made when missing, then tried with a
+// file written and removed), as a message for the operator; empty when nothing does.
+QString pdfFolderProblem(const QString& folder);
+
 // "The till report was written to" + a line break + the file's path; the same for receipts,
 // the audit trail and the reports.
 QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QStringList>
 
 #include "core/globals.h"
@@ -244,4 +245,10 @@ QString pdfFolderPath(const Database& db, const Globals& globals)
     if (globals.pdfFolder.isEmpty())
         return beside.filePath(QStringLiteral("reports"));
     return QDir::cleanPath(beside.absoluteFilePath(globals.pdfFolder));
+}
+
+QString thisWorkstationName()
+{
+    const QString named = qEnvironmentVariable("TAVORO_WORKSTATION").trimmed();
+    return named.isEmpty() ? QSysInfo::machineHostName() : named;
 }

@@ -83,3 +83,7 @@ void storeAssignedTill(Database& db, const QDateTime& at, const QString& till);
 // database file when it is empty. A relative setting is taken beside the database file. On the
 // shared server the working folder stands in for the file's folder.
 QString pdfFolderPath(const Database& db, const Globals& globals);
+
+// This workstation's name, as the other desks of a shared hall are told it: the environment
+// variable TAVORO_WORKSTATION, or else the computer's host name.
+QString thisWorkstationName();

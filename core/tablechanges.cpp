@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 #include "data/database.h"
+#include "data/dberror.h"
 #include "ui/tickgate.h"
 
 void announceTablesChanged(Services& services, const QList<int>& tableNos,
@@ -15,4 +16,28 @@ void announceTablesChanged(Services& services, const QList<int>& tableNos,
     }
     if (repricing != Repricing::None)
         emit services.changes.pricingChanged(repricing == Repricing::AfterSale);
+    if (services.db.engine() == Database::Engine::Server) {
+        QStringList tables;
+        for (const int tableNo : tableNos)
+            tables << QString::number(tableNo);
+        try {
+            services.db.notifyOthers(QStringLiteral("tables ") + tables.join(u','));
+        } catch (const DbError&) {
+            // The others see the change at their next minute's rebuild.
+        }
+    }
+}
+
+void followOtherDesks(Services& services)
+{
+    services.db.listenToOthers([&services](const QString&) {
+        // Coalesced: changes told while this desk is busy are followed once, for every table.
+        services.ticks.run(&services.changes, [&services] {
+            {
+                TickGate::BusyScope redrawing(&services.ticks);
+                emit services.changes.tablesChanged(0);
+            }
+            emit services.changes.pricingChanged(false);
+        });
+    });
 }

@@ -36,3 +36,8 @@ signals:
 // after they commit.
 void announceTablesChanged(Services& services, const QList<int>& tableNos,
                            Repricing repricing);
+
+// On the shared server: every change this desk announces is told to the other desks, and
+// what they tell makes this desk's floor and summary follow (tablesChanged(0), then a
+// repricing) as soon as no box or transaction is open here. Does nothing on the file.
+void followOtherDesks(Services& services);

@@ -94,6 +94,13 @@ public:
 
     bool inTransaction() const { return m_depth > 0; }
 
+    // The shared server's word between desks (LISTEN/NOTIFY): notifyOthers tells every other
+    // connection to this database that something changed (payload: a short text); the
+    // function given to listenToOthers is called, from the event loop, with what the others
+    // tell, never with this connection's own words. Both do nothing on the file.
+    void notifyOthers(const QString& payload);
+    void listenToOthers(std::function<void(const QString& payload)> onChange);
+
     // Test switch: the nth write from now (1 = the next one) fails with a DbError before it
     // reaches the file. 0 turns it off. writesSoFar() counts writes since the last arming.
     void failNthWrite(int n);

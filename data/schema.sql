@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 7 (PRAGMA user_version = 7).
+-- tavoro.mdb, schema version 8 (PRAGMA user_version = 8).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -92,7 +92,8 @@ CREATE TABLE tblPoolTable (
     timeLimitAlarmSet INTEGER NOT NULL DEFAULT 0 CHECK (timeLimitAlarmSet IN (0, 1)),
     timeLimitAlarm    INTEGER NOT NULL DEFAULT 0 CHECK (timeLimitAlarm BETWEEN -32768 AND 32767),
     costAlarmSet      INTEGER NOT NULL DEFAULT 0 CHECK (costAlarmSet IN (0, 1)),
-    costAlarm         INTEGER NOT NULL DEFAULT 0 -- currency
+    costAlarm         INTEGER NOT NULL DEFAULT 0, -- currency
+    signedInAt        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE -- workstation of the sign-in
 ) STRICT;
 
 -- Column order fixed: ordinals 0..10 are read by position.
@@ -326,4 +327,4 @@ CREATE TABLE tblPostedStep (
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT;
 
-PRAGMA user_version = 7;
+PRAGMA user_version = 8;

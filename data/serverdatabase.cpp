@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include <QLockFile>
+#include <QSqlDriver>
 #include <QSqlError>
 
 #include "data/columns.h"
@@ -21,6 +22,9 @@ QString nextServerConnectionName()
     static std::atomic<int> counter{0};
     return QStringLiteral("tavoro-server-%1").arg(++counter);
 }
+
+// The channel the desks of one hall speak on.
+const QString kChangesChannel = QStringLiteral("tavoro_changes");
 
 // Held while a workstation creates or upgrades the schema, so two desks starting at once do
 // not both try.
@@ -223,4 +227,30 @@ QString Database::upgradeServerFrom(int version)
             .arg(e.text());
     }
     return QString();
+}
+
+void Database::notifyOthers(const QString& payload)
+{
+    if (m_engine != Engine::Server)
+        return;
+    // Inside a transaction the word would wait for its commit; the callers speak after it.
+    QSqlQuery q = read(QStringLiteral("SELECT pg_notify(?, ?)"), {kChangesChannel, payload});
+    q.finish();
+}
+
+void Database::listenToOthers(std::function<void(const QString& payload)> onChange)
+{
+    if (m_engine != Engine::Server)
+        return;
+    QSqlDriver* driver = m_db.driver();
+    if (!driver->subscribeToNotification(kChangesChannel))
+        throw DbError(QStringLiteral("The database %1 cannot pass on the other desks' changes: "
+                                     "%2").arg(m_path, driver->lastError().text()));
+    QObject::connect(driver, &QSqlDriver::notification, driver,
+                     [onChange = std::move(onChange)](const QString& name,
+                                                      QSqlDriver::NotificationSource source,
+                                                      const QVariant& payload) {
+                         if (name == kChangesChannel && source == QSqlDriver::OtherSource)
+                             onChange(payload.toString());
+                     });
 }

@@ -311,13 +311,41 @@ QStringList serverTrigger(const QString& statement)
                      m.captured(4).toLower(), function)};
 }
 
+// SQLite's IS between two values (equal, or both NULL) is the server's IS NOT DISTINCT FROM;
+// IS NOT likewise IS DISTINCT FROM. IS [NOT] NULL / TRUE / FALSE stay as they are.
+QString nullSafeEquality(const QString& part)
+{
+    static const QRegularExpression is(
+        QStringLiteral("\\bIS(\\s+NOT)?\\s+(?!(NULL|TRUE|FALSE|DISTINCT|NOT)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = is.globalMatch(part); it.hasNext();) {
+        const auto m = it.next();
+        out += part.mid(last, m.capturedStart() - last);
+        out += m.capturedLength(1) > 0 ? QStringLiteral("IS DISTINCT FROM ")
+                                       : QStringLiteral("IS NOT DISTINCT FROM ");
+        last = m.capturedEnd();
+    }
+    out += part.mid(last);
+    return out;
+}
+
 } // namespace
 
 QString serverStatement(const QString& sql)
 {
+    // SQLite's INSERT OR IGNORE is the server's INSERT ... ON CONFLICT DO NOTHING.
+    static const QRegularExpression orIgnore(QStringLiteral("^\\s*INSERT\\s+OR\\s+IGNORE\\s+INTO\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (orIgnore.match(sql).hasMatch()) {
+        QString plain = sql;
+        plain.replace(orIgnore, QStringLiteral("INSERT INTO"));
+        return serverStatement(plain) + QStringLiteral(" ON CONFLICT DO NOTHING");
+    }
     bool first = true;
     return outsideLiterals(sql, [&first](const QString& part) {
-        const QString lowered = scalarMinMax(lowerQuotedNames(part));
+        const QString lowered = nullSafeEquality(scalarMinMax(lowerQuotedNames(part)));
         if (!first)
             return lowered;
         first = false;

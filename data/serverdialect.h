@@ -12,7 +12,10 @@
 // table implicitly: the INTEGER PRIMARY KEY itself where the table has one, otherwise an
 // identity. Code that says rowid means the same row on both engines.
 
-// A statement as the program writes it, in the server's spelling: quoted names lowered.
+// A statement as the program writes it, in the server's spelling: quoted names lowered,
+// "SELECT * FROM tblX" as the schema's columns, scalar max()/min() of several values as
+// greatest()/least(), INSERT OR IGNORE as INSERT ... ON CONFLICT DO NOTHING, a IS b (equal or
+// both NULL) as a IS NOT DISTINCT FROM b.
 QString serverStatement(const QString& sql);
 
 // The server's form of schema statements written for the file (data/schema.sql and the

@@ -139,8 +139,10 @@ void frmSalesJournal::showDay(const QDate& day)
     m_lstSales->addTopLevelItems(items);
     m_lblDaySummary->setText(entries.isEmpty()
                                  ? QStringLiteral("No sales on this day")
-                                 : QStringLiteral("%1 sales, %2")
+                                 : QStringLiteral("%1 %2, %3")
                                        .arg(entries.size())
+                                       .arg(entries.size() == 1 ? QStringLiteral("sale")
+                                                                : QStringLiteral("sales"))
                                        .arg(moneyText(dayTotal)));
     if (!items.isEmpty())
         m_lstSales->setCurrentItem(items.first());

@@ -574,6 +574,15 @@ void frmPurchase::applyPayment()
         return;
     }
     const Currency amount = paymentAmountFromText(m_txtAmountPaid->text());
+    if (amount != amount.roundedToCents()) {
+        // The total is in whole cents; so is everything the drawer and the slips hold.
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("Amounts paid are taken in whole cents,\n"
+                                                 "at most two digits after the point."),
+                                  QStringLiteral("Transaction Error"));
+        m_txtAmountPaid->selectAll();
+        return;
+    }
     const Payment::Applied applied = m_payment.apply(*method, amount);
     if (applied.outcome == Payment::Outcome::Refused) {
         m_services.dialogs.inform(this,
@@ -607,7 +616,8 @@ void frmPurchase::confirmed()
     SaleToPost sale;
     sale.purchaseID = m_purchaseID;
     sale.till = m_services.globals.assignedTill;
-    sale.taxRate = m_services.globals.currentTaxRate;
+    // The rate the shown total was worked out with, should the settings change meanwhile.
+    sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
     sale.paidCash = m_payment.paidCash();
     sale.paidCheck = m_payment.paidCheck();

@@ -31,6 +31,7 @@ Currency saleTotalFor(Currency subTotal, double ratePercent)
 
 void Payment::start(Currency subTotal, double ratePercent)
 {
+    m_ratePercent = ratePercent;
     m_tax = taxFor(subTotal, ratePercent);
     m_saleTotal = saleTotalFor(subTotal, ratePercent);
     m_amountDue = m_saleTotal;

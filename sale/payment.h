@@ -50,6 +50,8 @@ public:
     Applied apply(PaymentMethod method, Currency amount);
 
     double tax() const { return m_tax; }
+    // The tax rate the total was worked out with when payment was entered.
+    double ratePercent() const { return m_ratePercent; }
     Currency saleTotal() const { return m_saleTotal; }
     Currency amountDue() const { return m_amountDue; }
     Currency paidCash() const { return m_paidCash; }
@@ -61,6 +63,7 @@ public:
 
 private:
     double m_tax = 0.0;
+    double m_ratePercent = 0.0;
     Currency m_saleTotal;
     Currency m_amountDue;
     Currency m_paidCash;

@@ -10,7 +10,7 @@
 #include "sale/bag.h"
 #include "sale/payment.h"
 #include "till/tilllist.h"
-#include "timekeeping/pricing.h"
+#include "timekeeping/signout.h"
 
 namespace {
 
@@ -24,26 +24,26 @@ struct LineToPost
     QString itemID;
     double quantity;
     qlonglong linePrice;
-    bool isTable;
     qint64 itemRow; // 0: no item on file (the table-time line among them)
     QString description;
     int stock;
+    bool isTable;
 };
 
 QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
 {
     QList<LineToPost> lines;
     QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
-                                         "o.isTable, i.rowid, i.itemDescription, i.quantityInStock "
+                                         "i.rowid, i.itemDescription, i.quantityInStock, "
+                                         "o.isTable "
                                          "FROM tblOpenOrders o LEFT JOIN tblItem i "
                                          "ON o.isTable = 0 AND i.itemID = o.itemID "
                                          "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
                           {purchaseID});
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
-                      q.value(3).toLongLong() != 0,
-                      q.value(4).isNull() ? 0 : q.value(4).toLongLong(), q.value(5).toString(),
-                      q.value(6).toInt()});
+                      q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
+                      q.value(5).toInt(), q.value(6).toLongLong() != 0});
     return lines;
 }
 
@@ -72,49 +72,45 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
     }
 }
 
-// Signs out the player or the whole table whose time was sold; false when the table (or
-// the player) is no longer on file and nothing changed.
-bool signOutTableTime(Database& db, const QDateTime& now, qint16 table, qint16 salePlayer)
+// The player a sale of table time settles: 0 for the whole table, as the sale of the only
+// player of a table is.
+int soldPlayer(Database& db, qint16 table, qint16 salePlayer)
 {
-    QSqlQuery tableRow = db.read(QStringLiteral("SELECT playersActive, playersInactive "
-                                                "FROM tblPoolTable WHERE tableNo = ?"),
-                                 {table});
-    if (!tableRow.next())
-        return false;
-    const int active = tableRow.value(0).toInt();
-    const int inactive = tableRow.value(1).toInt();
-    tableRow.finish();
+    QSqlQuery q = db.read(QStringLiteral("SELECT playersActive + playersInactive FROM "
+                                         "tblPoolTable WHERE tableNo = ?"),
+                          {table});
+    return q.next() && q.value(0).toInt() == 1 ? 0 : salePlayer;
+}
 
-    // The only player of a table is sold as the whole table.
-    if (active + inactive == 1)
-        salePlayer = 0;
+// Copies the charge steps of the player sold (every player of the table for 0) to
+// tblPostedStep under the sale's number and line, and removes them with the player.
+void keepPostedSteps(Database& db, qint64 transactionID, int lineNo, qint16 table, int player)
+{
+    const QString which = player == 0 ? QStringLiteral("tableNo = ?")
+                                      : QStringLiteral("tableNo = ? AND playerNo = ?");
+    QVariantList values{transactionID, lineNo, table};
+    if (player != 0)
+        values << player;
+    db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, "
+                            "stepNo, tableNo, fromTime, toTime, reason, periodName, headCount, "
+                            "hourlyShare, seconds, amount) SELECT ?, ?, playerNo, stepNo, "
+                            "tableNo, fromTime, toTime, reason, periodName, headCount, "
+                            "hourlyShare, seconds, amount FROM tblPlayerStep WHERE ")
+                 + which,
+             values);
+    values.removeFirst();
+    values.removeFirst();
+    db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE ") + which, values);
+}
 
-    if (salePlayer != 0) {
-        QSqlQuery player = db.read(QStringLiteral("SELECT active FROM tblPlayer "
-                                                  "WHERE tableNo = ? AND playerNo = ?"),
-                                   {table, salePlayer});
-        if (!player.next())
-            return false;
-        const bool wasActive = player.value(0).toLongLong() != 0;
-        player.finish();
-        // One fewer active: the others' running intervals end here at the old count.
-        if (wasActive)
-            closeRunningIntervals(db, table, now);
-        db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
-                 {table, salePlayer});
-        db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
-                                            "playersActive - 1 WHERE tableNo = ?")
-                           : QStringLiteral("UPDATE tblPoolTable SET playersInactive = "
-                                            "playersInactive - 1 WHERE tableNo = ?"),
-                 {table});
-        return true;
-    }
-    db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ?"), {table});
-    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0, "
-                            "alarmset = 0, costAlarmSet = 0, timeLimitAlarmSet = 0, "
-                            "timeLimitAlarm = 0 WHERE tableNo = ?"),
-             {table});
-    return true;
+// Whatever steps the sold player (the table for 0) still has after his sign-out.
+void removeSteps(Database& db, qint16 table, int player)
+{
+    if (player == 0)
+        db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE tableNo = ?"), {table});
+    else
+        db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE tableNo = ? AND playerNo = ?"),
+                 {table, player});
 }
 
 } // namespace
@@ -157,9 +153,21 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
               sale.till});
 
     postLines(db, lines, result.transactionID, result);
-    if (sale.tableTimeIncluded
-        && signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
-        result.tablesChanged << sale.saleTable;
+    if (sale.tableTimeIncluded) {
+        // The charge history of the time sold goes with the sale, under its table-time line,
+        // as it stood when the time was handed to the sale (what the line bills): taken
+        // before the others' intervals are closed.
+        const int sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
+        int lineNo = 0;
+        for (qsizetype i = 0; i < lines.size() && lineNo == 0; ++i) {
+            if (lines.at(i).isTable)
+                lineNo = static_cast<int>(i + 1);
+        }
+        keepPostedSteps(db, result.transactionID, lineNo, sale.saleTable, sold);
+        if (signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
+            result.tablesChanged << sale.saleTable;
+        removeSteps(db, sale.saleTable, sold);
+    }
     deletePendingLines(db, sale.purchaseID);
     t.commit();
     return result;

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/documentoutput.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "data/audit.h"
@@ -381,6 +382,18 @@ void frmSettings::save()
         }
         refuse(check.problem, field);
         return;
+    }
+    // A PDF folder is tried now, not first when a till is closed or a receipt is due.
+    if (check.settings->pdfFolder != m_loaded.pdfFolder.trimmed()
+        || (check.settings->alwaysPdf && !m_loaded.alwaysPdf)) {
+        Globals typedFolder = m_services.globals;
+        typedFolder.pdfFolder = check.settings->pdfFolder;
+        const QString problem =
+            pdfFolderProblem(pdfFolderPath(m_services.db, typedFolder));
+        if (!problem.isEmpty()) {
+            refuse(problem, m_txtPdfFolder);
+            return;
+        }
     }
     try {
         applyHallSettings(m_services, stamp(), *check.settings);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -125,24 +124,17 @@ void frmAddMember::addMember()
 
 bool frmAddMember::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto index = m_form->indexOf(watched);
-    if (!index)
-        return QWidget::eventFilter(watched, event);
-    const int i = *index;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        if (i == kMemberNumber)
+    const MemberForm::FieldKey key = m_form->fieldKey(watched, event);
+    switch (key.move) {
+    case MemberForm::FieldMove::Next:
+        if (key.field == kMemberNumber)
             addMember();
         else
-            m_form->field(i + 1)->setFocus();
+            m_form->field(key.field + 1)->setFocus();
         return true;
-    case Qt::Key_Up:
-        if (i > kFirstName)
-            m_form->field(i - 1)->setFocus();
+    case MemberForm::FieldMove::Previous:
+        if (key.field > kFirstName)
+            m_form->field(key.field - 1)->setFocus();
         return true;
     default:
         return QWidget::eventFilter(watched, event);

@@ -1,7 +1,6 @@
 #include "staff/frmmembermanagement.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -174,18 +173,12 @@ void frmMemberManagement::deleteMember()
 
 bool frmMemberManagement::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto index = m_form->indexOf(watched);
-    if (!index)
-        return QWidget::eventFilter(watched, event);
-    const int i = *index;
-    QLineEdit* field = m_form->field(i);
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
+    const MemberForm::FieldKey key = m_form->fieldKey(watched, event);
+    const int i = key.field;
+    switch (key.move) {
+    case MemberForm::FieldMove::Next:
         if (i == kMemberNumber) {
+            QLineEdit* field = m_form->field(i);
             field->setText(upperKey(field->text()));
             loadMember(field->text());
         } else if (i == kGender) {
@@ -194,11 +187,11 @@ bool frmMemberManagement::eventFilter(QObject* watched, QEvent* event)
             m_form->field(i + 1)->setFocus();
         }
         return true;
-    case Qt::Key_Up:
+    case MemberForm::FieldMove::Previous:
         if (i > kFirstName && m_form->field(i - 1)->isEnabled())
             m_form->field(i - 1)->setFocus();
         return true;
-    case Qt::Key_Escape:
+    case MemberForm::FieldMove::Escape:
         resetMemberScreen();
         return true;
     default:

@@ -1,6 +1,7 @@
 #include "staff/memberform.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -82,4 +83,25 @@ QString memberNumberTooCloseText(const QString& number, const QString& onFile)
                           "letter outside A to Z, so the two would be taken for each other.\n"
                           "Please choose another member number.")
         .arg(number, onFile);
+}
+
+MemberForm::FieldKey MemberForm::fieldKey(const QObject* watched, const QEvent* event) const
+{
+    if (event->type() != QEvent::KeyPress)
+        return {};
+    const std::optional<int> index = indexOf(watched);
+    if (!index)
+        return {};
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        return {FieldMove::Next, *index};
+    case Qt::Key_Up:
+        return {FieldMove::Previous, *index};
+    case Qt::Key_Escape:
+        return {FieldMove::Escape, *index};
+    default:
+        return {};
+    }
 }

@@ -14,6 +14,7 @@ QString memberRefusedText();
 // case of a letter outside A-Z.
 QString memberNumberTooCloseText(const QString& number, const QString& onFile);
 
+class QEvent;
 class QGridLayout;
 class QLineEdit;
 
@@ -37,6 +38,17 @@ public:
     void clear();
     // Puts a control to the right of a field.
     void addBeside(int index, QWidget* control);
+
+    // What a key pressed in one of the fields asks of the screen: Enter and the down arrow go
+    // on from the field, the up arrow back to the one above it, Esc leaves. Other events, and
+    // keys of other controls, are the control's own (None).
+    enum class FieldMove { None, Next, Previous, Escape };
+    struct FieldKey
+    {
+        FieldMove move = FieldMove::None;
+        int field = 0; // the field the key was pressed in
+    };
+    FieldKey fieldKey(const QObject* watched, const QEvent* event) const;
 
 private:
     QGridLayout* m_grid = nullptr;

@@ -44,8 +44,7 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
                                + count.startingCash;
     const Currency checkTotal = till.field(QStringLiteral("currentCheck")).toCurrency();
     const Currency creditTotal = till.field(QStringLiteral("currentCredit")).toCurrency();
-    const Currency variance = (count.cashCounted + count.checksCounted + count.creditCounted)
-                              - (cashTotal + checkTotal + creditTotal);
+    const Currency variance = count.variance(cashTotal + checkTotal + creditTotal);
 
     auto closed = RecordSet::onTable(db, QStringLiteral("tblClosedTill"));
     closed.addNew();
@@ -71,10 +70,9 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
     till.setValue(QStringLiteral("currentAccount"), 0);
     till.update();
 
-    const Currency counted = count.cashCounted + count.checksCounted + count.creditCounted;
     appendAudit(db, clock.now(), AuditAction::tillCountedDown,
                 QStringLiteral("Till %1: counted %2 against %3, variance %4; report %5")
-                    .arg(count.tillNumber, moneyText(counted),
+                    .arg(count.tillNumber, moneyText(count.counted()),
                          moneyText(cashTotal + checkTotal + creditTotal), moneyText(variance))
                     .arg(result.recordNumber));
 

@@ -10,20 +10,6 @@
 class Clock;
 class Database;
 
-// What the count-down hands over when the operator confirms the count.
-struct TillCount
-{
-    QString tillNumber;          // as typed on the count-down screen
-    DenominationCounts counts{};
-    Currency startingCash;       // the till's float when the count began
-    Currency cashCounted;
-    Currency checksCounted;
-    Currency creditCounted;
-    // The till's row as the screen's figures and results show it. When it is given, the
-    // count is stored only while the till still holds exactly these totals.
-    std::optional<TillRow> shown;
-};
-
 struct TillClosing
 {
     enum class Outcome {

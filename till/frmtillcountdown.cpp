@@ -23,6 +23,7 @@
 #include "ui/moneytext.h"
 #include "ui/panelcolors.h"
 #include "ui/reportprinter.h"
+#include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 
 namespace {
@@ -85,13 +86,9 @@ frmTillCountDown::~frmTillCountDown()
 
 void frmTillCountDown::buildScreen()
 {
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuQuit = file->addAction(QStringLiteral("Quit"));
-    m_mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
-    m_mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(m_mnuQuit, &QAction::triggered, this, &QWidget::close);
+    auto* layout = new QVBoxLayout(this);
+    QMenuBar* menuBar = nullptr;
+    addFileMenuWithQuit(this, layout, &menuBar, &m_mnuQuit);
     QMenu* utilities = menuBar->addMenu(QStringLiteral("Utilities"));
     utilities->setObjectName(QStringLiteral("mnuUtilities"));
     m_mnuReprint = utilities->addAction(QStringLiteral("Reprint"));
@@ -150,8 +147,6 @@ void frmTillCountDown::buildScreen()
     connect(m_picReprint, &ReprintPanel::cancelled, this,
             [this] { m_mnuReprint->setEnabled(true); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
     layout->addLayout(columns);
     layout->addWidget(m_lblWhatToDo);
     layout->addWidget(m_lblCorrect);
@@ -237,11 +232,7 @@ QWidget* frmTillCountDown::buildResults()
 void frmTillCountDown::resetToInitialState()
 {
     m_phase = Phase::WaitingForTill;
-    m_tillNumber.clear();
-    m_denominationCount.fill(0);
-    m_till = TillRow();
-    m_tillStartingCash = m_systemTillTotal = Currency();
-    m_countedCash = m_countedChecks = m_countedCredit = Currency();
+    m_count = TillCount();
 
     m_txtTillNo->setEnabled(true);
     m_txtTillNo->clear();
@@ -347,7 +338,7 @@ bool frmTillCountDown::previewKey(QWidget* target, QKeyEvent* key)
     }
     if (target == m_txtChecks) {
         if (forward) {
-            m_countedChecks = countedAmount(m_txtChecks->text());
+            m_count.checksCounted = countedAmount(m_txtChecks->text());
             m_txtCredit->setFocus();
         } else if (k == Qt::Key_Up) {
             focusQuantity(kDenominationCount - 1);
@@ -406,17 +397,17 @@ void frmTillCountDown::onFieldFocusOut(QWidget* field)
         return;
     if (const auto index = m_mskQuantity.indexOf(field)) {
         MaskedField* quantity = m_mskQuantity[*index];
-        const QString left = quantityTextOnLeave(quantity->text());
-        if (left != quantity->text())
+        const QString left = quantityTextOnLeave(quantity->maskText());
+        if (left != quantity->maskText())
             quantity->setText(left);
-        m_denominationCount[*index] = quantityFromMaskText(quantity->text());
+        m_count.counts[*index] = quantityFromMaskText(quantity->maskText());
         showCashCount();
     } else if (field == m_txtChecks) {
-        m_countedChecks = countedAmount(m_txtChecks->text());
-        m_lblChecksCounted->setText(moneyText(m_countedChecks));
+        m_count.checksCounted = countedAmount(m_txtChecks->text());
+        m_lblChecksCounted->setText(moneyText(m_count.checksCounted));
     } else if (field == m_txtCredit) {
-        m_countedCredit = countedAmount(m_txtCredit->text());
-        m_lblCreditCounted->setText(moneyText(m_countedCredit));
+        m_count.creditCounted = countedAmount(m_txtCredit->text());
+        m_lblCreditCounted->setText(moneyText(m_count.creditCounted));
     }
 }
 
@@ -457,11 +448,10 @@ void frmTillCountDown::checkTill()
 void frmTillCountDown::beginCount(const TillRow& till)
 {
     m_picReprint->hide();
-    m_tillNumber = m_txtTillNo->text();
-    m_countedCash = m_countedCredit = m_countedChecks = Currency();
+    m_count = TillCount();
+    m_count.tillNumber = m_txtTillNo->text();
     m_lblChecksCounted->setText(moneyText(Currency()));
     m_lblCreditCounted->setText(moneyText(Currency()));
-    m_denominationCount.fill(0);
     m_phase = Phase::Counting;
     for (MaskedField* quantity : m_mskQuantity)
         quantity->setText(kZeroQuantity);
@@ -476,9 +466,8 @@ void frmTillCountDown::beginCount(const TillRow& till)
 
 void frmTillCountDown::showTillFigures(const TillRow& till)
 {
-    m_till = till;
-    m_tillStartingCash = till.startingCash;
-    m_systemTillTotal = till.systemTotal();
+    m_count.shown = till;
+    m_count.startingCash = till.startingCash;
     const SystemFigures f = systemFigures(till);
     m_lblCash->setText(moneyText(f.cash));
     m_lblChecks->setText(moneyText(f.checks));
@@ -498,8 +487,8 @@ void frmTillCountDown::setEntryFieldsEnabled(bool enabled)
 
 void frmTillCountDown::showCashCount()
 {
-    m_countedCash = cashCount(m_denominationCount);
-    m_lblCashCounted->setText(moneyText(m_countedCash));
+    m_count.cashCounted = cashCount(m_count.counts);
+    m_lblCashCounted->setText(moneyText(m_count.cashCounted));
 }
 
 void frmTillCountDown::setResultLabels(const QString& text)
@@ -511,14 +500,13 @@ void frmTillCountDown::setResultLabels(const QString& text)
 
 void frmTillCountDown::showResults()
 {
-    m_countedCredit = countedAmount(m_txtCredit->text());
-    m_lblCreditCounted->setText(moneyText(m_countedCredit));
+    m_count.creditCounted = countedAmount(m_txtCredit->text());
+    m_lblCreditCounted->setText(moneyText(m_count.creditCounted));
     m_phase = Phase::Confirming;
     setFocus();
     setEntryFieldsEnabled(false);
 
-    const CountResults r = countResults(m_countedCash, m_countedChecks, m_countedCredit,
-                                        m_tillStartingCash, m_systemTillTotal);
+    const CountResults r = countResults(m_count, m_count.shown->systemTotal());
     m_lblTillCounted->setText(moneyText(r.tillCounted));
     m_lblLessStarting->setText(m_lblStarting->text());
     m_lblSalesCounted->setText(moneyText(r.salesCounted));
@@ -548,7 +536,8 @@ void frmTillCountDown::stopCountDown()
     m_txtTillNo->setEnabled(true);
     m_txtTillNo->clear();
     m_txtTillNo->setFocus();
-    m_countedCash = m_countedCredit = m_countedChecks = Currency();
+    m_count.cashCounted = m_count.checksCounted = m_count.creditCounted = Currency();
+    m_count.counts.fill(0);
     const QString zero = moneyText(Currency());
     m_lblCashCounted->setText(zero);
     m_lblChecksCounted->setText(zero);
@@ -561,23 +550,14 @@ void frmTillCountDown::stopCountDown()
     m_txtChecks->clear();
     m_txtCredit->clear();
     setEntryFieldsEnabled(false);
-    m_denominationCount.fill(0);
     m_mnuReprint->setEnabled(true);
 }
 
 void frmTillCountDown::confirmCount()
 {
-    TillCount count;
-    count.tillNumber = m_tillNumber;
-    count.counts = m_denominationCount;
-    count.startingCash = m_tillStartingCash;
-    count.cashCounted = m_countedCash;
-    count.checksCounted = m_countedChecks;
-    count.creditCounted = m_countedCredit;
-    count.shown = m_till;
     TillClosing closed;
     try {
-        closed = closeTill(m_services.db, m_services.clock, count,
+        closed = closeTill(m_services.db, m_services.clock, m_count,
                            m_services.globals.assignedTill);
     } catch (const DbError& e) {
         // Nothing was stored; the results stay up for another Y or N.
@@ -595,7 +575,7 @@ void frmTillCountDown::confirmCount()
     case TillClosing::Outcome::TotalsChanged:
         if (!closed.till) {
             m_services.dialogs.critical(
-                this, QStringLiteral("Till \"%1\" is no longer on file.").arg(m_tillNumber),
+                this, QStringLiteral("Till \"%1\" is no longer on file.").arg(m_count.tillNumber),
                 kDatabaseError);
             return;
         }
@@ -608,7 +588,7 @@ void frmTillCountDown::confirmCount()
             QStringLiteral("The totals of till \"%1\" changed while it was counted.\n"
                            "Its figures and the results now show the till as it stands; "
                            "check them and answer Y or N again.")
-                .arg(m_tillNumber),
+                .arg(m_count.tillNumber),
             QStringLiteral("Till Error"));
         return;
     }

@@ -47,7 +47,7 @@ public:
     void printReport(std::optional<qint32> recordNumber);
 
     ReprintPanel& reprintPanel() { return *m_picReprint; }
-    const DenominationCounts& counts() const { return m_denominationCount; }
+    const DenominationCounts& counts() const { return m_count.counts; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,13 +105,7 @@ private:
     QLabel* m_lblCorrect = nullptr;
     ReprintPanel* m_picReprint = nullptr;
 
-    // The count under way.
-    QString m_tillNumber; // as typed when the till was accepted
-    TillRow m_till;       // the till as its figures show it
-    DenominationCounts m_denominationCount{};
-    Currency m_tillStartingCash;
-    Currency m_systemTillTotal;
-    Currency m_countedCash;
-    Currency m_countedChecks;
-    Currency m_countedCredit;
+    // The count under way: the till number as typed when the till was accepted, the till as
+    // its figures show it, and what has been counted.
+    TillCount m_count;
 };

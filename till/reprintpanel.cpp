@@ -39,7 +39,7 @@ ReprintPanel::ReprintPanel(Services& services, QWidget* parent)
     layout->addWidget(m_cmdCancel, 2, 2);
 
     connect(m_cmdPrint, &QPushButton::clicked, this, [this] {
-        emit printRequested(reprintNumberFromMaskText(m_mskToPrint->text()));
+        emit printRequested(reprintNumberFromMaskText(m_mskToPrint->maskText()));
     });
     connect(m_cmdGetAll, &QPushButton::clicked, this, [this] { fill(ReprintRange::All); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] {

@@ -104,17 +104,16 @@ SystemFigures systemFigures(const TillRow& till)
     return f;
 }
 
-CountResults countResults(Currency cash, Currency checks, Currency credit,
-                          Currency startingCash, Currency systemTillTotal)
+CountResults countResults(const TillCount& count, Currency systemTillTotal)
 {
     CountResults r;
-    r.tillCounted = cash + checks + credit;
-    r.lessStarting = startingCash;
-    r.salesCounted = r.tillCounted - startingCash;
-    r.variance = r.tillCounted - systemTillTotal;
-    r.cashDeposit = cash - startingCash;
-    r.checkDeposit = checks;
-    r.totalDeposit = checks + cash - startingCash;
+    r.tillCounted = count.counted();
+    r.lessStarting = count.startingCash;
+    r.salesCounted = r.tillCounted - count.startingCash;
+    r.variance = count.variance(systemTillTotal);
+    r.cashDeposit = count.cashCounted - count.startingCash;
+    r.checkDeposit = count.checksCounted;
+    r.totalDeposit = count.checksCounted + count.cashCounted - count.startingCash;
     return r;
 }
 

@@ -69,6 +69,27 @@ struct SystemFigures
 };
 SystemFigures systemFigures(const TillRow& till);
 
+// A till's count under way on the count-down, and what it hands over when the operator
+// confirms it.
+struct TillCount
+{
+    QString tillNumber;          // as typed on the count-down screen
+    DenominationCounts counts{};
+    Currency startingCash;       // the till's float when the count began
+    Currency cashCounted;
+    Currency checksCounted;
+    Currency creditCounted;
+    // The till's row as the screen's figures and results show it. When it is given, the
+    // count is stored only while the till still holds exactly these totals.
+    std::optional<TillRow> shown;
+
+    // Cash, checks and credit counted.
+    Currency counted() const { return cashCounted + checksCounted + creditCounted; }
+    // The counted total less what the till should hold (its running totals and the float);
+    // negative when the drawer is short.
+    Currency variance(Currency systemTotal) const { return counted() - systemTotal; }
+};
+
 // The counted side against the till's figures.
 struct CountResults
 {
@@ -80,8 +101,7 @@ struct CountResults
     Currency checkDeposit;
     Currency totalDeposit;  // cash and checks; card slips are not deposited
 };
-CountResults countResults(Currency cash, Currency checks, Currency credit,
-                          Currency startingCash, Currency systemTillTotal);
+CountResults countResults(const TillCount& count, Currency systemTillTotal);
 
 // The till is the workstation's own, so it cannot be counted; the comparison ignores
 // letter case as the look-up does, so "a1" cannot count down the till "A1" while it is

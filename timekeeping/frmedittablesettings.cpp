@@ -154,13 +154,15 @@ void frmEditTableSettings::save()
         // Time played so far is billed at the rates it was played at; the new ones price
         // the table from now on.
         Transaction transaction(m_services.db);
-        closeRunningIntervals(m_services.db, m_tableNo, m_services.clock.now());
-        if (!storeTableRates(m_services.db, {m_services.clock.now(), m_employeeID}, m_tableNo,
+        const QDateTime now = m_services.clock.now();
+        closeRunningIntervals(m_services.db, m_tableNo, now);
+        if (!storeTableRates(m_services.db, {now, m_employeeID}, m_tableNo,
                              rates)) {
             reportMissingRow();
             reject();
             return;
         }
+        repriceOpenSteps(m_services.db, m_tableNo, now);
         transaction.commit();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));

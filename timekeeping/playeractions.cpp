@@ -37,7 +37,7 @@ const StatusPlayer* TableStatus::player(int playerNo) const
     return nullptr;
 }
 
-TableStatus readTableStatus(Database& db, int tableNo)
+TableStatus readTableStatus(Database& db, int tableNo, const QDateTime& at)
 {
     TableStatus status;
     status.tableNo = tableNo;
@@ -80,6 +80,8 @@ TableStatus readTableStatus(Database& db, int tableNo)
                                Criteria::eq(QStringLiteral("tableNo"), tableNo));
         if (!rates.eof())
             status.currentRate = rates.field(status.playersActive).toCurrency();
+        if (at.isValid() && status.currentRate)
+            status.currentRate = rateInForce(db, tableNo, QString(), at).hourlyRate;
     }
     return status;
 }
@@ -109,7 +111,9 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
     Transaction t(db);
     // The head-count changes: every running interval of the table ends here at the old
     // count, the pausing player's among them, and the others go on from now.
-    closeRunningIntervals(db, tableNo, now);
+    closeRunningIntervals(db, tableNo, now,
+                          wasActive ? StepReason::paused : StepReason::playerResumed,
+                          wasActive ? playerNo : 0);
     if (wasActive) {
         db.write(QStringLiteral("UPDATE tblPlayer SET active = 0, timeinactive = ?, "
                                 "intervalBilled = 0 WHERE tableNo = ? AND playerNo = ?"),
@@ -124,11 +128,36 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
         db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1, "
                                 "playersInactive = playersInactive - 1 WHERE tableNo = ?"),
                  {tableNo});
+        openSteps(db, tableNo, now, StepReason::resumed, playerNo);
     }
+    repriceOpenSteps(db, tableNo, now);
     outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.found = true;
     outcome.nowActive = !wasActive;
+    return outcome;
+}
+
+QString playerNotOnFileText(int tableNo, int playerNo)
+{
+    return QStringLiteral("No player on file: Player %1 on table %2.").arg(playerNo).arg(tableNo);
+}
+
+QuickToggleOutcome quickToggle(Database& db, const Clock& clock, int tableNo,
+                               const QList<int>& playerNos)
+{
+    QuickToggleOutcome outcome;
+    Transaction t(db);
+    for (const int playerNo : playerNos) {
+        if (!togglePlayer(db, clock, tableNo, playerNo).found) {
+            outcome.missingPlayer = playerNo;
+            return outcome;
+        }
+        accrueTableTime(db, clock);
+    }
+    outcome.changed = !playerNos.isEmpty();
+    if (outcome.changed)
+        t.commit();
     return outcome;
 }
 
@@ -196,7 +225,7 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     const QDateTime now = clock.now();
     const QString nowText = storedDateTime(now);
     // One more at the table: the others' intervals end here at the old count.
-    closeRunningIntervals(db, tableNo, now);
+    closeRunningIntervals(db, tableNo, now, StepReason::joined);
     db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, active, "
                             "timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
              {tableNo, playerNo, columnText(memberID.trimmed()), columnText(name.trimmed()),
@@ -204,6 +233,8 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = playersActive + 1 "
                             "WHERE tableNo = ?"),
              {tableNo});
+    openSteps(db, tableNo, now, StepReason::signedIn, playerNo);
+    repriceOpenSteps(db, tableNo, now);
     outcome.playersActive = storedPlayersActive(db, tableNo);
     t.commit();
     outcome.added = true;

@@ -42,7 +42,9 @@ struct TableStatus
     const StatusPlayer* player(int playerNo) const;
 };
 
-TableStatus readTableStatus(Database& db, int tableNo);
+// With a moment given, the current rate is the one in force then for a player who is not a
+// member: a rate period's when one is, else the table's own.
+TableStatus readTableStatus(Database& db, int tableNo, const QDateTime& at = QDateTime());
 
 // The current rate as shown: money text + "/Hour", or a dash while every player is paused,
 // since no rate applies then.
@@ -61,6 +63,24 @@ struct ToggleOutcome
 // billed up to now at the count before the change and the others start again at now. Player
 // and table rows change in one transaction.
 ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo);
+
+// What a quick pause (Q) or quick start (S) did: the players changed and stored, or the
+// first of them no longer on file, in which case nothing is stored.
+struct QuickToggleOutcome
+{
+    bool changed = false;
+    int missingPlayer = 0; // the player not on file; 0 when every one was
+};
+
+// What the operator is told when a player shown is no longer on file.
+QString playerNotOnFileText(int tableNo, int playerNo);
+
+// Q and S: toggles each of these players of the table in turn, as P on each would, and
+// after each accrues the floor's table time, as the summary rebuild after a single P does,
+// so the charges come out as for each player's own P. One transaction: every player
+// changes, or none does. Throws DbError (nothing stored).
+QuickToggleOutcome quickToggle(Database& db, const Clock& clock, int tableNo,
+                               const QList<int>& playerNos);
 
 // Player numbers: every player of a table keeps the number he was signed in or added with
 // until he leaves, and the status panel labels his row with it, so a typed digit always

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSqlQuery>
 
 #include "data/clock.h"
@@ -11,8 +12,16 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "staff/memberlookup.h"
+#include "timekeeping/rateperiods.h"
+#include "timekeeping/rateperiodstore.h"
 
 namespace {
+
+// The last step of player p: the one his running interval is kept in.
+const QString kLastStepOfP = QStringLiteral(
+    "s.stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x WHERE x.tableNo = p.tableNo AND "
+    "x.playerNo = p.playerNo)");
 
 QString rateColumns()
 {
@@ -52,13 +61,38 @@ QHash<int, TableNow> readTables(Database& db, std::optional<int> tableNo)
 }
 
 // The running intervals of one table that began at the same moment are priced alike: a
-// full hall is about a hundred such groups, not nine hundred players.
+// full hall is about a hundred such groups, not nine hundred players. Where a members-only
+// rate period covers the table, each player is a group of his own.
 struct AccrualGroup
 {
-    int tableNo;
+    int tableNo = 0;
     QString timeActive; // null for a player whose interval has no start
     Currency price;     // the whole interval from timeActive up to now
-    bool restart;       // close the interval at now and start the next one there
+    bool restart = false; // close the interval at now and start the next one there
+    int playerNo = 0;   // 0: every active player of the table with this start
+    qint64 seconds = 0; // of the open step's part
+    int headCount = 0;
+    Currency share;     // of the open step's part
+    // Cut where a rate period starts or ends: the open step ends at stepTo with stepPrice;
+    // the running interval goes on from newStart having billed live.
+    Currency stepPrice;
+    QString stepTo;
+    std::optional<Currency> live;
+    QString newStart;
+};
+
+// A piece after a cut, a new step for each player of its group.
+struct PieceStep
+{
+    const AccrualGroup* group;
+    int k;
+    QString from;
+    QString to;
+    QString reason;
+    QString periodName;
+    Currency share;
+    qint64 seconds;
+    Currency amount;
 };
 
 // How one interval start reads at this moment.
@@ -66,6 +100,7 @@ struct IntervalStart
 {
     QDateTime from; // the moment the stored start names; invalid when there is none
     bool restart = false;
+    qint64 fromSeconds = 0; // since the epoch
 };
 
 IntervalStart readStart(const QString& stored, const QDateTime& now)
@@ -76,61 +111,418 @@ IntervalStart readStart(const QString& stored, const QDateTime& now)
         return start;
     }
     start.from = momentNotAfter(fromStoredDateTime(stored), now);
+    start.fromSeconds = start.from.toSecsSinceEpoch();
     // A clock set back, or a change of the zone's offset since the start: the stored local
     // time could be misread later, so the interval is billed up to now and closed.
     start.restart = start.from > now || start.from.offsetFromUtc() != now.offsetFromUtc();
     return start;
 }
 
-// All accruals in one statement: the groups go in as one bound JSON array of
-// [tableNo, timeActive, price, restart], so the statement text never changes and is
-// prepared once. Each player's cost grows by what his interval bills beyond what it billed
-// before (never less than nothing, should the clock have gone back); a restarted interval
-// begins at now with nothing billed.
-void storeAccruals(Database& db, const QList<AccrualGroup>& groups, const QString& now)
+QJsonValue jsonText(const QString& text)
+{
+    return text.isNull() ? QJsonValue() : QJsonValue(text);
+}
+
+// All accruals in two statements, the charge steps' first: the groups go in as one bound
+// JSON array, so the statement text never changes and is prepared once. Each player's cost
+// grows by what his interval bills beyond what it billed before (never less than nothing,
+// should the clock have gone back); a restarted interval begins at now with nothing billed.
+// Returns whether every player billed had his open step.
+bool storeAccruals(Database& db, const QList<AccrualGroup>& groups,
+                   const QList<PieceStep>& pieces, const QString& now)
 {
     QJsonArray rows;
     for (const AccrualGroup& g : groups) {
-        rows.append(QJsonArray{g.tableNo,
-                               g.timeActive.isNull() ? QJsonValue() : QJsonValue(g.timeActive),
-                               static_cast<qint64>(g.price.units()), g.restart ? 1 : 0});
+        rows.append(QJsonArray{g.tableNo, jsonText(g.timeActive),
+                               static_cast<qint64>(g.price.units()), g.restart ? 1 : 0,
+                               g.playerNo, g.seconds, g.headCount,
+                               static_cast<qint64>(g.share.units()),
+                               static_cast<qint64>(g.stepPrice.units()), jsonText(g.stepTo),
+                               g.live ? QJsonValue(static_cast<qint64>(g.live->units()))
+                                      : QJsonValue(),
+                               jsonText(g.newStart)});
     }
-    const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    db.write(accrualStatement(db), {now, json});
+    const auto compact = [](const QJsonArray& a) {
+        return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+    };
+    const QString json = compact(rows);
+    const int steps = db.write(stepAccrualStatement(db), {now, json});
+    if (!pieces.isEmpty()) {
+        QJsonArray added;
+        for (const PieceStep& p : pieces) {
+            added.append(QJsonArray{p.group->tableNo, jsonText(p.group->timeActive),
+                                    p.group->playerNo, p.k, p.from, p.to, p.reason,
+                                    p.periodName.isNull() ? QStringLiteral("") : p.periodName,
+                                    p.group->headCount, static_cast<qint64>(p.share.units()),
+                                    p.seconds, static_cast<qint64>(p.amount.units())});
+        }
+        db.write(stepPiecesStatement(db), {compact(added)});
+    }
+    const int players = db.write(accrualStatement(db), {now, json});
+    return steps == players;
+}
+
+// A rate period's rules and the players' standing as members, read once per accrual.
+struct PriceBook
+{
+    RateBook rules;
+    QHash<QString, bool> members; // member number -> current member on that day
+
+    bool isMember(Database& db, const QString& memberID, const QDate& day)
+    {
+        if (memberID.trimmed().isEmpty())
+            return false;
+        const QString key = memberID + u'|' + day.toString(Qt::ISODate);
+        auto it = members.constFind(key);
+        if (it == members.constEnd())
+            it = members.insert(key, lookUpMember(db, memberID, day).status
+                                         == MemberStanding::Status::Current);
+        return *it;
+    }
+};
+
+Currency rateOfPiece(const RateBook& book, int period, const HourlyRates& own, int headCount)
+{
+    const Currency ownRate = own.at(headCount);
+    return period < 0 ? ownRate : book.periods().at(period).rateFor(headCount, ownRate);
+}
+
+QString periodNameOf(const RateBook& book, int period)
+{
+    return period < 0 ? QString() : book.periods().at(period).name;
+}
+
+QString textAtMoment(qint64 moment)
+{
+    return storedDateTime(QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime));
+}
+
+// A moment as stored local time. Reading the time zone is costly and the tables of a hall
+// are cut at the same few moments, so each is worked out once per accrual.
+class MomentTexts
+{
+public:
+    QString at(qint64 moment)
+    {
+        auto it = m_known.constFind(moment);
+        if (it == m_known.constEnd())
+            it = m_known.insert(moment, textAtMoment(moment));
+        return *it;
+    }
+
+private:
+    QHash<qint64, QString> m_known;
+};
+
+QString nowTextOf(const QDateTime& now)
+{
+    return storedDateTime(now);
+}
+
+// Why the piece after `before` began.
+QString cutReason(const RateBook& book, int before, int after)
+{
+    if (after >= 0)
+        return StepReason::periodStarted(book.periods().at(after).name);
+    return StepReason::periodEnded(periodNameOf(book, before));
+}
+
+int nextStepNo(Database& db, int tableNo, int playerNo)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(MAX(stepNo), 0) + 1 FROM tblPlayerStep "
+                                         "WHERE tableNo = ? AND playerNo = ?"),
+                          {tableNo, playerNo});
+    return q.next() ? q.value(0).toInt() : 1;
+}
+
+struct StepRow
+{
+    QString from;
+    QString to;
+    QString reason;
+    QString periodName;
+    int headCount = 0;
+    Currency share;
+    qint64 seconds = 0;
+    Currency amount;
+};
+
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+void insertStep(Database& db, int tableNo, int playerNo, const StepRow& step)
+{
+    db.write(QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, "
+                            "toTime, reason, periodName, headCount, hourlyShare, seconds, "
+                            "amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {tableNo, playerNo, nextStepNo(db, tableNo, playerNo), step.from, step.to,
+              notNull(step.reason), notNull(step.periodName), step.headCount,
+              static_cast<qlonglong>(step.share.units()), step.seconds,
+              static_cast<qlonglong>(step.amount.units())});
+}
+
+// Gives each active player of the table who has no step for his running interval one that
+// holds whatever of his cost no step accounts for (a file from before the history was
+// kept, or a write that started an interval without its step).
+void repairOpenSteps(Database& db, std::optional<int> tableNo, const QString& now)
+{
+    QString sql = QStringLiteral(
+        "SELECT p.tableNo, p.playerNo, p.timeActive, p.playerTableCost - COALESCE((SELECT "
+        "SUM(s.amount) FROM tblPlayerStep s WHERE s.tableNo = p.tableNo AND s.playerNo = "
+        "p.playerNo), 0), t.playersActive FROM tblPlayer p JOIN tblPoolTable t ON t.tableNo = "
+        "p.tableNo WHERE p.active <> 0 AND NOT EXISTS (SELECT 1 FROM tblPlayerStep s WHERE "
+        "s.tableNo = p.tableNo AND s.playerNo = p.playerNo AND s.fromTime IS p.timeActive AND ")
+        + kLastStepOfP + u')';
+    QVariantList values;
+    if (tableNo) {
+        sql += QStringLiteral(" AND p.tableNo = ?");
+        values << *tableNo;
+    }
+    QSqlQuery q = db.read(sql, values);
+    QList<std::pair<std::pair<int, int>, StepRow>> missing;
+    while (q.next()) {
+        StepRow step;
+        step.from = q.value(2).toString();
+        step.to = now;
+        step.amount = Currency::fromUnits(q.value(3).toLongLong());
+        step.headCount = q.value(4).toInt();
+        missing.append({{q.value(0).toInt(), q.value(1).toInt()}, step});
+    }
+    q.finish();
+    for (const auto& [player, step] : missing)
+        insertStep(db, player.first, player.second, step);
+}
+
+// One group whose running interval crosses the start or end of a rate period, or must be
+// closed at now: each piece billed on its own, the step history cut at the same moments.
+// Player by player: this happens a few times an evening, not every minute.
+void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>& pieces,
+                  const RateBook& book, const HourlyRates& rates, const QDateTime& now)
+{
+    const QString nowText = storedDateTime(now);
+    QList<Currency> amounts;
+    Currency total;
+    for (const PricedPiece& piece : pieces) {
+        amounts << intervalPrice(rateOfPiece(book, piece.period, rates, g.headCount),
+                                 g.headCount, piece.to - piece.from);
+        total += amounts.last();
+    }
+    const auto textAt = [](qint64 moment) {
+        return storedDateTime(QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime));
+    };
+
+    QString sql = QStringLiteral("SELECT playerNo, intervalBilled FROM tblPlayer WHERE "
+                                 "tableNo = ? AND timeActive IS ? AND active <> 0");
+    QVariantList values{g.tableNo, g.timeActive.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                                                         : QVariant(g.timeActive)};
+    if (g.playerNo != 0) {
+        sql += QStringLiteral(" AND playerNo = ?");
+        values << g.playerNo;
+    }
+    QSqlQuery q = db.read(sql, values);
+    QList<std::pair<int, Currency>> players;
+    while (q.next())
+        players.append({q.value(0).toInt(), Currency::fromUnits(q.value(1).toLongLong())});
+    q.finish();
+
+    for (const auto& [playerNo, billed] : players) {
+        // The clock went back past what was billed: keep it, and start again at now.
+        const bool back = total < billed;
+        const bool restart = g.restart || back;
+        const qsizetype closed = back ? 0 : (restart ? pieces.size() : pieces.size() - 1);
+        // The open step takes the first piece (what it billed so far is part of it).
+        if (!pieces.isEmpty() && !back) {
+            db.write(QStringLiteral("UPDATE tblPlayerStep SET amount = amount + ?, toTime = ?, "
+                                    "seconds = ?, headCount = ?, hourlyShare = ? "
+                                    "WHERE tableNo = ? AND playerNo = ? AND fromTime IS ? AND "
+                                    "stepNo = (SELECT MAX(stepNo) FROM tblPlayerStep x WHERE "
+                                    "x.tableNo = tblPlayerStep.tableNo AND x.playerNo = "
+                                    "tblPlayerStep.playerNo)"),
+                     {static_cast<qlonglong>((amounts.first() - billed).units()),
+                      textAt(pieces.first().to), pieces.first().to - pieces.first().from,
+                      g.headCount,
+                      static_cast<qlonglong>(
+                          intervalPrice(rateOfPiece(book, pieces.first().period, rates,
+                                                    g.headCount),
+                                        g.headCount, 3600)
+                              .units()),
+                      g.tableNo, playerNo, values.at(1)});
+        } else {
+            db.write(QStringLiteral("UPDATE tblPlayerStep SET toTime = ? WHERE tableNo = ? AND "
+                                    "playerNo = ? AND fromTime IS ? AND stepNo = (SELECT "
+                                    "MAX(stepNo) FROM tblPlayerStep x WHERE x.tableNo = "
+                                    "tblPlayerStep.tableNo AND x.playerNo = "
+                                    "tblPlayerStep.playerNo)"),
+                     {nowText, g.tableNo, playerNo, values.at(1)});
+        }
+        for (qsizetype i = 1; i < pieces.size() && !back; ++i) {
+            const PricedPiece& piece = pieces.at(i);
+            const Currency rate = rateOfPiece(book, piece.period, rates, g.headCount);
+            insertStep(db, g.tableNo, playerNo,
+                       {textAt(piece.from), textAt(piece.to),
+                        cutReason(book, pieces.at(i - 1).period, piece.period),
+                        periodNameOf(book, piece.period), g.headCount,
+                        intervalPrice(rate, g.headCount, 3600), piece.to - piece.from,
+                        amounts.at(i)});
+        }
+        if (restart) {
+            const int period = pieces.isEmpty() ? -1 : pieces.last().period;
+            insertStep(db, g.tableNo, playerNo,
+                       {nowText, nowText, StepReason::clockChanged, periodNameOf(book, period),
+                        g.headCount,
+                        intervalPrice(rateOfPiece(book, period, rates, g.headCount),
+                                      g.headCount, 3600),
+                        0, Currency()});
+        }
+        const Currency grows = back ? Currency() : total - billed;
+        const Currency live = restart ? Currency() : amounts.last();
+        const QString start = restart ? nowText : textAt(pieces.last().from);
+        db.write(QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ?, "
+                                "intervalBilled = ?, timeActive = ? WHERE tableNo = ? AND "
+                                "playerNo = ?"),
+                 {static_cast<qlonglong>(grows.units()), static_cast<qlonglong>(live.units()),
+                  start, g.tableNo, playerNo});
+        Q_UNUSED(closed);
+    }
 }
 
 void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
 {
     Transaction tx(db);
     const QHash<int, TableNow> tables = readTables(db, tableNo);
-    QString sql = QStringLiteral("SELECT DISTINCT tableNo, timeActive FROM tblPlayer "
-                                 "WHERE active <> 0");
+    PriceBook prices{loadRateBook(db), {}};
+    const RateBook& book = prices.rules;
+    // Players are read one by one only at tables a members-only rule covers.
+    bool perPlayer = false;
+    for (auto it = tables.cbegin(); it != tables.cend() && !perPlayer; ++it)
+        perPlayer = book.membersMatter(it.key());
+    QString sql = perPlayer ? QStringLiteral("SELECT tableNo, timeActive, playerNo, memberID "
+                                             "FROM tblPlayer WHERE active <> 0")
+                            : QStringLiteral("SELECT DISTINCT tableNo, timeActive FROM tblPlayer "
+                                             "WHERE active <> 0");
     QVariantList values;
     if (tableNo) {
         sql += QStringLiteral(" AND tableNo = ?");
         values << *tableNo;
     }
     QSqlQuery players = db.read(sql, values);
-    QList<AccrualGroup> groups;
-    // Reading a local time through the time zone is costly; most groups share their start.
-    QHash<QString, IntervalStart> starts;
+    struct Member
+    {
+        int playerNo;
+        QString memberID;
+    };
+    QList<std::pair<AccrualGroup, Member>> found;
+    QSet<std::pair<int, QString>> seen;
     while (players.next()) {
-        const auto table = tables.constFind(players.value(0).toInt());
-        if (table == tables.constEnd())
+        const int table = players.value(0).toInt();
+        if (!tables.contains(table))
             continue; // players whose table is gone are left as they are
         const QVariant timeActive = players.value(1);
         const QString since = timeActive.isNull() ? QString() : timeActive.toString();
-        auto start = starts.constFind(since);
-        if (start == starts.constEnd())
-            start = starts.insert(since, readStart(since, now));
-        groups.append({table.key(), since,
-                       priceInterval(table->rates, table->headCount, start->from, now),
-                       start->restart});
+        AccrualGroup g;
+        g.tableNo = table;
+        g.timeActive = since;
+        Member m{0, QString()};
+        if (perPlayer && book.membersMatter(table)) {
+            g.playerNo = players.value(2).toInt();
+            m = {g.playerNo, players.value(3).toString()};
+        } else if (perPlayer) {
+            if (seen.contains({table, since}))
+                continue; // this table's group is already listed
+            seen.insert({table, since});
+        }
+        found.append({g, m});
     }
     players.finish();
-    if (!groups.isEmpty())
-        storeAccruals(db, groups, storedDateTime(now));
+
+    QList<AccrualGroup> groups;
+    QList<PieceStep> cuts;
+    MomentTexts texts;
+    QList<qsizetype> cutGroupOf; // the group each cut belongs to, by index
+    // Reading a local time through the time zone is costly; most groups share their start.
+    QHash<QString, IntervalStart> starts;
+    QHash<QString, WallClock> clocks;
+    const qint64 nowSeconds = now.toSecsSinceEpoch();
+    for (auto& [g, m] : found) {
+        const TableNow& table = tables[g.tableNo];
+        auto start = starts.constFind(g.timeActive);
+        if (start == starts.constEnd())
+            start = starts.insert(g.timeActive, readStart(g.timeActive, now));
+        g.restart = start->restart;
+        g.headCount = table.headCount;
+        QList<PricedPiece> pieces;
+        if (start->from.isValid() && start->fromSeconds < nowSeconds) {
+            if (book.coversTable(g.tableNo)) {
+                auto clock = clocks.constFind(g.timeActive);
+                if (clock == clocks.constEnd())
+                    clock = clocks.insert(g.timeActive,
+                                          WallClock(start->fromSeconds, nowSeconds));
+                const bool member = g.playerNo != 0
+                                    && prices.isMember(db, m.memberID, start->from.date());
+                pieces = book.pieces(g.tableNo, member, start->fromSeconds, nowSeconds, *clock);
+            } else {
+                pieces.append({start->fromSeconds, nowSeconds, -1});
+            }
+        }
+        if (g.restart) {
+            cutIntervals(db, g, pieces, book, table.rates, now);
+            continue;
+        }
+        const auto rateOf = [&](const PricedPiece& piece) {
+            return rateOfPiece(book, piece.period, table.rates, g.headCount);
+        };
+        const int period = pieces.isEmpty() ? -1 : pieces.first().period;
+        const Currency rate = rateOfPiece(book, period, table.rates, g.headCount);
+        g.seconds = pieces.isEmpty() ? 0 : pieces.first().to - pieces.first().from;
+        g.stepPrice = intervalPrice(rate, g.headCount, g.seconds);
+        g.share = intervalPrice(rate, g.headCount, 3600);
+        g.price = g.stepPrice;
+        if (pieces.size() > 1) {
+            g.stepTo = texts.at(pieces.first().to);
+            for (qsizetype i = 1; i < pieces.size(); ++i) {
+                const PricedPiece& piece = pieces.at(i);
+                const Currency pieceRate = rateOf(piece);
+                const Currency amount =
+                    intervalPrice(pieceRate, g.headCount, piece.to - piece.from);
+                g.price += amount;
+                cuts.append({nullptr, static_cast<int>(i), texts.at(piece.from),
+                             i + 1 < pieces.size() ? texts.at(piece.to) : nowTextOf(now),
+                             cutReason(book, pieces.at(i - 1).period, piece.period),
+                             periodNameOf(book, piece.period),
+                             intervalPrice(pieceRate, g.headCount, 3600), piece.to - piece.from,
+                             amount});
+                cutGroupOf.append(groups.size());
+                if (i + 1 == pieces.size()) {
+                    g.live = amount;
+                    g.newStart = texts.at(piece.from);
+                }
+            }
+        }
+        groups.append(g);
+    }
+    for (qsizetype i = 0; i < cuts.size(); ++i)
+        cuts[i].group = &groups.at(cutGroupOf.at(i));
+    const QString nowText = storedDateTime(now);
+    if (!groups.isEmpty() && !storeAccruals(db, groups, cuts, nowText))
+        repairOpenSteps(db, tableNo, nowText);
     tx.commit();
+}
+
+// The step of a player whose running interval starts at `at`, priced as it stands then.
+StepRow stepStartingAt(Database& db, int tableNo, const QString& memberID, const QDateTime& at,
+                       const QString& reason)
+{
+    const RateInForce rate = rateInForce(db, tableNo, memberID, at);
+    StepRow step;
+    step.from = storedDateTime(at);
+    step.to = step.from;
+    step.reason = reason;
+    step.periodName = rate.periodName;
+    step.headCount = rate.headCount;
+    step.share = rate.share();
+    return step;
 }
 
 } // namespace
@@ -174,14 +566,125 @@ void accrueTable(Database& db, int tableNo, const QDateTime& now)
     accrue(db, now, tableNo);
 }
 
-void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now)
+void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,
+                           const QString& reason, int exceptPlayerNo)
 {
     Transaction tx(db);
     accrue(db, now, tableNo);
     db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, intervalBilled = 0 "
                             "WHERE tableNo = ? AND active <> 0"),
              {storedDateTime(now), tableNo});
+    openSteps(db, tableNo, now, reason, 0, exceptPlayerNo);
     tx.commit();
+}
+
+void repriceOpenSteps(Database& db, int tableNo, const QDateTime& at)
+{
+    const QString atText = storedDateTime(at);
+    QSqlQuery q = db.read(QStringLiteral("SELECT p.playerNo, p.memberID FROM tblPlayer p JOIN "
+                                         "tblPlayerStep s ON s.tableNo = p.tableNo AND "
+                                         "s.playerNo = p.playerNo AND s.fromTime IS "
+                                         "p.timeActive AND ")
+                              + kLastStepOfP
+                              + QStringLiteral(" WHERE p.tableNo = ? AND p.active <> 0 "
+                                               "AND p.timeActive IS ?"),
+                          {tableNo, atText});
+    QList<std::pair<int, QString>> players;
+    while (q.next())
+        players.append({q.value(0).toInt(), q.value(1).toString()});
+    q.finish();
+    for (const auto& [p, memberID] : players) {
+        const RateInForce rate = rateInForce(db, tableNo, memberID, at);
+        db.write(QStringLiteral("UPDATE tblPlayerStep SET headCount = ?, hourlyShare = ?, "
+                                "periodName = ? WHERE tableNo = ? AND playerNo = ? AND "
+                                "fromTime IS ? AND stepNo = (SELECT MAX(stepNo) FROM "
+                                "tblPlayerStep x WHERE x.tableNo = tblPlayerStep.tableNo AND "
+                                "x.playerNo = tblPlayerStep.playerNo)"),
+                 {rate.headCount, static_cast<qlonglong>(rate.share().units()),
+                  notNull(rate.periodName), tableNo, p, atText});
+    }
+}
+
+void closeEveryRunningInterval(Database& db, const QDateTime& at, const QString& reason)
+{
+    Transaction tx(db);
+    accrue(db, at, std::nullopt);
+    db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, intervalBilled = 0 "
+                            "WHERE active <> 0"),
+             {storedDateTime(at)});
+    QSqlQuery q = db.read(QStringLiteral("SELECT DISTINCT tableNo FROM tblPlayer "
+                                         "WHERE active <> 0"));
+    QList<int> busy;
+    while (q.next())
+        busy << q.value(0).toInt();
+    q.finish();
+    for (int tableNo : busy)
+        openSteps(db, tableNo, at, reason);
+    tx.commit();
+}
+
+void openSteps(Database& db, int tableNo, const QDateTime& at, const QString& reason,
+               int playerNo, int exceptPlayerNo)
+{
+    const QString atText = storedDateTime(at);
+    QSqlQuery q = db.read(QStringLiteral("SELECT p.playerNo, p.memberID FROM tblPlayer p "
+                                         "WHERE p.tableNo = ? AND p.active <> 0 AND "
+                                         "p.timeActive IS ? AND NOT EXISTS (SELECT 1 FROM "
+                                         "tblPlayerStep s WHERE s.tableNo = p.tableNo AND "
+                                         "s.playerNo = p.playerNo AND s.fromTime IS "
+                                         "p.timeActive AND ")
+                              + kLastStepOfP + QStringLiteral(") ORDER BY p.playerNo"),
+                          {tableNo, atText});
+    QList<std::pair<int, QString>> players;
+    while (q.next()) {
+        const int p = q.value(0).toInt();
+        if ((playerNo == 0 || p == playerNo) && p != exceptPlayerNo)
+            players.append({p, q.value(1).toString()});
+    }
+    q.finish();
+    for (const auto& [p, memberID] : players)
+        insertStep(db, tableNo, p, stepStartingAt(db, tableNo, memberID, at, reason));
+}
+
+Currency RateInForce::share() const
+{
+    return intervalPrice(hourlyRate, headCount, 3600);
+}
+
+RateInForce rateInForce(Database& db, int tableNo, const QString& memberID, const QDateTime& at)
+{
+    RateInForce result;
+    const QHash<int, TableNow> tables = readTables(db, tableNo);
+    const auto table = tables.constFind(tableNo);
+    if (table == tables.constEnd())
+        return result;
+    result.headCount = table->headCount;
+    PriceBook prices{loadRateBook(db), {}};
+    int period = -1;
+    if (prices.rules.coversTable(tableNo)) {
+        const qint64 moment = at.toSecsSinceEpoch();
+        const WallClock clock(moment, moment);
+        period = prices.rules.inForce(tableNo, prices.isMember(db, memberID, at.date()),
+                                      clock.readingAt(moment));
+    }
+    result.hourlyRate = rateOfPiece(prices.rules, period, table->rates, table->headCount);
+    result.periodName = periodNameOf(prices.rules, period);
+    return result;
+}
+
+QString StepReason::periodStarted(const QString& name)
+{
+    return QStringLiteral("Rate period started: ") + name;
+}
+
+QString StepReason::periodEnded(const QString& name)
+{
+    return QStringLiteral("Rate period ended: ") + name;
+}
+
+QString StepReason::movedFrom(int tableNo)
+{
+    return QStringLiteral("Moved from table %1").arg(tableNo);
 }
 
 Currency tableTotal(Database& db, int tableNo)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QString>
 
 #include "data/currency.h"
 #include "timekeeping/players.h"
@@ -25,6 +26,12 @@ class Database;
 // intervals are closed at the old count (closeRunningIntervals) and new ones start at that
 // moment. An interval is also closed when the clock went back or the time zone's offset
 // changed since it began, so no stored local time is read across a clock change.
+//
+// Rate periods (timekeeping/rateperiods.h) price the pieces of an interval during which one
+// of them is in force: an interval that crosses a rule's start or end is closed there, each
+// piece billed at its own rate and rounded once, and the next begins at that moment. Each
+// interval is one step of the player's charge history (tblPlayerStep), kept in the same
+// statements, so a player's steps always add up to his playerTableCost.
 
 // A table's hourly rates by head-count, as its settings row holds them at ordinals 1..9.
 struct HourlyRates
@@ -33,6 +40,22 @@ struct HourlyRates
     // The rate for headCount active players; 0 outside 1..9.
     Currency at(int headCount) const;
 };
+
+// Why a step of the charge history began.
+namespace StepReason {
+inline const QString signedIn = QStringLiteral("Signed in");
+inline const QString resumed = QStringLiteral("Resumed");
+inline const QString joined = QStringLiteral("A player joined");
+inline const QString left = QStringLiteral("A player left");
+inline const QString paused = QStringLiteral("A player paused");
+inline const QString playerResumed = QStringLiteral("A player resumed");
+inline const QString ratesChanged = QStringLiteral("Rates changed");
+inline const QString clockChanged = QStringLiteral("Clock changed");
+inline const QString minimumCharge = QStringLiteral("Minimum charge");
+QString periodStarted(const QString& name); // "Rate period started: Happy Hour"
+QString periodEnded(const QString& name);   // "Rate period ended: Happy Hour"
+QString movedFrom(int tableNo);             // "Moved from table 4"
+} // namespace StepReason
 
 // The one price rule: a player's share of hourlyRate at headCount for so many seconds,
 // hourlyRate x seconds / (headCount x 3600) worked out exactly and rounded once to four
@@ -52,9 +75,42 @@ void accrueTableTime(Database& db, const Clock& clock);
 void accrueTable(Database& db, int tableNo, const QDateTime& now);
 
 // Bills the table's active players up to now at the head-count the table has, and starts
-// their next intervals at now. Called inside the transaction that changes the head-count,
-// before it changes. Closing again at the same moment changes nothing.
-void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now);
+// their next intervals at now, each with a step of the charge history that began for the
+// reason (all but exceptPlayerNo's, who is leaving the running). Called inside the
+// transaction that changes the head-count, before it changes; afterwards the caller calls
+// repriceOpenSteps. Closing again at the same moment changes nothing.
+void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,
+                           const QString& reason = StepReason::ratesChanged,
+                           int exceptPlayerNo = 0);
+
+// The steps that begin at `at` take the table's head-count and the rate in force as they
+// stand now (after the head-count changed).
+void repriceOpenSteps(Database& db, int tableNo, const QDateTime& at);
+
+
+// What a player of the table pays at a moment: the rule in force for him (a members-only
+// one when his member number is on file and current) or the table's own rate, for the
+// table's head-count as stored.
+struct RateInForce
+{
+    int headCount = 0;
+    Currency hourlyRate; // the whole table's rate at this head-count
+    QString periodName;  // empty: the table's own rates
+    Currency share() const; // one player's hourly share
+};
+RateInForce rateInForce(Database& db, int tableNo, const QString& memberID,
+                        const QDateTime& at);
+
+// Opens a step of the charge history for the table's active players whose running interval
+// begins at `at` and who have none yet (only playerNo's when it is not 0; all but
+// exceptPlayerNo otherwise). Called after the head-count changed, inside its transaction.
+void openSteps(Database& db, int tableNo, const QDateTime& at, const QString& reason,
+               int playerNo = 0, int exceptPlayerNo = 0);
+
+// Ends all running intervals of every table at `at` (before rate periods change, so a rule
+// applies from the moment it is stored, never to time already played) and opens their next
+// steps with the reason. Inside the caller's transaction.
+void closeEveryRunningInterval(Database& db, const QDateTime& at, const QString& reason);
 
 // The table's open orders plus its table time as stored.
 Currency tableTotal(Database& db, int tableNo);

@@ -64,6 +64,21 @@ QString lossDetail(Database& db, const ResetLoss& loss)
                          .arg(moneyText(loss.tableTime), moneyText(loss.openOrders));
     if (!tables.isEmpty())
         detail += QStringLiteral(" (%1)").arg(tables.join(QStringLiteral("; ")));
+    // The tabs' own lines, so what was given away can still be told item by item.
+    QStringList tabs;
+    QSqlQuery lines = db.read(QStringLiteral("SELECT \"table\", player, itemID, quantity, "
+                                             "linePrice FROM tblOpenOrders WHERE \"table\" > 0 "
+                                             "ORDER BY \"table\", player, recordNumber"));
+    while (lines.next()) {
+        tabs << QStringLiteral("table %1 player %2: %3 x %4 %5")
+                    .arg(lines.value(0).toInt())
+                    .arg(lines.value(1).toInt())
+                    .arg(lines.value(2).toString().trimmed(),
+                         QString::number(lines.value(3).toDouble()),
+                         moneyText(Currency::fromUnits(lines.value(4).toLongLong())));
+    }
+    if (!tabs.isEmpty())
+        detail += QStringLiteral("; open order lines deleted: ") + tabs.join(QStringLiteral(", "));
     return detail;
 }
 
@@ -76,6 +91,7 @@ void resetTables(Database& db, const Clock& clock)
     // Lines of a sale in progress carry table 0 and stay.
     db.write(QStringLiteral("DELETE FROM tblOpenOrders WHERE \"table\" > 0"));
     db.write(QStringLiteral("DELETE FROM tblPlayer"));
+    db.write(QStringLiteral("DELETE FROM tblPlayerStep"));
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0, "
                             "alarmset = 0, costAlarmSet = 0, timeLimitAlarmSet = 0, "
                             "timeLimitAlarm = 0"));

@@ -28,5 +28,5 @@ QString resetTablesQuestion(const ResetLoss& loss);
 // with his table time, every table's counts go to 0 and its alarm is disarmed, and the
 // orders left open for the removed players go with them, so that no later player given
 // the same table and number is charged for them. The audit trail records what was lost,
-// table by table, in the same transaction.
+// table by table and line by line of the tabs, in the same transaction.
 void resetTables(Database& db, const Clock& clock);

@@ -7,6 +7,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "timekeeping/pricing.h"
 
 TableState tableState(Database& db, int tableNo)
 {
@@ -19,7 +20,8 @@ TableState tableState(Database& db, int tableNo)
 }
 
 SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
-                          const QList<PlayerEntry>& players, const PendingAlarm& alarm)
+                          const QList<PlayerEntry>& players, const PendingAlarm& alarm,
+                          const QString& workstation)
 {
     Transaction tx(db);
     const TableState state = tableState(db, tableNo);
@@ -33,19 +35,33 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
     const bool timeLimit = alarm.set && alarm.minutes >= 1;
     const bool costLimit = alarm.set && !timeLimit && alarm.amount > Currency();
     const QString timeIn = storedDateTime(clock.now());
-    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, playersInactive = 0, "
-                            "timeIn = ?, alarmset = ?, timeLimitAlarmSet = ?, "
-                            "timeLimitAlarm = ?, costAlarmSet = ?, costAlarm = ? "
-                            "WHERE tableNo = ?"),
-             {static_cast<int>(players.size()), timeIn, timeLimit || costLimit, timeLimit,
-              timeLimit ? int(alarm.minutes) : 0, costLimit,
-              static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), tableNo});
+    // Still free as the row is written: on the shared server another desk may have taken the
+    // table since it was read, and its row lock makes this write wait and then find it busy.
+    const int taken = db.write(
+        QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, playersInactive = 0, "
+                       "timeIn = ?, alarmset = ?, timeLimitAlarmSet = ?, "
+                       "timeLimitAlarm = ?, costAlarmSet = ?, costAlarm = ?, signedInAt = ? "
+                       "WHERE tableNo = ? AND playersActive + playersInactive <= 0"),
+        {static_cast<int>(players.size()), timeIn, timeLimit || costLimit, timeLimit,
+         timeLimit ? int(alarm.minutes) : 0, costLimit,
+         static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), columnText(workstation.trimmed()),
+         tableNo});
+    if (taken == 0)
+        return SignInOutcome::TableOccupied;
     for (int i = 0; i < players.size(); ++i) {
         db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
                                 "active, timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),
                  {tableNo, i + 1, columnText(players[i].memberID.trimmed()),
                   columnText(players[i].name.trimmed()), timeIn, timeIn});
     }
+    openSteps(db, tableNo, fromStoredDateTime(timeIn), StepReason::signedIn);
     tx.commit();
     return SignInOutcome::Stored;
+}
+
+QString signedInAt(Database& db, int tableNo)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT signedInAt FROM tblPoolTable WHERE tableNo = ?"),
+                          {tableNo});
+    return q.next() ? q.value(0).toString() : QString();
 }

@@ -427,7 +427,7 @@ void SignInPanel::signInTable(int tableNo, int players)
     SignInOutcome outcome;
     try {
         outcome = ::signInTable(m_services.db, m_services.clock, tableNo, entries,
-                                m_shell.pendingAlarm());
+                                m_shell.pendingAlarm(), m_services.globals.workstation);
     } catch (const DbError& e) {
         // Nothing was stored; the panel stays as it was for another try or Esc.
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
@@ -442,7 +442,20 @@ void SignInPanel::signInTable(int tableNo, int players)
         return;
     }
     if (outcome == SignInOutcome::TableOccupied) {
+        // Another desk of a shared hall signed it in while this one was typing.
         cancelSignIn();
+        QString where;
+        try {
+            where = signedInAt(m_services.db, tableNo);
+        } catch (const DbError&) {
+        }
+        m_services.dialogs.inform(m_floor,
+                                QStringLiteral("Table %1 was signed in at %2")
+                                    .arg(tableNo)
+                                    .arg(where.isEmpty() ? QStringLiteral("another workstation")
+                                                         : where),
+                                QStringLiteral("Table Signed In"));
+        announceTablesChanged(m_services, {tableNo}, Repricing::None);
         m_shell.showTableStatus(tableNo);
         return;
     }

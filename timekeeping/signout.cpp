@@ -33,3 +33,48 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
     handOff.tableCost = Currency::fromUnits(q.value(0).toLongLong());
     return handOff;
 }
+
+bool signOutTableTime(Database& db, const QDateTime& now, int tableNo, int playerNo)
+{
+    QSqlQuery tableRow = db.read(QStringLiteral("SELECT playersActive, playersInactive "
+                                                "FROM tblPoolTable WHERE tableNo = ?"),
+                                 {tableNo});
+    if (!tableRow.next())
+        return false;
+    const int active = tableRow.value(0).toInt();
+    const int inactive = tableRow.value(1).toInt();
+    tableRow.finish();
+
+    // The only player of a table is sold as the whole table.
+    if (active + inactive == 1)
+        playerNo = 0;
+
+    if (playerNo != 0) {
+        QSqlQuery player = db.read(QStringLiteral("SELECT active FROM tblPlayer "
+                                                  "WHERE tableNo = ? AND playerNo = ?"),
+                                   {tableNo, playerNo});
+        if (!player.next())
+            return false;
+        const bool wasActive = player.value(0).toLongLong() != 0;
+        player.finish();
+        // One fewer active: the others' running intervals end here at the old count.
+        if (wasActive)
+            closeRunningIntervals(db, tableNo, now, StepReason::left, playerNo);
+        db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ? AND playerNo = ?"),
+                 {tableNo, playerNo});
+        db.write(wasActive ? QStringLiteral("UPDATE tblPoolTable SET playersActive = "
+                                            "playersActive - 1 WHERE tableNo = ?")
+                           : QStringLiteral("UPDATE tblPoolTable SET playersInactive = "
+                                            "playersInactive - 1 WHERE tableNo = ?"),
+                 {tableNo});
+        if (wasActive)
+            repriceOpenSteps(db, tableNo, now);
+        return true;
+    }
+    db.write(QStringLiteral("DELETE FROM tblPlayer WHERE tableNo = ?"), {tableNo});
+    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0, "
+                            "alarmset = 0, costAlarmSet = 0, timeLimitAlarmSet = 0, "
+                            "timeLimitAlarm = 0 WHERE tableNo = ?"),
+             {tableNo});
+    return true;
+}

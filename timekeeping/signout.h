@@ -16,3 +16,9 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo);
 // One player's playerTableCost; none when he is not on file.
 std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tableNo,
                                      int playerNo);
+
+// The sold table time leaves the floor: the player (or, for player 0 or a table's only
+// player, the whole table with its alarm) is signed out, the others' running intervals
+// ending at now when an active player goes. Runs inside the posting's transaction. False
+// when the table or the player is no longer on file and nothing changed. Throws DbError.
+bool signOutTableTime(Database& db, const QDateTime& now, int tableNo, int playerNo);

@@ -15,7 +15,6 @@
 #include "core/tablechanges.h"
 #include "data/clock.h"
 #include "data/dberror.h"
-#include "data/transaction.h"
 #include "data/typedtext.h"
 #include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
@@ -123,7 +122,7 @@ void StatusPanel::followChange(int tableNo)
         return;
     closeActInact();
     try {
-        display(readTableStatus(m_services.db, m_tableNo));
+        display(readTableStatus(m_services.db, m_tableNo, m_services.clock.now()));
     } catch (const DbError& e) {
         // Told once the announcement is over; a follower opens no box.
         QMetaObject::invokeMethod(
@@ -175,6 +174,8 @@ void StatusPanel::buildPanel()
     m_txtTableTotal->setReadOnly(true);
     m_txtTableTotal->setFocusPolicy(Qt::NoFocus);
     m_txtTableTotal->setAlignment(Qt::AlignRight);
+    m_history = new PlayerHistoryBox(m_picTableStatus);
+    usePanelColors(m_history);
     m_picTableStatus->hide();
 }
 
@@ -292,6 +293,7 @@ void StatusPanel::placePanels()
     m_lblTableTotal->move(m_txtTableTotal->x() - twipsToPixels(2100), totalTop);
     for (QFrame* box : {m_picAddPlayer, m_picActInact})
         box->move((width - box->width()) / 2, height - margin - box->height());
+    m_history->setGeometry(margin, height / 4, std::max(margin, width - 2 * margin), height / 2);
 }
 
 void StatusPanel::setListHeight(int rows)
@@ -333,7 +335,7 @@ void StatusPanel::clearRow(int row)
 void StatusPanel::showTableStatus(int tableNo)
 {
     try {
-        display(readTableStatus(m_services.db, tableNo));
+        display(readTableStatus(m_services.db, tableNo, m_services.clock.now()));
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
     }
@@ -373,6 +375,8 @@ void StatusPanel::display(TableStatus status)
 
 void StatusPanel::closeTableStatus()
 {
+    m_history->hide();
+    m_prefix = 0;
     closeActInact();
     closeAddPlayer();
     for (int i = 1; i <= kRows; ++i)
@@ -411,8 +415,17 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
         }
         return false; // the boxes' fields take their own keys
     }
+    if (m_history->isVisible()) {
+        m_history->hide(); // any key closes the history
+        return true;
+    }
     if (!isPlainKey(key))
         return false;
+    if (m_prefix != 0) {
+        const int prefix = m_prefix;
+        m_prefix = 0;
+        return prefixKey(prefix, code);
+    }
     if (const int digit = digitOfKeyCode(code); digit >= 1) {
         signOutPlayer(digit);
         return true;
@@ -436,48 +449,62 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
     case letter('T'):
         signOutTable();
         break;
+    case letter('D'):
+        m_prefix = code; // D and a player's digit: his history
+        break;
     default:
         break; // any other key does nothing, and never reaches the floor below
     }
     return true;
 }
 
+bool StatusPanel::prefixKey(int prefix, int code)
+{
+    const int digit = digitOfKeyCode(code);
+    if (prefix == letter('D') && digit >= 1)
+        showHistory(digit);
+    return true; // anything else after the first key drops it
+}
+
+void StatusPanel::showHistory(int playerNo)
+{
+    if (!m_status.player(playerNo))
+        return; // no row shows that number
+    QList<ChargeStep> steps;
+    try {
+        // Up to the key, as the hand-off does, so the sum is his table time now.
+        accrueTable(m_services.db, m_tableNo, m_services.clock.now());
+        steps = chargeHistory(m_services.db, m_tableNo, playerNo);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    display(readTableStatus(m_services.db, m_tableNo, m_services.clock.now()));
+    placePanels();
+    m_history->showSteps(m_tableNo, playerNo, steps);
+}
+
 void StatusPanel::quickToggle(bool pauseActive)
 {
     const int tableNo = m_tableNo;
-    const QList<StatusPlayer> players = m_status.players;
-    std::optional<ToggleOutcome> last;
+    QList<int> toChange;
+    for (const StatusPlayer& p : m_status.players) {
+        if (p.active == pauseActive)
+            toChange << p.playerNo;
+    }
+    QuickToggleOutcome outcome;
     try {
-        // Q and S are one action: every player changes, or none does. After each player
-        // the table time is accrued as the summary rebuild after a single toggle would, so
-        // the charges come out as for that player's own P.
-        Transaction transaction(m_services.db);
-        for (const StatusPlayer& p : players) {
-            if (p.active != pauseActive)
-                continue;
-            const ToggleOutcome outcome =
-                ::togglePlayer(m_services.db, m_services.clock, tableNo, p.playerNo);
-            if (!outcome.found) {
-                m_services.dialogs.warn(m_floor,
-                                        QStringLiteral("No player on file: Player %1 on table %2.")
-                                            .arg(p.playerNo)
-                                            .arg(tableNo),
-                                        QStringLiteral("Error"));
-                last.reset();
-                break;
-            }
-            accrueTableTime(m_services.db, m_services.clock);
-            last = outcome;
-        }
-        if (last)
-            transaction.commit();
+        outcome = ::quickToggle(m_services.db, m_services.clock, tableNo, toChange);
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
         closeActInact();
         showTableStatus(tableNo);
         return;
     }
-    if (!last) {
+    if (outcome.missingPlayer != 0)
+        m_services.dialogs.warn(m_floor, playerNotOnFileText(tableNo, outcome.missingPlayer),
+                                QStringLiteral("Error"));
+    if (!outcome.changed) {
         showTableStatus(tableNo);
         return;
     }
@@ -496,10 +523,7 @@ bool StatusPanel::togglePlayer(int tableNo, int playerNo)
         return false;
     }
     if (!outcome.found) {
-        m_services.dialogs.warn(m_floor,
-                                QStringLiteral("No player on file: Player %1 on table %2.")
-                                    .arg(playerNo)
-                                    .arg(tableNo),
+        m_services.dialogs.warn(m_floor, playerNotOnFileText(tableNo, playerNo),
                                 QStringLiteral("Error"));
         closeActInact();
         return false;
@@ -681,12 +705,12 @@ void StatusPanel::addThePlayer()
 
 bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)
 {
-    const int code = keyCode(*key);
-    if (code == KeyCode::kEscape) {
+    const int code = key->key();
+    if (code == Qt::Key_Escape) {
         closeAddPlayer();
         return true;
     }
-    const bool next = code == KeyCode::kEnter || code == KeyCode::kDown;
+    const bool next = code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Down;
     if (watched == m_txtNewMember && next) {
         m_txtNewName->setFocus();
         return true;
@@ -696,11 +720,11 @@ bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)
         m_txtAddAnswer->selectAll(); // an answer left from "N" is typed over
         return true;
     }
-    if (code == KeyCode::kUp && watched == m_txtNewName) {
+    if (code == Qt::Key_Up && watched == m_txtNewName) {
         m_txtNewMember->setFocus();
         return true;
     }
-    if (code == KeyCode::kUp && watched == m_txtAddAnswer) {
+    if (code == Qt::Key_Up && watched == m_txtAddAnswer) {
         m_txtNewName->setFocus();
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timekeeping/playerhistorybox.h"
+
 #include <array>
 
 #include <QObject>
@@ -74,6 +76,8 @@ private:
     bool addPlayerFieldKey(QObject* watched, QKeyEvent* key);
     void addThePlayer();
     void focusPanel();
+    void showHistory(int playerNo);
+    bool prefixKey(int prefix, int code);
 
     Services& m_services;
     FloorShell& m_shell;
@@ -84,6 +88,8 @@ private:
     TableStatus m_status; // the rows as shown (datPlayerStatus)
 
     QFrame* m_picTableStatus = nullptr;
+    PlayerHistoryBox* m_history = nullptr;
+    int m_prefix = 0; // a first key of two: D (history) or M (move)
     QLabel* m_lblTableNoStatus = nullptr;
     QLabel* m_lblCurrentRate = nullptr;
     QLabel* m_lblAlarmStatus = nullptr;

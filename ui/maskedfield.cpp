@@ -13,7 +13,7 @@ void MaskedField::setDigitCount(int digits)
     setInputMask(QString(m_digits, QLatin1Char('0')) + QLatin1Char(';') + kPrompt);
 }
 
-QString MaskedField::text() const
+QString MaskedField::maskText() const
 {
     return displayText();
 }

@@ -16,9 +16,9 @@ public:
     void setDigitCount(int digits);
 
     // The field's text with the prompt character in every unfilled position ("_5__";
-    // "____" when empty), as the old masked edit box reported it. Hides QLineEdit::text(),
-    // which leaves the prompt characters out.
-    QString text() const;
+    // "____" when empty), as the old masked edit box reported it. QLineEdit::text() leaves
+    // the prompt characters out.
+    QString maskText() const;
     // The digits typed, prompt characters dropped ("_5_7" -> "57").
     QString digitsOnly() const;
 

@@ -29,11 +29,15 @@ TEST(AuditDetails, ResetTablesNamesWhatEachTableLost)
     fixturePlayer(t.db(), 1, 2, true, money(1.25), money(12.40));
     fixtureTableInUse(t.db(), 4, 1, 0, false);
     fixturePlayer(t.db(), 4, 1, true, money(3.66));
+    fixtureOpenOrder(t.db(), 21, QStringLiteral("COKE"), 4, money(10.00), 1, 2);
+    fixtureOpenOrder(t.db(), 21, QStringLiteral("CHIPS"), 1, money(1.25), 1, 2);
+    fixtureOpenOrder(t.db(), 22, QStringLiteral("BEER"), 1, money(3.00)); // a sale in progress
     resetTables(t.db(), anyClock());
     EXPECT_EQ(lastDetail(t.db()),
               QStringLiteral("2 tables, 3 players: $6.16 of table time and $12.40 of open orders "
                              "lost (table 1: 2 players, $2.50 and $12.40 open; table 4: 1 "
-                             "player, $3.66 and $0.00 open)"));
+                             "player, $3.66 and $0.00 open); open order lines deleted: table 1 "
+                             "player 2: COKE x 4 $10.00, table 1 player 2: CHIPS x 1 $1.25"));
 }
 
 TEST(AuditDetails, TheSaleLinesRemovedAndAbandonedAreNamed)

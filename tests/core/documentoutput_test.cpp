@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -30,6 +32,12 @@ struct RouteCase
     const char* pdfFile; // empty: printed; else the file inside reports/
     Paper paper;
 };
+
+// The case's name where GoogleTest shows the parameter.
+void PrintTo(const RouteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const RouteCase kRoutes[] = {
     {"DefaultPrinter", {"Desk"}, "", "", false, DocumentKind::TillReport, "", "", Paper::Page},

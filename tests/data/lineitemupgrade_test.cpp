@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr int kPrevious = 6;
+constexpr int kPrevious = 7;
 
-// A row in every table of a version-6 file (the opening hours come with it), and sold lines
+// A row in every table of a version-7 file (the opening hours come with it), and sold lines
 // of every kind the step must tell apart.
 const QStringList kPreviousRows = {
     QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
     QStringLiteral("INSERT INTO tblTill (empid, startingCash) VALUES ('1', 1000000)"),
     QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
                    "VALUES ('1', 3, '2026-12-01 22:00:00')"),
-    QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn) "
-                   "VALUES (1, 1, '2026-12-24 19:00:00')"),
+    QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn, signedInAt) "
+                   "VALUES (1, 1, '2026-12-24 19:00:00', 'Desk 1')"),
     QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1) VALUES (1, 80000)"),
     QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active) "
                    "VALUES (1, 1, 'Ann', 1)"),

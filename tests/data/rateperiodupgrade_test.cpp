@@ -62,8 +62,10 @@ TEST(RatePeriodUpgrade, KeepsEveryRowAndTheNewTablesRefuseBadRules)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
     const QString copy = dir.filePath(QStringLiteral("before.mdb"));
-    createFileAtVersion(path, 5, kPreviousRows);
-    createFileAtVersion(copy, 5, kPreviousRows);
+    // Version 5 is the one before the rate periods; the later steps run too.
+    constexpr int kBeforeRatePeriods = 5;
+    createFileAtVersion(path, kBeforeRatePeriods, kPreviousRows);
+    createFileAtVersion(copy, kBeforeRatePeriods, kPreviousRows);
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

@@ -216,10 +216,11 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (it.key() == QLatin1String("tblPoolTableSettings"))
             continue;
-        // Columns later steps add are left out: a version-2 file has none of them.
+        // Left out: the columns this step and the later ones add (tblOpenOrders has its own
+        // isTable from the start; only tblLineItem gains one).
         const QString table = it.key();
         EXPECT_EQ(rowsOf(db, table,
-                         {QStringLiteral("intervalBilled"),
+                         {QStringLiteral("intervalBilled"), QStringLiteral("signedInAt"),
                           table == QLatin1String("tblLineItem") ? QStringLiteral("isTable")
                                                                 : QString()}),
                   it.value())

@@ -135,6 +135,8 @@ TEST_F(JournalScreen, OpensOnTodayAndShowsASalesLinesOnEnter)
     EXPECT_EQ(screen->day(), QDate(2026, 12, 21));
     EXPECT_EQ(rows(list("lstSales")),
               (QStringList{"8:15:00 PM | 1 | $8.00 | Cash $10.00"}));
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblDaySummary"))->text(),
+              QStringLiteral("1 sale, $8.00"));
     EXPECT_TRUE(rows(list("lstLines")).isEmpty());
 
     // A day typed in.

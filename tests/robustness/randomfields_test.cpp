@@ -111,6 +111,9 @@ TEST(RandomInput, SaleAmountPaidField)
         const Currency paid = sale.screen()->payment().paidCash();
         if (model.isEmpty()) {
             EXPECT_EQ(paid, Currency()) << "case " << cases;
+        } else if (amountUnits(model) % 100 != 0) {
+            // A fraction of a cent is refused with a message and nothing is taken.
+            EXPECT_EQ(paid, Currency()) << "case " << cases << " text " << qPrintable(model);
         } else {
             EXPECT_EQ(paid.units(), amountUnits(model))
                 << "case " << cases << " text " << qPrintable(model);

@@ -185,12 +185,12 @@ TEST(RandomInput, CountDownQuantityFields)
                 keys += c.ch;
             }
             m.key(c.key, c.ch);
-            ASSERT_EQ(field->text(), m.shown())
+            ASSERT_EQ(field->maskText(), m.shown())
                 << "case " << cases << " keys " << qPrintable(keys);
         }
         QTest::keyClick(field, Qt::Key_Return);
         counts[i] = m.leave();
-        ASSERT_EQ(field->text(), m.shown()) << "case " << cases << " keys " << qPrintable(keys);
+        ASSERT_EQ(field->maskText(), m.shown()) << "case " << cases << " keys " << qPrintable(keys);
         ASSERT_EQ(screen.counts()[i], counts[i]) << "case " << cases << " keys "
                                                  << qPrintable(keys);
         ASSERT_GE(screen.counts()[i], 0);

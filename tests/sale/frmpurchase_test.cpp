@@ -621,6 +621,30 @@ TEST_F(SaleScreen, CheckOverTheAmountDueIsRefused)
     EXPECT_TRUE(screen->isVisible()); // its own box does not close the screen
 }
 
+// The total is in whole cents, and so is every amount taken toward it: a fraction of a
+// cent is refused before it reaches the drawer or the slips.
+TEST_F(SaleScreen, AnAmountPaidBeyondWholeCentsIsRefused)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    for (const char* amount : {"1.005", "0.001", "2.0001"}) {
+        SCOPED_TRACE(amount);
+        t.dialogs.clear();
+        pay("Check", amount);
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Transaction Error"));
+        EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
+            QStringLiteral("Amounts paid are taken in whole cents")));
+        EXPECT_EQ(screen->payment().amountDue(), money(2));
+        EXPECT_EQ(screen->payment().paidCheck(), Currency());
+        EXPECT_EQ(focused(), QStringLiteral("txtAmountPaid"));
+    }
+    t.dialogs.clear();
+    pay("Check", "1.500"); // trailing zeros are whole cents
+    EXPECT_EQ(t.dialogs.count(), 0);
+    EXPECT_EQ(screen->payment().amountDue(), money(0.50));
+}
+
 TEST_F(SaleScreen, AmountFieldTakesDigitsAndOnePoint)
 {
     open();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "sale/inventory.h"
@@ -44,6 +46,12 @@ struct ItemRefusal
     int field;
     const char* text;
 };
+
+// The case's name where GoogleTest shows the parameter.
+void PrintTo(const ItemRefusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class InventoryItemRefused : public ::testing::TestWithParam<ItemRefusal>
 {

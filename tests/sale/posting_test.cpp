@@ -112,13 +112,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, PostingTill, ::testing::ValuesIn(kTillCases),
 
 TEST_F(Posting, TillIsLookedUpCaseInsensitivelyAndAddsToEarlierSales)
 {
+    fixtureTill(db(), QStringLiteral("Ab1"), money(50));
     fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(30));
-    postSale(db(), clock, sale(30, 30));
+    SaleToPost first = sale(30, 30);
+    first.till = QStringLiteral("AB1");
+    EXPECT_EQ(postSale(db(), clock, first).outcome, PostedSale::Outcome::Posted);
     fixtureOpenOrder(db(), kPurchase + 1, QStringLiteral("X"), 1, money(5));
     SaleToPost second = sale(5, 5);
     second.purchaseID = kPurchase + 1;
-    postSale(db(), clock, second);
-    EXPECT_EQ(tillCash(db(), QStringLiteral("7")), money(35));
+    second.till = QStringLiteral("ab1");
+    EXPECT_EQ(postSale(db(), clock, second).outcome, PostedSale::Outcome::Posted);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("Ab1")), money(35));
+    EXPECT_EQ(tillCash(db(), QStringLiteral("7")), Currency());
 }
 
 TEST_F(Posting, LinesCarryTheNumberTheTransactionGotAndPendingRowsGo)

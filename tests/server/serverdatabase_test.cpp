@@ -29,7 +29,9 @@ TEST(ServerSchema, EveryColumnMatchesTheFile)
     const QStringList fileColumns = columnCatalog(*file);
     const QStringList serverColumns = columnCatalog(*server);
     ASSERT_FALSE(fileColumns.isEmpty());
-    EXPECT_EQ(serverColumns, fileColumns);
+    EXPECT_EQ(serverColumns.size(), fileColumns.size());
+    for (qsizetype i = 0; i < std::min(serverColumns.size(), fileColumns.size()); ++i)
+        EXPECT_EQ(serverColumns[i].toStdString(), fileColumns[i].toStdString());
 }
 
 // Every older version, upgraded on the server, has the catalog of a database made new.

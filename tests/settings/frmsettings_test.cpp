@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -204,6 +205,48 @@ TEST_F(SettingsScreen, RefusedValuesStoreNothingAndPointAtTheField)
         delete screen;
         screen = nullptr;
     }
+}
+
+// A PDF folder that cannot be made is refused on Save, not first when a document is due.
+TEST_F(SettingsScreen, APdfFolderThatCannotBeMadeIsRefusedOnSave)
+{
+    const QString underAFile = t.database.path() + QStringLiteral("/pdf");
+    const struct
+    {
+        QString typed;
+        bool alwaysPdf;
+    } cases[] = {{underAFile, false}, {QStringLiteral("tavoro.mdb/out"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        open();
+        const QString before = dumpAllTables(db());
+        find<QCheckBox>("chkAlwaysPdf")->setChecked(c.alwaysPdf);
+        retype("txtPdfFolder", c.typed);
+        save();
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
+        EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(QStringLiteral("The folder ")))
+            << t.dialogs.lastMessageText().toStdString();
+        EXPECT_TRUE(t.dialogs.lastMessageText().endsWith(
+            QStringLiteral(" cannot be made. Please choose another PDF folder.")));
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
+        EXPECT_EQ(focused(), find("txtPdfFolder"));
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(dumpAllTables(db()), before);
+        t.dialogs.clear();
+        delete screen;
+        screen = nullptr;
+    }
+
+    // A folder that can be made is made on Save and stored as typed.
+    open();
+    retype("txtPdfFolder", QStringLiteral("out/pdf"));
+    save();
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(readHallSettings(db()).pdfFolder, QStringLiteral("out/pdf"));
+    EXPECT_TRUE(QDir(t.database.folder() + QStringLiteral("/out/pdf")).exists());
+    EXPECT_EQ(QDir(t.database.folder() + QStringLiteral("/out/pdf")).entryList(QDir::Files),
+              QStringList());
 }
 
 TEST_F(SettingsScreen, ATillIsAddedFromTheKeyboard)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QStringList>
 
 #include "staff/membernumbers.h"
@@ -14,6 +16,12 @@ struct NumberCase
     QStringList members;
     const char* proposed;
 };
+
+// The case's name where GoogleTest shows the parameter.
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class MemberNumberProposal : public ::testing::TestWithParam<NumberCase>
 {

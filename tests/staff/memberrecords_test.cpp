@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QSqlQuery>
 
 #include "data/dberror.h"
@@ -30,6 +32,12 @@ struct ExpiryCase
     QDate expiration;
 };
 
+void PrintTo(const ExpiryCase& c, std::ostream* out)
+{
+    *out << c.purchase.toString(Qt::ISODate).toStdString() << " -> "
+         << c.expiration.toString(Qt::ISODate).toStdString();
+}
+
 class MembershipDates : public ::testing::TestWithParam<ExpiryCase>
 {
 };
@@ -57,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExpiryCase{QDate(2026, 12, 22), QDate(2027, 12, 22)},
                       ExpiryCase{QDate(2028, 2, 29), QDate(2029, 2, 28)},
                       ExpiryCase{QDate(2027, 2, 28), QDate(2028, 2, 28)},
-                      ExpiryCase{QDate(2026, 12, 31), QDate(2027, 12, 31)}));
+                      ExpiryCase{QDate(2026, 12, 31), QDate(2027, 12, 31)}),
+    [](const auto& info) {
+        const QString day = info.param.purchase.toString(QStringLiteral("yyyyMMdd"));
+        return "PurchasedOn" + day.toStdString();
+    });
 
 struct RefusalCase
 {
@@ -65,6 +77,12 @@ struct RefusalCase
     int field;
     const char* text;
 };
+
+// The case's name where GoogleTest shows the parameter.
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class MemberRefusal : public ::testing::TestWithParam<RefusalCase>
 {

@@ -87,14 +87,18 @@ QStringList serverCatalog(Database& db)
             "(SELECT string_agg(c.contype::text, '') FROM pg_constraint c "
             " WHERE c.conrelid = a.attrelid AND c.contype IN ('p', 'u') "
             " AND c.conkey = ARRAY[a.attnum]), "
+            // A column's own CHECK is named after it; one that reads other columns too is
+            // named after the table, and belongs to the last column it reads.
             "(SELECT count(*) FROM pg_constraint c WHERE c.conrelid = a.attrelid "
-            " AND c.contype = 'c' AND a.attnum = ANY (c.conkey)), "
+            " AND c.contype = 'c' AND (c.conname LIKE ? || '_' || a.attname || '_check%' "
+            " OR (c.conname ~ ('^' || ? || '_check[0-9]*$') "
+            "     AND a.attnum = (SELECT max(k) FROM unnest(c.conkey) AS k)))), "
             "(SELECT count(*) FROM pg_constraint c WHERE c.conrelid = a.attrelid "
             " AND c.contype = 'p' AND a.attnum = ANY (c.conkey)) "
             "FROM pg_attribute a LEFT JOIN pg_attrdef d "
             " ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
             "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped "
-            "AND a.attname <> 'rowid' ORDER BY a.attnum"), {t});
+            "AND a.attname <> 'rowid' ORDER BY a.attnum"), {t, t, t});
         int ordinal = 0;
         while (info.next()) {
             const QString type = info.value(2).toString();

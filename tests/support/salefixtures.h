@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "data/currency.h"
+#include "tests/support/money.h"
 #include "tests/support/qtprinters.h"
 
 class Database;
@@ -23,8 +24,3 @@ Currency tillCredit(Database& db, const QString& till);
 Currency openOrderCostOf(Database& db, int tableNo, int playerNo);
 int stockOf(Database& db, const QString& itemID);
 int rowCount(Database& db, const QString& table);
-
-inline Currency money(double amount)
-{
-    return Currency::roundFromDouble(amount);
-}

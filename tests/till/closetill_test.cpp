@@ -6,14 +6,10 @@
 #include "data/dberror.h"
 #include "till/closedtill.h"
 #include "till/closetill.h"
+#include "tests/support/money.h"
 #include "tests/support/testdb.h"
 
 namespace {
-
-Currency money(double amount)
-{
-    return Currency::roundFromDouble(amount);
-}
 
 qlonglong units(double amount)
 {

@@ -234,7 +234,7 @@ TEST_F(CountDown, WorkedExampleShowsVarianceAndDepositThenStoresAndPrints)
     EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::WaitingForTill);
     EXPECT_EQ(field("txtTillNo")->text(), QString());
     EXPECT_EQ(label("lblVariance"), QString());
-    EXPECT_EQ(quantity(0)->text(), QStringLiteral("____"));
+    EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("____"));
 }
 
 // The till is assigned to this workstation while it is counted, and a sale goes into it
@@ -305,7 +305,7 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     type(QStringLiteral("3"));
     enter();
     EXPECT_EQ(focused(), quantity(0));
-    EXPECT_EQ(quantity(0)->text(), QStringLiteral("0000"));
+    EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("0000"));
     EXPECT_EQ(quantity(0)->selectedText().size(), 4);
     EXPECT_EQ(label("lblWhatToDo"),
               QStringLiteral("Enter the number of $100's in the cash drawer."));
@@ -320,9 +320,9 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     EXPECT_EQ(fieldBackground(quantity(1)), kFocusGreen);
     // An emptied field reads "____" and becomes "0000" on leaving.
     key(Qt::Key_Delete);
-    EXPECT_EQ(quantity(1)->text(), QStringLiteral("____"));
+    EXPECT_EQ(quantity(1)->maskText(), QStringLiteral("____"));
     enter();
-    EXPECT_EQ(quantity(1)->text(), QStringLiteral("0000"));
+    EXPECT_EQ(quantity(1)->maskText(), QStringLiteral("0000"));
     for (int i = 2; i < 7; ++i)
         enter();
     EXPECT_EQ(focused(), quantity(7));
@@ -334,7 +334,7 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     key(Qt::Key_Delete);
     key(Qt::Key_Right);
     type(QStringLiteral("5"));
-    EXPECT_EQ(quantity(8)->text(), QStringLiteral("_5__"));
+    EXPECT_EQ(quantity(8)->maskText(), QStringLiteral("_5__"));
     key(Qt::Key_Up);
     EXPECT_EQ(focused(), quantity(7));
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$105.50"));
@@ -385,8 +385,8 @@ TEST_F(CountDown, NoKeepsEverythingTypedAndEnterThroughRecomputes)
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$348.00"));
     EXPECT_EQ(label("lblChecksCounted"), QStringLiteral("$40.00"));
     EXPECT_EQ(focused(), quantity(0));
-    EXPECT_EQ(quantity(0)->text(), QStringLiteral("3___"));
-    EXPECT_EQ(quantity(5)->text(), QStringLiteral("4___"));
+    EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("3___"));
+    EXPECT_EQ(quantity(5)->maskText(), QStringLiteral("4___"));
     EXPECT_EQ(field("txtChecks")->text(), QStringLiteral("40"));
     EXPECT_EQ(field("txtCredit")->text(), QStringLiteral("60"));
     EXPECT_TRUE(field("txtCredit")->isEnabled());
@@ -420,7 +420,7 @@ TEST_F(CountDown, StopAskedNoChangesNothingYesThrowsTheCountAway)
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Stop Countdown"));
     EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::Counting);
     EXPECT_EQ(focused(), quantity(1));
-    EXPECT_EQ(quantity(0)->text(), QStringLiteral("2___"));
+    EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("2___"));
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$200.00"));
 
     // Esc from the checks field, answered Yes.
@@ -434,7 +434,7 @@ TEST_F(CountDown, StopAskedNoChangesNothingYesThrowsTheCountAway)
     EXPECT_TRUE(field("txtTillNo")->isEnabled());
     EXPECT_EQ(field("txtTillNo")->text(), QString());
     for (int i = 0; i < 13; ++i) {
-        EXPECT_EQ(quantity(i)->text(), QStringLiteral("0000")) << i;
+        EXPECT_EQ(quantity(i)->maskText(), QStringLiteral("0000")) << i;
         EXPECT_FALSE(quantity(i)->isEnabled()) << i;
         EXPECT_EQ(fieldBackground(quantity(i)), kWhite) << i;
     }

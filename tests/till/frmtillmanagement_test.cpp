@@ -7,15 +7,11 @@
 #include "data/recordset.h"
 #include "till/frmtillcountdown.h"
 #include "till/frmtillmanagement.h"
+#include "tests/support/money.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
 
 namespace {
-
-Currency money(double amount)
-{
-    return Currency::roundFromDouble(amount);
-}
 
 class TillManagement : public ::testing::Test
 {

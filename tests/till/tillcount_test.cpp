@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "till/tillcount.h"
+#include "tests/support/money.h"
 #include "tests/support/testdb.h"
 
 namespace {
-
-Currency money(const char* text)
-{
-    return Currency::roundFromDouble(QString::fromLatin1(text).toDouble());
-}
 
 DenominationCounts countsOf(std::initializer_list<std::pair<int, qint32>> entries)
 {
@@ -18,8 +14,7 @@ DenominationCounts countsOf(std::initializer_list<std::pair<int, qint32>> entrie
     return counts;
 }
 
-void setTillTotals(Database& db, const QString& till, const char* cash, const char* check,
-                   const char* credit)
+void setTillTotals(Database& db, const QString& till, double cash, double check, double credit)
 {
     db.write(QStringLiteral("UPDATE tblTill SET currentCash = ?, currentCheck = ?, "
                             "currentCredit = ? WHERE empid = ?"),
@@ -51,17 +46,17 @@ TEST(TillCount, QuantityFieldReadsEveryTypedDigit)
 
 TEST(TillCount, CashCountIsExactInCents)
 {
-    EXPECT_EQ(cashCount(countsOf({{0, 1}, {7, 3}, {12, 7}})), money("103.07"));
+    EXPECT_EQ(cashCount(countsOf({{0, 1}, {7, 3}, {12, 7}})), money(103.07));
     EXPECT_EQ(cashCount(DenominationCounts{}), Currency());
     // One of every denomination: 189.91; 9999 of each stays exact.
     DenominationCounts ones{};
     ones.fill(1);
-    EXPECT_EQ(cashCount(ones), money("189.91"));
+    EXPECT_EQ(cashCount(ones), money(189.91));
     DenominationCounts full{};
     full.fill(9999);
     EXPECT_EQ(cashCount(full), Currency::fromCents(18991 * 9999));
     // Dimes and nickels never drift the way binary fractions would.
-    EXPECT_EQ(cashCount(countsOf({{10, 3}, {11, 7}})), money("0.65"));
+    EXPECT_EQ(cashCount(countsOf({{10, 3}, {11, 7}})), money(0.65));
 }
 
 TEST(TillCount, DenominationsInFieldOrder)
@@ -94,36 +89,40 @@ TEST(TillCount, FullExampleFiguresResultsAndDeposit)
 {
     TillRow till;
     till.empid = QStringLiteral("3");
-    till.startingCash = money("100");
-    till.currentCash = money("250");
-    till.currentCheck = money("40");
-    till.currentCredit = money("60");
+    till.startingCash = money(100);
+    till.currentCash = money(250);
+    till.currentCheck = money(40);
+    till.currentCredit = money(60);
 
     const SystemFigures f = systemFigures(till);
-    EXPECT_EQ(f.cash, money("350"));
-    EXPECT_EQ(f.checks, money("40"));
-    EXPECT_EQ(f.credit, money("60"));
-    EXPECT_EQ(f.tillTotal, money("450"));
-    EXPECT_EQ(f.startingCash, money("100"));
-    EXPECT_EQ(f.totalSales, money("350"));
+    EXPECT_EQ(f.cash, money(350));
+    EXPECT_EQ(f.checks, money(40));
+    EXPECT_EQ(f.credit, money(60));
+    EXPECT_EQ(f.tillTotal, money(450));
+    EXPECT_EQ(f.startingCash, money(100));
+    EXPECT_EQ(f.totalSales, money(350));
 
-    const CountResults r = countResults(money("348"), money("40"), money("60"),
-                                        till.startingCash, till.systemTotal());
-    EXPECT_EQ(r.tillCounted, money("448"));
-    EXPECT_EQ(r.lessStarting, money("100"));
-    EXPECT_EQ(r.salesCounted, money("348"));
-    EXPECT_EQ(r.variance, money("-2"));
-    EXPECT_EQ(r.cashDeposit, money("248"));
-    EXPECT_EQ(r.checkDeposit, money("40"));
-    EXPECT_EQ(r.totalDeposit, money("288"));
+    TillCount count;
+    count.cashCounted = money(348);
+    count.checksCounted = money(40);
+    count.creditCounted = money(60);
+    count.startingCash = till.startingCash;
+    const CountResults r = countResults(count, till.systemTotal());
+    EXPECT_EQ(r.tillCounted, money(448));
+    EXPECT_EQ(r.lessStarting, money(100));
+    EXPECT_EQ(r.salesCounted, money(348));
+    EXPECT_EQ(r.variance, money(-2));
+    EXPECT_EQ(r.cashDeposit, money(248));
+    EXPECT_EQ(r.checkDeposit, money(40));
+    EXPECT_EQ(r.totalDeposit, money(288));
 }
 
 TEST(TillCount, TillCheckRefusesQuotesUnknownAndAssignedTills)
 {
     TestDatabase t;
-    fixtureTill(t.db(), QStringLiteral("A1"), money("100"));
+    fixtureTill(t.db(), QStringLiteral("A1"), money(100));
     fixtureTill(t.db(), QStringLiteral("7"));
-    setTillTotals(t.db(), QStringLiteral("7"), "10", "5.5", "0");
+    setTillTotals(t.db(), QStringLiteral("7"), 10, 5.5, 0);
 
     const struct
     {
@@ -157,9 +156,9 @@ TEST(TillCount, TillCheckRefusesQuotesUnknownAndAssignedTills)
 
     const TillCheck seven = checkTillToCount(t.db(), QStringLiteral("7"), QStringLiteral("A1"));
     ASSERT_TRUE(seven.till);
-    EXPECT_EQ(seven.till->systemTotal(), money("15.5"));
+    EXPECT_EQ(seven.till->systemTotal(), money(15.5));
     const TillCheck a1 = checkTillToCount(t.db(), QStringLiteral("a1"), QStringLiteral("-1"));
     ASSERT_TRUE(a1.till);
     EXPECT_EQ(a1.till->empid, QStringLiteral("A1"));
-    EXPECT_EQ(a1.till->startingCash, money("100"));
+    EXPECT_EQ(a1.till->startingCash, money(100));
 }

@@ -6,16 +6,12 @@
 #include "till/closedtill.h"
 #include "till/closetill.h"
 #include "till/tillreport.h"
+#include "tests/support/money.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testdb.h"
 #include "ui/recordingprinter.h"
 
 namespace {
-
-Currency money(double amount)
-{
-    return Currency::roundFromDouble(amount);
-}
 
 // The full example count: three $100 bills and seven pennies among the rest.
 ClosedTill exampleRecord()

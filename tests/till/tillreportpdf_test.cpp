@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include "data/clock.h"
-#include "till/closedtill.h"
 #include "till/closetill.h"
 #include "till/tillreport.h"
 #include "tests/support/qtprinters.h"
@@ -37,7 +36,7 @@ QList<QStringList> pdfPages(const QString& path)
 
 } // namespace
 
-TEST(TillReportPdf, ThePrintedPageHoldsTheReportLines)
+TEST(TillReportPdf, ThePrintedPageReadsAsTheGoldenReport)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -59,19 +58,48 @@ TEST(TillReportPdf, ThePrintedPageHoldsTheReportLines)
     ASSERT_EQ(printTillReport(t.db(), printer, header, n, &error), ReportOutcome::Printed)
         << error.toStdString();
 
-    // What the page should read: every line of the report, empty lines left out.
-    QStringList expected;
-    for (const PrintLine& line : tillReportLines(header, *loadClosedTill(t.db(), n))) {
-        for (const QString& part : line.text.split(u'\n')) {
-            if (!part.trimmed().isEmpty())
-                expected << part.simplified();
-        }
-    }
+    // What the page reads, empty lines left out: $300.07 counted against the till's $100.00.
+    const QStringList expected = {
+        "Cue Club",
+        "12 Main St",
+        "Springfield, IL 62701",
+        "--------------------------",
+        "Till Number = A1",
+        "--------------------------",
+        "$100's x 3= $300.00",
+        "$50's x 0= $0.00",
+        "$20's x 0= $0.00",
+        "$10's x 0= $0.00",
+        "$5's x 0= $0.00",
+        "$2's x 0= $0.00",
+        "$1's x 0= $0.00",
+        "Dollar Coins x 0= $0.00",
+        "Half Dollars x 0= $0.00",
+        "Quarters x 0= $0.00",
+        "Dimes x 0= $0.00",
+        "Nickels x 0= $0.00",
+        "Pennies x 7= $0.07",
+        "--------------------------",
+        "User Totals:",
+        "Total Cash = $300.07",
+        "Total Checks = $0.00",
+        "Total Credit/Debit = $0.00",
+        "Till Total = $300.07",
+        "Starting Cash = $100.00",
+        "Total Sales = $200.07",
+        "--------------------------",
+        "System Totals:",
+        "Total Cash = $100.00",
+        "Total Checks = $0.00",
+        "Total Credit/Debit = $0.00",
+        "Till Total = $100.00",
+        "Starting Cash = $100.00",
+        "Total Sales = $0.00",
+        "--------------------------",
+        "Variance = $200.07",
+        "Date Closed = 12/22/2026 6:30:05 PM",
+    };
     const QList<QStringList> pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages.first(), expected);
-    EXPECT_EQ(pages.first().first(), QStringLiteral("Cue Club"));
-    EXPECT_TRUE(pages.first().contains(QStringLiteral("$100's x 3= $300.00")));
-    EXPECT_TRUE(pages.first().contains(QStringLiteral("Pennies x 7= $0.07")));
-    EXPECT_EQ(pages.first().last(), QStringLiteral("Date Closed = 12/22/2026 6:30:05 PM"));
 }

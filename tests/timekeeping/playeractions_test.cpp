@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "timekeeping/playeractions.h"
@@ -92,6 +94,31 @@ TEST_F(PlayerActions, ToggleOfAPlayerNotOnFileChangesNothing)
     EXPECT_EQ(dumpAllTables(db()), before);
 }
 
+// Q and S are one action: a player gone from the file stops it before anything is stored,
+// even after others were changed; otherwise every player named changes.
+TEST_F(PlayerActions, QuickToggleChangesEveryPlayerOrNone)
+{
+    fixtureTableInUse(db(), 3, 3, 0, false);
+    for (int p = 1; p <= 3; ++p)
+        fixturePlayer(db(), 3, p);
+    const QString before = dumpAllTables(db());
+
+    const QuickToggleOutcome refused = quickToggle(db(), clock, 3, {1, 2, 7, 3});
+    EXPECT_FALSE(refused.changed);
+    EXPECT_EQ(refused.missingPlayer, 7);
+    EXPECT_EQ(playerNotOnFileText(3, 7), "No player on file: Player 7 on table 3.");
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_FALSE(db().inTransaction());
+
+    const QuickToggleOutcome paused = quickToggle(db(), clock, 3, {1, 2, 3});
+    EXPECT_TRUE(paused.changed);
+    EXPECT_EQ(paused.missingPlayer, 0);
+    EXPECT_EQ(storedTable(db(), 3).playersActive, 0);
+    EXPECT_EQ(storedTable(db(), 3).playersInactive, 3);
+
+    EXPECT_FALSE(quickToggle(db(), clock, 3, {}).changed);
+}
+
 TEST_F(PlayerActions, StatusListsStoredAmountsAndTheRateForTheActiveCount)
 {
     fixtureTableInUse(db(), 3, 2, 1, false);
@@ -172,6 +199,12 @@ struct NumberCase
     QList<int> openOrdersFor;
     int expected; // 0: refused
 };
+
+// The case's name where GoogleTest shows the parameter.
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const NumberCase kNumberCases[] = {
     {"FirstFreeAfterASignIn", {1, 2, 3}, {}, 4},

@@ -344,6 +344,30 @@ TEST(SignIn, NothingIsStoredWhenTheTableIsGoneOrTheFileRefuses)
     EXPECT_EQ(storedPlayers(f.db(), 8).size(), 2);
 }
 
+// Another desk of a shared hall signs the table in while this one is typing its players:
+// this desk stores nothing, names the other desk and shows the table busy.
+TEST(SignIn, ATableAnotherDeskTookFirstIsNamedAndShownBusy)
+{
+    MainScreenFixture f;
+    f.t.globals.workstation = QStringLiteral("COUNTER");
+    f.type(QStringLiteral("7\n2"));
+    ASSERT_EQ(signInTable(f.db(), f.t.clock, 7, QList<PlayerEntry>(3), PendingAlarm(),
+                          QStringLiteral("BAR")),
+              SignInOutcome::Stored);
+    const QString before = dumpAllTables(f.db());
+    f.type(QStringLiteral("Y"));
+    EXPECT_EQ(f.t.dialogs.lastMessageText(), QStringLiteral("Table 7 was signed in at BAR"));
+    EXPECT_EQ(f.t.dialogs.lastMessageTitle(), QStringLiteral("Table Signed In"));
+    EXPECT_EQ(dumpAllTables(f.db()), before);
+    EXPECT_EQ(storedPlayers(f.db(), 7).size(), 3);
+    EXPECT_FALSE(f.main().signIn().playerPanelVisible());
+    EXPECT_EQ(f.main().floor().buttonColor(7), QColor(255, 0, 0));
+
+    f.type(QStringLiteral("\x1b"));
+    f.type(QStringLiteral("8\n1Y"));
+    EXPECT_EQ(signedInAt(f.db(), 8), QStringLiteral("COUNTER"));
+}
+
 TEST(SignIn, ClickOnAFreeTableAsksForThePlayers)
 {
     MainScreenFixture f;

@@ -104,4 +104,40 @@ TEST_F(SignOut, ResetTablesLandsWholeOrNotAtAll)
     }
 }
 
+// The sold table time leaves the floor: one player of several, a table's only player as the
+// whole table (its alarm with it), and nothing at all for a player or a table gone.
+TEST_F(SignOut, SoldTableTimeSignsOutThePlayerOrTheWholeTable)
+{
+    const struct
+    {
+        const char* name;
+        int playerNo;
+        int players; // on the table before, player 1 paused and the others active
+        bool signedOut;
+        int activeAfter;
+        int inactiveAfter;
+        int rowsAfter;
+    } cases[] = {
+        {"one_active_of_three", 3, 3, true, 1, 1, 2},
+        {"one_paused_of_three", 1, 3, true, 2, 0, 2},
+        {"whole_table", 0, 3, true, 0, 0, 0},
+        {"only_player_is_the_table", 1, 1, true, 0, 0, 0},
+        {"player_gone", 7, 3, false, 2, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().write(QStringLiteral("DELETE FROM tblPlayer"));
+        fixtureTableInUse(db(), 2, c.players - 1, 1);
+        for (int p = 1; p <= c.players; ++p)
+            fixturePlayer(db(), 2, p, p != 1, money(1.00));
+        EXPECT_EQ(signOutTableTime(db(), kNow, 2, c.playerNo), c.signedOut);
+        const StoredTable t = storedTable(db(), 2);
+        EXPECT_EQ(t.playersActive, c.activeAfter);
+        EXPECT_EQ(t.playersInactive, c.inactiveAfter);
+        EXPECT_EQ(rowCount(db(), QStringLiteral("tblPlayer")), c.rowsAfter);
+        EXPECT_EQ(t.alarmSet, c.rowsAfter > 0);
+    }
+    EXPECT_FALSE(signOutTableTime(db(), kNow, 42, 0));
+}
+
 } // namespace

@@ -4,10 +4,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSqlQuery>
 
 #include "data/typedtext.h"
+#include "data/audit.h"
 #include "timekeeping/floorplan.h"
+#include "timekeeping/rateperiodstore.h"
 #include "timekeeping/statuspanel.h"
 #include "timekeeping/summarypanel.h"
 #include "tests/support/floorfixtures.h"
@@ -417,3 +420,47 @@ TEST_F(StatusPanelTest, APlayerGoneSinceTheDisplayIsReportedNotHandedOver)
 }
 
 } // namespace
+
+// D and a player's digit show his steps up to the key with their sum, which is his table
+// time; the panel's amounts follow. Any key closes the list; D then a digit nobody has, or D
+// then a letter, does nothing. With a rate period in force the current rate is its rate.
+TEST_F(StatusPanelTest, DAndADigitShowsThePlayersHistoryAndItsSum)
+{
+    signIn(2);
+    f.t.clock.advanceSeconds(1800);
+    f.main().buildSummary();
+    RatePeriod half;
+    half.name = QStringLiteral("Half Price");
+    half.weekdays = 127;
+    half.start = f.t.clock.now().time().addSecs(600);
+    half.end = half.start.addSecs(3600);
+    half.usePercent = true;
+    half.percent = 50;
+    storeRatePeriod(f.db(), {f.t.clock.now(), QString()}, half);
+    f.t.clock.advanceSeconds(1200); // ten minutes into the rule
+    open();
+    EXPECT_EQ(text(QStringLiteral("lblCurrentRate")), moneyText(money(4.00)) + QStringLiteral("/Hour"));
+
+    f.type(QStringLiteral("D2"));
+    ASSERT_TRUE(shown(QStringLiteral("picPlayerHistory")));
+    auto* list = f.find<QListWidget>(QStringLiteral("lstPlayerHistory"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().contains(QLatin1String("Signed in")));
+    EXPECT_TRUE(list->item(1)->text().contains(QLatin1String("Rate period started: Half Price")));
+    // 40 minutes at 4.00 an hour, then 10 at 2.00.
+    const Currency expected = money(40.0 / 60 * 4 + 10.0 / 60 * 2);
+    EXPECT_EQ(storedPlayer(f.db(), 2, 2).tableCost, expected);
+    EXPECT_EQ(text(QStringLiteral("lblHistoryTotal")), QStringLiteral("Total ") + moneyText(expected));
+    EXPECT_EQ(rowText("txtPlayerAmount", 2), moneyText(expected));
+
+    f.type(QStringLiteral("X"));
+    EXPECT_FALSE(shown(QStringLiteral("picPlayerHistory")));
+    EXPECT_TRUE(status().isShown());
+    for (const char* keys : {"D7", "DQ"}) {
+        f.type(QString::fromLatin1(keys));
+        EXPECT_FALSE(shown(QStringLiteral("picPlayerHistory"))) << keys;
+        EXPECT_TRUE(status().isShown()) << keys;
+        EXPECT_EQ(f.t.globals.saleTableNo, 0) << keys; // the digit signed no one out
+    }
+}

@@ -1,0 +1,180 @@
+// Two desks of one hall on one shared server, each with its own connection on its own thread,
+// doing the same things at the same moments: signing in the same free table, running the
+// minute's accrual, posting sales into their own tills. After every round the hall must be
+// as one desk alone would have left it.
+#include <gtest/gtest.h>
+
+#include <barrier>
+#include <functional>
+#include <thread>
+
+#include <QSqlQuery>
+
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "sale/bag.h"
+#include "sale/posting.h"
+#include "timekeeping/pricing.h"
+#include "timekeeping/signin.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testserver.h"
+
+namespace {
+
+constexpr int kRounds = 12;
+const QDateTime kStart(QDate(2026, 12, 24), QTime(18, 0));
+
+QDateTime roundMoment(int round)
+{
+    return kStart.addSecs(round * 97);
+}
+
+void seedHall(Database& db)
+{
+    db.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('-1')"));
+    for (int t = 1; t <= kRounds; ++t)
+        fixturePoolTable(db, t, {8.0, 9.0, 10.5});
+    fixtureTill(db, QStringLiteral("A"));
+    fixtureTill(db, QStringLiteral("B"));
+    fixtureItem(db, QStringLiteral("COLA"), QStringLiteral("Cola"), Currency::fromWhole(2));
+}
+
+// What one desk does in a round; the outcome of its sign-in comes back.
+struct DeskResult
+{
+    SignInOutcome signIn = SignInOutcome::TableMissing;
+    QString error;
+};
+
+DeskResult playRound(Database& db, int round, const QString& desk, int players,
+                     std::barrier<>& sync, bool alone = false)
+{
+    DeskResult r;
+    ManualClock clock(roundMoment(round));
+    QList<PlayerEntry> entries;
+    for (int i = 0; i < players; ++i)
+        entries.append({QString(), desk + QString::number(i + 1)});
+    // Every step starts at the same moment at both desks, whatever the step before did.
+    const auto step = [&](const std::function<void()>& work) {
+        if (!alone)
+            sync.arrive_and_wait();
+        try {
+            work();
+        } catch (const DbError& e) {
+            r.error += e.text() + u'\n';
+        }
+    };
+    step([&] { r.signIn = signInTable(db, clock, round + 1, entries, PendingAlarm(), desk); });
+    step([&] { accrueTableTime(db, clock); });
+    step([&] {
+        // One cola, paid in cash with a five, into the desk's own till.
+        const qint32 purchase = 100000 + round * 10 + (desk == u"A" ? 1 : 2);
+        addItemLine(db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2));
+        SaleToPost sale;
+        sale.purchaseID = purchase;
+        sale.till = desk;
+        sale.saleTotal = Currency::fromWhole(2);
+        sale.paidCash = Currency::fromWhole(5);
+        if (postSale(db, clock, sale).outcome != PostedSale::Outcome::Posted)
+            r.error += QStringLiteral("sale not posted\n");
+    });
+    return r;
+}
+
+// The players' accrued costs, table by table, as text.
+QString accrued(Database& db)
+{
+    QString out;
+    QSqlQuery q = db.read(QStringLiteral("SELECT tableNo, playerNo, playerTableCost, "
+                                         "intervalBilled FROM tblPlayer "
+                                         "ORDER BY tableNo, playerNo"));
+    while (q.next())
+        out += QStringLiteral("%1/%2 %3 %4\n")
+                   .arg(q.value(0).toInt())
+                   .arg(q.value(1).toInt())
+                   .arg(q.value(2).toLongLong())
+                   .arg(q.value(3).toLongLong());
+    return out;
+}
+
+} // namespace
+
+TEST(TwoDesks, RacingSignInsAccrualsAndSalesLeaveTheHallAsOneDeskWould)
+{
+    REQUIRE_TEST_SERVER();
+    ScratchServerDatabase hall;
+    Database::createOnServer(hall.config(), seedHall).reset();
+    // The same rounds by one desk alone, on a hall of its own, is the reference.
+    ScratchServerDatabase reference;
+    auto single = Database::createOnServer(reference.config(), seedHall);
+
+    std::barrier<> sync(2);
+    QList<DeskResult> resultsA;
+    QList<DeskResult> resultsB;
+    QStringList openProblems;
+    const auto desk = [&](const QString& name, int players, QList<DeskResult>& results) {
+        auto opened = Database::openServer(hall.config());
+        if (!opened.db) {
+            openProblems << opened.problem;
+            // Keep the other desk from waiting for this one forever.
+            for (int i = 0; i < 3 * kRounds; ++i)
+                sync.arrive_and_wait();
+            return;
+        }
+        for (int round = 0; round < kRounds; ++round)
+            results.append(playRound(*opened.db, round, name, players, sync));
+    };
+    std::thread a(desk, QStringLiteral("A"), 2, std::ref(resultsA));
+    std::thread b(desk, QStringLiteral("B"), 3, std::ref(resultsB));
+    a.join();
+    b.join();
+    ASSERT_TRUE(openProblems.isEmpty()) << openProblems.join(u'\n').toStdString();
+
+    auto shared = Database::openServer(hall.config());
+    ASSERT_NE(shared.db, nullptr);
+    Database& db = *shared.db;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const DeskResult& ra = resultsA[round];
+        const DeskResult& rb = resultsB[round];
+        EXPECT_EQ(ra.error, QString());
+        EXPECT_EQ(rb.error, QString());
+        // No table signed twice: one desk stored, the other was told it was taken.
+        const bool aWon = ra.signIn == SignInOutcome::Stored;
+        EXPECT_NE(aWon, rb.signIn == SignInOutcome::Stored);
+        EXPECT_EQ(aWon ? rb.signIn : ra.signIn, SignInOutcome::TableOccupied);
+        const int tableNo = round + 1;
+        EXPECT_EQ(signedInAt(db, tableNo), aWon ? u"A" : u"B");
+        QSqlQuery counts = db.read(QStringLiteral("SELECT t.playersActive, (SELECT count(*) "
+                                                  "FROM tblPlayer p WHERE p.tableNo = "
+                                                  "t.tableNo) FROM tblPoolTable t "
+                                                  "WHERE t.tableNo = ?"),
+                                   {tableNo});
+        ASSERT_TRUE(counts.next());
+        EXPECT_EQ(counts.value(0).toInt(), aWon ? 2 : 3);
+        EXPECT_EQ(counts.value(1).toInt(), aWon ? 2 : 3);
+
+        std::barrier<> none(1);
+        playRound(*single, round, aWon ? QStringLiteral("A") : QStringLiteral("B"),
+                  aWon ? 2 : 3, none, true);
+    }
+    // Accrued amounts equal a single desk's, though both desks ran every accrual.
+    EXPECT_EQ(accrued(db), accrued(*single));
+
+    // Till totals are the sum of their sales: 3 in change from each five.
+    QSqlQuery tills = db.read(QStringLiteral(
+        "SELECT t.empid, t.currentCash, (SELECT COALESCE(SUM(x.amountPaidCash - x.\"Change\"), 0) "
+        "FROM tblTransaction x WHERE x.empid = t.empid), (SELECT count(*) FROM tblTransaction x "
+        "WHERE x.empid = t.empid) FROM tblTill t ORDER BY t.empid"));
+    int seen = 0;
+    while (tills.next()) {
+        ++seen;
+        EXPECT_EQ(tills.value(1).toLongLong(), tills.value(2).toLongLong())
+            << tills.value(0).toString().toStdString();
+        EXPECT_EQ(tills.value(3).toInt(), kRounds);
+        EXPECT_EQ(Currency::fromUnits(tills.value(1).toLongLong()),
+                  Currency::fromWhole(2) * kRounds);
+    }
+    EXPECT_EQ(seen, 2);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "data/currency.h"
+
+class Database;
+
+// One step of a player's table time as the history lists it.
+struct ChargeStep
+{
+    int stepNo = 0;
+    QDateTime from;
+    QDateTime to;
+    QString reason;
+    QString periodName; // empty: the table's own rates
+    int headCount = 0;
+    Currency hourlyShare;
+    qint64 seconds = 0;
+    Currency amount;
+};
+
+// The steps of a player at a table, oldest first, as stored (his running interval's step
+// up to the last accrual). Throws DbError.
+QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo);
+// The steps a posted sale's table-time line settled, for one player of it. Throws DbError.
+QList<ChargeStep> postedHistory(Database& db, qint64 transactionID, int playerNo);
+
+Currency sumOfSteps(const QList<ChargeStep>& steps);
+
+// One line of the history list: "19:00-20:15  Signed in  2 players  $4.0000/h  75 min  $5.00"
+// with the rate period's name after the reason when one priced it.
+QString chargeStepLine(const ChargeStep& step);
