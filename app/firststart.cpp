@@ -58,35 +58,47 @@ void addStarterFloor(Database& db, int tables, Currency rate, const QSizeF& floo
 
 } // namespace
 
-QString validateFirstStart(const FirstStartAnswers& a)
+QString validateFirstStart(const FirstStartAnswers& a, QString* field)
 {
+    const auto refuse = [field](const char* name, const QString& problem) {
+        if (field)
+            *field = QString::fromLatin1(name);
+        return problem;
+    };
     if (a.hasTax) {
         const std::optional<double> rate = readTypedNumber(a.taxRate);
         if (!rate || !(*rate >= 0.0 && *rate <= 100.0))
-            return QStringLiteral("Please enter the tax rate in percent, from 0 to 100.");
+            return refuse("txtTaxRate",
+                          QStringLiteral("Please enter the tax rate in percent, from 0 to 100."));
     }
     const QString till = a.tillNumber.trimmed();
     if (till.isEmpty() || till.size() > 5 || till == QStringLiteral("-1"))
-        return QStringLiteral("Please enter a till number of at most 5 characters.");
+        return refuse("txtTillNumber",
+                      QStringLiteral("Please enter a till number of at most 5 characters."));
     if (!a.startingCash.trimmed().isEmpty()
         && readTypedAmount(a.startingCash).value_or(Currency::fromUnits(-1)) < Currency())
-        return QStringLiteral("Please enter the starting cash as an amount of 0 or more.");
+        return refuse("txtStartingCash",
+                      QStringLiteral("Please enter the starting cash as an amount of 0 or more."));
     const QString id = a.employeeId.trimmed();
     if (id.isEmpty() || id.size() > 5)
-        return QStringLiteral("Please enter an employee ID of at most 5 characters.");
+        return refuse("txtEmployeeId",
+                      QStringLiteral("Please enter an employee ID of at most 5 characters."));
     if (a.firstName.trimmed().isEmpty() || a.lastName.trimmed().isEmpty())
-        return QStringLiteral("Please enter the employee's first and last name.");
+        return refuse(a.firstName.trimmed().isEmpty() ? "txtFirstName" : "txtLastName",
+                      QStringLiteral("Please enter the employee's first and last name."));
     const QString password = trimmedPassword(a.password);
     if (password.isEmpty() || password.size() > 10)
-        return QStringLiteral("Please enter a password of 1 to 10 characters.");
+        return refuse("txtPassword",
+                      QStringLiteral("Please enter a password of 1 to 10 characters."));
     if (password != trimmedPassword(a.passwordAgain))
-        return QStringLiteral("The two passwords are not the same.");
+        return refuse("txtPasswordAgain", QStringLiteral("The two passwords are not the same."));
     if (a.starterTables < 0 || a.starterTables > 99)
-        return QStringLiteral("The floor holds 0 to 99 tables.");
+        return refuse("spnTables", QStringLiteral("The floor holds 0 to 99 tables."));
     if (a.starterTables > 0
         && readTypedAmount(a.hourlyRate).value_or(Currency::fromUnits(-1)) < Currency())
-        return QStringLiteral("Please enter the hourly rate of the tables as an amount of 0 "
-                              "or more.");
+        return refuse("txtHourlyRate",
+                      QStringLiteral("Please enter the hourly rate of the tables as an amount "
+                                     "of 0 or more."));
     return QString();
 }
 

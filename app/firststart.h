@@ -31,8 +31,9 @@ struct FirstStartAnswers
     QString hourlyRate;    // one rate for every player count, as typed
 };
 
-// The first thing wrong with the answers (a message for the operator), or empty text.
-QString validateFirstStart(const FirstStartAnswers& answers);
+// The first thing wrong with the answers (a message for the operator), or empty text; field,
+// when given, receives the objectName of the set-up field to correct.
+QString validateFirstStart(const FirstStartAnswers& answers, QString* field = nullptr);
 
 // Fills a new database: the settings row, the till (assigned to this workstation), the first
 // employee holding every right, and the starter floor laid out in a grid on a floor of the

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs.h"
+#include "ui/fieldorder.h"
 
 FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs)
@@ -88,6 +89,12 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstStartDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FirstStartDialog::reject);
     column->addWidget(buttons);
+
+    // Enter moves from answer to answer as everywhere in the program; Enter on OK presses it.
+    auto* order = new FieldOrder(this);
+    order->add({m_name, m_street, m_city, m_state, m_zip, m_phone, m_misc, m_hasTax, m_taxRate,
+                m_till, m_startingCash, m_employeeId, m_firstName, m_lastName, m_password,
+                m_passwordAgain, m_tables, m_rate, buttons->button(QDialogButtonBox::Ok)});
 }
 
 QLineEdit* FirstStartDialog::field(const QString& name, int maxLength, bool secret)
@@ -127,9 +134,15 @@ FirstStartAnswers FirstStartDialog::answers() const
 
 void FirstStartDialog::accept()
 {
-    const QString problem = validateFirstStart(answers());
+    QString fieldName;
+    const QString problem = validateFirstStart(answers(), &fieldName);
     if (!problem.isEmpty()) {
         m_dialogs.warn(this, problem, QStringLiteral("Tavoro Set-up"));
+        if (auto* field = findChild<QWidget*>(fieldName)) {
+            field->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(field))
+                edit->selectAll();
+        }
         return;
     }
     QDialog::accept();

@@ -23,6 +23,7 @@
 #include "reports/frmreports.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
+#include "timekeeping/frmrateperiods.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
@@ -286,6 +287,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
     action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
+    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), QStringLiteral("Rate Periods"),
+           QKeySequence(), &frmTimeKeeping::onRatePeriods);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
     action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
@@ -556,6 +559,12 @@ void frmTimeKeeping::onTillManagement()
 void frmTimeKeeping::onSalesJournal()
 {
     openSalesJournal(m_services, this);
+}
+
+void frmTimeKeeping::onRatePeriods()
+{
+    if (const Access access = authorize(m_services, this, Right::tableManagement))
+        openRatePeriods(m_services, this, access.empid);
 }
 
 void frmTimeKeeping::onSettings()

@@ -102,6 +102,7 @@ private:
     void onTableConfiguration();
     void onTillManagement();
     void onSalesJournal();
+    void onRatePeriods();
     void onSettings();
     void onAuditTrail();
     void onReports();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -263,4 +264,70 @@ TEST(FirstStart, AnUpgradeAtStartIsToldToTheOperator)
     EXPECT_TRUE(dialogs.lastMessageText().contains(
         QStringLiteral("upgraded from version 1 to version %1").arg(kSchemaVersion)));
     EXPECT_TRUE(dialogs.lastMessageText().contains(dir.filePath(QStringLiteral("tavoro-v1.mdb"))));
+}
+
+// A newcomer answers the set-up from the keyboard: Enter moves from answer to answer and only
+// presses OK once OK has the focus; an answer refused puts the focus on it.
+TEST(FirstStart, EnterMovesThroughTheAnswersAndARefusalPointsAtTheAnswer)
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    FirstStartDialog setup(dialogs, dir.filePath(QStringLiteral("tavoro.mdb")));
+    setup.show();
+    QApplication::setActiveWindow(&setup);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto named = [&](const char* name) {
+        return setup.findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    named("txtBusinessName")->setFocus();
+
+    QTest::keyClicks(focused(), QStringLiteral("Cue Club"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), named("txtBusinessStreet"));
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_EQ(dialogs.count(), 0);
+    for (int i = 0; i < 6; ++i) // street .. other line, then the tax box
+        QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), named("chkHasTax"));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_TRUE(setup.findChild<QCheckBox*>(QStringLiteral("chkHasTax"))->isChecked());
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("8.875"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), named("txtTillNumber"));
+    QTest::keyClicks(focused(), QStringLiteral("1"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("100"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("BOSS"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("Ann"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_Return); // no last name
+    QTest::keyClicks(focused(), QStringLiteral("secret1"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("secret1"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), named("spnTables"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), named("txtHourlyRate"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), named("cmdOK"));
+    EXPECT_EQ(dialogs.count(), 0);
+
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.lastMessageText(),
+              QStringLiteral("Please enter the employee's first and last name."));
+    EXPECT_EQ(focused(), named("txtLastName"));
+    EXPECT_EQ(setup.result(), QDialog::Rejected);
+    EXPECT_TRUE(setup.isVisible());
+
+    QTest::keyClicks(focused(), QStringLiteral("Owner"));
+    for (int i = 0; i < 6; ++i) // the passwords, the tables, the rate, OK, then pressed
+        QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    EXPECT_EQ(setup.answers().lastName, QStringLiteral("Owner"));
+    EXPECT_EQ(setup.answers().taxRate, QStringLiteral("8.875"));
 }

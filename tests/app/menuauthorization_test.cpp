@@ -23,6 +23,7 @@ TEST(ProtectedMenuCommands, AskForTheLoginWithTheirRight)
         {"mnuSettings", Right::settings},
         {"mnuAuditTrail", Right::employeeManagement},
         {"mnuReports", Right::settings},
+        {"mnuRatePeriods", Right::tableManagement},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
