@@ -234,7 +234,8 @@ void frmTimeKeeping::buildHelpBand()
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
                              QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player"),
-                             QStringLiteral("D then Player Number=Table-time history")});
+                             QStringLiteral("D then Player Number=Table-time history"),
+                             QStringLiteral("M then Player Number (or T), the table, Y=Move")});
     m_fraLayout = helpFrame(
         QStringLiteral("fraLayoutCommands"),
         {QStringLiteral("Ctrl+X = Exit table layout"),
