@@ -385,9 +385,9 @@ QSqlQuery& Database::prepared(const QString& sql)
         return **it;
     auto* q = new QSqlQuery(m_db);
     if (!q->prepare(dialect(sql))) {
-        const QString error = q->lastError().text();
+        const QSqlError error = q->lastError();
         delete q;
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(error, sql));
+        throw failure(error, sql);
     }
     m_statements.insert(sql, q);
     return *q;
@@ -396,9 +396,9 @@ QSqlQuery& Database::prepared(const QString& sql)
 void Database::execOrThrow(QSqlQuery& q, const QString& sql)
 {
     if (!q.exec()) {
-        const QString error = q.lastError().text();
+        const QSqlError error = q.lastError();
         q.finish();
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(error, sql));
+        throw failure(error, sql);
     }
 }
 
@@ -416,15 +416,32 @@ void Database::plain(const QString& sql)
 {
     QSqlQuery q(m_db);
     if (!q.exec(dialect(sql)))
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(q.lastError().text(), sql));
+        throw failure(q.lastError(), sql);
 }
 
 QSqlQuery Database::read(const QString& sql, const QVariantList& values)
 {
+    if (m_depth == 0) {
+        reconnectIfLost();
+        try {
+            return readOnce(sql, values);
+        } catch (const DbError&) {
+            // A read outside a transaction changes nothing: on a connection found broken it
+            // is simply asked again on a new one.
+            if (!m_lost)
+                throw;
+            reconnectIfLost();
+        }
+    }
+    return readOnce(sql, values);
+}
+
+QSqlQuery Database::readOnce(const QString& sql, const QVariantList& values)
+{
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(dialect(sql)))
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(q.lastError().text(), sql));
+        throw failure(q.lastError(), sql);
     for (const QVariant& v : values)
         q.addBindValue(bindable(v));
     execOrThrow(q, sql);
@@ -433,8 +450,10 @@ QSqlQuery Database::read(const QString& sql, const QVariantList& values)
 
 int Database::write(const QString& sql, const QVariantList& values)
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         checkStillThere();
+        reconnectIfLost();
+    }
     ++m_writes;
     if (m_failAt > 0 && m_writes == m_failAt) {
         m_failAt = 0;
@@ -456,8 +475,10 @@ int Database::write(const QString& sql, const QVariantList& values)
 
 qint64 Database::insertRow(const QString& sql, const QVariantList& values)
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         checkStillThere();
+        reconnectIfLost();
+    }
     ++m_writes;
     if (m_failAt > 0 && m_writes == m_failAt) {
         m_failAt = 0;
@@ -509,8 +530,18 @@ void Database::begin()
 {
     if (m_depth == 0) {
         checkStillThere();
-        plain(m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")
-                                       : QStringLiteral("BEGIN"));
+        reconnectIfLost();
+        const QString begin = m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")
+                                                       : QStringLiteral("BEGIN");
+        try {
+            plain(begin);
+        } catch (const DbError&) {
+            // Nothing has run yet: a connection found broken is replaced and asked again.
+            if (!m_lost)
+                throw;
+            reconnectIfLost();
+            plain(begin);
+        }
     } else {
         plain(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
     }
