@@ -27,6 +27,7 @@
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 #include "timekeeping/layoutstore.h"
+#include "timekeeping/moveplayers.h"
 #include "timekeeping/playeractions.h"
 #include "timekeeping/rateperiodchanges.h"
 #include "timekeeping/rateperiodstore.h"
@@ -358,6 +359,22 @@ const ActionCase kCases[] = {
      [](Database& db) { hall(db); },
      [](Database& db, const Clock& c) { storeRatePeriod(db, boss(c), happyHour()); },
      {AuditAction::ratePeriodsChanged}, true},
+    {"MoveAPlayerWithHisTabToABusyTable", 8,
+     [](Database& db) {
+         hall(db);
+         tableThreeInUse(db);
+         fixtureTableInUse(db, 1, 1, 0);
+         fixturePlayer(db, 1, 1, true, money(1));
+         db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = '2026-12-22 10:30:00'"));
+     },
+     [](Database& db, const Clock& c) { movePlayers(db, c, 3, 2, 1); }},
+    {"MoveAWholeTableToAFreeTable", 6,
+     [](Database& db) {
+         hall(db);
+         tableThreeInUse(db);
+         db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = '2026-12-22 10:30:00'"));
+     },
+     [](Database& db, const Clock& c) { movePlayers(db, c, 3, 0, 4); }},
     {"SaveARatePeriodWhileTablesPlay", 8,
      [](Database& db) {
          twoRules(db);
