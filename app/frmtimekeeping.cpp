@@ -20,6 +20,7 @@
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "journal/frmsalesjournal.h"
+#include "reports/frmreports.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "timekeeping/frmrateperiods.h"
@@ -293,6 +294,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(), &frmTimeKeeping::onSettings);
     action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
+    action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Reports"),
+           QKeySequence(), &frmTimeKeeping::onReports);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -571,6 +574,12 @@ void frmTimeKeeping::onSettings()
         openSettings(m_services, this, access.empid);
 }
 
+void frmTimeKeeping::onReports()
+{
+    if (authorize(m_services, this, Right::settings))
+        openReports(m_services, this);
+}
+
 void frmTimeKeeping::onAuditTrail()
 {
     if (authorize(m_services, this, Right::employeeManagement))
@@ -601,6 +610,8 @@ void frmTimeKeeping::onResetTables()
         if (m_status->isShown())
             m_status->closeTableStatus();
         resetTables(m_services.db, m_services.clock);
+        // The summary tells the same as the floor at once, not at its next minute.
+        repopulateSummary();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

@@ -105,6 +105,7 @@ private:
     void onRatePeriods();
     void onSettings();
     void onAuditTrail();
+    void onReports();
     void onAddMember();
     void onLookupMember();
     void onResetTables();

@@ -41,6 +41,7 @@ TEST(MainScreenMenu, CaptionsShortcutsAndPlaces)
         {"mnuAddMember", "mnuUtilities", "Add Member", "Ctrl+A"},
         {"mnuLookup", "mnuUtilities", "Lookup Member", "Ctrl+L"},
         {"mnuAuditTrail", "mnuUtilities", "Audit Trail", "Ctrl+U"},
+        {"mnuReports", "mnuUtilities", "Reports", ""},
         {"mnuResetTables", "", "Reset Tables", ""},
     };
     for (const auto& item : items) {
