@@ -110,6 +110,12 @@ int main(int argc, char** argv)
         }
         db->whenChecked({}); // the main screen goes; a check ending now tells nobody
     }
+    if (!damaged && !db->checkProblem().isEmpty()) {
+        // The check failed while the start-up was still under way (a write at the till
+        // prompt was refused), before the event loop could tell.
+        damaged = true;
+        dialogs.critical(nullptr, db->checkProblem(), QStringLiteral("Database Error"));
+    }
     if (damaged) {
         db->close(); // writes nothing: the file stays as it was
         return 1;

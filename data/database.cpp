@@ -378,6 +378,14 @@ bool Database::checkPending() const
     return !m_check->done;
 }
 
+QString Database::checkProblem() const
+{
+    if (!m_check)
+        return QString();
+    const std::lock_guard lock(m_check->mutex);
+    return m_check->problem;
+}
+
 void Database::whenChecked(std::function<void(const QString& problem)> onResult)
 {
     if (!m_check)

@@ -105,6 +105,9 @@ public:
 
     // True while a background check (Check::InBackground) has not ended: a write now waits.
     bool checkPending() const;
+    // The "is damaged" message once a background check has failed; empty while it runs, when
+    // it passed, and when the file was checked before opening.
+    QString checkProblem() const;
     // onResult is called once, from the event loop, when the background check has ended:
     // with the "is damaged" message when the file failed it, empty when it passed. Never
     // called when the file was checked before opening.
