@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mode="${1:-run}"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libsodium-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsodium-dev
           libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils
           librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base
           libqt6sql6-psql postgresql)

@@ -20,8 +20,10 @@
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "journal/frmsalesjournal.h"
+#include "reports/frmreports.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
+#include "timekeeping/frmrateperiods.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
@@ -232,7 +234,8 @@ void frmTimeKeeping::buildHelpBand()
                              QStringLiteral("Type the Player Number to sign out a single player"),
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
                              QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player"),
-                             QStringLiteral("D then Player Number=Table-time history")});
+                             QStringLiteral("D then Player Number=Table-time history"),
+                             QStringLiteral("M then Player Number (or T), the table, Y=Move")});
     m_fraLayout = helpFrame(
         QStringLiteral("fraLayoutCommands"),
         {QStringLiteral("Ctrl+X = Exit table layout"),
@@ -285,10 +288,14 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
     action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
+    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), QStringLiteral("Rate Periods"),
+           QKeySequence(), &frmTimeKeeping::onRatePeriods);
     action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
            QKeySequence(), &frmTimeKeeping::onSettings);
     action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
+    action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Reports"),
+           QKeySequence(), &frmTimeKeeping::onReports);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -555,10 +562,22 @@ void frmTimeKeeping::onSalesJournal()
     openSalesJournal(m_services, this);
 }
 
+void frmTimeKeeping::onRatePeriods()
+{
+    if (const Access access = authorize(m_services, this, Right::tableManagement))
+        openRatePeriods(m_services, this, access.empid);
+}
+
 void frmTimeKeeping::onSettings()
 {
     if (const Access access = authorize(m_services, this, Right::settings))
         openSettings(m_services, this, access.empid);
+}
+
+void frmTimeKeeping::onReports()
+{
+    if (authorize(m_services, this, Right::settings))
+        openReports(m_services, this);
 }
 
 void frmTimeKeeping::onAuditTrail()

@@ -102,8 +102,10 @@ private:
     void onTableConfiguration();
     void onTillManagement();
     void onSalesJournal();
+    void onRatePeriods();
     void onSettings();
     void onAuditTrail();
+    void onReports();
     void onAddMember();
     void onLookupMember();
     void onResetTables();

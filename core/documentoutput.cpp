@@ -19,6 +19,8 @@ QString fileStem(DocumentKind kind)
         return QStringLiteral("receipt");
     case DocumentKind::AuditTrail:
         return QStringLiteral("audit-trail");
+    case DocumentKind::Report:
+        return QStringLiteral("report");
     }
     return QStringLiteral("document");
 }
@@ -101,6 +103,9 @@ QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
         break;
     case DocumentKind::AuditTrail:
         what = QStringLiteral("The audit trail was written to");
+        break;
+    case DocumentKind::Report:
+        what = QStringLiteral("The report was written to");
         break;
     }
     return what + u'\n' + QDir::toNativeSeparators(pdfPath);

@@ -508,9 +508,9 @@ QSqlQuery& Database::prepared(const QString& sql)
         return **it;
     auto* q = new QSqlQuery(m_db);
     if (!q->prepare(dialect(sql))) {
-        const QString error = q->lastError().text();
+        const QSqlError error = q->lastError();
         delete q;
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(error, sql));
+        throw failure(error, sql);
     }
     m_statements.insert(sql, q);
     return *q;
@@ -519,9 +519,9 @@ QSqlQuery& Database::prepared(const QString& sql)
 void Database::execOrThrow(QSqlQuery& q, const QString& sql)
 {
     if (!q.exec()) {
-        const QString error = q.lastError().text();
+        const QSqlError error = q.lastError();
         q.finish();
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(error, sql));
+        throw failure(error, sql);
     }
 }
 
@@ -539,15 +539,32 @@ void Database::plain(const QString& sql)
 {
     QSqlQuery q(m_db);
     if (!q.exec(dialect(sql)))
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(q.lastError().text(), sql));
+        throw failure(q.lastError(), sql);
 }
 
 QSqlQuery Database::read(const QString& sql, const QVariantList& values)
 {
+    if (m_depth == 0) {
+        reconnectIfLost();
+        try {
+            return readOnce(sql, values);
+        } catch (const DbError&) {
+            // A read outside a transaction changes nothing: on a connection found broken it
+            // is simply asked again on a new one.
+            if (!m_lost)
+                throw;
+            reconnectIfLost();
+        }
+    }
+    return readOnce(sql, values);
+}
+
+QSqlQuery Database::readOnce(const QString& sql, const QVariantList& values)
+{
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(dialect(sql)))
-        throw DbError(QStringLiteral("Database error: %1 (%2)").arg(q.lastError().text(), sql));
+        throw failure(q.lastError(), sql);
     for (const QVariant& v : values)
         q.addBindValue(bindable(v));
     execOrThrow(q, sql);
@@ -559,6 +576,7 @@ int Database::write(const QString& sql, const QVariantList& values)
     if (m_depth == 0) {
         awaitCheck();
         checkStillThere();
+        reconnectIfLost();
     }
     ++m_writes;
     if (m_failAt > 0 && m_writes == m_failAt) {
@@ -584,6 +602,7 @@ qint64 Database::insertRow(const QString& sql, const QVariantList& values)
     if (m_depth == 0) {
         awaitCheck();
         checkStillThere();
+        reconnectIfLost();
     }
     ++m_writes;
     if (m_failAt > 0 && m_writes == m_failAt) {
@@ -637,8 +656,18 @@ void Database::begin()
     if (m_depth == 0) {
         awaitCheck();
         checkStillThere();
-        plain(m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")
-                                       : QStringLiteral("BEGIN"));
+        reconnectIfLost();
+        const QString begin = m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")
+                                                       : QStringLiteral("BEGIN");
+        try {
+            plain(begin);
+        } catch (const DbError&) {
+            // Nothing has run yet: a connection found broken is replaced and asked again.
+            if (!m_lost)
+                throw;
+            reconnectIfLost();
+            plain(begin);
+        }
     } else {
         plain(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
     }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -134,6 +135,11 @@ private:
     Database(const ServerConfig& config, QString connectionName);
     // The statement in the spelling of this database's engine.
     QString dialect(const QString& sql);
+    // The error of a failed statement, told as a lost connection when the server is gone (the
+    // next action at the outermost level then connects again).
+    DbError failure(const QSqlError& error, const QString& sql);
+    void reconnectIfLost();
+    QSqlQuery readOnce(const QString& sql, const QVariantList& values);
     QVariant bindable(const QVariant& value) const;
     static QString schemaProblemOnServer(QSqlDatabase& db);
     QString upgradeServerFrom(int version);
@@ -157,6 +163,8 @@ private:
     QString m_path;
     QString m_connection;
     Engine m_engine = Engine::File;
+    bool m_lost = false;      // the server's connection broke; reopen before the next action
+    bool m_listening = false; // listenToOthers subscribed; again after a reconnect
     QHash<QString, QString> m_serverSql;
     std::unique_ptr<QLockFile> m_lock;
     std::optional<FileIdentity> m_identity; // the file opened; set once open has succeeded

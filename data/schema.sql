@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 7 (PRAGMA user_version = 7).
+-- tavoro.mdb, schema version 8 (PRAGMA user_version = 8).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -174,7 +174,8 @@ CREATE TABLE tblLineItem (
     transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
     itemID        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     quantity      REAL    NOT NULL DEFAULT 0,
-    linePrice     INTEGER NOT NULL DEFAULT 0 -- currency
+    linePrice     INTEGER NOT NULL DEFAULT 0, -- currency
+    isTable       INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1))
 ) STRICT;
 CREATE INDEX idxLineItemTransaction ON tblLineItem (transactionID);
 
@@ -326,4 +327,4 @@ CREATE TABLE tblPostedStep (
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT;
 
-PRAGMA user_version = 7;
+PRAGMA user_version = 8;

@@ -243,6 +243,7 @@ void Database::listenToOthers(std::function<void(const QString& payload)> onChan
     if (m_engine != Engine::Server)
         return;
     QSqlDriver* driver = m_db.driver();
+    m_listening = true;
     if (!driver->subscribeToNotification(kChangesChannel))
         throw DbError(QStringLiteral("The database %1 cannot pass on the other desks' changes: "
                                      "%2").arg(m_path, driver->lastError().text()));
@@ -253,4 +254,43 @@ void Database::listenToOthers(std::function<void(const QString& payload)> onChan
                          if (name == kChangesChannel && source == QSqlDriver::OtherSource)
                              onChange(payload.toString());
                      });
+}
+
+DbError Database::failure(const QSqlError& error, const QString& sql)
+{
+    if (m_engine == Engine::Server) {
+        static const char* const gone[] = {"server closed the connection", "no connection to the server",
+                                           "terminating connection", "could not receive data",
+                                           "could not send data", "connection not open",
+                                           "connection to server"};
+        bool lost = error.type() == QSqlError::ConnectionError || !m_db.isOpen();
+        for (const char* words : gone)
+            lost = lost || error.text().contains(QLatin1String(words), Qt::CaseInsensitive);
+        if (lost) {
+            m_lost = true;
+            return DbError(QStringLiteral("The connection to the database %1 was lost (%2). "
+                                          "Nothing of it was stored; try again once the server "
+                                          "is back.")
+                               .arg(m_path, error.text().trimmed()));
+        }
+    }
+    return DbError(QStringLiteral("Database error: %1 (%2)").arg(error.text(), sql));
+}
+
+void Database::reconnectIfLost()
+{
+    if (!m_lost)
+        return;
+    // Statements prepared on the broken connection go with it.
+    for (QSqlQuery* q : std::as_const(m_statements))
+        delete q;
+    m_statements.clear();
+    m_db.close();
+    if (!m_db.open())
+        throw DbError(QStringLiteral("The database %1 cannot be reached: %2. Nothing was "
+                                     "stored; try again once the server is back.")
+                          .arg(m_path, m_db.lastError().text().trimmed()));
+    m_lost = false;
+    if (m_listening)
+        m_db.driver()->subscribeToNotification(kChangesChannel);
 }

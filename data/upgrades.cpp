@@ -193,6 +193,17 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 6->7: each table records the workstation that signed it in",
          {QStringLiteral("ALTER TABLE tblPoolTable ADD COLUMN signedInAt TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE")}},
+        // Upgrade: 7->8: a sold line says whether it is table time. Older rows are table time
+        // when their code is the table-time description the sale wrote ("Table 3 Table Time",
+        // "Table 3 Player 2 Table Time") and no item on file has that code.
+        {8,
+         "Upgrade: 7->8: each sold line is marked as table time or an item",
+         {QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN isTable INTEGER NOT NULL DEFAULT 0 "
+                         "CHECK (isTable IN (0, 1))"),
+          QStringLiteral("UPDATE tblLineItem SET isTable = 1 "
+                         "WHERE itemID LIKE 'Table % Table Time' "
+                         "AND NOT EXISTS (SELECT 1 FROM tblItem i "
+                         "WHERE i.itemID = tblLineItem.itemID)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

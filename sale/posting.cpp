@@ -66,8 +66,9 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
             }
         }
         db.write(QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
-                                "linePrice) VALUES (?, ?, ?, ?)"),
-                 {transactionID, line.itemID, line.quantity, line.linePrice});
+                                "linePrice, isTable) VALUES (?, ?, ?, ?, ?)"),
+                 {transactionID, line.itemID, line.quantity, line.linePrice,
+                  line.isTable ? 1 : 0});
     }
 }
 

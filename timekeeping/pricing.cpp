@@ -578,6 +578,19 @@ void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,
     tx.commit();
 }
 
+void repriceEveryOpenStep(Database& db, const QDateTime& at)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT DISTINCT tableNo FROM tblPlayer "
+                                         "WHERE active <> 0 AND timeActive IS ?"),
+                          {storedDateTime(at)});
+    QList<int> busy;
+    while (q.next())
+        busy << q.value(0).toInt();
+    q.finish();
+    for (int tableNo : busy)
+        repriceOpenSteps(db, tableNo, at);
+}
+
 void repriceOpenSteps(Database& db, int tableNo, const QDateTime& at)
 {
     const QString atText = storedDateTime(at);

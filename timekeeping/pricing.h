@@ -86,6 +86,8 @@ void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,
 // The steps that begin at `at` take the table's head-count and the rate in force as they
 // stand now (after the head-count changed).
 void repriceOpenSteps(Database& db, int tableNo, const QDateTime& at);
+// The same at every busy table (after the rate periods changed).
+void repriceEveryOpenStep(Database& db, const QDateTime& at);
 
 
 // What a player of the table pays at a moment: the rule in force for him (a members-only

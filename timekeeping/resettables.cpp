@@ -27,12 +27,30 @@ ResetLoss resetTablesLoss(Database& db)
     return loss;
 }
 
+namespace {
+
+// "1 table", "3 tables"; the same for players.
+QString counted(int n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QString tablesText(int n)
+{
+    return counted(n, QStringLiteral("table"), QStringLiteral("tables"));
+}
+
+QString playersText(int n)
+{
+    return counted(n, QStringLiteral("player"), QStringLiteral("players"));
+}
+
+} // namespace
+
 QString resetTablesQuestion(const ResetLoss& loss)
 {
-    const QString tables = loss.tables == 1 ? QStringLiteral("1 table")
-                                            : QStringLiteral("%1 tables").arg(loss.tables);
-    const QString players = loss.players == 1 ? QStringLiteral("1 player")
-                                              : QStringLiteral("%1 players").arg(loss.players);
+    const QString tables = tablesText(loss.tables);
+    const QString players = playersText(loss.players);
     return QStringLiteral("Reset %1 with %2? %3 of table time and %4 of open orders will be "
                           "lost.")
         .arg(tables, players, moneyText(loss.tableTime), moneyText(loss.openOrders));
@@ -50,18 +68,15 @@ QString lossDetail(Database& db, const ResetLoss& loss)
                                          "GROUP BY tableNo ORDER BY tableNo"));
     while (q.next()) {
         const int players = q.value(1).toInt();
-        tables << QStringLiteral("table %1: %2 %3, %4 and %5 open")
+        tables << QStringLiteral("table %1: %2, %3 and %4 open")
                       .arg(q.value(0).toInt())
-                      .arg(players)
-                      .arg(players == 1 ? QStringLiteral("player") : QStringLiteral("players"))
+                      .arg(playersText(players))
                       .arg(moneyText(Currency::fromUnits(q.value(2).toLongLong())),
                            moneyText(Currency::fromUnits(q.value(3).toLongLong())));
     }
-    QString detail = QStringLiteral("%1 tables, %2 players: %3 of table time and %4 of open "
-                                    "orders lost")
-                         .arg(loss.tables)
-                         .arg(loss.players)
-                         .arg(moneyText(loss.tableTime), moneyText(loss.openOrders));
+    QString detail = QStringLiteral("%1, %2: %3 of table time and %4 of open orders lost")
+                         .arg(tablesText(loss.tables), playersText(loss.players),
+                              moneyText(loss.tableTime), moneyText(loss.openOrders));
     if (!tables.isEmpty())
         detail += QStringLiteral(" (%1)").arg(tables.join(QStringLiteral("; ")));
     // The tabs' own lines, so what was given away can still be told item by item.

@@ -19,6 +19,7 @@
 #include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
 #include "timekeeping/floorshell.h"
+#include "timekeeping/moveplayers.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "ui/controlarray.h"
@@ -176,6 +177,8 @@ void StatusPanel::buildPanel()
     m_txtTableTotal->setAlignment(Qt::AlignRight);
     m_history = new PlayerHistoryBox(m_picTableStatus);
     usePanelColors(m_history);
+    m_move = new MovePlayerBox(m_picTableStatus);
+    connect(m_move, &MovePlayerBox::confirmed, this, &StatusPanel::movePlayers);
     m_picTableStatus->hide();
 }
 
@@ -291,7 +294,7 @@ void StatusPanel::placePanels()
                                  twipsToPixels(kAmountColumn.width),
                                  twipsToPixels(kLineHeightTwips));
     m_lblTableTotal->move(m_txtTableTotal->x() - twipsToPixels(2100), totalTop);
-    for (QFrame* box : {m_picAddPlayer, m_picActInact})
+    for (QFrame* box : {m_picAddPlayer, m_picActInact, static_cast<QFrame*>(m_move)})
         box->move((width - box->width()) / 2, height - margin - box->height());
     m_history->setGeometry(margin, height / 4, std::max(margin, width - 2 * margin), height / 2);
 }
@@ -376,6 +379,7 @@ void StatusPanel::display(TableStatus status)
 void StatusPanel::closeTableStatus()
 {
     m_history->hide();
+    m_move->hide();
     m_prefix = 0;
     closeActInact();
     closeAddPlayer();
@@ -408,6 +412,8 @@ void StatusPanel::focusPanel()
 bool StatusPanel::statusKeys(QKeyEvent* key)
 {
     const int code = keyCode(*key);
+    if (m_move->isVisible())
+        return false; // the move box's fields take their own keys, Esc among them
     if (actInactVisible() || addPlayerVisible()) {
         if (code == KeyCode::kEscape && actInactVisible()) {
             closeActInact();
@@ -452,6 +458,9 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
     case letter('D'):
         m_prefix = code; // D and a player's digit: his history
         break;
+    case letter('M'):
+        m_prefix = code; // M and a player's digit, or M and T: move
+        break;
     default:
         break; // any other key does nothing, and never reaches the floor below
     }
@@ -463,6 +472,10 @@ bool StatusPanel::prefixKey(int prefix, int code)
     const int digit = digitOfKeyCode(code);
     if (prefix == letter('D') && digit >= 1)
         showHistory(digit);
+    if (prefix == letter('M') && ((digit >= 1 && m_status.player(digit)) || code == letter('T'))) {
+        placePanels();
+        m_move->open(m_tableNo, code == letter('T') ? 0 : digit);
+    }
     return true; // anything else after the first key drops it
 }
 
@@ -482,6 +495,27 @@ void StatusPanel::showHistory(int playerNo)
     display(readTableStatus(m_services.db, m_tableNo, m_services.clock.now()));
     placePanels();
     m_history->showSteps(m_tableNo, playerNo, steps);
+}
+
+void StatusPanel::movePlayers(int playerNo, int toTable)
+{
+    const int from = m_tableNo;
+    MoveOutcome outcome;
+    try {
+        outcome = ::movePlayers(m_services.db, m_services.clock, from, playerNo, toTable);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        showTableStatus(from);
+        return;
+    }
+    if (!outcome.moved) {
+        m_services.dialogs.warn(m_floor, outcome.refusal, QStringLiteral("Move Players"));
+        focusPanel();
+        return;
+    }
+    if (playerNo == 0)
+        closeTableStatus();
+    announceTablesChanged(m_services, {from, toTable}, Repricing::Now);
 }
 
 void StatusPanel::quickToggle(bool pauseActive)

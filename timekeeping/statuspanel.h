@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timekeeping/moveplayerbox.h"
 #include "timekeeping/playerhistorybox.h"
 
 #include <array>
@@ -77,6 +78,7 @@ private:
     void addThePlayer();
     void focusPanel();
     void showHistory(int playerNo);
+    void movePlayers(int playerNo, int toTable);
     bool prefixKey(int prefix, int code);
 
     Services& m_services;
@@ -89,6 +91,7 @@ private:
 
     QFrame* m_picTableStatus = nullptr;
     PlayerHistoryBox* m_history = nullptr;
+    MovePlayerBox* m_move = nullptr;
     int m_prefix = 0; // a first key of two: D (history) or M (move)
     QLabel* m_lblTableNoStatus = nullptr;
     QLabel* m_lblCurrentRate = nullptr;

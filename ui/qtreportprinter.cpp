@@ -100,8 +100,28 @@ bool QtReportPrinter::print(const QList<PrintLine>& lines, const PrintTarget& ta
     const int pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
 
+    const int pageWidth = printer->pageLayout().paintRectPixels(printer->resolution()).width();
     int y = 0;
     for (const PrintLine& line : lines) {
+        if (!line.picture.isNull()) {
+            // As wide as the page at most, its shape kept; on a page of its own when the rest
+            // of this one is too short for it.
+            QSizeF size = line.picture.size();
+            size.scale(QSizeF(pageWidth, pageHeight), Qt::KeepAspectRatio);
+            if (size.width() > line.picture.width() * printer->resolution() / 96.0)
+                size = QSizeF(line.picture.size()) * (printer->resolution() / 96.0);
+            if (y > 0 && y + size.height() > pageHeight) {
+                if (!printer->newPage()) {
+                    painter.end();
+                    setError(error, QStringLiteral("The printer could not start a new page."));
+                    return false;
+                }
+                y = 0;
+            }
+            painter.drawImage(QRectF(QPointF(0, y), size), line.picture);
+            y += static_cast<int>(size.height());
+            continue;
+        }
         painter.setFont(fontFor(line));
         const QFontMetrics metrics = painter.fontMetrics();
         // Text with line breaks in it goes down the page a line per break, in the same look.

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // One printed line with its look. Reports build these as plain data (testable as text);
-// a ReportPrinter draws them.
+// a ReportPrinter draws them. A line with a picture (a chart) draws the picture instead of
+// its text, as wide as the page at most and keeping its shape; the text names it for
+// whoever reads the lines as text.
 struct PrintLine
 {
     QString text;
     int fontSize = 10;
     bool bold = false;
     bool italic = false;
+    QImage picture{};
 
     bool operator==(const PrintLine&) const = default;
 };

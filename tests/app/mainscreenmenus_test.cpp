@@ -41,6 +41,7 @@ TEST(MainScreenMenu, CaptionsShortcutsAndPlaces)
         {"mnuAddMember", "mnuUtilities", "Add Member", "Ctrl+A"},
         {"mnuLookup", "mnuUtilities", "Lookup Member", "Ctrl+L"},
         {"mnuAuditTrail", "mnuUtilities", "Audit Trail", "Ctrl+U"},
+        {"mnuReports", "mnuUtilities", "Reports", ""},
         {"mnuResetTables", "", "Reset Tables", ""},
     };
     for (const auto& item : items) {
@@ -131,7 +132,8 @@ TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
         {"fraStatusCommands",
          {"T=Sign out entire table", "Type the Player Number to sign out a single player",
           "P=Pause a player", "Q=Quick Pause", "S=Quick Start", "A=Add a player",
-          "D then Player Number=Table-time history"}},
+          "D then Player Number=Table-time history",
+          "M then Player Number (or T), the table, Y=Move"}},
         {"fraLayoutCommands",
          {"Ctrl+X = Exit table layout", "+/- =Resize selected table",
           "Space=Rotate selected table",

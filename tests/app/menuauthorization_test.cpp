@@ -22,6 +22,8 @@ TEST(ProtectedMenuCommands, AskForTheLoginWithTheirRight)
         {"mnuInventory", Right::changeInventory},
         {"mnuSettings", Right::settings},
         {"mnuAuditTrail", Right::employeeManagement},
+        {"mnuReports", Right::settings},
+        {"mnuRatePeriods", Right::tableManagement},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);

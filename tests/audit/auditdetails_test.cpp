@@ -38,6 +38,14 @@ TEST(AuditDetails, ResetTablesNamesWhatEachTableLost)
                              "lost (table 1: 2 players, $2.50 and $12.40 open; table 4: 1 "
                              "player, $3.66 and $0.00 open); open order lines deleted: table 1 "
                              "player 2: COKE x 4 $10.00, table 1 player 2: CHIPS x 1 $1.25"));
+
+    // One table with one player is said so.
+    fixtureTableInUse(t.db(), 4, 1, 0, false);
+    fixturePlayer(t.db(), 4, 1, true, money(3.66));
+    resetTables(t.db(), anyClock());
+    EXPECT_EQ(lastDetail(t.db()),
+              QStringLiteral("1 table, 1 player: $3.66 of table time and $0.00 of open orders "
+                             "lost (table 4: 1 player, $3.66 and $0.00 open)"));
 }
 
 TEST(AuditDetails, TheSaleLinesRemovedAndAbandonedAreNamed)

@@ -64,8 +64,10 @@ QString everyRow(const QString& path)
             while (rows.next()) {
                 const QSqlRecord r = rows.record();
                 for (int i = 0; i < r.count(); ++i) {
-                    // Added by a later step: not there before, and the same in every row.
-                    if (r.fieldName(i) == QLatin1String("signedInAt"))
+                    // Added by later steps: not there before, and the same in every row.
+                    if (r.fieldName(i) == QLatin1String("signedInAt")
+                        || (tables.value(0).toString() == QLatin1String("tblLineItem")
+                            && r.fieldName(i) == QLatin1String("isTable")))
                         continue;
                     text += r.fieldName(i) + u'=' + rows.value(i).toString() + u' ';
                 }

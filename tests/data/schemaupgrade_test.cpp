@@ -216,9 +216,13 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (it.key() == QLatin1String("tblPoolTableSettings"))
             continue;
-        // Left out: the columns this step and the later ones add.
-        EXPECT_EQ(rowsOf(db, it.key(), {QStringLiteral("intervalBilled"),
-                                        QStringLiteral("signedInAt")}),
+        // Left out: the columns this step and the later ones add (tblOpenOrders has its own
+        // isTable from the start; only tblLineItem gains one).
+        const QString table = it.key();
+        EXPECT_EQ(rowsOf(db, table,
+                         {QStringLiteral("intervalBilled"), QStringLiteral("signedInAt"),
+                          table == QLatin1String("tblLineItem") ? QStringLiteral("isTable")
+                                                                : QString()}),
                   it.value())
             << it.key().toStdString();
     }

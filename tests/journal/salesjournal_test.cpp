@@ -12,6 +12,7 @@
 #include "data/transaction.h"
 #include "journal/frmsalesjournal.h"
 #include "journal/salesjournal.h"
+#include "tests/support/screendriver.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
 
@@ -75,7 +76,7 @@ TEST(SalesJournal, ListsOneCalendarDayNewestFirst)
 
 namespace {
 
-class JournalScreen : public ::testing::Test
+class JournalScreen : public ::testing::Test, public ScreenDriver
 {
 protected:
     JournalScreen()
@@ -99,6 +100,7 @@ protected:
                 screen = j;
         }
         ASSERT_NE(screen, nullptr);
+        setScreen(screen);
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
         QApplication::setActiveWindow(screen);
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
@@ -108,7 +110,6 @@ protected:
     {
         return screen->findChild<QTreeWidget*>(QString::fromLatin1(name));
     }
-    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
     TestServices t;
     frmSalesJournal* screen = nullptr;

@@ -27,7 +27,9 @@
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 #include "timekeeping/layoutstore.h"
+#include "timekeeping/moveplayers.h"
 #include "timekeeping/playeractions.h"
+#include "timekeeping/rateperiodchanges.h"
 #include "timekeeping/rateperiodstore.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/resettables.h"
@@ -356,6 +358,40 @@ const ActionCase kCases[] = {
     {"AddARatePeriod", 4,
      [](Database& db) { hall(db); },
      [](Database& db, const Clock& c) { storeRatePeriod(db, boss(c), happyHour()); },
+     {AuditAction::ratePeriodsChanged}, true},
+    {"MoveAPlayerWithHisTabToABusyTable", 8,
+     [](Database& db) {
+         hall(db);
+         tableThreeInUse(db);
+         fixtureTableInUse(db, 1, 1, 0);
+         fixturePlayer(db, 1, 1, true, money(1));
+         db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = '2026-12-22 10:30:00'"));
+     },
+     [](Database& db, const Clock& c) { movePlayers(db, c, 3, 2, 1); }},
+    {"MoveAWholeTableToAFreeTable", 6,
+     [](Database& db) {
+         hall(db);
+         tableThreeInUse(db);
+         db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = '2026-12-22 10:30:00'"));
+     },
+     [](Database& db, const Clock& c) { movePlayers(db, c, 3, 0, 4); }},
+    {"SaveARatePeriodWhileTablesPlay", 8,
+     [](Database& db) {
+         twoRules(db);
+         tableThreeInUse(db);
+         db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = '2026-12-22 10:30:00'"));
+     },
+     [](Database& db, const Clock& c) { saveRatePeriodNow(db, boss(c), happyHour()); },
+     {AuditAction::ratePeriodsChanged}, true},
+    {"MoveARatePeriodWhileTablesPlay", 5,
+     [](Database& db) {
+         twoRules(db);
+         tableThreeInUse(db);
+         db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = '2026-12-22 10:30:00'"));
+     },
+     [](Database& db, const Clock& c) {
+         moveRatePeriodNow(db, boss(c), loadRateBook(db).periods().at(1).id, -1);
+     },
      {AuditAction::ratePeriodsChanged}, true},
     {"ChangeARatePeriod", 5,
      twoRules,

@@ -12,7 +12,7 @@
 
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
-#include "tests/robustness/saledriver.h"
+#include "tests/support/saledriver.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"

@@ -4,10 +4,11 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "core/handoff.h"
 #include "sale/bag.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
-#include "tests/robustness/saledriver.h"
+#include "tests/support/saledriver.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testservices.h"
@@ -43,9 +44,7 @@ protected:
 
     void open(qint16 table = 0, qint16 player = 0, Currency cost = Currency())
     {
-        t.globals.saleTableNo = table;
-        t.globals.salePlayerNo = player;
-        t.globals.saleTableCost = cost;
+        setHandOff(t.globals, {table, player, cost});
         openSaleScreen(t.services, nullptr);
         ASSERT_TRUE(sale.attach());
         t.screens.activate(sale.screen());

@@ -10,7 +10,7 @@
 #include "data/typedtext.h"
 #include "till/frmtillcountdown.h"
 #include "till/frmtillmanagement.h"
-#include "tests/robustness/saledriver.h"
+#include "tests/support/saledriver.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/salefixtures.h"

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/handoff.h"
 #include "app/frmtimekeeping.h"
 #include "sale/bag.h"
 #include "timekeeping/signout.h"
@@ -26,13 +27,14 @@
 #include "ui/qtdialogs.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/saledriver.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testservices.h"
 
 namespace {
 
 // A workstation with till 1 assigned, tax 0 unless a test sets it, and three items on file.
-class SaleScreen : public ::testing::Test
+class SaleScreen : public ::testing::Test, public SaleDriver
 {
 protected:
     SaleScreen()
@@ -45,7 +47,7 @@ protected:
     }
     ~SaleScreen() override
     {
-        delete screen.data();
+        delete screen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -55,103 +57,21 @@ protected:
     void open()
     {
         openSaleScreen(t.services, nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* sale = qobject_cast<frmPurchase*>(w); sale && sale->isVisible())
-                screen = sale;
-        }
-        ASSERT_TRUE(screen);
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen, 2000));
-        t.screens.activate(screen);
+        ASSERT_TRUE(attach());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen(), 2000));
+        t.screens.activate(screen());
     }
 
     // A sale of table time handed over by the main screen.
     void openWithTableTime(qint16 table, qint16 player, Currency cost)
     {
-        t.globals.saleTableNo = table;
-        t.globals.salePlayerNo = player;
-        t.globals.saleTableCost = cost;
+        setHandOff(t.globals, {table, player, cost});
         open();
     }
 
-    template <typename T = QWidget>
-    T* control(const char* name)
-    {
-        T* c = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    QString text(const char* name)
-    {
-        if (auto* edit = screen->findChild<QLineEdit*>(QString::fromLatin1(name)))
-            return edit->text();
-        return control<QLabel>(name)->text();
-    }
-    QStringList bag()
-    {
-        QStringList lines;
-        auto* list = control<QListWidget>("lstBag");
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-        return lines;
-    }
-    QString focused()
-    {
-        QWidget* f = QApplication::focusWidget();
-        while (f && f->objectName().isEmpty())
-            f = f->parentWidget(); // a combo box's own line edit
-        return f ? f->objectName() : QString();
-    }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : screen.data(), k, m);
-    }
-    void type(const QString& s)
-    {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClicks(target ? target : screen.data(), s);
-    }
-    // Enter, then each code and quantity with Enter; the items stay in the bag.
-    void sell(std::initializer_list<std::pair<const char*, const char*>> lines)
-    {
-        if (!screen->entryMode())
-            key(Qt::Key_Return);
-        for (const auto& [code, quantity] : lines) {
-            type(QString::fromLatin1(code));
-            key(Qt::Key_Return);
-            ASSERT_EQ(focused(), QStringLiteral("txtQuantity")) << code;
-            type(QString::fromLatin1(quantity)); // replaces the selected "1"
-            key(Qt::Key_Return);
-        }
-    }
-    // Empty code: on to payment, past the discount type to the method box.
-    void toPayment()
-    {
-        key(Qt::Key_Return);
-        ASSERT_EQ(focused(), QStringLiteral("cboDiscount"));
-        key(Qt::Key_Return);
-        ASSERT_EQ(focused(), QStringLiteral("cboPaymentType"));
-    }
-    void pay(const char* method, const char* amount)
-    {
-        auto* combo = control<QComboBox>("cboPaymentType");
-        combo->lineEdit()->selectAll();
-        type(QString::fromLatin1(method));
-        key(Qt::Key_Return);
-        type(QString::fromLatin1(amount));
-        key(Qt::Key_Return);
-    }
-    bool closed()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return screen.isNull() || !screen->isVisible();
-    }
     int pendingRows() { return rowCount(db(), QStringLiteral("tblOpenOrders")); }
 
     TestServices t;
-    QPointer<frmPurchase> screen;
 };
 
 TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
@@ -164,16 +84,16 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
           "lblPurchaseID", "cmdLookup", "fraKeyCommands", "fraGeneral", "lblCorrect",
           "picOpenOrder", "txtTableNo", "txtPlayerNo", "lblOpenCorrect"})
         control(name);
-    EXPECT_NE(screen->findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
-    auto* quit = screen->findChild<QAction*>(QStringLiteral("mnuQuit"));
+    EXPECT_NE(screen()->findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+    auto* quit = screen()->findChild<QAction*>(QStringLiteral("mnuQuit"));
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     EXPECT_EQ(quit->text(), QStringLiteral("Quit"));
-    auto* file = screen->findChild<QMenu*>();
+    auto* file = screen()->findChild<QMenu*>();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), QStringLiteral("File"));
     EXPECT_TRUE(file->actions().contains(quit));
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Purchase"));
+    EXPECT_EQ(screen()->windowTitle(), QStringLiteral("Purchase"));
     EXPECT_EQ(control<QPushButton>("cmdLookup")->text(), QStringLiteral("&Look Up Member"));
     EXPECT_EQ(control<QGroupBox>("fraKeyCommands")->title(), QStringLiteral("Keyboard Commands"));
     EXPECT_EQ(control<QLabel>("lblCorrect")->text(),
@@ -186,7 +106,7 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
                                       " Ctrl^Q= Quit"}));
 
     EXPECT_EQ(text("lblPurchaseID"),
-              QStringLiteral("Purchase ID = ") + QString::number(screen->purchaseID()));
+              QStringLiteral("Purchase ID = ") + QString::number(screen()->purchaseID()));
     EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$0.00"));
     EXPECT_EQ(text("lblPricePer"), QStringLiteral("$0.00"));
     EXPECT_EQ(control<QComboBox>("cboPaymentType")->currentText(), QStringLiteral("Cash"));
@@ -207,9 +127,7 @@ TEST_F(SaleScreen, NoTillOnFileRefusesTheSaleAndStillTakesTheHandOff)
 {
     fixturePoolTable(db(), 3);
     t.globals.assignedTill = QStringLiteral("5");
-    t.globals.saleTableNo = 3;
-    t.globals.salePlayerNo = 1;
-    t.globals.saleTableCost = money(4);
+    setHandOff(t.globals, {3, 1, money(4)});
     openSaleScreen(t.services, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -229,7 +147,7 @@ TEST_F(SaleScreen, ItemEntryByCodeAndQuantity)
 {
     open();
     key(Qt::Key_Return);
-    EXPECT_TRUE(screen->entryMode());
+    EXPECT_TRUE(screen()->entryMode());
     EXPECT_EQ(focused(), QStringLiteral("txtCode"));
     type(QStringLiteral("  ck "));
     key(Qt::Key_Down);
@@ -249,14 +167,14 @@ TEST_F(SaleScreen, ItemEntryByCodeAndQuantity)
     // A code stored with blanks around it; the description keeps its own blanks off the line.
     sell({{"42", "2"}});
     EXPECT_EQ(bag(), (QStringList{QStringLiteral("Cola x 3"), QStringLiteral("Chips x 2")}));
-    const QList<PendingLine> rows = pendingLines(db(), screen->purchaseID());
+    const QList<PendingLine> rows = pendingLines(db(), screen()->purchaseID());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].itemID, QStringLiteral(" 42 "));
     EXPECT_EQ(rows[1].quantity, 2.0);
     EXPECT_EQ(rows[1].linePrice, money(2.50));
     EXPECT_FALSE(rows[1].isTable);
     EXPECT_EQ(rows[1].table, 0);
-    EXPECT_EQ(screen->subTotal(), money(8.50));
+    EXPECT_EQ(screen()->subTotal(), money(8.50));
 }
 
 TEST_F(SaleScreen, UnknownCodeShowsItemNotFoundForOneSecond)
@@ -269,7 +187,7 @@ TEST_F(SaleScreen, UnknownCodeShowsItemNotFoundForOneSecond)
     EXPECT_TRUE(control("txtQuantity")->isEnabled());
     EXPECT_EQ(text("txtQuantity"), QStringLiteral("1"));
     EXPECT_EQ(focused(), QStringLiteral("txtCode"));
-    auto* timer = screen->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = screen()->findChild<QTimer*>(QStringLiteral("Timer1"));
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("txtDescription").isEmpty(); }, 2000));
@@ -301,7 +219,7 @@ TEST_F(SaleScreen, AClickInTheCodeBoxStartsItemEntryAsEnterDoes)
     open();
     auto* code = control<QLineEdit>("txtCode");
     QTest::mouseClick(code, Qt::LeftButton);
-    EXPECT_TRUE(screen->entryMode());
+    EXPECT_TRUE(screen()->entryMode());
     EXPECT_TRUE(code->isEnabled());
     EXPECT_EQ(focused(), QStringLiteral("txtCode"));
     // The newcomer's way on: a code, its quantity, then Enter on the empty code to pay.
@@ -318,13 +236,13 @@ TEST_F(SaleScreen, AClickInTheCodeBoxStartsItemEntryAsEnterDoes)
     key(Qt::Key_R);
     ASSERT_TRUE(control("lstBag")->isEnabled());
     QTest::mouseClick(code, Qt::LeftButton);
-    EXPECT_FALSE(screen->entryMode());
+    EXPECT_FALSE(screen()->entryMode());
     EXPECT_FALSE(code->isEnabled());
     key(Qt::Key_Escape);
     key(Qt::Key_C);
     ASSERT_TRUE(control("picOpenOrder")->isVisible());
     QTest::mouseClick(code, Qt::LeftButton);
-    EXPECT_FALSE(screen->entryMode());
+    EXPECT_FALSE(screen()->entryMode());
     EXPECT_FALSE(code->isEnabled());
 }
 
@@ -338,7 +256,7 @@ TEST_F(SaleScreen, RemovingEndsWhenTheBagLosesTheFocus)
     QTest::mouseClick(control<QListWidget>("lstItems")->viewport(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !control("lstBag")->isEnabled(); }, 1000));
     key(Qt::Key_Return); // browsing again: Enter starts item entry
-    EXPECT_TRUE(screen->entryMode());
+    EXPECT_TRUE(screen()->entryMode());
 }
 
 TEST_F(SaleScreen, QuantityRules)
@@ -357,8 +275,8 @@ TEST_F(SaleScreen, QuantityRules)
     type(QStringLiteral("0"));
     key(Qt::Key_Return);
     EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 0")});
-    ASSERT_EQ(pendingLines(db(), screen->purchaseID()).size(), 1);
-    EXPECT_EQ(pendingLines(db(), screen->purchaseID())[0].linePrice, Currency());
+    ASSERT_EQ(pendingLines(db(), screen()->purchaseID()).size(), 1);
+    EXPECT_EQ(pendingLines(db(), screen()->purchaseID())[0].linePrice, Currency());
     EXPECT_EQ(control<QLineEdit>("txtQuantity")->maxLength(), 4);
 }
 
@@ -379,7 +297,7 @@ TEST_F(SaleScreen, LetterCommandsAreCodeCharactersDuringEntry)
     key(Qt::Key_R); // empty bag: nothing
     EXPECT_FALSE(control("lstBag")->isEnabled());
     key(Qt::Key_3, Qt::KeypadModifier); // keypad 3 starts item entry as Enter does
-    EXPECT_TRUE(screen->entryMode());
+    EXPECT_TRUE(screen()->entryMode());
     EXPECT_EQ(text("txtCode"), QString());
     type(QStringLiteral("RC"));
     EXPECT_EQ(text("txtCode"), QStringLiteral("RC"));
@@ -394,7 +312,7 @@ TEST_F(SaleScreen, RemovingLinesKeepsBagAndRowsInStep)
     open();
     sell({{"CK", "1"}, {"BR", "2"}, {"42", "3"}});
     key(Qt::Key_Escape);
-    EXPECT_FALSE(screen->entryMode());
+    EXPECT_FALSE(screen()->entryMode());
     key(Qt::Key_R);
     auto* list = control<QListWidget>("lstBag");
     ASSERT_TRUE(list->isEnabled());
@@ -409,7 +327,7 @@ TEST_F(SaleScreen, RemovingLinesKeepsBagAndRowsInStep)
     list->setCurrentRow(1);
     key(Qt::Key_Delete);
     EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 1")});
-    const QList<PendingLine> rows = pendingLines(db(), screen->purchaseID());
+    const QList<PendingLine> rows = pendingLines(db(), screen()->purchaseID());
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].itemID, QStringLiteral("CK"));
     EXPECT_TRUE(list->isEnabled());
@@ -430,7 +348,7 @@ TEST_F(SaleScreen, PaymentOfTheTotalInWholeCentsAcrossMethodsThenPostingOnY)
     EXPECT_EQ(text("txtTax"), QStringLiteral("$0.53")); // 0.525625
     EXPECT_EQ(text("txtTotal"), QStringLiteral("$7.78"));
     EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$7.78"));
-    EXPECT_EQ(screen->payment().saleTotal(), money(7.78)); // 7.775625 settled in cents
+    EXPECT_EQ(screen()->payment().saleTotal(), money(7.78)); // 7.775625 settled in cents
     EXPECT_FALSE(control("txtCode")->isEnabled());
 
     pay("check", "5");
@@ -600,7 +518,7 @@ TEST_F(SaleScreen, MethodOtherThanTheThreeIsRefusedWithTheFocusKept)
     type(QStringLiteral("2"));
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
-    EXPECT_EQ(screen->payment().amountDue(), money(2));
+    EXPECT_EQ(screen()->payment().amountDue(), money(2));
     EXPECT_FALSE(control("lblCorrect")->isVisible());
 }
 
@@ -618,7 +536,7 @@ TEST_F(SaleScreen, CheckOverTheAmountDueIsRefused)
     EXPECT_EQ(text("txtAmountPaid"), QString());
     EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
     EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$2.00"));
-    EXPECT_TRUE(screen->isVisible()); // its own box does not close the screen
+    EXPECT_TRUE(screen()->isVisible()); // its own box does not close the screen
 }
 
 // The total is in whole cents, and so is every amount taken toward it: a fraction of a
@@ -635,14 +553,14 @@ TEST_F(SaleScreen, AnAmountPaidBeyondWholeCentsIsRefused)
         EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Transaction Error"));
         EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
             QStringLiteral("Amounts paid are taken in whole cents")));
-        EXPECT_EQ(screen->payment().amountDue(), money(2));
-        EXPECT_EQ(screen->payment().paidCheck(), Currency());
+        EXPECT_EQ(screen()->payment().amountDue(), money(2));
+        EXPECT_EQ(screen()->payment().paidCheck(), Currency());
         EXPECT_EQ(focused(), QStringLiteral("txtAmountPaid"));
     }
     t.dialogs.clear();
     pay("Check", "1.500"); // trailing zeros are whole cents
     EXPECT_EQ(t.dialogs.count(), 0);
-    EXPECT_EQ(screen->payment().amountDue(), money(0.50));
+    EXPECT_EQ(screen()->payment().amountDue(), money(0.50));
 }
 
 TEST_F(SaleScreen, AmountFieldTakesDigitsAndOnePoint)
@@ -658,10 +576,10 @@ TEST_F(SaleScreen, AmountFieldTakesDigitsAndOnePoint)
     type(QStringLiteral("3a"));
     EXPECT_EQ(text("txtAmountPaid"), QString());
     key(Qt::Key_Return); // empty: nothing
-    EXPECT_EQ(screen->payment().amountDue(), money(2));
+    EXPECT_EQ(screen()->payment().amountDue(), money(2));
     type(QStringLiteral("."));
     key(Qt::Key_Return); // "." is a payment of 0
-    EXPECT_EQ(screen->payment().amountDue(), money(2));
+    EXPECT_EQ(screen()->payment().amountDue(), money(2));
     EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
 }
 
@@ -674,8 +592,8 @@ TEST_F(SaleScreen, EscDropsAPartialPaymentAndKeepsTheBag)
     EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$6.00"));
     key(Qt::Key_Escape);
     EXPECT_EQ(focused(), QStringLiteral("lstItems"));
-    EXPECT_FALSE(screen->entryMode());
-    EXPECT_EQ(screen->payment().paidCheck(), Currency());
+    EXPECT_FALSE(screen()->entryMode());
+    EXPECT_EQ(screen()->payment().paidCheck(), Currency());
     EXPECT_EQ(text("txtNewTotal"), QString());
     EXPECT_EQ(control<QComboBox>("cboPaymentType")->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 5")});
@@ -816,7 +734,7 @@ TEST_F(TableTimeSale, BringsTheOrdersInBeforeTheTableTimeLine)
     EXPECT_EQ(t.globals.saleTableNo, 0);
     EXPECT_EQ(t.globals.salePlayerNo, 0);
     EXPECT_EQ(t.globals.saleTableCost, Currency());
-    EXPECT_EQ(pendingLines(db(), screen->purchaseID()).size(), 3);
+    EXPECT_EQ(pendingLines(db(), screen()->purchaseID()).size(), 3);
     EXPECT_EQ(pendingLines(db(), 12).size(), 1); // player 1's order stays his
 }
 
@@ -845,7 +763,7 @@ TEST_F(TableTimeSale, TableTimeCannotBeRemovedNorLeftOpen)
     EXPECT_EQ(t.dialogs.lastMessageText(), QStringLiteral("You cannot remove table-time."));
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Remove Error"));
     EXPECT_EQ(bag().size(), 2);
-    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen()->isVisible());
 
     list->setCurrentRow(0); // player 1's open order: removed for good
     key(Qt::Key_D);
@@ -858,7 +776,7 @@ TEST_F(TableTimeSale, MovingToAnotherScreenAbandonsItAndKeepsTheOrdersOpen)
     QWidget mainScreen;
     t.screens.registerScreen(&mainScreen, {});
     openWithTableTime(3, 2, money(6));
-    const qint32 purchase = screen->purchaseID();
+    const qint32 purchase = screen()->purchaseID();
     t.screens.activate(&mainScreen);
     EXPECT_TRUE(closed());
     const QList<PendingLine> kept = pendingLines(db(), purchase);
@@ -1008,7 +926,7 @@ TEST_F(SaleScreen, OpenOrderPanelFieldRules)
 TEST_F(SaleScreen, TwoOpenScreensNeverShareAPurchaseID)
 {
     open();
-    const qint32 first = screen->purchaseID();
+    const qint32 first = screen()->purchaseID();
     // The same clock second seeds the same draw; the second screen must step past it.
     QPointer<frmPurchase> other = new frmPurchase(t.services, nullptr);
     ASSERT_TRUE(other->load());
@@ -1056,9 +974,7 @@ TEST_F(TableTimeSale, OwnBoxesKeepItOpenMovingAwayClosesIt)
     QWidget mainScreen;
     t.screens.registerScreen(&mainScreen, {});
     mainScreen.show();
-    t.globals.saleTableNo = 3;
-    t.globals.salePlayerNo = 2;
-    t.globals.saleTableCost = money(6);
+    setHandOff(t.globals, {3, 2, money(6)});
     QPointer<frmPurchase> sale = new frmPurchase(real, &mainScreen);
     ASSERT_TRUE(sale->load());
     sale->show();
@@ -1067,7 +983,7 @@ TEST_F(TableTimeSale, OwnBoxesKeepItOpenMovingAwayClosesIt)
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(t.screens.activeScreen(), sale.data());
 
-    screen = sale;
+    setScreen(sale);
     key(Qt::Key_Return);
     toPayment();
     auto* combo = control<QComboBox>("cboPaymentType");

@@ -138,16 +138,17 @@ TEST_F(Posting, LinesCarryTheNumberTheTransactionGotAndPendingRowsGo)
 
     const PostedSale posted = postSale(db(), clock, sale(12, 12));
     EXPECT_EQ(posted.transactionID, 2);
-    QSqlQuery q = db().read(QStringLiteral("SELECT transactionID, itemID, quantity, linePrice "
-                                           "FROM tblLineItem ORDER BY rowid"));
+    QSqlQuery q = db().read(QStringLiteral("SELECT transactionID, itemID, quantity, linePrice, "
+                                           "isTable FROM tblLineItem ORDER BY rowid"));
     std::vector<QString> lines;
     while (q.next()) {
         EXPECT_EQ(q.value(0).toLongLong(), posted.transactionID);
         lines.push_back(q.value(1).toString() + u'|' + q.value(2).toString() + u'|'
-                        + q.value(3).toString());
+                        + q.value(3).toString() + u'|' + q.value(4).toString());
     }
-    EXPECT_EQ(lines, (std::vector<QString>{QStringLiteral("A|2|30000"),
-                                           QStringLiteral("Table 3 Table Time|1|90000")}));
+    // The table-time line is marked as such; the item is not.
+    EXPECT_EQ(lines, (std::vector<QString>{QStringLiteral("A|2|30000|0"),
+                                           QStringLiteral("Table 3 Table Time|1|90000|1")}));
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblOpenOrders")), 1); // only the other sale's
 }
 

@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
+#include "tests/support/screendriver.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/loginfixture.h"
 #include "tests/support/mainscreenfixture.h"
@@ -30,7 +31,7 @@ qlonglong units(double amount)
 
 // The settings screen over a file with tills "A1" (assigned, float $100) and "B2" (float $50),
 // shown and active so keys reach it as the operator's would.
-class SettingsScreen : public ::testing::Test
+class SettingsScreen : public ::testing::Test, public ScreenDriver
 {
 protected:
     SettingsScreen()
@@ -46,6 +47,7 @@ protected:
     {
         delete screen;
         screen = new frmSettings(t.services, nullptr);
+        setScreen(screen);
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
         screen->load();
         screen->show();
@@ -60,14 +62,12 @@ protected:
     {
         return screen->findChild<T*>(QString::fromLatin1(name));
     }
-    QWidget* focused() { return QApplication::focusWidget(); }
     void retype(const char* field, const QString& text)
     {
         find(field)->setFocus();
         find(field)->selectAll();
         QTest::keyClicks(find(field), text);
     }
-    void key(Qt::Key k) { QTest::keyClick(focused(), k); }
     void save() { find<QPushButton>("cmdSave")->click(); }
     QStringList tillRows()
     {
@@ -105,7 +105,7 @@ TEST_F(SettingsScreen, OpensWithTheStoredSettingsAndTheTills)
     EXPECT_EQ(find<QComboBox>("cboReceiptPrinter")->currentText(),
               QStringLiteral("Default printer"));
     EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No"}));
-    EXPECT_EQ(focused(), find("txtBusinessName"));
+    EXPECT_EQ(focusedWidget(), find("txtBusinessName"));
 }
 
 // The operator's way through: Enter from field to field, the changes typed, Save.
@@ -115,26 +115,26 @@ TEST_F(SettingsScreen, SavedChangesAreStoredTogetherAndReachTheProgramAtOnce)
     t.dialogs.answerColor({true, QColor(10, 20, 30)});
     open();
     key(Qt::Key_End); // the field selects its text when it gets the focus
-    QTest::keyClicks(focused(), QStringLiteral(" Billiards"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral(" Billiards"));
     key(Qt::Key_Return);
-    EXPECT_EQ(focused(), find("txtBusinessStreet"));
-    QTest::keyClicks(focused(), QStringLiteral("12 Main St"));
+    EXPECT_EQ(focusedWidget(), find("txtBusinessStreet"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("12 Main St"));
     key(Qt::Key_Down);
-    QTest::keyClicks(focused(), QStringLiteral("Springfield"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("Springfield"));
     key(Qt::Key_Return);
-    QTest::keyClicks(focused(), QStringLiteral("IL"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("IL"));
     key(Qt::Key_Return);
-    QTest::keyClicks(focused(), QStringLiteral("62701"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("62701"));
     key(Qt::Key_Up);
-    EXPECT_EQ(focused(), find("txtBusinessState"));
+    EXPECT_EQ(focusedWidget(), find("txtBusinessState"));
     retype("txtTaxRate", QStringLiteral("8.5"));
     key(Qt::Key_Return);
-    EXPECT_EQ(focused(), find<QPushButton>("cmdFloorColor"));
+    EXPECT_EQ(focusedWidget(), find<QPushButton>("cmdFloorColor"));
     key(Qt::Key_Return); // presses it: the colour box answers
     retype("txtOpens(5)", QStringLiteral("16:00"));
     key(Qt::Key_Return);
-    EXPECT_EQ(focused(), find("txtCloses(5)"));
-    QTest::keyClicks(focused(), QStringLiteral("2:00"));
+    EXPECT_EQ(focusedWidget(), find("txtCloses(5)"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("2:00"));
     find<QCheckBox>("chkClosed(7)")->setChecked(true);
     find<QCheckBox>("chkPrintReceipt")->setChecked(true);
     auto* receipt = find<QComboBox>("cboReceiptPrinter");
@@ -142,7 +142,7 @@ TEST_F(SettingsScreen, SavedChangesAreStoredTogetherAndReachTheProgramAtOnce)
     find<QCheckBox>("chkAlwaysPdf")->setChecked(true);
     retype("txtBackupsToKeep", QStringLiteral("12"));
     key(Qt::Key_Return);
-    EXPECT_EQ(focused(), find<QPushButton>("cmdSave"));
+    EXPECT_EQ(focusedWidget(), find<QPushButton>("cmdSave"));
     key(Qt::Key_Return);
 
     EXPECT_EQ(t.dialogs.countOf(MessageKind::Warning), 0) << t.dialogs.lastMessageText().toStdString();
@@ -198,7 +198,7 @@ TEST_F(SettingsScreen, RefusedValuesStoreNothingAndPointAtTheField)
         EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
         EXPECT_EQ(t.dialogs.lastMessageText(), QString::fromLatin1(c.message));
         EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
-        EXPECT_EQ(focused(), find(c.field));
+        EXPECT_EQ(focusedWidget(), find(c.field));
         EXPECT_TRUE(screen->isVisible());
         EXPECT_EQ(dumpAllTables(db()), before);
         t.dialogs.clear();
@@ -230,7 +230,7 @@ TEST_F(SettingsScreen, APdfFolderThatCannotBeMadeIsRefusedOnSave)
         EXPECT_TRUE(t.dialogs.lastMessageText().endsWith(
             QStringLiteral(" cannot be made. Please choose another PDF folder.")));
         EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
-        EXPECT_EQ(focused(), find("txtPdfFolder"));
+        EXPECT_EQ(focusedWidget(), find("txtPdfFolder"));
         EXPECT_TRUE(screen->isVisible());
         EXPECT_EQ(dumpAllTables(db()), before);
         t.dialogs.clear();
@@ -253,12 +253,12 @@ TEST_F(SettingsScreen, ATillIsAddedFromTheKeyboard)
 {
     open();
     find("txtTillNo")->setFocus();
-    QTest::keyClicks(focused(), QStringLiteral(" C3 "));
+    QTest::keyClicks(focusedWidget(), QStringLiteral(" C3 "));
     key(Qt::Key_Return);
-    EXPECT_EQ(focused(), find("txtStartingCash"));
-    QTest::keyClicks(focused(), QStringLiteral("$75.50"));
+    EXPECT_EQ(focusedWidget(), find("txtStartingCash"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("$75.50"));
     key(Qt::Key_Return);
-    EXPECT_EQ(focused(), find<QPushButton>("cmdAddTill"));
+    EXPECT_EQ(focusedWidget(), find<QPushButton>("cmdAddTill"));
     key(Qt::Key_Return);
     EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
     EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No", "C3 $75.50 No"}));
@@ -404,7 +404,7 @@ TEST_F(SettingsScreen, LeavingWithChangesNotSavedAsksFirst)
                              "Leave without saving them?"));
     EXPECT_TRUE(screen->isVisible());
     t.dialogs.answerMessage(DialogButton::Yes);
-    QTest::keyClick(focused(), Qt::Key_Escape);
+    QTest::keyClick(focusedWidget(), Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(dumpAllTables(db()), before);
 }

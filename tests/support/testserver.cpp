@@ -88,3 +88,8 @@ void ScratchServerDatabase::exec(const QString& sql) const
 {
     withServer(m_config.database, [&](QSqlDatabase& db) { run(db, sql); });
 }
+
+void ScratchServerDatabase::execOn(const QString& database, const QString& sql)
+{
+    withServer(database, [&](QSqlDatabase& db) { run(db, sql); });
+}

@@ -35,6 +35,8 @@ public:
     const ServerConfig& config() const { return m_config; }
     // Runs one statement on a connection of its own, outside the program's Database.
     void exec(const QString& sql) const;
+    // The same on another database of the test server ("postgres" for the cluster's own).
+    static void execOn(const QString& database, const QString& sql);
 
 private:
     ServerConfig m_config;

@@ -18,6 +18,7 @@
 #include "till/frmtillcountdown.h"
 #include "till/reprintpanel.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/screendriver.h"
 #include "tests/support/testservices.h"
 #include "ui/controlarray.h"
 #include "ui/focuscolors.h"
@@ -37,7 +38,7 @@ const char* const kResultLabels[] = {"lblTillCounted",  "lblLessStarting", "lblS
 
 // Till "3" of the worked example (float $100, cash $250, checks $40, cards $60) while the
 // workstation runs on till "A1".
-class CountDown : public ::testing::Test
+class CountDown : public ::testing::Test, public ScreenDriver
 {
 protected:
     CountDown()
@@ -55,16 +56,10 @@ protected:
 
     void open()
     {
+        setScreen(&screen);
         screen.showScreen();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     }
-    QWidget* focused() { return QApplication::focusWidget(); }
-    void key(int k)
-    {
-        QWidget* target = focused() ? focused() : &screen;
-        QTest::keyClick(target, static_cast<Qt::Key>(k));
-    }
-    void type(const QString& text) { QTest::keyClicks(focused(), text); }
     void enter() { key(Qt::Key_Return); }
 
     MaskedField* quantity(int i)
@@ -97,7 +92,7 @@ protected:
                 type(QString::fromLatin1(q));
             enter();
         }
-        ASSERT_EQ(focused(), field("txtChecks"));
+        ASSERT_EQ(focusedWidget(), field("txtChecks"));
         type(checks);
         enter();
         type(credit);
@@ -137,7 +132,7 @@ TEST_F(CountDown, OpensWaitingForATillNumber)
 {
     open();
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Till Count-Down"));
-    EXPECT_EQ(focused(), field("txtTillNo"));
+    EXPECT_EQ(focusedWidget(), field("txtTillNo"));
     EXPECT_EQ(label("lblWhatToDo"), QStringLiteral("Enter the till number to countdown."));
     EXPECT_EQ(fieldBackground(field("txtTillNo")), kFocusGreen);
     for (int i = 0; i < 13; ++i)
@@ -182,7 +177,7 @@ TEST_F(CountDown, RefusesQuotesUnknownTillsAndTheTillInUse)
             EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
         }
         EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::WaitingForTill) << c.typed;
-        EXPECT_EQ(focused(), field("txtTillNo")) << c.typed;
+        EXPECT_EQ(focusedWidget(), field("txtTillNo")) << c.typed;
         EXPECT_EQ(field("txtTillNo")->selectionStart(), c.selectionStart) << c.typed;
         EXPECT_EQ(field("txtTillNo")->selectedText().size(), c.selectionLength) << c.typed;
         EXPECT_FALSE(quantity(0)->isEnabled());
@@ -304,14 +299,14 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     open();
     type(QStringLiteral("3"));
     enter();
-    EXPECT_EQ(focused(), quantity(0));
+    EXPECT_EQ(focusedWidget(), quantity(0));
     EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("0000"));
     EXPECT_EQ(quantity(0)->selectedText().size(), 4);
     EXPECT_EQ(label("lblWhatToDo"),
               QStringLiteral("Enter the number of $100's in the cash drawer."));
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$0.00"));
     key(Qt::Key_Up); // nothing above the first field
-    EXPECT_EQ(focused(), quantity(0));
+    EXPECT_EQ(focusedWidget(), quantity(0));
 
     type(QStringLiteral("1"));
     key(Qt::Key_Down);
@@ -325,7 +320,7 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     EXPECT_EQ(quantity(1)->maskText(), QStringLiteral("0000"));
     for (int i = 2; i < 7; ++i)
         enter();
-    EXPECT_EQ(focused(), quantity(7));
+    EXPECT_EQ(focusedWidget(), quantity(7));
     EXPECT_EQ(label("lblWhatToDo"),
               QStringLiteral("Enter the number of $1's in the cash drawer."));
     type(QStringLiteral("3"));
@@ -336,7 +331,7 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     type(QStringLiteral("5"));
     EXPECT_EQ(quantity(8)->maskText(), QStringLiteral("_5__"));
     key(Qt::Key_Up);
-    EXPECT_EQ(focused(), quantity(7));
+    EXPECT_EQ(focusedWidget(), quantity(7));
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$105.50"));
     enter();
     // Taken back out: 1 x $100, 3 x $1 coin, 7 x $.01.
@@ -348,19 +343,19 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$103.07"));
     EXPECT_EQ(screen.counts(), (DenominationCounts{1, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 7}));
 
-    EXPECT_EQ(focused(), field("txtChecks"));
+    EXPECT_EQ(focusedWidget(), field("txtChecks"));
     EXPECT_EQ(label("lblWhatToDo"), QStringLiteral("Enter the total amount of all checks."));
     key(Qt::Key_Up);
-    EXPECT_EQ(focused(), quantity(12));
+    EXPECT_EQ(focusedWidget(), quantity(12));
     enter();
     type(QStringLiteral("12.345"));
     enter();
     EXPECT_EQ(label("lblChecksCounted"), QStringLiteral("$12.35"));
-    EXPECT_EQ(focused(), field("txtCredit"));
+    EXPECT_EQ(focusedWidget(), field("txtCredit"));
     EXPECT_EQ(label("lblWhatToDo"),
               QStringLiteral("Enter the total amount of all credit/debit cards."));
     key(Qt::Key_Up);
-    EXPECT_EQ(focused(), field("txtChecks"));
+    EXPECT_EQ(focusedWidget(), field("txtChecks"));
     enter();
     type(QStringLiteral("abc"));
     enter();
@@ -384,7 +379,7 @@ TEST_F(CountDown, NoKeepsEverythingTypedAndEnterThroughRecomputes)
         EXPECT_EQ(label(name), QStringLiteral("$0.00")) << name;
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$348.00"));
     EXPECT_EQ(label("lblChecksCounted"), QStringLiteral("$40.00"));
-    EXPECT_EQ(focused(), quantity(0));
+    EXPECT_EQ(focusedWidget(), quantity(0));
     EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("3___"));
     EXPECT_EQ(quantity(5)->maskText(), QStringLiteral("4___"));
     EXPECT_EQ(field("txtChecks")->text(), QStringLiteral("40"));
@@ -419,7 +414,7 @@ TEST_F(CountDown, StopAskedNoChangesNothingYesThrowsTheCountAway)
               QStringLiteral("You will lose all information.\nDo you wish to continue?"));
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Stop Countdown"));
     EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::Counting);
-    EXPECT_EQ(focused(), quantity(1));
+    EXPECT_EQ(focusedWidget(), quantity(1));
     EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("2___"));
     EXPECT_EQ(label("lblCashCounted"), QStringLiteral("$200.00"));
 
@@ -430,7 +425,7 @@ TEST_F(CountDown, StopAskedNoChangesNothingYesThrowsTheCountAway)
     t.dialogs.answerMessage(DialogButton::Yes);
     key(Qt::Key_Escape);
     EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::WaitingForTill);
-    EXPECT_EQ(focused(), field("txtTillNo"));
+    EXPECT_EQ(focusedWidget(), field("txtTillNo"));
     EXPECT_TRUE(field("txtTillNo")->isEnabled());
     EXPECT_EQ(field("txtTillNo")->text(), QString());
     for (int i = 0; i < 13; ++i) {
@@ -461,7 +456,7 @@ TEST_F(CountDown, QuitFromAnyStateStoresNothing)
         }
         if (stage == 2)
             countExample();
-        QTest::keyClick(focused() ? focused() : &screen, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(focusedWidget() ? focusedWidget() : &screen, Qt::Key_Q, Qt::ControlModifier);
         EXPECT_FALSE(screen.isVisible()) << stage;
     }
     EXPECT_EQ(dumpAllTables(db()), before);
@@ -534,13 +529,13 @@ TEST_F(CountDown, PrintingFailureAfterStoringThenReprint)
     t.printer.failWith(QString());
     t.dialogs.clear();
     open();
-    QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(focusedWidget(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_FALSE(action("mnuReprint")->isEnabled());
     ASSERT_TRUE(screen.reprintPanel().isVisible());
     ASSERT_EQ(screen.reprintPanel().list().pagedModel().rowCount(), 1);
     EXPECT_EQ(screen.reprintPanel().list().pagedModel().line(0),
               QStringLiteral("RN = 1    Till Number = 3    Closed Date=12/22/2026 10:00:00 AM"));
-    EXPECT_EQ(focused(), &screen.reprintPanel().numberField());
+    EXPECT_EQ(focusedWidget(), &screen.reprintPanel().numberField());
     type(QStringLiteral("1"));
     screen.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     ASSERT_EQ(t.printer.count(), 1);

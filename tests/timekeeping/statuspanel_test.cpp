@@ -464,3 +464,36 @@ TEST_F(StatusPanelTest, DAndADigitShowsThePlayersHistoryAndItsSum)
         EXPECT_EQ(f.t.globals.saleTableNo, 0) << keys; // the digit signed no one out
     }
 }
+
+// M, a player's digit, the target table, Enter and Y move him; M and T move the whole
+// table; a refusal is shown in a box and nothing moves.
+TEST_F(StatusPanelTest, MAndADigitOrTMovesPlayersToTheTableTyped)
+{
+    signIn(3);
+    fixtureRates(f.db(), 3, {6.0});
+    f.t.clock.advanceSeconds(600);
+    open();
+    f.type(QStringLiteral("M2"));
+    ASSERT_TRUE(shown(QStringLiteral("picMovePlayer")));
+    f.type(QStringLiteral("3\n"));
+    EXPECT_EQ(text(QStringLiteral("lblMoveQuestion")), QStringLiteral("Move player 2 to table 3? (Y/N)"));
+    f.type(QStringLiteral("Y"));
+    EXPECT_FALSE(shown(QStringLiteral("picMovePlayer")));
+    EXPECT_TRUE(storedPlayer(f.db(), 3, 1).found);
+    EXPECT_FALSE(storedPlayer(f.db(), 2, 2).found);
+    EXPECT_EQ(plyr(2), QStringLiteral("Plyr=2"));
+    EXPECT_EQ(plyr(3), QStringLiteral("Plyr=1"));
+    EXPECT_EQ(rowLabels().size(), 2); // the panel follows: two players left at table 2
+
+    f.type(QStringLiteral("MT"));
+    f.type(QStringLiteral("2\nY"));
+    EXPECT_EQ(f.t.dialogs.lastMessageText(), QStringLiteral("The players of table 2 already play at table 2."));
+    EXPECT_EQ(f.t.dialogs.lastMessageTitle(), QStringLiteral("Move Players"));
+    EXPECT_EQ(storedTable(f.db(), 2).playersActive, 2);
+
+    f.type(QStringLiteral("MT"));
+    f.type(QStringLiteral("4\nY"));
+    EXPECT_FALSE(status().isShown());
+    EXPECT_EQ(storedTable(f.db(), 4).playersActive, 2);
+    EXPECT_EQ(storedTable(f.db(), 2).playersActive, 0);
+}

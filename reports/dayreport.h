@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "data/currency.h"
+#include "reports/reportperiod.h"
+
+class Database;
+
+// One till counted in the period, as its closed-till record has it.
+struct CountedTill
+{
+    qint64 recordNumber = 0;
+    QString till;
+    QDateTime closedAt;
+    Currency systemTotal;  // cash (with the starting cash), checks and credit on file
+    Currency countedTotal; // what was counted
+    Currency variance;     // counted less system, as recorded
+};
+
+// Orders left open for a player, by table and player.
+struct OpenTab
+{
+    int table = 0;
+    int player = 0;
+    int lines = 0;
+    Currency amount;
+};
+
+// The takings of the period's posted sales.
+struct DayReport
+{
+    ReportPeriod period;
+    int sales = 0;
+    Currency total;     // the sum of totalCost
+    Currency lineTotal; // the sum of the sales' line prices
+    Currency tableTime; // the table-time lines
+    Currency items;     // every other line
+    Currency cash;      // tendered
+    Currency check;
+    Currency credit;
+    Currency change; // handed back
+    QList<CountedTill> tills;
+    bool showsOpenTabs = false; // only a period that includes today lists the tabs open now
+    QList<OpenTab> openTabs;
+
+    Currency tax() const { return total - lineTotal; }
+    Currency cashLessChange() const { return cash - change; }
+    Currency openTabsTotal() const;
+};
+
+// Reads the period's sales (by transactionDate), the tills counted in it (by dateClosed) and,
+// when the period includes today, the orders open now.
+DayReport dayReport(Database& db, const ReportPeriod& period, const QDate& today);

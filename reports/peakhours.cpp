@@ -1,0 +1,95 @@
+#include "reports/peakhours.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include "data/database.h"
+#include "reports/tabletimehistory.h"
+
+namespace {
+
+// Spreads a stretch of real time over the hours of the clock it was in.
+void addStretch(PeakHours& peaks, const Stretch& s)
+{
+    qint64 t = s.from;
+    while (t < s.to) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(t);
+        const QTime clock = local.time();
+        const qint64 intoHour = clock.minute() * 60 + clock.second();
+        const qint64 end = std::min(s.to, t - intoHour + 3600);
+        const auto w = static_cast<size_t>(local.date().dayOfWeek() - 1);
+        const auto h = static_cast<size_t>(clock.hour());
+        peaks.tableSecondsByHour[h] += end - t;
+        peaks.tableSecondsByWeekday[w] += end - t;
+        peaks.tableSecondsGrid[w][h] += end - t;
+        t = end;
+    }
+}
+
+} // namespace
+
+Currency PeakHours::revenue() const
+{
+    Currency sum;
+    for (const Currency& c : revenueByHour)
+        sum += c;
+    return sum;
+}
+
+double PeakHours::tablesInUseAt(int hour) const
+{
+    const int days = period.days();
+    return days > 0 ? static_cast<double>(tableSecondsByHour[static_cast<size_t>(hour)])
+                          / (3600.0 * days)
+                    : 0.0;
+}
+
+PeakHours peakHours(Database& db, const ReportPeriod& period)
+{
+    PeakHours peaks;
+    peaks.period = period;
+    for (QDate day = period.first; day <= period.last; day = day.addDays(1))
+        ++peaks.weekdaysInPeriod[static_cast<size_t>(day.dayOfWeek() - 1)];
+
+    // The hour and the day straight from the stored text ("YYYY-MM-DD HH:MM:SS"): the sales
+    // come in date order, so the weekday is worked out once per day.
+    QSqlQuery q = db.read(QStringLiteral("SELECT transactionDate, totalCost FROM tblTransaction "
+                                         "WHERE transactionDate >= ? AND transactionDate < ? "
+                                         "ORDER BY transactionDate"),
+                          {period.storedFrom(), period.storedTo()});
+    QString dayText;
+    int weekday = 0;
+    while (q.next()) {
+        const QString stored = q.value(0).toString();
+        if (stored.size() < 13)
+            continue;
+        if (QStringView(stored).left(10) != dayText) {
+            dayText = stored.left(10);
+            weekday = QDate::fromString(dayText, Qt::ISODate).dayOfWeek() - 1;
+        }
+        const int hour = QStringView(stored).mid(11, 2).toInt();
+        if (weekday < 0 || hour < 0 || hour > 23)
+            continue;
+        const Currency amount = Currency::fromUnits(q.value(1).toLongLong());
+        const auto h = static_cast<size_t>(hour);
+        const auto w = static_cast<size_t>(weekday);
+        peaks.revenueByHour[h] += amount;
+        ++peaks.salesByHour[h];
+        peaks.revenueByWeekday[w] += amount;
+        ++peaks.salesByWeekday[w];
+        peaks.revenueGrid[w][h] += amount;
+    }
+    q.finish();
+
+    const TableTimeHistory history = tableTimeHistory(db, period);
+    for (const TableTimeOfTable& table : history.tables) {
+        peaks.salesWithoutHistory += table.salesWithoutHistory;
+        if (!table.inUse.isEmpty())
+            peaks.tableHoursKnown = true;
+        for (const Stretch& s : table.inUse)
+            addStretch(peaks, s);
+    }
+    return peaks;
+}

@@ -1,0 +1,122 @@
+#include "reports/reportcharts.h"
+
+#include <algorithm>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QValueAxis>
+
+#include "settings/settingsinput.h"
+
+namespace {
+
+QChart* barChart(const QString& title, const QString& setName, const QStringList& categories,
+                 const QList<qreal>& values)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    auto* set = new QBarSet(setName);
+    set->append(values);
+    auto* series = new QBarSeries;
+    series->append(set);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(categories);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    const qreal top = std::max(1.0, *std::max_element(values.begin(), values.end()) * 1.1);
+    y->setLabelFormat(top < 10 ? QStringLiteral("$%.2f") : QStringLiteral("$%.0f"));
+    y->setRange(0, top);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    return chart;
+}
+
+} // namespace
+
+QChart* peakHoursChart(const PeakHours& peaks)
+{
+    QStringList hours;
+    QList<qreal> values;
+    for (int h = 0; h < 24; ++h) {
+        hours << QString::number(h);
+        values << peaks.revenueByHour[static_cast<size_t>(h)].toDouble();
+    }
+    return barChart(QStringLiteral("Revenue by hour of day"), QStringLiteral("Revenue"), hours,
+                    values);
+}
+
+QChart* tableUseChart(const TableUse& use)
+{
+    QStringList tables;
+    QList<qreal> values;
+    for (const TableUseRow& row : use.rows) {
+        tables << QString::number(row.table);
+        values << row.revenue.toDouble();
+    }
+    if (tables.isEmpty()) {
+        tables << QString();
+        values << 0.0;
+    }
+    return barChart(QStringLiteral("Table-time revenue by table"),
+                    QStringLiteral("Table-time revenue"), tables, values);
+}
+
+QImage chartPicture(QChart* chart, const QSize& size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+    painter.end();
+    scene.removeItem(chart);
+    return picture;
+}
+
+QImage peakGridPicture(const PeakHours& peaks, const QSize& size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    const int left = size.width() / 8;
+    const int top = size.height() / 8;
+    const double cellW = (size.width() - left) / 24.0;
+    const double cellH = (size.height() - top) / 7.0;
+    Currency best;
+    for (const auto& day : peaks.revenueGrid)
+        for (const Currency& c : day)
+            best = std::max(best, c);
+    QFont font = p.font();
+    font.setPixelSize(std::max(8, static_cast<int>(std::min(cellH, cellW) * 0.45)));
+    p.setFont(font);
+    for (int h = 0; h < 24; h += 3)
+        p.drawText(QRectF(left + h * cellW, 0, cellW * 3, top), Qt::AlignLeft | Qt::AlignBottom,
+                   QString::number(h));
+    for (int w = 0; w < 7; ++w) {
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, top + w * cellH, left - 4, cellH), Qt::AlignRight | Qt::AlignVCenter,
+                   weekdayName(w + 1).left(3));
+        for (int h = 0; h < 24; ++h) {
+            const Currency c = peaks.revenueGrid[static_cast<size_t>(w)][static_cast<size_t>(h)];
+            const double share = best.isZero() ? 0.0 : c.toDouble() / best.toDouble();
+            const int shade = 255 - static_cast<int>(share * 200);
+            p.setPen(QColor(220, 220, 220));
+            p.setBrush(QColor(shade, shade, 255));
+            p.drawRect(QRectF(left + h * cellW, top + w * cellH, cellW, cellH));
+        }
+    }
+    p.end();
+    return picture;
+}

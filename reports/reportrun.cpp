@@ -1,0 +1,107 @@
+#include "reports/reportrun.h"
+
+#include <memory>
+
+#include <QChart>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "reports/csvfile.h"
+#include "reports/dayreport.h"
+#include "reports/reportcharts.h"
+#include "reports/reporttables.h"
+#include "reports/salesbyitem.h"
+
+namespace {
+
+const QSize kChartSize(1200, 520);
+
+} // namespace
+
+QStringList reportCaptions()
+{
+    return {QStringLiteral("Day Report"), QStringLiteral("Sales by Item and Group"),
+            QStringLiteral("Table Use"), QStringLiteral("Peak Hours")};
+}
+
+QString reportSlug(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::Day:
+        return QStringLiteral("day-report");
+    case ReportKind::SalesByItem:
+        return QStringLiteral("sales-by-item");
+    case ReportKind::TableUse:
+        return QStringLiteral("table-use");
+    case ReportKind::PeakHours:
+        return QStringLiteral("peak-hours");
+    }
+    return QStringLiteral("report");
+}
+
+ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,
+                       const QDate& today)
+{
+    ReportResult result;
+    result.kind = kind;
+    result.period = period;
+    switch (kind) {
+    case ReportKind::Day:
+        result.table = dayReportTable(dayReport(db, period, today));
+        break;
+    case ReportKind::SalesByItem:
+        result.table = salesByItemTable(salesByItem(db, period));
+        break;
+    case ReportKind::TableUse:
+        result.use = tableUse(db, period);
+        result.table = tableUseTable(*result.use);
+        break;
+    case ReportKind::PeakHours:
+        result.peaks = peakHours(db, period);
+        result.table = peakHoursTable(*result.peaks);
+        break;
+    }
+    return result;
+}
+
+QList<QImage> reportPictures(const ReportResult& result)
+{
+    QList<QImage> pictures;
+    if (result.peaks) {
+        const std::unique_ptr<QChart> chart(peakHoursChart(*result.peaks));
+        pictures << chartPicture(chart.get(), kChartSize)
+                 << peakGridPicture(*result.peaks, QSize(1200, 400));
+    }
+    if (result.use) {
+        const std::unique_ptr<QChart> chart(tableUseChart(*result.use));
+        pictures << chartPicture(chart.get(), kChartSize);
+    }
+    return pictures;
+}
+
+CsvExport exportCsv(const ReportResult& result, const QString& folder)
+{
+    CsvExport out;
+    const QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        out.error = QStringLiteral("The folder %1 cannot be made.")
+                        .arg(QDir::toNativeSeparators(dir.path()));
+        return out;
+    }
+    QString base = reportSlug(result.kind) + u'-' + result.period.first.toString(Qt::ISODate);
+    if (result.period.last != result.period.first)
+        base += u'-' + result.period.last.toString(Qt::ISODate);
+    QString path = dir.filePath(base + QStringLiteral(".csv"));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = dir.filePath(base + QStringLiteral("-%1.csv").arg(n));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(result.table)) < 0
+        || !file.commit()) {
+        out.error = file.errorString();
+        return out;
+    }
+    out.written = true;
+    out.path = path;
+    return out;
+}

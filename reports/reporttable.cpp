@@ -1,0 +1,77 @@
+#include "reports/reporttable.h"
+
+#include <QLocale>
+
+#include "ui/moneytext.h"
+
+namespace {
+
+QString twoDecimals(qint64 hundredths)
+{
+    const bool negative = hundredths < 0;
+    const qint64 magnitude = negative ? -hundredths : hundredths;
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100)
+           + u'.' + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString quantityText(double q)
+{
+    return QString::number(q, 'g', 12);
+}
+
+} // namespace
+
+QString csvAmount(Currency amount)
+{
+    return twoDecimals(amount.cents());
+}
+
+QString hoursText(qint64 seconds)
+{
+    // Hundredths of an hour, half away from zero.
+    const qint64 magnitude = seconds < 0 ? -seconds : seconds;
+    const qint64 hundredths = (magnitude * 100 + 1800) / 3600;
+    return twoDecimals(seconds < 0 ? -hundredths : hundredths);
+}
+
+QString ReportCell::shown() const
+{
+    switch (kind) {
+    case Kind::Text:
+        return text;
+    case Kind::Count:
+        return QString::number(count);
+    case Kind::Money:
+        return moneyText(money);
+    case Kind::Hours:
+        return hoursText(count);
+    case Kind::Percent:
+        return QString::number(number * 100.0, 'f', 1) + QStringLiteral(" %");
+    case Kind::Quantity:
+        return quantityText(number);
+    case Kind::NotAvailable:
+        return QStringLiteral("n/a");
+    }
+    return text;
+}
+
+QString ReportCell::csv() const
+{
+    switch (kind) {
+    case Kind::Text:
+        return text;
+    case Kind::Count:
+        return QString::number(count);
+    case Kind::Money:
+        return csvAmount(money);
+    case Kind::Hours:
+        return hoursText(count);
+    case Kind::Percent:
+        return QString::number(number * 100.0, 'f', 1);
+    case Kind::Quantity:
+        return quantityText(number);
+    case Kind::NotAvailable:
+        return QString();
+    }
+    return text;
+}

@@ -1,0 +1,170 @@
+#include "reports/reporttables.h"
+
+#include <cmath>
+
+#include "data/typedtext.h"
+#include "settings/settingsinput.h"
+#include "reports/reportperiod.h"
+#include "ui/moneytext.h"
+
+namespace {
+
+using C = ReportCell;
+
+QList<C> figure(const QString& name, C count, C amount)
+{
+    return {C::ofText(name), count, amount};
+}
+
+QString tableName(int table)
+{
+    return QStringLiteral("Table %1").arg(table);
+}
+
+} // namespace
+
+QString hourName(int hour)
+{
+    return QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+}
+
+ReportTable dayReportTable(const DayReport& r)
+{
+    ReportTable t;
+    t.title = QStringLiteral("Day Report");
+    t.headers = {QStringLiteral("Figure"), QStringLiteral("Count"), QStringLiteral("Amount")};
+    t.rows << figure(QStringLiteral("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
+           << figure(QStringLiteral("Table time"), C::empty(), C::ofMoney(r.tableTime))
+           << figure(QStringLiteral("Items"), C::empty(), C::ofMoney(r.items))
+           << figure(QStringLiteral("Tax collected"), C::empty(), C::ofMoney(r.tax()))
+           << figure(QStringLiteral("Cash tendered"), C::empty(), C::ofMoney(r.cash))
+           << figure(QStringLiteral("Checks"), C::empty(), C::ofMoney(r.check))
+           << figure(QStringLiteral("Credit"), C::empty(), C::ofMoney(r.credit))
+           << figure(QStringLiteral("Change given"), C::empty(), C::ofMoney(r.change))
+           << figure(QStringLiteral("Cash less change"), C::empty(),
+                     C::ofMoney(r.cashLessChange()));
+    for (const CountedTill& till : r.tills) {
+        const QString name = QStringLiteral("Till %1 counted %2 %3 (RN %4)")
+                                 .arg(till.till, dateText(till.closedAt.date()),
+                                      till.closedAt.time().toString(QStringLiteral("HH:mm")))
+                                 .arg(till.recordNumber);
+        t.rows << figure(name + QStringLiteral(": on file"), C::empty(),
+                         C::ofMoney(till.systemTotal))
+               << figure(name + QStringLiteral(": counted"), C::empty(),
+                         C::ofMoney(till.countedTotal))
+               << figure(name + QStringLiteral(": variance"), C::empty(),
+                         C::ofMoney(till.variance));
+    }
+    if (r.tills.isEmpty())
+        t.notes << QStringLiteral("No till was counted in the period.");
+    if (r.showsOpenTabs) {
+        int lines = 0;
+        for (const OpenTab& tab : r.openTabs) {
+            lines += tab.lines;
+            t.rows << figure(QStringLiteral("Open tab: Table %1 Player %2")
+                                 .arg(tab.table)
+                                 .arg(tab.player),
+                             C::ofCount(tab.lines), C::ofMoney(tab.amount));
+        }
+        t.rows << figure(QStringLiteral("Open tabs now"), C::ofCount(lines),
+                         C::ofMoney(r.openTabsTotal()));
+    }
+    if (r.sales == 0)
+        t.notes << QStringLiteral("No sale was posted in the period.");
+    return t;
+}
+
+ReportTable salesByItemTable(const SalesByItem& r)
+{
+    ReportTable t;
+    t.title = QStringLiteral("Sales by Item and Group");
+    t.headers = {QStringLiteral("Kind"), QStringLiteral("Name"), QStringLiteral("Code"),
+                 QStringLiteral("Group"), QStringLiteral("Quantity"), QStringLiteral("Amount")};
+    for (const SoldAmount& item : r.items)
+        t.rows << QList<C>{C::ofText(QStringLiteral("Item")), C::ofText(item.name),
+                           C::ofText(item.itemID), C::ofText(item.group),
+                           C::ofQuantity(item.quantity), C::ofMoney(item.amount)};
+    for (const SoldAmount& group : r.groups)
+        t.rows << QList<C>{C::ofText(QStringLiteral("Group")), C::ofText(group.name),
+                           C::empty(), C::empty(), C::ofQuantity(group.quantity),
+                           C::ofMoney(group.amount)};
+    t.rows << QList<C>{C::ofText(QStringLiteral("Total")), C::empty(), C::empty(), C::empty(),
+                       C::empty(), C::ofMoney(r.total)};
+    if (r.items.isEmpty())
+        t.notes << QStringLiteral("Nothing was sold in the period.");
+    return t;
+}
+
+ReportTable tableUseTable(const TableUse& r)
+{
+    ReportTable t;
+    t.title = QStringLiteral("Table Use");
+    t.headers = {QStringLiteral("Table"), QStringLiteral("Player-hours"),
+                 QStringLiteral("Table-hours"), QStringLiteral("Table-time revenue"),
+                 QStringLiteral("Revenue per table-hour"), QStringLiteral("Occupancy %")};
+    qint64 playerSeconds = 0;
+    qint64 tableSeconds = 0;
+    for (const TableUseRow& row : r.rows) {
+        playerSeconds += row.playerSeconds;
+        tableSeconds += row.tableSeconds;
+        const bool known = row.hoursKnown();
+        t.rows << QList<C>{
+            C::ofText(tableName(row.table)),
+            known ? C::ofSeconds(row.playerSeconds) : C::notAvailable(),
+            known ? C::ofSeconds(row.tableSeconds) : C::notAvailable(),
+            C::ofMoney(row.revenue),
+            row.revenuePerTableHour ? C::ofMoney(*row.revenuePerTableHour) : C::notAvailable(),
+            known && row.occupancy ? C::ofShare(*row.occupancy) : C::notAvailable()};
+    }
+    const bool allKnown = r.salesWithoutHistory == 0;
+    t.rows << QList<C>{C::ofText(QStringLiteral("All tables")),
+                       allKnown ? C::ofSeconds(playerSeconds) : C::notAvailable(),
+                       allKnown ? C::ofSeconds(tableSeconds) : C::notAvailable(),
+                       C::ofMoney(r.revenue()), C::empty(), C::empty()};
+    if (r.salesWithoutHistory > 0)
+        t.notes << QStringLiteral("%1 table-time sale(s) of %2 were posted without their "
+                                  "charge history: their hours are not known, so the hours, "
+                                  "the occupancy and the revenue per table-hour of those "
+                                  "tables are not shown (n/a), and the revenue per "
+                                  "table-hour of the others counts only sales with history.")
+                       .arg(r.salesWithoutHistory)
+                       .arg(moneyText(r.revenueWithoutHistory));
+    if (!r.unassigned.isZero())
+        t.notes << QStringLiteral("Table time of %1 names no table and is counted in the "
+                                  "total only.")
+                       .arg(moneyText(r.unassigned));
+    if (r.openSeconds <= 0)
+        t.notes << QStringLiteral("The hall has no opening hours in the period (Settings): "
+                                  "no occupancy.");
+    return t;
+}
+
+ReportTable peakHoursTable(const PeakHours& r)
+{
+    ReportTable t;
+    t.title = QStringLiteral("Peak Hours");
+    t.headers = {QStringLiteral("By"), QStringLiteral("When"), QStringLiteral("Sales"),
+                 QStringLiteral("Revenue"), QStringLiteral("Table-hours"),
+                 QStringLiteral("Tables in use")};
+    const bool known = r.salesWithoutHistory == 0;
+    for (int h = 0; h < 24; ++h) {
+        const auto i = static_cast<size_t>(h);
+        t.rows << QList<C>{C::ofText(QStringLiteral("Hour")), C::ofText(hourName(h)),
+                           C::ofCount(r.salesByHour[i]), C::ofMoney(r.revenueByHour[i]),
+                           known ? C::ofSeconds(r.tableSecondsByHour[i]) : C::notAvailable(),
+                           known ? C::ofQuantity(std::round(r.tablesInUseAt(h) * 100) / 100)
+                                 : C::notAvailable()};
+    }
+    for (int w = 1; w <= 7; ++w) {
+        const auto i = static_cast<size_t>(w - 1);
+        t.rows << QList<C>{C::ofText(QStringLiteral("Weekday")), C::ofText(weekdayName(w)),
+                           C::ofCount(r.salesByWeekday[i]), C::ofMoney(r.revenueByWeekday[i]),
+                           known ? C::ofSeconds(r.tableSecondsByWeekday[i]) : C::notAvailable(),
+                           C::empty()};
+    }
+    if (!known)
+        t.notes << QStringLiteral("Tables in use are not known for the period: some or all of "
+                                  "its table-time sales were posted without their charge "
+                                  "history.");
+    return t;
+}
