@@ -37,6 +37,7 @@
 #include "timekeeping/summarypanel.h"
 #include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
+#include "ui/keys.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 #include "ui/twips.h"
@@ -52,11 +53,6 @@ int digitOf(const QKeyEvent* key)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return key->key() - Qt::Key_0;
     return -1;
-}
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 bool isAncestor(const QObject* ancestor, const QObject* of)
@@ -347,7 +343,7 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
             m_signIn->beginTableEntry(digit);
         } else if (key->key() == Qt::Key_S && plain) {
             m_signIn->beginTableEntry(-1);
-        } else if (isEnter(key) && plain) {
+        } else if (isEnterKey(key->key()) && plain) {
             startTransaction();
         } else {
             return false;

@@ -19,6 +19,7 @@
 #include "till/tillreport.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/keys.h"
 #include "ui/maskedfield.h"
 #include "ui/moneytext.h"
 #include "ui/panelcolors.h"
@@ -56,11 +57,6 @@ int addFigureRows(QWidget* frame, QGridLayout* grid, std::initializer_list<Figur
         grid->addWidget(*r.label, row++, 1);
     }
     return row;
-}
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -310,9 +306,9 @@ bool frmTillCountDown::previewKey(QWidget* target, QKeyEvent* key)
         }
         return false;
     }
-    const bool forward = isEnter(k) || k == Qt::Key_Down;
+    const bool forward = isEnterOrDownKey(k);
     if (target == m_txtTillNo) {
-        if (isEnter(k)) {
+        if (isEnterKey(k)) {
             checkTill();
             return true;
         }

@@ -26,6 +26,7 @@
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/keys.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -232,7 +233,7 @@ bool frmEditTableSettings::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+        if (isEnterOrDownKey(key)) {
             if (*index == kMinimumCharge)
                 save();
             else

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "ui/keys.h"
 #include "ui/panelcolors.h"
 #include "ui/placedcontrols.h"
 #include "ui/twips.h"
@@ -109,7 +110,7 @@ bool MovePlayerBox::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == m_txtMoveTable) {
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (isEnterKey(key->key())) {
             ask();
             return true;
         }

@@ -733,7 +733,7 @@ bool StatusPanel::addPlayerFieldKey(QObject* watched, QKeyEvent* key)
         closeAddPlayer();
         return true;
     }
-    const bool next = code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Down;
+    const bool next = isEnterOrDownKey(code);
     if (watched == m_txtNewMember && next) {
         m_txtNewName->setFocus();
         return true;

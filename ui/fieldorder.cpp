@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "ui/keys.h"
+
 void FieldOrder::add(QWidget* field)
 {
     m_fields.append(field);
@@ -39,7 +41,7 @@ bool FieldOrder::eventFilter(QObject* watched, QEvent* event)
     const qsizetype index = m_fields.indexOf(qobject_cast<QWidget*>(watched));
     if (index < 0)
         return false;
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = isEnterKey(key->key());
     if (enter) {
         if (auto* button = qobject_cast<QAbstractButton*>(watched);
             button && !button->isCheckable()) {
