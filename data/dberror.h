@@ -21,3 +21,12 @@ class FileGoneError : public DbError
 public:
     using DbError::DbError;
 };
+
+// On the shared server: another desk's transaction held the same rows, and the server gave
+// up on this one (a deadlock, or a serialization failure) after rolling it back. Nothing of
+// it was stored; the action may simply run again.
+class ConflictError : public DbError
+{
+public:
+    using DbError::DbError;
+};
