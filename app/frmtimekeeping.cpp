@@ -610,6 +610,8 @@ void frmTimeKeeping::onResetTables()
         if (m_status->isShown())
             m_status->closeTableStatus();
         resetTables(m_services.db, m_services.clock);
+        // The summary tells the same as the floor at once, not at its next minute.
+        repopulateSummary();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
     }

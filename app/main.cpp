@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include "app/commandline.h"
 #include "app/firststart.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
                 return std::nullopt;
             return setup.answers();
         },
-        floorTwipsOn(mainScreenArea()));
+        floorTwipsOn(mainScreenArea()), Database::Check::InBackground);
     if (!db)
         return 1;
     ticks.setBusyProbe([&db] { return db->inTransaction(); });
@@ -90,9 +91,15 @@ int main(int argc, char** argv)
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
 
     int result = 0;
+    bool damaged = false; // the file's check, run while the main screen comes up, failed
     {
         frmTimeKeeping mainScreen(services);
-        if (mainScreen.load()) {
+        // Nothing at start-up writes before the check has passed; the summary's accrual,
+        // held back until then, runs as soon as it has.
+        watchBackgroundCheck(*db, dialogs, &damaged, [&] {
+            ticks.run(&mainScreen.summaryTimer(), [&] { mainScreen.buildSummary(); });
+        });
+        if (mainScreen.load() && !damaged) {
             try {
                 followOtherDesks(services);
             } catch (const DbError& e) {
@@ -101,6 +108,17 @@ int main(int argc, char** argv)
             mainScreen.show();
             result = app.exec();
         }
+        db->whenChecked({}); // the main screen goes; a check ending now tells nobody
+    }
+    if (!damaged && !db->checkProblem().isEmpty()) {
+        // The check failed while the start-up was still under way (a write at the till
+        // prompt was refused), before the event loop could tell.
+        damaged = true;
+        dialogs.critical(nullptr, db->checkProblem(), QStringLiteral("Database Error"));
+    }
+    if (damaged) {
+        db->close(); // writes nothing: the file stays as it was
+        return 1;
     }
     // A clean exit: the day's file gets its copy before the session ends.
     takeAutomaticBackup(services, nullptr);

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
+
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/serverconfig.h"
@@ -7,9 +9,10 @@
 
 std::unique_ptr<Database> openOrCreateDatabase(
     const QString& path, Dialogs& dialogs,
-    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips)
+    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips,
+    Database::Check check)
 {
-    Database::OpenResult opened = Database::open(path);
+    Database::OpenResult opened = Database::open(path, check);
     if (opened.status == Database::OpenStatus::Missing) {
         const std::optional<FirstStartAnswers> answers = askSetup();
         if (!answers)
@@ -57,7 +60,8 @@ std::unique_ptr<Database> openOrCreateServerDatabase(
 
 std::unique_ptr<Database> openConfiguredDatabase(
     const QString& path, Dialogs& dialogs,
-    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips)
+    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips,
+    Database::Check check)
 {
     QString problem;
     const std::optional<ServerConfig> server = ServerConfig::configured(&problem);
@@ -67,5 +71,20 @@ std::unique_ptr<Database> openConfiguredDatabase(
     }
     if (server)
         return openOrCreateServerDatabase(*server, dialogs, askSetup, floorTwips);
-    return openOrCreateDatabase(path, dialogs, askSetup, floorTwips);
+    return openOrCreateDatabase(path, dialogs, askSetup, floorTwips, check);
+}
+
+void watchBackgroundCheck(Database& db, Dialogs& dialogs, bool* ended,
+                          std::function<void()> onPassed)
+{
+    db.whenChecked([&dialogs, ended, onPassed = std::move(onPassed)](const QString& problem) {
+        if (problem.isEmpty()) {
+            if (onPassed)
+                onPassed();
+            return;
+        }
+        *ended = true;
+        dialogs.critical(nullptr, problem, QStringLiteral("Database Error"));
+        QCoreApplication::exit(1);
+    });
 }

@@ -41,6 +41,8 @@ bool runTillPrompt(Services& services, QWidget* parent)
             g.assignedTill = answer.text;
         try {
             storeAssignedTill(services.db, services.clock.now(), g.assignedTill);
+        } catch (const FileDamagedError&) {
+            return false; // the start-up has said so and ends the program
         } catch (const DbError& e) {
             services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));
         }

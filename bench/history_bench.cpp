@@ -226,11 +226,15 @@ void OpenMemberList(benchmark::State& state)
     delete list;
 }
 
+// The program's start: the file opened with its check in the background, as app/ opens it,
+// and the main screen shown. The check goes on after the screen is up; the wait for it at
+// the close is outside the time (the next iteration's set-up).
 void StartUp(benchmark::State& state)
 {
     const QString path = historyFile(static_cast<int>(state.range(0)));
-    measure(state, nothing, [&] {
-        auto opened = Database::open(path);
+    std::unique_ptr<Database> previous;
+    measure(state, [&] { previous.reset(); }, [&] {
+        auto opened = Database::open(path, Database::Check::InBackground);
         TickGate ticks;
         ScriptedDialogs dialogs;
         ManualClock clock(HistoryShape().end);
@@ -244,8 +248,9 @@ void StartUp(benchmark::State& state)
             screen.show();
             benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&screen));
         }
-        opened.db->close();
+        previous = std::move(opened.db);
     });
+    previous.reset();
 }
 
 // Opening the file alone: its checks, the lock and the log mode.

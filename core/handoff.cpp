@@ -7,11 +7,13 @@ void setHandOff(Globals& globals, const HandOff& handOff)
     globals.saleTableNo = handOff.tableNo;
     globals.salePlayerNo = handOff.playerNo;
     globals.saleTableCost = handOff.tableCost;
+    globals.saleMinimumCharge = handOff.minimumCharge;
 }
 
 HandOff takeHandOff(Globals& globals)
 {
-    const HandOff handOff{globals.saleTableNo, globals.salePlayerNo, globals.saleTableCost};
+    const HandOff handOff{globals.saleTableNo, globals.salePlayerNo, globals.saleTableCost,
+                          globals.saleMinimumCharge};
     setHandOff(globals, HandOff());
     return handOff;
 }

@@ -10,6 +10,9 @@ struct HandOff
     qint16 tableNo = 0;  // 0 = no table time
     qint16 playerNo = 0; // 0 = the whole table
     Currency tableCost;
+    // The part of tableCost that brings players below the table's minimum charge up to it
+    // (when the hall applies the minimum); 0 otherwise. Their stored cost does not change.
+    Currency minimumCharge;
 };
 
 // The hand-off travels in the program-wide values saleTableNo, salePlayerNo and

@@ -1,8 +1,12 @@
 #include "core/tablechanges.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "core/services.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "ui/dialogs.h"
 #include "ui/tickgate.h"
 
 void announceTablesChanged(Services& services, const QList<int>& tableNos,
@@ -40,4 +44,14 @@ void followOtherDesks(Services& services)
             emit services.changes.pricingChanged(false);
         });
     });
+}
+
+void reportAfterAnnouncement(Services& services, QWidget* parent, const QString& text)
+{
+    QMetaObject::invokeMethod(
+        parent,
+        [&services, owner = QPointer<QWidget>(parent), text] {
+            services.dialogs.critical(owner, text, QStringLiteral("Database Error"));
+        },
+        Qt::QueuedConnection);
 }

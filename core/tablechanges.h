@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+class QWidget;
 struct Services;
 
 // What a change of tables does to the running table time, and so to the summary.
@@ -36,6 +37,10 @@ signals:
 // after they commit.
 void announceTablesChanged(Services& services, const QList<int>& tableNos,
                            Repricing repricing);
+
+// A follower that could not read what it shows: the "Database Error" box over parent comes
+// once the announcement is over, since a follower opens no box itself.
+void reportAfterAnnouncement(Services& services, QWidget* parent, const QString& text);
 
 // On the shared server: every change this desk announces is told to the other desks, and
 // what they tell makes this desk's floor and summary follow (tablesChanged(0), then a

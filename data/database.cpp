@@ -1,11 +1,17 @@
 #include "data/database.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -104,6 +110,21 @@ QString quickCheckProblem(QSqlDatabase& db)
     return found.join(QStringLiteral("; "));
 }
 
+QString damagedMessage(const QString& path, const QString& damage)
+{
+    return QStringLiteral("The file %1 is damaged: %2\nIt is left as it was. Put a backup copy "
+                          "in its place before the program uses it.")
+        .arg(path, damage.simplified());
+}
+
+QString journalMode(QSqlDatabase& db)
+{
+    QSqlQuery mode(db);
+    if (!mode.exec(QStringLiteral("PRAGMA journal_mode")) || !mode.next())
+        return QString();
+    return mode.value(0).toString().toLower();
+}
+
 // For the operator after a successful upgrade: what changed and where the old file is kept.
 QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
 {
@@ -122,6 +143,29 @@ QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
 }
 
 } // namespace
+
+// The check of Check::InBackground. Its connection is made, used and removed in its own
+// thread, as Qt's SQL connections must be; it only reads.
+struct Database::BackgroundCheck
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    QString problem; // the "is damaged" message; set before done, never changed after
+    std::thread thread;
+    QObject notices; // lives in the main thread; a notice still queued dies with it
+    std::function<void(const QString&)> onResult;
+    bool delivered = false;
+
+    void deliver()
+    {
+        if (delivered || !onResult)
+            return;
+        delivered = true;
+        const auto tell = onResult;
+        tell(problem);
+    }
+};
 
 QVariant Database::bindable(const QVariant& value) const
 {
@@ -152,11 +196,18 @@ void Database::close()
         return;
     while (m_depth > 0)
         rollback();
+    bool damaged = false;
+    if (m_check) {
+        // A close soon after opening a large file waits for its check to end.
+        m_check->thread.join();
+        damaged = !m_check->problem.isEmpty();
+        m_check.reset();
+    }
     for (QSqlQuery* q : std::as_const(m_statements))
         delete q;
     m_statements.clear();
     if (m_db.isOpen()) {
-        if (m_identity) {
+        if (m_identity && !damaged) {
             // Fold the log into the file so tavoro.mdb alone holds everything. A reader still
             // inside a read transaction holds part of the log back; then it stays (SQLite
             // finishes the job later) and the close does not wait for the reader.
@@ -176,7 +227,7 @@ QStringList Database::leftoverLogs(const QString& path)
     return leftoverLogFiles(path);
 }
 
-Database::OpenResult Database::open(const QString& path)
+Database::OpenResult Database::open(const QString& path, Check check)
 {
     OpenResult result;
     const auto refuse = [&result](OpenStatus status, const QString& problem) {
@@ -237,10 +288,7 @@ Database::OpenResult Database::open(const QString& path)
                               QStringLiteral("The file %1 is locked by another program: %2")
                                   .arg(path, e.text()));
             if (mentions(e, "malformed") || mentions(e, "corrupt"))
-                return refuse(OpenStatus::Damaged,
-                              QStringLiteral("The file %1 is damaged: %2\nIt is left as it was. "
-                                             "Put a backup copy in its place before the program "
-                                             "uses it.").arg(path, e.text()));
+                return refuse(OpenStatus::Damaged, damagedMessage(path, e.text()));
             if (mentions(e, "not a database"))
                 return refuse(OpenStatus::NotADatabase,
                               QStringLiteral("The file %1 is not a Tavoro database.").arg(path));
@@ -248,12 +296,15 @@ Database::OpenResult Database::open(const QString& path)
                           QStringLiteral("The file %1 cannot be read: %2").arg(path, e.text()));
         }
     }
-    if (const QString damage = quickCheckProblem(db->m_db); !damage.isEmpty())
-        return refuse(OpenStatus::Damaged,
-                      QStringLiteral("The file %1 is damaged: %2\nIt is left as it was. Put a "
-                                     "backup copy in its place before the program uses it.")
-                          .arg(path, damage.simplified()));
     const int version = userVersion(db->m_db);
+    // An upgrade, or the switch to WAL mode, writes into the file at once: such a file is
+    // checked first whatever was asked.
+    const bool checkNow = check == Check::BeforeOpening || version != upgradeTargetVersion()
+                          || journalMode(db->m_db) != QLatin1String("wal");
+    if (checkNow) {
+        if (const QString damage = quickCheckProblem(db->m_db); !damage.isEmpty())
+            return refuse(OpenStatus::Damaged, damagedMessage(path, damage));
+    }
     if (version > kSchemaVersion)
         return refuse(OpenStatus::NewerVersion,
                       QStringLiteral("The file %1 was written by a newer version of Tavoro "
@@ -281,8 +332,80 @@ Database::OpenResult Database::open(const QString& path)
                           .arg(path, e.text()));
     }
     db->m_identity = fileIdentity(path);
+    if (!checkNow)
+        db->startBackgroundCheck();
     result.db = std::move(db);
     return result;
+}
+
+void Database::startBackgroundCheck()
+{
+    m_check = std::make_shared<BackgroundCheck>();
+    BackgroundCheck* check = m_check.get();
+    const QString path = m_path;
+    const QString connection = nextConnectionName();
+    check->thread = std::thread([check, path, connection] {
+        QString damage;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+                                     .arg(kBusyTimeoutMs));
+            if (!db.open())
+                damage = db.lastError().text();
+            else
+                damage = quickCheckProblem(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        {
+            const std::lock_guard lock(check->mutex);
+            if (!damage.isEmpty())
+                check->problem = damagedMessage(path, damage);
+            check->done = true;
+        }
+        check->ended.notify_all();
+        QMetaObject::invokeMethod(&check->notices, [check] { check->deliver(); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+bool Database::checkPending() const
+{
+    if (!m_check)
+        return false;
+    const std::lock_guard lock(m_check->mutex);
+    return !m_check->done;
+}
+
+QString Database::checkProblem() const
+{
+    if (!m_check)
+        return QString();
+    const std::lock_guard lock(m_check->mutex);
+    return m_check->problem;
+}
+
+void Database::whenChecked(std::function<void(const QString& problem)> onResult)
+{
+    if (!m_check)
+        return;
+    m_check->onResult = std::move(onResult);
+    m_check->delivered = false;
+    if (!checkPending()) {
+        BackgroundCheck* check = m_check.get();
+        QTimer::singleShot(0, &check->notices, [check] { check->deliver(); });
+    }
+}
+
+void Database::awaitCheck() const
+{
+    if (!m_check)
+        return;
+    std::unique_lock lock(m_check->mutex);
+    m_check->ended.wait(lock, [this] { return m_check->done; });
+    if (!m_check->problem.isEmpty())
+        throw FileDamagedError(m_check->problem);
 }
 
 std::unique_ptr<Database> Database::create(const QString& path,
@@ -451,6 +574,7 @@ QSqlQuery Database::readOnce(const QString& sql, const QVariantList& values)
 int Database::write(const QString& sql, const QVariantList& values)
 {
     if (m_depth == 0) {
+        awaitCheck();
         checkStillThere();
         reconnectIfLost();
     }
@@ -476,6 +600,7 @@ int Database::write(const QString& sql, const QVariantList& values)
 qint64 Database::insertRow(const QString& sql, const QVariantList& values)
 {
     if (m_depth == 0) {
+        awaitCheck();
         checkStillThere();
         reconnectIfLost();
     }
@@ -529,6 +654,7 @@ void Database::checkStillThere() const
 void Database::begin()
 {
     if (m_depth == 0) {
+        awaitCheck();
         checkStillThere();
         reconnectIfLost();
         const QString begin = m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")

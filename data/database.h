@@ -56,7 +56,16 @@ public:
     // How long a write waits for another program's brief lock before it fails.
     static constexpr int kBusyTimeoutMs = 5000;
 
-    static OpenResult open(const QString& path);
+    // When the file's integrity check (PRAGMA quick_check, which reads every page) runs.
+    enum class Check {
+        BeforeOpening, // open returns only after it, and refuses a damaged file
+        // open returns at once and the check runs on its own read-only connection in another
+        // thread; every write waits for its outcome and a damaged file refuses every write
+        // (FileDamagedError). A file that is due an upgrade, or not yet in WAL mode, is still
+        // checked before opening: both would write into it at once.
+        InBackground,
+    };
+    static OpenResult open(const QString& path, Check check = Check::BeforeOpening);
     // The log files of an earlier session lying beside path (-wal, -shm, -journal).
     static QStringList leftoverLogs(const QString& path);
     // Builds a new file at path from the schema, runs seed inside one transaction, and only
@@ -94,6 +103,16 @@ public:
     qint64 insertRow(const QString& sql, const QVariantList& values = {});
 
     bool inTransaction() const { return m_depth > 0; }
+
+    // True while a background check (Check::InBackground) has not ended: a write now waits.
+    bool checkPending() const;
+    // The "is damaged" message once a background check has failed; empty while it runs, when
+    // it passed, and when the file was checked before opening.
+    QString checkProblem() const;
+    // onResult is called once, from the event loop, when the background check has ended:
+    // with the "is damaged" message when the file failed it, empty when it passed. Never
+    // called when the file was checked before opening.
+    void whenChecked(std::function<void(const QString& problem)> onResult);
 
     // The shared server's word between desks (LISTEN/NOTIFY): notifyOthers tells every other
     // connection to this database that something changed (payload: a short text); the
@@ -134,6 +153,9 @@ private:
     // Throws FileGoneError when the path no longer names the opened file: a write into the
     // old one would be lost at the close.
     void checkStillThere() const;
+    // Waits for the background check, if one runs; throws FileDamagedError when it failed.
+    void awaitCheck() const;
+    void startBackgroundCheck();
     void begin();
     void commit();
     void rollback();
@@ -146,6 +168,8 @@ private:
     QHash<QString, QString> m_serverSql;
     std::unique_ptr<QLockFile> m_lock;
     std::optional<FileIdentity> m_identity; // the file opened; set once open has succeeded
+    struct BackgroundCheck;
+    std::shared_ptr<BackgroundCheck> m_check; // while one runs or has run
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery*> m_statements;
     int m_depth = 0;

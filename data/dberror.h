@@ -30,3 +30,11 @@ class ConflictError : public DbError
 public:
     using DbError::DbError;
 };
+
+// The file failed the integrity check that ran while the program started: nothing was
+// written, and nothing will be. Shown in its own words, as a moved file is.
+class FileDamagedError : public FileGoneError
+{
+public:
+    using FileGoneError::FileGoneError;
+};

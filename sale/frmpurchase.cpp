@@ -171,7 +171,8 @@ void frmPurchase::bringInTableTime()
 {
     try {
         const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_handOff.tableNo,
-                                                m_handOff.playerNo, m_handOff.tableCost);
+                                                m_handOff.playerNo, m_handOff.tableCost,
+                                                m_handOff.minimumCharge > Currency());
         m_txtDescription->setText(in.description);
         m_lblQuantityTotal->setText(moneyText(m_handOff.tableCost));
         for (const OpenOrderLine& line : in.openOrders)

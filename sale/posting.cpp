@@ -10,6 +10,7 @@
 #include "sale/bag.h"
 #include "sale/payment.h"
 #include "till/tilllist.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 
 namespace {
@@ -103,6 +104,38 @@ void keepPostedSteps(Database& db, qint64 transactionID, int lineNo, qint16 tabl
     db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE ") + which, values);
 }
 
+// A sale whose table time was raised to the minimum charge keeps, for each player it raised,
+// a last step of what the minimum added.
+void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo, qint16 table,
+                            int player, const QDateTime& now)
+{
+    QString sql = QStringLiteral("SELECT playerNo, playerTableCost FROM tblPlayer WHERE "
+                                 "tableNo = ?");
+    QVariantList values{table};
+    if (player != 0) {
+        sql += QStringLiteral(" AND playerNo = ?");
+        values << player;
+    }
+    QSqlQuery q = db.read(sql, values);
+    QList<std::pair<int, Currency>> players;
+    while (q.next())
+        players.append({q.value(0).toInt(), Currency::fromUnits(q.value(1).toLongLong())});
+    q.finish();
+    const QString nowText = storedDateTime(now);
+    for (const auto& [p, cost] : players) {
+        const Currency topUp = minimumChargeTopUp(db, table, cost);
+        if (topUp <= Currency())
+            continue;
+        db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, "
+                                "stepNo, tableNo, fromTime, toTime, reason, amount) VALUES "
+                                "(?, ?, ?, (SELECT COALESCE(MAX(stepNo), 0) + 1 FROM "
+                                "tblPostedStep WHERE transactionID = ? AND lineNo = ? AND "
+                                "playerNo = ?), ?, ?, ?, ?, ?)"),
+                 {transactionID, lineNo, p, transactionID, lineNo, p, table, nowText, nowText,
+                  StepReason::minimumCharge, static_cast<qlonglong>(topUp.units())});
+    }
+}
+
 // Whatever steps the sold player (the table for 0) still has after his sign-out.
 void removeSteps(Database& db, qint16 table, int player)
 {
@@ -159,11 +192,17 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
         // before the others' intervals are closed.
         const int sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
         int lineNo = 0;
+        bool minimumCharge = false;
         for (qsizetype i = 0; i < lines.size() && lineNo == 0; ++i) {
-            if (lines.at(i).isTable)
+            if (lines.at(i).isTable) {
                 lineNo = static_cast<int>(i + 1);
+                minimumCharge = lines.at(i).itemID.endsWith(QLatin1String("(minimum charge)"));
+            }
         }
         keepPostedSteps(db, result.transactionID, lineNo, sale.saleTable, sold);
+        if (minimumCharge)
+            keepMinimumChargeSteps(db, result.transactionID, lineNo, sale.saleTable, sold,
+                                   clock.now());
         if (signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
             result.tablesChanged << sale.saleTable;
         removeSteps(db, sale.saleTable, sold);

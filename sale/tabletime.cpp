@@ -6,18 +6,19 @@
 #include "data/transaction.h"
 #include "sale/items.h"
 
-QString tableTimeDescription(qint16 table, qint16 player)
+QString tableTimeDescription(qint16 table, qint16 player, bool minimumCharge)
 {
+    const QString minimum = minimumCharge ? QStringLiteral(" (minimum charge)") : QString();
     if (player > 0)
-        return QStringLiteral("Table %1 Player %2 Table Time").arg(table).arg(player);
-    return QStringLiteral("Table %1 Table Time").arg(table);
+        return QStringLiteral("Table %1 Player %2 Table Time").arg(table).arg(player) + minimum;
+    return QStringLiteral("Table %1 Table Time").arg(table) + minimum;
 }
 
 BroughtIn bringInTableTime(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                           Currency cost)
+                           Currency cost, bool minimumCharge)
 {
     BroughtIn result;
-    result.description = tableTimeDescription(table, player);
+    result.description = tableTimeDescription(table, player, minimumCharge);
     result.subTotal = cost;
 
     Transaction t(db);

@@ -8,7 +8,8 @@
 class Database;
 
 // "Table 3 Table Time", or "Table 3 Player 2 Table Time" for one player (player above 0).
-QString tableTimeDescription(qint16 table, qint16 player);
+// With the minimum charge in it: "Table 3 Table Time (minimum charge)".
+QString tableTimeDescription(qint16 table, qint16 player, bool minimumCharge = false);
 
 struct OpenOrderLine
 {
@@ -28,7 +29,7 @@ struct BroughtIn
 // open orders left for the player (or for every player of the table when player is 0), so
 // the bag lists them first and the table-time line last. One transaction.
 BroughtIn bringInTableTime(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                           Currency cost);
+                           Currency cost, bool minimumCharge = false);
 
 // A bag line of an open order brought in: "description x quantity = price" with the price
 // already in money text.

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include "core/services.h"
+#include "core/tablechanges.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "timekeeping/floorshell.h"
@@ -83,13 +84,7 @@ void FloorPlan::followChange(int tableNo)
         else
             drawStoredTables();
     } catch (const DbError& e) {
-        // Told once the announcement is over; a follower opens no box.
-        QMetaObject::invokeMethod(
-            this,
-            [this, text = e.text()] {
-                m_services.dialogs.critical(this, text, QStringLiteral("Database Error"));
-            },
-            Qt::QueuedConnection);
+        reportAfterAnnouncement(m_services, this, e.text());
     }
 }
 

@@ -5,6 +5,18 @@
 #include "data/database.h"
 #include "timekeeping/pricing.h"
 
+Currency minimumChargeTopUp(Database& db, int tableNo, Currency playerCost)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT s.minChargePerPlayer FROM tblSettings t, "
+                                         "tblPoolTableSettings s WHERE t.applyMinimumCharge <> 0 "
+                                         "AND s.tableNo = ? LIMIT 1"),
+                          {tableNo});
+    if (!q.next())
+        return Currency();
+    const Currency minimum = Currency::fromUnits(q.value(0).toLongLong());
+    return playerCost < minimum ? minimum - playerCost : Currency();
+}
+
 HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
 {
     accrueTable(db, tableNo, now);
@@ -13,8 +25,15 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
     QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost FROM tblPlayer "
                                          "WHERE tableNo = ?"),
                           {tableNo});
+    QList<Currency> costs;
     while (q.next())
-        handOff.tableCost += Currency::fromUnits(q.value(0).toLongLong());
+        costs << Currency::fromUnits(q.value(0).toLongLong());
+    q.finish();
+    for (Currency cost : costs) {
+        handOff.tableCost += cost;
+        handOff.minimumCharge += minimumChargeTopUp(db, tableNo, cost);
+    }
+    handOff.tableCost += handOff.minimumCharge;
     return handOff;
 }
 
@@ -31,6 +50,9 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
     handOff.tableNo = static_cast<qint16>(tableNo);
     handOff.playerNo = static_cast<qint16>(playerNo);
     handOff.tableCost = Currency::fromUnits(q.value(0).toLongLong());
+    q.finish();
+    handOff.minimumCharge = minimumChargeTopUp(db, tableNo, handOff.tableCost);
+    handOff.tableCost += handOff.minimumCharge;
     return handOff;
 }
 

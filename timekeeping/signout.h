@@ -14,6 +14,9 @@ class Database;
 // orders are not part of it; the sale brings them in itself.
 HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo);
 // One player's playerTableCost; none when he is not on file.
+// When the hall applies the minimum charge (tblSettings.applyMinimumCharge), a player whose
+// table time is below his table's minChargePerPlayer is handed over at the minimum: the
+// difference is in minimumCharge and tableCost, never in his stored cost.
 std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tableNo,
                                      int playerNo);
 
@@ -22,3 +25,7 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
 // ending at now when an active player goes. Runs inside the posting's transaction. False
 // when the table or the player is no longer on file and nothing changed. Throws DbError.
 bool signOutTableTime(Database& db, const QDateTime& now, int tableNo, int playerNo);
+
+// What the minimum charge adds to a player of the table with this cost: 0 when the hall
+// does not apply it or he has reached it. Throws DbError.
+Currency minimumChargeTopUp(Database& db, int tableNo, Currency playerCost);

@@ -125,13 +125,7 @@ void StatusPanel::followChange(int tableNo)
     try {
         display(readTableStatus(m_services.db, m_tableNo, m_services.clock.now()));
     } catch (const DbError& e) {
-        // Told once the announcement is over; a follower opens no box.
-        QMetaObject::invokeMethod(
-            this,
-            [this, text = e.text()] {
-                m_services.dialogs.critical(m_floor, text, QStringLiteral("Database Error"));
-            },
-            Qt::QueuedConnection);
+        reportAfterAnnouncement(m_services, m_floor, e.text());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "core/services.h"
+#include "data/database.h"
 #include "data/dberror.h"
 #include "timekeeping/floorshell.h"
 #include "timekeeping/pricing.h"
@@ -32,7 +33,10 @@ void SummaryPanel::buildSummary()
     TickGate::BusyScope busy(&m_services.ticks);
     QList<SummaryRow> rows;
     try {
-        accrueTableTime(m_services.db, m_services.clock);
+        // Until the file's check at start-up has passed nothing writes: the list shows the
+        // time as stored, and the rebuild that follows the check brings it up to the minute.
+        if (!m_services.db.checkPending() && m_services.db.checkProblem().isEmpty())
+            accrueTableTime(m_services.db, m_services.clock);
         rows = summaryRows(m_services.db);
     } catch (const DbError& e) {
         m_list->clear();

@@ -13,11 +13,20 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "app/frmtimekeeping.h"
 #include "app/startup.h"
+#include "core/services.h"
+#include "data/clock.h"
+#include "tests/support/floorfixtures.h"
+#include "ui/recordingprinter.h"
+#include "ui/screentracker.h"
+#include "ui/tickgate.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/transaction.h"
+#include "tests/support/oldfiles.h"
 #include "tests/support/testdb.h"
 #include "ui/scripteddialogs.h"
 
@@ -72,8 +81,8 @@ void ourFile(const QString& path)
     }
 }
 
-// Overwrites the page header of tblTill's b-tree: one damaged table, the rest intact.
-void damageTillTable(const QString& path)
+// Overwrites the page header of a table's b-tree: one damaged table, the rest intact.
+void damageTable(const QString& path, const QString& table)
 {
     int rootPage = 0;
     {
@@ -82,8 +91,9 @@ void damageTillTable(const QString& path)
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master "
-                                          "WHERE name = 'tblTill'")) && q.next());
+        q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
+        q.addBindValue(table);
+        ASSERT_TRUE(q.exec() && q.next());
         rootPage = q.value(0).toInt();
         q.finish();
         db.close();
@@ -93,6 +103,11 @@ void damageTillTable(const QString& path)
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.seek(qint64(rootPage - 1) * 4096));
     f.write(QByteArray(8, '\x7f'));
+}
+
+void damageTillTable(const QString& path)
+{
+    damageTable(path, QStringLiteral("tblTill"));
 }
 
 // Root writes anything; read-only cases are opened as "nobody" when the tests run as root.
@@ -300,4 +315,209 @@ TEST(FileCases, StartUpNamesTheProblemAndNeverSetsUpANewFileBesideOldLogs)
     EXPECT_EQ(folderState(dir.path()), before);
     EXPECT_THROW(Database::create(path), DbError);
     EXPECT_EQ(folderState(dir.path()), before);
+}
+
+namespace {
+
+// The background check has ended and told whenChecked (the event loop runs meanwhile).
+QString awaitCheckResult(Database& db)
+{
+    bool told = false;
+    QString result;
+    db.whenChecked([&](const QString& problem) {
+        told = true;
+        result = problem;
+    });
+    for (int i = 0; i < 1000 && !told; ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(told) << "the check never ended";
+    return result;
+}
+
+void expectDamagedRefusal(Database& db, const QString& path)
+{
+    try {
+        Transaction t(db);
+        db.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('new')"));
+        t.commit();
+        ADD_FAILURE() << "the write was taken";
+    } catch (const FileDamagedError& e) {
+        EXPECT_TRUE(e.text().contains(path)) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QLatin1String("is damaged: "))) << e.text().toStdString();
+    }
+    EXPECT_THROW(db.write(QStringLiteral("DELETE FROM tblTill")), FileDamagedError);
+    EXPECT_THROW(db.insertRow(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('x')")),
+                 FileDamagedError);
+}
+
+} // namespace
+
+// Checked in the background, a damaged file opens, but its first write waits for the check
+// and is refused with the same message, whether it comes before the check has ended or
+// after; the file is left byte for byte as it was, with no log beside it.
+TEST(FileCases, ADamagedFileCheckedInTheBackgroundRefusesEveryWrite)
+{
+    for (const bool writeFirst : {true, false}) {
+        SCOPED_TRACE(writeFirst ? "write before the check has ended" : "write after it");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+        ourFile(path);
+        damageTillTable(path);
+        const auto before = folderState(dir.path());
+        auto opened = Database::open(path, Database::Check::InBackground);
+        ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+        if (writeFirst) {
+            expectDamagedRefusal(*opened.db, path);
+            EXPECT_FALSE(opened.db->checkPending());
+            const QString told = awaitCheckResult(*opened.db);
+            EXPECT_TRUE(told.contains(QLatin1String("is damaged: "))) << told.toStdString();
+        } else {
+            const QString told = awaitCheckResult(*opened.db);
+            EXPECT_TRUE(told.contains(path)) << told.toStdString();
+            EXPECT_TRUE(told.contains(QLatin1String("is damaged: "))) << told.toStdString();
+            expectDamagedRefusal(*opened.db, path);
+        }
+        EXPECT_EQ(withoutSessionFiles(folderState(dir.path())), before);
+        opened.db.reset();
+        EXPECT_EQ(folderState(dir.path()), before);
+    }
+}
+
+// A healthy file's writes go through once its check has passed, before or after it ends.
+TEST(FileCases, AHealthyFileCheckedInTheBackgroundTakesItsWrites)
+{
+    for (const bool writeFirst : {true, false}) {
+        SCOPED_TRACE(writeFirst ? "write before the check has ended" : "write after it");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+        ourFile(path);
+        auto opened = Database::open(path, Database::Check::InBackground);
+        ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+        Database& db = *opened.db;
+        if (!writeFirst) {
+            EXPECT_EQ(awaitCheckResult(db), QString());
+        }
+        {
+            Transaction t(db);
+            db.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('new')"));
+            t.commit();
+        }
+        EXPECT_FALSE(db.checkPending());
+        EXPECT_GT(db.insertRow(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('more')")), 0);
+        if (writeFirst) {
+            EXPECT_EQ(awaitCheckResult(db), QString());
+        }
+        QSqlQuery q = db.read(QStringLiteral("SELECT count(*) FROM tblTill WHERE empid IN "
+                                             "('new', 'more')"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 2);
+    }
+}
+
+// A file that would be written at once on opening (an upgrade due, or not yet in WAL mode)
+// is checked before it opens even when the check was asked for in the background.
+TEST(FileCases, AFileWrittenAtOpeningIsCheckedFirstEvenInTheBackgroundForm)
+{
+    const std::function<void(const QString&)> cases[] = {
+        [](const QString& path) { createFileAtVersion(path, 1); },
+        [](const QString& path) {
+            ourFile(path);
+            runSql(path, {QStringLiteral("PRAGMA journal_mode=DELETE")});
+        },
+    };
+    for (const auto& make : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+        make(path);
+        damageTillTable(path);
+        const auto before = folderState(dir.path());
+        auto opened = Database::open(path, Database::Check::InBackground);
+        EXPECT_EQ(opened.db, nullptr);
+        EXPECT_EQ(opened.status, Database::OpenStatus::Damaged) << opened.problem.toStdString();
+        EXPECT_EQ(folderState(dir.path()), before);
+    }
+}
+
+// The program's start on a damaged file: it opens, the check fails while the main screen
+// comes up, and the damaged box ends the program; nothing reached the file.
+TEST(FileCases, StartUpWithTheCheckInTheBackgroundEndsWithTheDamagedBox)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    ourFile(path);
+    damageTillTable(path);
+    const auto before = folderState(dir.path());
+    ScriptedDialogs dialogs;
+    auto db = openOrCreateDatabase(
+        path, dialogs, [] { return std::optional<FirstStartAnswers>(); }, QSizeF(24000, 11000),
+        Database::Check::InBackground);
+    ASSERT_NE(db, nullptr);
+    bool ended = false;
+    bool passed = false;
+    watchBackgroundCheck(*db, dialogs, &ended, [&] { passed = true; });
+    for (int i = 0; i < 1000 && !ended; ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(passed);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().kind, MessageKind::Critical);
+    EXPECT_TRUE(dialogs.lastMessageText().contains(path + QStringLiteral(" is damaged: ")))
+        << dialogs.lastMessageText().toStdString();
+    db->close();
+    EXPECT_EQ(folderState(dir.path()), before);
+}
+
+// The main screen comes up on a damaged file whose check runs in the background and nothing
+// reaches the file: the summary's accrual of the players on the floor is held back, a till
+// typed at the prompt is refused and ends the start-up, and the check's box is the only one.
+TEST(FileCases, TheMainScreenComesUpOnADamagedFileWithoutWritingToIt)
+{
+    for (const bool tillAssigned : {true, false}) {
+        SCOPED_TRACE(tillAssigned ? "till on file" : "till asked at the prompt");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+        ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
+        {
+            TestDatabase t;
+            fixtureTill(t.db(), QStringLiteral("1"));
+            if (tillAssigned)
+                fixtureSettings(t.db(), QStringLiteral("1"));
+            fixturePoolTable(t.db(), 1);
+            fixtureSignIn(t.db(), clock, 1, 2);
+            t.close();
+            ASSERT_TRUE(QFile::copy(t.path(), path));
+        }
+        damageTable(path, QStringLiteral("tblMember"));
+        clock.advanceSeconds(3600);
+        const auto before = folderState(dir.path());
+        auto opened = Database::open(path, Database::Check::InBackground);
+        ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+        ScriptedDialogs dialogs;
+        if (!tillAssigned)
+            dialogs.answerInput(QStringLiteral("1"));
+        RecordingPrinter printer;
+        Globals globals;
+        ScreenTracker screens;
+        TickGate ticks;
+        Services services{*opened.db, clock, dialogs, printer, globals, screens, ticks};
+        bool ended = false;
+        {
+            frmTimeKeeping screen(services);
+            watchBackgroundCheck(*opened.db, dialogs, &ended, {});
+            EXPECT_EQ(screen.load(), tillAssigned);
+            EXPECT_EQ(withoutSessionFiles(folderState(dir.path())), before);
+            for (int i = 0; i < 1000 && !ended; ++i)
+                QTest::qWait(5);
+            EXPECT_TRUE(ended);
+            opened.db->whenChecked({});
+        }
+        QStringList boxes;
+        for (const ShownBox& box : dialogs.shown)
+            if (box.type == ShownBox::Type::Message)
+                boxes << box.text;
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes[0].contains(path + QStringLiteral(" is damaged: ")));
+        opened.db->close();
+        EXPECT_EQ(folderState(dir.path()), before);
+    }
 }

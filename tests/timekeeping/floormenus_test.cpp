@@ -7,6 +7,7 @@
 #include "timekeeping/floorplan.h"
 #include "timekeeping/resettables.h"
 #include "timekeeping/statuspanel.h"
+#include "timekeeping/summarypanel.h"
 #include "staff/authorization.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/floorfixtures.h"
@@ -62,6 +63,22 @@ TEST(ResetTablesMenu, AsksFirstNamingWhatWillBeLostAndYesEmptiesEveryTable)
         EXPECT_TRUE(f.main().floor().redPlayer(k)->isHidden()) << k;
         EXPECT_FALSE(f.main().floor().tableButton(k)->isHidden()) << k;
     }
+}
+
+// From the floor with no panel open, the summary tells the reset at once, as the floor does,
+// not at its next minute.
+TEST(ResetTablesMenu, TheSummaryShowsTheTablesIdleAtOnce)
+{
+    MainScreenFixture f(4);
+    busyHall(f);
+    f.main().buildSummary();
+    ASSERT_FALSE(f.main().summary().lines().first().endsWith(QStringLiteral("Idle")));
+    f.t.dialogs.answerMessage(DialogButton::Yes);
+    f.find<QAction>(QStringLiteral("mnuResetTables"))->trigger();
+    const QStringList summary = f.main().summary().lines();
+    ASSERT_EQ(summary.size(), 4);
+    for (const QString& line : summary)
+        EXPECT_TRUE(line.endsWith(QStringLiteral("Idle"))) << line.toStdString();
 }
 
 // No, and the box closed with Enter (which the box answers No, as no default answers Yes)
