@@ -135,42 +135,56 @@ void seedSales(Database& db, const HistoryShape& shape, const std::vector<Item>&
     const qint64 sales = qint64(shape.salesPerYear) * shape.years;
     const int lines = std::max(1, shape.linesPerSale);
     QString lineSql = QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
-                                     "linePrice) VALUES (?, ?, ?, ?)");
+                                     "linePrice, isTable) VALUES (?, ?, ?, ?, ?)");
     for (int k = 1; k < lines; ++k)
-        lineSql += QStringLiteral(", (?, ?, ?, ?)");
+        lineSql += QStringLiteral(", (?, ?, ?, ?, ?)");
+    // The table time's charge step as the posting keeps it: one player, at $12.00 an hour,
+    // up to the moment of the sale.
+    const QString stepSql = QStringLiteral(
+        "INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, stepNo, tableNo, fromTime, "
+        "toTime, reason, headCount, hourlyShare, seconds, amount) "
+        "VALUES (?, ?, 1, 1, ?, ?, ?, 'signed in', 1, 120000, ?, ?)");
     const QString saleSql = QStringLiteral(
         "INSERT INTO tblTransaction (transactionID, transactionDate, empid, totalCost, "
         "amountPaidCash, amountPaidCheck, amountPaidCredit, \"Change\") "
         "VALUES (?, ?, ?, ?, ?, 0, ?, ?)");
     QVariantList lineValues;
-    lineValues.reserve(lines * 4);
+    lineValues.reserve(lines * 5);
     for (qint64 n = 1; n <= sales; ++n) {
         lineValues.clear();
         qint64 total = 0;
+        qint64 tablePrice = 0;
+        int table = 0;
         for (int k = 0; k < lines; ++k) {
             if (n % 5 == 0 && k == lines - 1 && shape.tables > 0) {
                 const qint64 price = (5 + qint64(random() % 36)) * 10000;
-                lineValues << n
-                           << QStringLiteral("Table %1 Table Time").arg(1 + random() % shape.tables)
-                           << 1.0 << price;
+                table = 1 + int(random() % shape.tables);
+                lineValues << n << QStringLiteral("Table %1 Table Time").arg(table) << 1.0
+                           << price << 1;
                 total += price;
+                tablePrice = price;
             } else if (!items.empty()) {
                 const Item& item = items[random() % items.size()];
                 const int quantity = 1 + int(random() % 3);
-                lineValues << n << item.code << double(quantity) << item.price * quantity;
+                lineValues << n << item.code << double(quantity) << item.price * quantity << 0;
                 total += item.price * quantity;
             } else {
-                lineValues << n << QStringLiteral("Misc") << 1.0 << qint64(10000);
+                lineValues << n << QStringLiteral("Misc") << 1.0 << qint64(10000) << 0;
                 total += 10000;
             }
         }
         const bool byCard = n % 4 == 0;
         const qint64 cash = byCard ? 0 : (total / 10000 + 1) * 10000;
         const qint64 credit = byCard ? total : 0;
-        db.write(saleSql, {n, Calendar::text(start + span * (2 * n - 1) / (2 * sales)),
-                           QString::number(1 + n % kTills), total, cash, credit,
-                           cash + credit - total});
+        const qint64 at = start + span * (2 * n - 1) / (2 * sales);
+        db.write(saleSql, {n, Calendar::text(at), QString::number(1 + n % kTills), total, cash,
+                           credit, cash + credit - total});
         db.write(lineSql, lineValues);
+        if (table > 0) {
+            const qint64 seconds = tablePrice * 3600 / 120000;
+            db.write(stepSql, {n, lines, table, Calendar::text(at - seconds), Calendar::text(at),
+                               seconds, tablePrice});
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QSqlQuery>
 
 #include "data/database.h"
-#include "data/recordset.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ DayReport dayReport(Database& db, const ReportPeriod& period, const QDate& today
         CountedTill till;
         till.recordNumber = tills.value(0).toLongLong();
         till.till = tills.value(1).toString();
-        till.closedAt = fromStoredDateTime(tills.value(2).toString());
+        till.closedAt = tills.value(2).toString();
         till.systemTotal = money(tills, 3) + money(tills, 4) + money(tills, 5);
         till.countedTotal = money(tills, 6) + money(tills, 7) + money(tills, 8);
         till.variance = money(tills, 9);

@@ -14,7 +14,7 @@ struct CountedTill
 {
     qint64 recordNumber = 0;
     QString till;
-    QDateTime closedAt;
+    QString closedAt; // as stored, "YYYY-MM-DD HH:MM:SS"
     Currency systemTotal;  // cash (with the starting cash), checks and credit on file
     Currency countedTotal; // what was counted
     Currency variance;     // counted less system, as recorded

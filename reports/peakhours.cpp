@@ -8,27 +8,6 @@
 #include "data/database.h"
 #include "reports/tabletimehistory.h"
 
-namespace {
-
-// Spreads a stretch of real time over the hours of the clock it was in.
-void addStretch(PeakHours& peaks, const Stretch& s)
-{
-    qint64 t = s.from;
-    while (t < s.to) {
-        const QDateTime local = QDateTime::fromSecsSinceEpoch(t);
-        const QTime clock = local.time();
-        const qint64 intoHour = clock.minute() * 60 + clock.second();
-        const qint64 end = std::min(s.to, t - intoHour + 3600);
-        const auto w = static_cast<size_t>(local.date().dayOfWeek() - 1);
-        const auto h = static_cast<size_t>(clock.hour());
-        peaks.tableSecondsByHour[h] += end - t;
-        peaks.tableSecondsByWeekday[w] += end - t;
-        peaks.tableSecondsGrid[w][h] += end - t;
-        t = end;
-    }
-}
-
-} // namespace
 
 Currency PeakHours::revenue() const
 {
@@ -88,8 +67,13 @@ PeakHours peakHours(Database& db, const ReportPeriod& period)
         peaks.salesWithoutHistory += table.salesWithoutHistory;
         if (!table.inUse.isEmpty())
             peaks.tableHoursKnown = true;
-        for (const Stretch& s : table.inUse)
-            addStretch(peaks, s);
+    }
+    peaks.tableSecondsGrid = history.inUseGrid;
+    for (size_t w = 0; w < 7; ++w) {
+        for (size_t h = 0; h < 24; ++h) {
+            peaks.tableSecondsByHour[h] += history.inUseGrid[w][h];
+            peaks.tableSecondsByWeekday[w] += history.inUseGrid[w][h];
+        }
     }
     return peaks;
 }

@@ -13,7 +13,7 @@ using C = ReportCell;
 
 QList<C> figure(const QString& name, C count, C amount)
 {
-    return {C::ofText(name), count, amount};
+    return {C::ofText(name), count, amount, C::empty(), C::empty()};
 }
 
 QString tableName(int table)
@@ -32,7 +32,10 @@ ReportTable dayReportTable(const DayReport& r)
 {
     ReportTable t;
     t.title = QStringLiteral("Day Report");
-    t.headers = {QStringLiteral("Figure"), QStringLiteral("Count"), QStringLiteral("Amount")};
+    // A counted till shows what was on file under Amount, then what was counted and the
+    // variance; the other figures leave those two empty.
+    t.headers = {QStringLiteral("Figure"), QStringLiteral("Count"), QStringLiteral("Amount"),
+                 QStringLiteral("Counted"), QStringLiteral("Variance")};
     t.rows << figure(QStringLiteral("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
            << figure(QStringLiteral("Table time"), C::empty(), C::ofMoney(r.tableTime))
            << figure(QStringLiteral("Items"), C::empty(), C::ofMoney(r.items))
@@ -44,16 +47,12 @@ ReportTable dayReportTable(const DayReport& r)
            << figure(QStringLiteral("Cash less change"), C::empty(),
                      C::ofMoney(r.cashLessChange()));
     for (const CountedTill& till : r.tills) {
-        const QString name = QStringLiteral("Till %1 counted %2 %3 (RN %4)")
-                                 .arg(till.till, dateText(till.closedAt.date()),
-                                      till.closedAt.time().toString(QStringLiteral("HH:mm")))
-                                 .arg(till.recordNumber);
-        t.rows << figure(name + QStringLiteral(": on file"), C::empty(),
-                         C::ofMoney(till.systemTotal))
-               << figure(name + QStringLiteral(": counted"), C::empty(),
-                         C::ofMoney(till.countedTotal))
-               << figure(name + QStringLiteral(": variance"), C::empty(),
-                         C::ofMoney(till.variance));
+        const QDate day = QDate::fromString(till.closedAt.left(10), Qt::ISODate);
+        t.rows << QList<C>{C::ofText(QStringLiteral("Till %1 counted %2 %3 (RN %4)")
+                                         .arg(till.till, dateText(day), till.closedAt.mid(11, 5))
+                                         .arg(till.recordNumber)),
+                           C::empty(), C::ofMoney(till.systemTotal),
+                           C::ofMoney(till.countedTotal), C::ofMoney(till.variance)};
     }
     if (r.tills.isEmpty())
         t.notes << QStringLiteral("No till was counted in the period.");

@@ -10,12 +10,6 @@
 
 namespace {
 
-struct ItemOnFile
-{
-    QString description;
-    QString group;
-};
-
 void bestFirst(QList<SoldAmount>& rows)
 {
     std::sort(rows.begin(), rows.end(), [](const SoldAmount& a, const SoldAmount& b) {
@@ -34,28 +28,23 @@ SalesByItem salesByItem(Database& db, const ReportPeriod& period)
     SalesByItem report;
     report.period = period;
 
-    // The item list is short; the sold lines are summed by the database.
-    QHash<QString, ItemOnFile> onFile;
-    {
-        QSqlQuery q = db.read(
-            QStringLiteral("SELECT itemID, itemDescription, itemGroup FROM tblItem"));
-        while (q.next())
-            onFile.insert(foldedKey(q.value(0).toString()),
-                          {q.value(1).toString(), q.value(2).toString()});
-    }
-
     QHash<QString, int> itemRow; // folded code -> index in items
     QHash<QString, int> groupRow;
     SoldAmount tableTime;
     tableTime.name = kTableTimeName;
     tableTime.group = kTableTimeGroup;
     bool anyTableTime = false;
+    // Summed per code first; the items looked up once per code sold.
     QSqlQuery q = db.read(
-        QStringLiteral("SELECT l.isTable, l.itemID, SUM(l.quantity), SUM(l.linePrice), "
-                       "COUNT(*) FROM tblTransaction t JOIN tblLineItem l "
+        QStringLiteral("SELECT g.isTable, g.itemID, g.quantity, g.amount, g.lines, "
+                       "i.itemDescription, i.itemGroup FROM ("
+                       "SELECT l.isTable AS isTable, l.itemID AS itemID, "
+                       "SUM(l.quantity) AS quantity, SUM(l.linePrice) AS amount, "
+                       "COUNT(*) AS lines FROM tblTransaction t JOIN tblLineItem l "
                        "ON l.transactionID = t.transactionID "
                        "WHERE t.transactionDate >= ? AND t.transactionDate < ? "
-                       "GROUP BY l.isTable, l.itemID"),
+                       "GROUP BY l.isTable, l.itemID) g "
+                       "LEFT JOIN tblItem i ON g.isTable = 0 AND i.itemID = g.itemID"),
         {period.storedFrom(), period.storedTo()});
     while (q.next()) {
         const Currency amount = Currency::fromUnits(q.value(3).toLongLong());
@@ -69,13 +58,12 @@ SalesByItem salesByItem(Database& db, const ReportPeriod& period)
         }
         const QString code = q.value(1).toString();
         const QString key = foldedKey(code);
-        const auto item = onFile.constFind(key);
+        const QString description = q.value(5).toString();
+        const QString group = q.value(6).toString();
         SoldAmount row;
         row.itemID = code;
-        row.name = item == onFile.constEnd() || item->description.isEmpty() ? code
-                                                                             : item->description;
-        row.group = item == onFile.constEnd() || item->group.trimmed().isEmpty() ? kNoGroup
-                                                                                 : item->group;
+        row.name = description.isEmpty() ? code : description;
+        row.group = group.trimmed().isEmpty() ? kNoGroup : group;
         row.quantity = q.value(2).toDouble();
         row.amount = amount;
         // Codes that differ in letter case only are one item on file.

@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 
 #include "data/database.h"
-#include "data/recordset.h"
+#include "reports/localclock.h"
 
 namespace {
 
@@ -19,21 +19,25 @@ int tableNamedIn(const QString& description)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-qint64 epochOf(const QString& stored)
+// Spreads a stretch over the hours of the clock it was in, each piece in real seconds (the
+// hour lived twice when the clock goes back counts both times).
+qint64 spread(const Stretch& s, LocalClock& clock, TableTimeHistory& history)
 {
-    const QDateTime moment = fromStoredDateTime(stored);
-    return moment.isValid() ? moment.toSecsSinceEpoch() : 0;
+    constexpr qint64 kDay = 86400;
+    qint64 real = 0;
+    for (qint64 t = s.from; t < s.to;) {
+        const qint64 end = std::min(s.to, t - t % 3600 + 3600);
+        const qint64 seconds = clock.epochOf(end) - clock.epochOf(t);
+        const auto weekday =
+            static_cast<size_t>(QDate::fromJulianDay(t / kDay).dayOfWeek() - 1);
+        history.inUseGrid[weekday][static_cast<size_t>(t % kDay / 3600)] += seconds;
+        real += seconds;
+        t = end;
+    }
+    return real;
 }
 
 } // namespace
-
-qint64 TableTimeOfTable::inUseSeconds() const
-{
-    qint64 sum = 0;
-    for (const Stretch& s : inUse)
-        sum += s.to - s.from;
-    return sum;
-}
 
 QList<Stretch> merged(QList<Stretch> stretches)
 {
@@ -74,13 +78,19 @@ TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& period)
             tableOfSale.insert(sale, table);
             TableTimeOfTable& t = history.tables[table];
             t.playerSeconds += q.value(4).toLongLong();
-            if (!q.value(2).isNull() && !q.value(3).isNull())
-                stretches[table].append({epochOf(q.value(2).toString()),
-                                         epochOf(q.value(3).toString())});
+            const qint64 from = LocalClock::wallSeconds(q.value(2).toString());
+            const qint64 to = LocalClock::wallSeconds(q.value(3).toString());
+            if (from >= 0 && to > from)
+                stretches[table].append({from, to});
         }
     }
-    for (auto it = stretches.begin(); it != stretches.end(); ++it)
-        history.tables[it.key()].inUse = merged(std::move(it.value()));
+    LocalClock clock;
+    for (auto it = stretches.begin(); it != stretches.end(); ++it) {
+        TableTimeOfTable& t = history.tables[it.key()];
+        t.inUse = merged(std::move(it.value()));
+        for (const Stretch& s : std::as_const(t.inUse))
+            t.inUseSeconds += spread(s, clock, history);
+    }
 
     QSqlQuery q = db.read(
         QStringLiteral("SELECT t.transactionID, l.itemID, l.linePrice "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QHash>
 #include <QList>
 
@@ -8,7 +10,7 @@
 
 class Database;
 
-// A stretch of real time, in seconds since the epoch: from <= t < to.
+// A stretch of the hall's clock, in seconds on the plain calendar (LocalClock): from <= t < to.
 struct Stretch
 {
     qint64 from = 0;
@@ -26,7 +28,7 @@ struct TableTimeOfTable
     int salesWithoutHistory = 0;
     qint64 playerSeconds = 0;    // the steps' seconds, player by player
     QList<Stretch> inUse;        // the steps' stretches merged: the table was in use
-    qint64 inUseSeconds() const;
+    qint64 inUseSeconds = 0;     // their length in real seconds
 };
 
 // By table number. A table-time line whose sale kept no steps is put on the table its
@@ -36,6 +38,8 @@ struct TableTimeHistory
 {
     QHash<int, TableTimeOfTable> tables;
     Currency unassigned;
+    // The real seconds tables were in use, by weekday (Monday first) and hour of the clock.
+    std::array<std::array<qint64, 24>, 7> inUseGrid{};
 };
 
 TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& period);

@@ -61,7 +61,7 @@ TableUse tableUse(Database& db, const ReportPeriod& period)
         TableUseRow row;
         row.table = table;
         row.playerSeconds = t.playerSeconds;
-        row.tableSeconds = t.inUseSeconds();
+        row.tableSeconds = t.inUseSeconds;
         row.revenue = t.revenue;
         row.revenueWithHistory = t.revenueWithHistory;
         row.salesWithoutHistory = t.salesWithoutHistory;
