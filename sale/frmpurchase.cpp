@@ -29,7 +29,7 @@
 #include "staff/memberscreens.h"
 #include "till/tilllist.h"
 #include "ui/dialogs.h"
-#include "ui/keycodes.h"
+#include "ui/keys.h"
 #include "data/typedtext.h"
 #include "ui/moneytext.h"
 #include "ui/screentracker.h"
@@ -44,11 +44,6 @@ constexpr int kNotFoundMs = 1000;
 bool plainKey(const QKeyEvent* key)
 {
     return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
-bool isEnterOrDown(int code)
-{
-    return code == KeyCode::kEnter || code == KeyCode::kDown;
 }
 
 bool isLetter(const QKeyEvent* key, Qt::Key letter)
@@ -245,10 +240,10 @@ bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
 
 bool frmPurchase::previewKey(QKeyEvent* key)
 {
-    const int code = keyCode(*key);
+    const int code = key->key();
     if (browsing()) {
         const bool keypad3 = key->key() == Qt::Key_3 && (key->modifiers() & Qt::KeypadModifier);
-        if (code == KeyCode::kEnter || keypad3) {
+        if (isEnterKey(code) || keypad3) {
             startItemEntry();
             return true;
         }
@@ -287,63 +282,63 @@ bool frmPurchase::previewKey(QKeyEvent* key)
 
 bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
 {
-    const int code = keyCode(*key);
+    const int code = key->key();
     if (control == m_txtCode) {
-        if (isEnterOrDown(code))
+        if (isEnterOrDownKey(code))
             codeEntered();
-        else if (code == KeyCode::kEscape)
+        else if (code == Qt::Key_Escape)
             resetPaymentArea();
         else
             return false;
         return true;
     }
     if (control == m_txtQuantity) {
-        if (code == KeyCode::kEnter && !m_txtQuantity->text().isEmpty())
+        if (isEnterKey(code) && !m_txtQuantity->text().isEmpty())
             quantityEntered();
         // Enter on an empty quantity, the down arrow and Esc do nothing here.
-        return isEnterOrDown(code) || code == KeyCode::kEscape;
+        return isEnterOrDownKey(code) || code == Qt::Key_Escape;
     }
     if (control == m_lstBag) {
         if (isLetter(key, Qt::Key_D) || key->key() == Qt::Key_Delete)
             removeSelectedLine();
-        else if (code == KeyCode::kEscape)
+        else if (code == Qt::Key_Escape)
             leaveRemoving();
         else
             return false;
         return true;
     }
     if (control == m_cboDiscount) {
-        if (isEnterOrDown(code))
+        if (isEnterOrDownKey(code))
             discountTypeEntered();
-        else if (code == KeyCode::kEscape)
+        else if (code == Qt::Key_Escape)
             resetPaymentArea();
         else
             return false;
         return true;
     }
     if (control == m_txtDiscount) {
-        if (isEnterOrDown(code))
+        if (isEnterOrDownKey(code))
             m_cboPaymentType->setFocus();
-        else if (code == KeyCode::kEscape)
+        else if (code == Qt::Key_Escape)
             resetPaymentArea();
         else
             return false;
         return true;
     }
     if (control == m_cboPaymentType) {
-        if (isEnterOrDown(code))
+        if (isEnterOrDownKey(code))
             methodEntered();
-        else if (code == KeyCode::kEscape)
+        else if (code == Qt::Key_Escape)
             resetPaymentArea();
         else
             return false;
         return true;
     }
     if (control == m_txtAmountPaid) {
-        if (isEnterOrDown(code)) {
+        if (isEnterOrDownKey(code)) {
             if (!m_txtAmountPaid->text().isEmpty())
                 applyPayment();
-        } else if (code == KeyCode::kEscape) {
+        } else if (code == Qt::Key_Escape) {
             resetPaymentArea();
         } else {
             return false;

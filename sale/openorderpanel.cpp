@@ -10,7 +10,7 @@
 #include "data/typedtext.h"
 #include "sale/openorders.h"
 #include "ui/focuscolors.h"
-#include "ui/keycodes.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -21,11 +21,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     f.setBold(true);
     label->setFont(f);
     return label;
-}
-
-bool isEnterOrDown(int code)
-{
-    return code == KeyCode::kEnter || code == KeyCode::kDown;
 }
 
 // The operator leaving a field by Tab or the mouse; the panel's own moves do not count.
@@ -137,13 +132,13 @@ bool OpenOrderPanel::fieldKey(QWidget* field, QKeyEvent* key)
         return playerNoKey(key);
     if (field != m_txtTableNo)
         return false;
-    const int code = keyCode(*key);
-    if (isEnterOrDown(code)) {
+    const int code = key->key();
+    if (isEnterOrDownKey(code)) {
         if (acceptTableNo())
             m_txtPlayerNo->setFocus();
         return true;
     }
-    if (code == KeyCode::kEscape) {
+    if (code == Qt::Key_Escape) {
         emit cancelled();
         return true;
     }
@@ -152,21 +147,21 @@ bool OpenOrderPanel::fieldKey(QWidget* field, QKeyEvent* key)
 
 bool OpenOrderPanel::playerNoKey(QKeyEvent* key)
 {
-    const int code = keyCode(*key);
-    if (digitOfKeyCode(code) >= 0 || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+    const int code = key->key();
+    if (digitOfKey(code) >= 0 || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
         return false;
-    if (code == KeyCode::kUp) {
+    if (code == Qt::Key_Up) {
         if (acceptPlayerNo()) {
             m_txtTableNo->setFocus();
             m_txtTableNo->setSelection(0, 3);
         }
         return true;
     }
-    if (isEnterOrDown(code)) {
+    if (isEnterOrDownKey(code)) {
         m_lblOpenCorrect->show();
         return true;
     }
-    if (code == KeyCode::kEscape) {
+    if (code == Qt::Key_Escape) {
         emit cancelled();
         return true;
     }

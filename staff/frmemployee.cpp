@@ -20,7 +20,7 @@
 #include "staff/employeevalidation.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
-#include "ui/keycodes.h"
+#include "ui/keys.h"
 #include "ui/typinglimit.h"
 
 namespace {
@@ -593,7 +593,7 @@ bool frmEmployee::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    const int code = keyCode(*static_cast<QKeyEvent*>(event));
+    const int code = static_cast<QKeyEvent*>(event)->key();
     if (const auto index = m_txtEmpInfo.indexOf(watched))
         return personalFieldKey(*index, code);
     if (const auto index = m_chkSecurity.indexOf(watched))
@@ -608,18 +608,19 @@ bool frmEmployee::eventFilter(QObject* watched, QEvent* event)
 bool frmEmployee::personalFieldKey(int index, int code)
 {
     switch (code) {
-    case KeyCode::kEnter:
-    case KeyCode::kDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
         if (index < kCount)
             m_txtEmpInfo[index + 1]->setFocus();
         else
             m_chkSecurity[1]->setFocus();
         return true;
-    case KeyCode::kUp:
+    case Qt::Key_Up:
         if (index > 1)
             m_txtEmpInfo[index - 1]->setFocus();
         return true;
-    case KeyCode::kEscape:
+    case Qt::Key_Escape:
         confirmStopEditing();
         return true;
     default:
@@ -630,20 +631,21 @@ bool frmEmployee::personalFieldKey(int index, int code)
 bool frmEmployee::rightsBoxKey(int index, int code)
 {
     switch (code) {
-    case KeyCode::kEnter:
-    case KeyCode::kDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
         if (index < kRightCount)
             m_chkSecurity[index + 1]->setFocus();
         else
             m_txtPassword->setFocus();
         return true;
-    case KeyCode::kUp:
+    case Qt::Key_Up:
         if (index > 1)
             m_chkSecurity[index - 1]->setFocus();
         else
             m_txtEmpInfo[LastRaise]->setFocus();
         return true;
-    case KeyCode::kEscape:
+    case Qt::Key_Escape:
         confirmStopEditing();
         return true;
     default:
@@ -654,16 +656,17 @@ bool frmEmployee::rightsBoxKey(int index, int code)
 bool frmEmployee::passwordKey(int code)
 {
     switch (code) {
-    case KeyCode::kEnter:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         if (!m_cmdAdd->isHidden())
             onAdd();
         else if (!m_cmdApply->isHidden())
             onApplyChanges();
         return true;
-    case KeyCode::kUp:
+    case Qt::Key_Up:
         m_chkSecurity[kRightCount]->setFocus();
         return true;
-    case KeyCode::kEscape:
+    case Qt::Key_Escape:
         confirmStopEditing();
         return true;
     default:
@@ -674,10 +677,11 @@ bool frmEmployee::passwordKey(int code)
 bool frmEmployee::chooserKey(int code)
 {
     switch (code) {
-    case KeyCode::kEnter:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         onChooserOk();
         return true;
-    case KeyCode::kEscape:
+    case Qt::Key_Escape:
         resetEmployeeScreen();
         return true;
     default:

@@ -13,7 +13,7 @@
 #include "data/typedtext.h"
 #include "timekeeping/floorshell.h"
 #include "ui/dialogs.h"
-#include "ui/keycodes.h"
+#include "ui/keys.h"
 #include "ui/panelcolors.h"
 #include "ui/placedcontrols.h"
 #include "ui/twips.h"
@@ -196,11 +196,11 @@ bool AlarmPanel::alarmKeys(QKeyEvent* key)
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    switch (keyCode(*key)) {
-    case KeyCode::kLetterA + ('Y' - 'A'):
+    switch (key->key()) {
+    case Qt::Key_Y:
         confirm();
         break;
-    case KeyCode::kLetterA + ('N' - 'A'):
+    case Qt::Key_N:
         backToFields(false);
         break;
     default:
@@ -211,12 +211,12 @@ bool AlarmPanel::alarmKeys(QKeyEvent* key)
 
 bool AlarmPanel::fieldKey(QObject* watched, QKeyEvent* key)
 {
-    const int code = keyCode(*key);
-    if (code == KeyCode::kEscape) {
+    const int code = key->key();
+    if (code == Qt::Key_Escape) {
         hidePanel();
         return true;
     }
-    const bool next = code == KeyCode::kEnter || code == KeyCode::kDown;
+    const bool next = isEnterOrDownKey(code);
     if (watched == m_txtAlarmMinutes && next) {
         m_txtAlarmAmount->setFocus();
         return true;
@@ -228,7 +228,7 @@ bool AlarmPanel::fieldKey(QObject* watched, QKeyEvent* key)
             askQuestion();
         return true;
     }
-    if (watched == m_txtAlarmAmount && code == KeyCode::kUp) {
+    if (watched == m_txtAlarmAmount && code == Qt::Key_Up) {
         m_txtAlarmMinutes->setFocus();
         return true;
     }

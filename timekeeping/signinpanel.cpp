@@ -17,7 +17,7 @@
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
-#include "ui/keycodes.h"
+#include "ui/keys.h"
 #include "ui/panelcolors.h"
 #include "ui/placedcontrols.h"
 #include "ui/twips.h"
@@ -278,8 +278,8 @@ bool SignInPanel::signInKeys(QKeyEvent* key)
     if (!isPlainKey(key))
         return false;
     const bool editing = editInProgress();
-    const int code = keyCode(*key);
-    if (code == KeyCode::kEscape) {
+    const int code = key->key();
+    if (code == Qt::Key_Escape) {
         if (editing)
             endEdit();
         else
@@ -289,19 +289,19 @@ bool SignInPanel::signInKeys(QKeyEvent* key)
     if (editing)
         return false;
     switch (code) {
-    case KeyCode::kLetterA + ('M' - 'A'):
+    case Qt::Key_M:
         assignMemberNumber();
         return true;
-    case KeyCode::kLetterA + ('C' - 'A'):
+    case Qt::Key_C:
         changePlayerName();
         return true;
-    case KeyCode::kLetterA:
+    case Qt::Key_A:
         m_shell.setAlarm();
         return true;
-    case KeyCode::kLetterA + ('Y' - 'A'):
+    case Qt::Key_Y:
         signInTable(tableNoValue(), playerCount());
         return true;
-    case KeyCode::kLetterA + ('N' - 'A'):
+    case Qt::Key_N:
         m_shell.trace(QStringLiteral("infoNotCorrect()"));
         return true;
     default:
@@ -346,15 +346,15 @@ bool SignInPanel::rowKey(QObject* watched, QKeyEvent* key)
         for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
             if ((*column)[i] != watched)
                 continue;
-            const int code = keyCode(*key);
-            if (code == KeyCode::kDown || code == KeyCode::kEnter) {
+            const int code = key->key();
+            if (isEnterOrDownKey(code)) {
                 if (i >= m_rowsShown)
                     endColumnEdit(*column);
                 else
                     (*column)[i + 1]->setFocus();
                 return true;
             }
-            if (code == KeyCode::kUp) {
+            if (code == Qt::Key_Up) {
                 if (i > 1)
                     (*column)[i - 1]->setFocus();
                 return true;
@@ -381,13 +381,13 @@ bool SignInPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const int code = keyCode(*key);
+    const int code = key->key();
     if (watched == m_txtTableNo) {
-        if (code == KeyCode::kEnter || code == KeyCode::kDown) {
+        if (isEnterOrDownKey(code)) {
             tableDecision();
             return true;
         }
-        if (code == KeyCode::kEscape) {
+        if (code == Qt::Key_Escape) {
             cancelSignIn();
             return true;
         }
@@ -400,15 +400,15 @@ bool SignInPanel::eventFilter(QObject* watched, QEvent* event)
             return false;
         default:
             // Any other key leaves the text as it was.
-            return digitOfKeyCode(code) < 0 || !isPlainKey(key);
+            return digitOfKey(code) < 0 || !isPlainKey(key);
         }
     }
     if (watched == m_txtNumPlayers) {
-        if (code == KeyCode::kUp) {
+        if (code == Qt::Key_Up) {
             m_txtTableNo->setFocus();
             return true;
         }
-        if (code == KeyCode::kEscape) {
+        if (code == Qt::Key_Escape) {
             closeTableEntry();
             return true;
         }

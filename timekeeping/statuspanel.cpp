@@ -25,7 +25,7 @@
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
-#include "ui/keycodes.h"
+#include "ui/keys.h"
 #include "ui/moneytext.h"
 #include "ui/panelcolors.h"
 #include "ui/placedcontrols.h"
@@ -86,11 +86,6 @@ QFrame* raisedPanel(const QString& name, QWidget* parent)
 bool isPlainKey(const QKeyEvent* key)
 {
     return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
-constexpr int letter(char c)
-{
-    return KeyCode::kLetterA + (c - 'A');
 }
 
 bool isYes(const QString& text)
@@ -405,11 +400,11 @@ void StatusPanel::focusPanel()
 
 bool StatusPanel::statusKeys(QKeyEvent* key)
 {
-    const int code = keyCode(*key);
+    const int code = key->key();
     if (m_move->isVisible())
         return false; // the move box's fields take their own keys, Esc among them
     if (actInactVisible() || addPlayerVisible()) {
-        if (code == KeyCode::kEscape && actInactVisible()) {
+        if (code == Qt::Key_Escape && actInactVisible()) {
             closeActInact();
             return true;
         }
@@ -426,33 +421,33 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
         m_prefix = 0;
         return prefixKey(prefix, code);
     }
-    if (const int digit = digitOfKeyCode(code); digit >= 1) {
+    if (const int digit = digitOfKey(code); digit >= 1) {
         signOutPlayer(digit);
         return true;
     }
     switch (code) {
-    case KeyCode::kEscape:
+    case Qt::Key_Escape:
         closeTableStatus();
         break;
-    case letter('P'):
+    case Qt::Key_P:
         openActInact();
         break;
-    case letter('Q'):
+    case Qt::Key_Q:
         quickToggle(true);
         break;
-    case letter('S'):
+    case Qt::Key_S:
         quickToggle(false);
         break;
-    case letter('A'):
+    case Qt::Key_A:
         openAddPlayer();
         break;
-    case letter('T'):
+    case Qt::Key_T:
         signOutTable();
         break;
-    case letter('D'):
+    case Qt::Key_D:
         m_prefix = code; // D and a player's digit: his history
         break;
-    case letter('M'):
+    case Qt::Key_M:
         m_prefix = code; // M and a player's digit, or M and T: move
         break;
     default:
@@ -463,12 +458,12 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
 
 bool StatusPanel::prefixKey(int prefix, int code)
 {
-    const int digit = digitOfKeyCode(code);
-    if (prefix == letter('D') && digit >= 1)
+    const int digit = digitOfKey(code);
+    if (prefix == Qt::Key_D && digit >= 1)
         showHistory(digit);
-    if (prefix == letter('M') && ((digit >= 1 && m_status.player(digit)) || code == letter('T'))) {
+    if (prefix == Qt::Key_M && ((digit >= 1 && m_status.player(digit)) || code == Qt::Key_T)) {
         placePanels();
-        m_move->open(m_tableNo, code == letter('T') ? 0 : digit);
+        m_move->open(m_tableNo, code == Qt::Key_T ? 0 : digit);
     }
     return true; // anything else after the first key drops it
 }
