@@ -22,6 +22,15 @@ public:
     using DbError::DbError;
 };
 
+// On the shared server: another desk's transaction held the same rows, and the server gave
+// up on this one (a deadlock, or a serialization failure) after rolling it back. Nothing of
+// it was stored; the action may simply run again.
+class ConflictError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
 // The file failed the integrity check that ran while the program started: nothing was
 // written, and nothing will be. Shown in its own words, as a moved file is.
 class FileDamagedError : public FileGoneError

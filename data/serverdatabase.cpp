@@ -259,6 +259,12 @@ void Database::listenToOthers(std::function<void(const QString& payload)> onChan
 DbError Database::failure(const QSqlError& error, const QString& sql)
 {
     if (m_engine == Engine::Server) {
+        // SQLSTATE 40001 serialization failure, 40P01 deadlock detected.
+        const QString state = error.nativeErrorCode();
+        if (state == u"40001" || state == u"40P01")
+            throw ConflictError(QStringLiteral("Another workstation was changing the same rows "
+                                               "at the same moment. Nothing of this action was "
+                                               "stored; please try it again."));
         static const char* const gone[] = {"server closed the connection", "no connection to the server",
                                            "terminating connection", "could not receive data",
                                            "could not send data", "connection not open",

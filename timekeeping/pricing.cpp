@@ -8,6 +8,7 @@
 
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/dberror.h"
 #include "data/enginesql.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
@@ -556,14 +557,35 @@ Currency priceInterval(const HourlyRates& rates, int headCount, const QDateTime&
     return intervalPrice(rates.at(headCount), headCount, from.secsTo(to));
 }
 
+namespace {
+
+// Two desks of a shared hall accrue the same players each minute. The accrual bills an
+// interval up to now, so running it again is harmless: when the server gives one of two
+// crossing transactions up, it runs once more (unless it is part of a larger action, which
+// its caller then repeats or refuses as a whole).
+void accrueRetrying(Database& db, const QDateTime& now, std::optional<int> tableNo)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            accrue(db, now, tableNo);
+            return;
+        } catch (const ConflictError&) {
+            if (db.inTransaction() || attempt == 3)
+                throw;
+        }
+    }
+}
+
+} // namespace
+
 void accrueTableTime(Database& db, const Clock& clock)
 {
-    accrue(db, clock.now(), std::nullopt);
+    accrueRetrying(db, clock.now(), std::nullopt);
 }
 
 void accrueTable(Database& db, int tableNo, const QDateTime& now)
 {
-    accrue(db, now, tableNo);
+    accrueRetrying(db, now, tableNo);
 }
 
 void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <barrier>
+#include <thread>
+
 #include <QSqlQuery>
 
 #include "data/database.h"
@@ -63,4 +66,53 @@ TEST(LostConnection, TheActionUnderWayFailsWholeAndTheNextOneCarriesOn)
     // Statements prepared on the old connection are prepared again.
     db->write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('5')"));
     EXPECT_EQ(tills(*db), 3);
+}
+
+// Two desks' transactions that cross on the same rows: the server gives one up, and that desk
+// is told plainly that nothing was stored and it may try again; the other's lands whole.
+TEST(DeskConflict, CrossingTransactionsLeaveOneWholeAndTellTheOtherToRetry)
+{
+    REQUIRE_TEST_SERVER();
+    ScratchServerDatabase hall;
+    Database::createOnServer(hall.config(), [](Database& d) {
+        d.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('-1')"));
+        d.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('1')"));
+        d.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('2')"));
+    }).reset();
+    std::barrier<> sync(2);
+    QStringList errors[2];
+    bool conflicts[2] = {false, false};
+    const auto desk = [&](int me) {
+        auto opened = Database::openServer(hall.config());
+        Database& db = *opened.db;
+        const QString first = me == 0 ? QStringLiteral("1") : QStringLiteral("2");
+        const QString second = me == 0 ? QStringLiteral("2") : QStringLiteral("1");
+        try {
+            Transaction t(db);
+            db.write(QStringLiteral("UPDATE tblTill SET currentCash = currentCash + 100 "
+                                    "WHERE empid = ?"), {first});
+            sync.arrive_and_wait();
+            db.write(QStringLiteral("UPDATE tblTill SET currentCash = currentCash + 100 "
+                                    "WHERE empid = ?"), {second});
+            t.commit();
+        } catch (const ConflictError& e) {
+            conflicts[me] = true;
+            errors[me] << e.text();
+        } catch (const DbError& e) {
+            errors[me] << e.text();
+        }
+    };
+    std::thread a(desk, 0);
+    std::thread b(desk, 1);
+    a.join();
+    b.join();
+    EXPECT_NE(conflicts[0], conflicts[1]) << errors[0].join(u' ').toStdString() << " / "
+                                          << errors[1].join(u' ').toStdString();
+    const QStringList& told = conflicts[0] ? errors[0] : errors[1];
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QLatin1String("Nothing of this action was stored")));
+    auto check = Database::openServer(hall.config());
+    QSqlQuery q = check.db->read(QStringLiteral("SELECT sum(currentCash) FROM tblTill"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 200) << "the winner's two rows, nothing of the other's";
 }

@@ -38,13 +38,14 @@ case "$cmd" in
     bin="$(bindir)"
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
-    chmod 755 "$dir"
+    # Owner only: the cluster trusts whoever reaches its socket.
+    chmod 700 "$dir"
     as_owner "$bin/initdb" -D "$dir/data" -U tavoro -A trust -E UTF8 --locale=C --no-sync \
       >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
     # Speed over durability: the cluster lives for one test run.
     as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
       -o "-c listen_addresses='' -k $dir -p $port -c fsync=off -c synchronous_commit=off \
--c full_page_writes=off -c max_connections=400 -c shared_buffers=64MB" start >/dev/null \
+-c full_page_writes=off -c max_connections=400 -c shared_buffers=64MB -c unix_socket_permissions=0700" start >/dev/null \
       || { cat "$dir/server.log" >&2; exit 1; }
     echo "host=$dir port=$port user=tavoro"
     ;;
