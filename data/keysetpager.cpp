@@ -37,37 +37,37 @@ QString keyComparison(const QStringList& order, const char* op)
 
 } // namespace
 
-KeysetPager::KeysetPager(Database& db, Spec spec) : m_db(db), m_spec(std::move(spec)) {}
+KeysetPager::KeysetPager(Database& db, Source source) : m_db(db), m_source(std::move(source)) {}
 
 QList<KeysetPager::Row> KeysetPager::page(const QString& condition, const QVariantList& values,
                                           bool backward, int rows) const
 {
     QStringList where;
     QVariantList bound;
-    if (!m_spec.filter.isEmpty()) {
-        where << QStringLiteral("(%1)").arg(m_spec.filter);
-        bound << m_spec.filterValues;
+    if (!m_source.filter.isEmpty()) {
+        where << QStringLiteral("(%1)").arg(m_source.filter);
+        bound << m_source.filterValues;
     }
     if (!condition.isEmpty()) {
         where << condition;
         bound << values;
     }
     // "+column" keeps the planner from walking the order's index past every filtered-out row.
-    const QString sortPrefix = m_spec.sortFilteredRows ? QStringLiteral("+") : QString();
+    const QString sortPrefix = m_source.sortFilteredRows ? QStringLiteral("+") : QString();
     QStringList order;
-    for (const QString& c : m_spec.order)
+    for (const QString& c : m_source.order)
         order << sortPrefix + quoted(c) + (backward ? QStringLiteral(" DESC") : QString());
     QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
-                      .arg(quotedList(m_spec.columns), quotedList(m_spec.order),
-                           quoted(m_spec.table));
+                      .arg(quotedList(m_source.columns), quotedList(m_source.order),
+                           quoted(m_source.table));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(order.join(u',')).arg(rows);
 
     QList<Row> out;
     QSqlQuery q = m_db.read(sql, bound);
-    const int n = static_cast<int>(m_spec.columns.size());
-    const int k = static_cast<int>(m_spec.order.size());
+    const int n = static_cast<int>(m_source.columns.size());
+    const int k = static_cast<int>(m_source.order.size());
     while (q.next()) {
         Row row;
         for (int i = 0; i < n; ++i)
@@ -94,16 +94,16 @@ QList<KeysetPager::Row> KeysetPager::last(int rows) const
 
 QList<KeysetPager::Row> KeysetPager::after(const QVariantList& key, int rows) const
 {
-    return page(keyComparison(m_spec.order, ">"), key, false, rows);
+    return page(keyComparison(m_source.order, ">"), key, false, rows);
 }
 
 QList<KeysetPager::Row> KeysetPager::before(const QVariantList& key, int rows) const
 {
-    return page(keyComparison(m_spec.order, "<"), key, true, rows);
+    return page(keyComparison(m_source.order, "<"), key, true, rows);
 }
 
 QList<KeysetPager::Row> KeysetPager::from(const QVariant& value, int rows) const
 {
-    return page(QStringLiteral("%1 >= ?").arg(quoted(m_spec.order.first())), {value}, false,
+    return page(QStringLiteral("%1 >= ?").arg(quoted(m_source.order.first())), {value}, false,
                 rows);
 }

@@ -17,7 +17,7 @@ class Database;
 class KeysetPager
 {
 public:
-    struct Spec
+    struct Source
     {
         QString table;
         QStringList columns;       // read, in this order
@@ -30,11 +30,11 @@ public:
     };
     struct Row
     {
-        QVariantList values; // the columns of the spec
+        QVariantList values; // the columns of the source
         QVariantList key;    // the order columns
     };
 
-    KeysetPager(Database& db, Spec spec);
+    KeysetPager(Database& db, Source source);
 
     QList<Row> first(int rows) const;
     QList<Row> last(int rows) const;
@@ -48,5 +48,5 @@ private:
                     int rows) const;
 
     Database& m_db;
-    Spec m_spec;
+    Source m_source;
 };

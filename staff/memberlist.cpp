@@ -23,12 +23,12 @@ QStringList orderColumns(MemberSortOrder order)
 
 std::unique_ptr<KeysetPager> memberListPager(Database& db, MemberSortOrder order)
 {
-    KeysetPager::Spec spec;
-    spec.table = QStringLiteral("tblMember");
-    spec.columns = QStringList{QStringLiteral("lastName"), QStringLiteral("firstName"),
+    KeysetPager::Source source;
+    source.table = QStringLiteral("tblMember");
+    source.columns = QStringList{QStringLiteral("lastName"), QStringLiteral("firstName"),
                                QStringLiteral("middleInitial"), QStringLiteral("memberID")};
-    spec.order = orderColumns(order);
-    return std::make_unique<KeysetPager>(db, spec);
+    source.order = orderColumns(order);
+    return std::make_unique<KeysetPager>(db, source);
 }
 
 QString memberListLine(const QVariantList& values, MemberSortOrder order)

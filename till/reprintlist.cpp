@@ -25,21 +25,21 @@ QString closedDateText(const QString& stored)
 std::unique_ptr<KeysetPager> reprintListPager(Database& db, const Clock& clock,
                                               ReprintRange range)
 {
-    KeysetPager::Spec spec;
-    spec.table = QStringLiteral("tblClosedTill");
-    spec.columns = QStringList{QStringLiteral("recordNumber"), QStringLiteral("tillNumber"),
+    KeysetPager::Source source;
+    source.table = QStringLiteral("tblClosedTill");
+    source.columns = QStringList{QStringLiteral("recordNumber"), QStringLiteral("tillNumber"),
                                QStringLiteral("dateClosed")};
-    spec.order = QStringList{QStringLiteral("recordNumber")};
+    source.order = QStringList{QStringLiteral("recordNumber")};
     if (range == ReprintRange::Recent) {
         // Counted in calendar days: anything from the start of the 15th day before today.
         // The date index finds these few rows, which are then put in number order; walking
         // the numbers would pass every older record first.
-        spec.filter = QStringLiteral("dateClosed >= ?");
-        spec.filterValues << storedDateTime(
+        source.filter = QStringLiteral("dateClosed >= ?");
+        source.filterValues << storedDateTime(
             QDateTime(clock.today().addDays(-kReprintDays), QTime(0, 0)));
-        spec.sortFilteredRows = true;
+        source.sortFilteredRows = true;
     }
-    return std::make_unique<KeysetPager>(db, spec);
+    return std::make_unique<KeysetPager>(db, source);
 }
 
 QString reprintListLine(const QVariantList& values)
