@@ -123,7 +123,7 @@ TEST(AuditTrail, AnUpgradedFileGetsTheTrailWithTheUpgradesRow)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
-    const int previous = kSchemaVersion - 1;
+    const int previous = 4; // the version before the audit trail came
     createFileAtVersion(
         path, previous,
         {QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('3')"),
