@@ -34,6 +34,10 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
         handOff.minimumCharge += minimumChargeTopUp(db, tableNo, cost);
     }
     handOff.tableCost += handOff.minimumCharge;
+    QSqlQuery table = db.read(QStringLiteral("SELECT timeIn FROM tblPoolTable WHERE tableNo = ?"),
+                              {tableNo});
+    if (table.next())
+        handOff.timeIn = table.value(0).toString();
     return handOff;
 }
 
@@ -41,7 +45,7 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
                                      int playerNo)
 {
     accrueTable(db, tableNo, now);
-    QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost FROM tblPlayer "
+    QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost, timeIn FROM tblPlayer "
                                          "WHERE tableNo = ? AND playerNo = ?"),
                           {tableNo, playerNo});
     if (!q.next())
@@ -50,6 +54,7 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
     handOff.tableNo = static_cast<qint16>(tableNo);
     handOff.playerNo = static_cast<qint16>(playerNo);
     handOff.tableCost = Currency::fromUnits(q.value(0).toLongLong());
+    handOff.timeIn = q.value(1).toString();
     q.finish();
     handOff.minimumCharge = minimumChargeTopUp(db, tableNo, handOff.tableCost);
     handOff.tableCost += handOff.minimumCharge;
