@@ -621,7 +621,7 @@ void frmPurchase::confirmed()
     sale.tableTimeIncluded = m_tableTimeIncluded;
     sale.saleTable = m_handOff.tableNo;
     sale.salePlayer = m_handOff.playerNo;
-    sale.saleTimeIn = m_handOff.timeIn;
+    sale.salePlayers = m_handOff.players;
 
     PostedSale posted;
     try {

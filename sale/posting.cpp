@@ -95,16 +95,8 @@ void lockItemsOf(Database& db, qint32 purchaseID)
 // in there, and the same ones as were handed over.
 bool timeStillThere(Database& db, const SaleToPost& sale)
 {
-    QSqlQuery q = sale.salePlayer != 0
-                      ? db.read(QStringLiteral("SELECT timeIn FROM tblPlayer WHERE tableNo = ? "
-                                               "AND playerNo = ?"),
-                                {sale.saleTable, sale.salePlayer})
-                      : db.read(QStringLiteral("SELECT timeIn FROM tblPoolTable WHERE tableNo = "
-                                               "? AND playersActive + playersInactive > 0"),
-                                {sale.saleTable});
-    if (!q.next())
-        return false;
-    return sale.saleTimeIn.isEmpty() || q.value(0).toString() == sale.saleTimeIn;
+    const QString now = soldPlayersKey(db, sale.saleTable, sale.salePlayer);
+    return !now.isEmpty() && (sale.salePlayers.isEmpty() || now == sale.salePlayers);
 }
 
 // The player a sale of table time settles: 0 for the whole table, as the sale of the only

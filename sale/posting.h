@@ -20,8 +20,8 @@ struct SaleToPost
     bool tableTimeIncluded = false;
     qint16 saleTable = 0;
     qint16 salePlayer = 0; // 0 = the whole table
-    // The time in of the player (the table for 0) as handed over; empty: not compared.
-    QString saleTimeIn;
+    // Which players the time is of, as handed over (soldPlayersKey); empty: not compared.
+    QString salePlayers;
 };
 
 struct PostedSale
