@@ -88,6 +88,14 @@ QString hallProblems(Database& db)
                                 "s.tableNo AND p.playerNo = s.playerNo) "
                                 "ORDER BY s.tableNo, s.playerNo, s.stepNo"),
              QStringLiteral("charge step without its player"), out);
+    listRows(db, QStringLiteral("SELECT p.tableNo, p.playerNo, p.playerTableCost, (SELECT "
+                                "COALESCE(SUM(s.amount), 0) FROM tblPlayerStep s WHERE "
+                                "s.tableNo = p.tableNo AND s.playerNo = p.playerNo) FROM "
+                                "tblPlayer p WHERE p.playerTableCost <> (SELECT "
+                                "COALESCE(SUM(s.amount), 0) FROM tblPlayerStep s WHERE "
+                                "s.tableNo = p.tableNo AND s.playerNo = p.playerNo) "
+                                "ORDER BY p.tableNo, p.playerNo"),
+             QStringLiteral("player's cost against his charge steps"), out);
     listRows(db, QStringLiteral(
                      "SELECT t.empid, t.currentCash + t.currentCheck + t.currentCredit, "
                      "(SELECT COALESCE(SUM(x.amountPaidCash - x.\"Change\" + x.amountPaidCheck "
