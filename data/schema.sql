@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 8 (PRAGMA user_version = 8).
+-- tavoro.mdb, schema version 9 (PRAGMA user_version = 9).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -178,6 +178,9 @@ CREATE TABLE tblLineItem (
     isTable       INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1))
 ) STRICT;
 CREATE INDEX idxLineItemTransaction ON tblLineItem (transactionID);
+-- The lines in code order, each code's in sale order, holding what the sales reports sum: a
+-- long period's sales by item are read from it without sorting its lines.
+CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, transactionID, quantity, linePrice);
 
 CREATE TABLE tblEmployeePersonal (
     empid             TEXT NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
@@ -327,4 +330,4 @@ CREATE TABLE tblPostedStep (
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT;
 
-PRAGMA user_version = 8;
+PRAGMA user_version = 9;

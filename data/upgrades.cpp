@@ -204,6 +204,11 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "WHERE itemID LIKE 'Table % Table Time' "
                          "AND NOT EXISTS (SELECT 1 FROM tblItem i "
                          "WHERE i.itemID = tblLineItem.itemID)")}},
+        // Upgrade: 8->9: an index only; no row of the file changes.
+        {9,
+         "Upgrade: 8->9: sold lines are indexed by code for the sales reports",
+         {QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
+                         "transactionID, quantity, linePrice)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }
