@@ -11,7 +11,7 @@ class Database;
 struct SaleToPost
 {
     qint32 purchaseID = 0;
-    QString till; // the workstation's assigned till, looked up when posting
+    QString till; // the till the sale posts into: the workstation's when the sale began
     double taxRate = 0.0; // percent, as the payment was taken
     Currency saleTotal;   // the total the payment was taken for, in whole cents
     Currency paidCash;
@@ -27,11 +27,13 @@ struct PostedSale
     enum class Outcome {
         Posted,
         TillMissing,
+        TillElsewhere, // the till is assigned to another workstation now (tillHolder)
         NoLines,      // the purchase has no rows on file
         TotalChanged  // its rows come to another total than the payment was taken for
     };
     Outcome outcome = Outcome::Posted;
     Currency totalOnFile; // TotalChanged: what the rows on file come to with their tax
+    QString refusal;      // TillElsewhere: the text naming that workstation
     qint64 transactionID = 0;
     // Descriptions of the tracked items this sale used up, for the "Out of Stock" boxes the
     // screen shows once the sale is stored.
@@ -45,7 +47,8 @@ struct PostedSale
 // item, one tblLineItem row per pending line, the signing out of the player or table whose
 // time was sold, and the removal of the purchase's pending tblOpenOrders rows. The total is
 // worked out again inside the transaction from the purchase's own rows and sale.taxRate;
-// the sale is posted only when it is the total the payment was taken for. Either all of it
-// is stored or none: a missing till, a purchase without rows and a total that changed give
+// the sale is posted only when it is the total the payment was taken for, and only into a
+// till no other workstation has assigned. Either all of it is stored or none: a missing till,
+// a till taken by another workstation, a purchase without rows and a total that changed give
 // their outcome, a database failure throws DbError, and in every case nothing has changed.
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);

@@ -503,7 +503,7 @@ void frmSettings::removeTill()
         return;
     TillChange problem;
     try {
-        problem = ::removeTill(m_services.db, stamp(), till, m_services.globals.assignedTill);
+        problem = ::removeTill(m_services.db, stamp(), till);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;

@@ -1,5 +1,6 @@
 #include "till/tilllist.h"
 
+#include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/keyfold.h"
@@ -141,6 +142,15 @@ TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QStri
         return quoted(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "
                                 "before changing its starting cash.");
+    if (const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
+        holder.inUse() && !(holder.kind == TillHolder::Kind::Assigned && holder.here))
+        return quoted(tillNumber)
+               + (holder.kind == TillHolder::Kind::OpenSale
+                      ? QStringLiteral(" has a sale in progress at workstation %1.\nPost or "
+                                       "quit that sale before changing the starting cash.")
+                      : QStringLiteral(" is assigned to workstation %1.\nSign it out there "
+                                       "before changing its starting cash."))
+                     .arg(holder.workstation);
     const Currency before = till[QStringLiteral("startingCash")].toCurrency();
     till.edit();
     till.setValue(QStringLiteral("startingCash"), QVariant::fromValue(*cash));
@@ -154,17 +164,27 @@ TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QStri
     return QString();
 }
 
-TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber,
-                      const QString& assignedTill)
+TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber)
 {
     Transaction transaction(db);
     RecordSet till = tillRow(db, tillNumber);
     if (till.eof())
         return quoted(tillNumber) + QStringLiteral(" is no longer on file.");
-    if (sameKey(till[QStringLiteral("empid")].toText(), assignedTill))
+    const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
+    if (holder.kind == TillHolder::Kind::Assigned && holder.here)
         return quoted(tillNumber)
                + QStringLiteral(" is assigned to this workstation.\nSign it out in Till "
                                 "Management before removing it.");
+    if (holder.kind == TillHolder::Kind::Assigned)
+        return quoted(tillNumber)
+               + QStringLiteral(" is assigned to workstation %1.\nSign it out there before "
+                                "removing it.")
+                     .arg(holder.workstation);
+    if (holder.kind == TillHolder::Kind::OpenSale)
+        return quoted(tillNumber)
+               + QStringLiteral(" has a sale in progress at workstation %1.\nPost or quit "
+                                "that sale before removing the till.")
+                     .arg(holder.workstation);
     if (hasSales(db, till))
         return quoted(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "

@@ -70,7 +70,7 @@ DeskResult playRound(Database& db, int round, const QString& desk, int players,
     step([&] {
         // One cola, paid in cash with a five, into the desk's own till.
         const qint32 purchase = 100000 + round * 10 + (desk == u"A" ? 1 : 2);
-        addItemLine(db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2));
+        addItemLine(db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2), desk);
         SaleToPost sale;
         sale.purchaseID = purchase;
         sale.till = desk;
