@@ -1,5 +1,8 @@
 #include "till/tilllist.h"
 
+#include <QHash>
+#include <QSqlQuery>
+
 #include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/database.h"
@@ -76,9 +79,16 @@ QList<TillEntry> listTills(Database& db)
     QList<TillEntry> tills;
     RecordSet rows = RecordSet::onQuery(db, QStringLiteral("tblTill"), Criteria(),
                                         {QStringLiteral("empid")});
+    QHash<QString, QString> assignedTo; // folded till number -> workstation
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT till, workstation FROM tblWorkstation"));
+        while (q.next())
+            assignedTo.insert(foldedKey(q.value(0).toString()), q.value(1).toString());
+    }
     for (; !rows.eof(); rows.moveNext()) {
-        tills.append({rows[QStringLiteral("empid")].toText(),
-                      rows[QStringLiteral("startingCash")].toCurrency(), hasSales(db, rows)});
+        const QString till = rows[QStringLiteral("empid")].toText();
+        tills.append({till, rows[QStringLiteral("startingCash")].toCurrency(),
+                      hasSales(db, rows), assignedTo.value(foldedKey(till))});
     }
     return tills;
 }

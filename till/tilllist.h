@@ -16,6 +16,7 @@ struct TillEntry
     // Money taken since its last count-down: running totals not yet counted, or a sale
     // posted to it after its last count.
     bool hasSales = false;
+    QString workstation; // the workstation it is assigned to; empty when none
     bool operator==(const TillEntry&) const = default;
 };
 
@@ -23,7 +24,8 @@ struct TillEntry
 // Throws DbError.
 bool tillOnFile(Database& db, const QString& tillNumber);
 
-// Every till, in till-number order (letter case ignored). Throws DbError.
+// Every till, in till-number order (letter case ignored), with the workstation each is
+// assigned to. Throws DbError.
 QList<TillEntry> listTills(Database& db);
 
 // What is wrong with a till number typed for a new till, or empty text when it can be
