@@ -8,6 +8,12 @@ class Database;
 // (functions SQLite and PostgreSQL spell differently). Each keeps the same bound values in
 // the same order on both engines.
 
+// What a SELECT ends with to hold the rows it reads until the transaction ends (of the
+// table named by alias, where it reads a join): on the shared server " FOR UPDATE", so
+// another desk's action on the same rows waits for this one and then reads what it left;
+// nothing on the file, whose writers BEGIN IMMEDIATE and so never overlap.
+QString forUpdate(const Database& db, const QString& alias = QString());
+
 // The accrual for many groups at once. Values: now (the start of a restarted interval), then
 // a JSON array of [tableNo, timeActive or null, the interval's price in ten-thousandths,
 // restart 0/1, playerNo or 0 for all, ..., [10] what the running interval has billed after

@@ -624,6 +624,7 @@ void frmPurchase::confirmed()
     sale.tableTimeIncluded = m_tableTimeIncluded;
     sale.saleTable = m_handOff.tableNo;
     sale.salePlayer = m_handOff.playerNo;
+    sale.salePlayers = m_handOff.players;
 
     PostedSale posted;
     try {
@@ -648,6 +649,11 @@ void frmPurchase::confirmed()
                                 posted.refusal
                                     + QStringLiteral("\nThis sale cannot be posted into it."),
                                 QStringLiteral("Till Error"));
+        return;
+    }
+    if (posted.outcome == PostedSale::Outcome::TimeGone) {
+        m_services.dialogs.warn(this, timeGoneText(sale), QStringLiteral("Transaction Error"));
+        notConfirmed();
         return;
     }
     if (posted.outcome == PostedSale::Outcome::NoLines

@@ -184,7 +184,8 @@ TEST_F(WorkstationTill, ASalePostsIntoItsOwnTillUnlessAnotherDeskHasTakenIt)
     sale.saleTotal = money(2);
     sale.paidCash = money(2);
     // The bar takes the till behind the sale's back (a line written before the marks existed).
-    db().write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '1')"));
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '1')"));
     const QString before = dumpAllTables(db());
     const PostedSale refused = postSale(db(), ManualClock(kNow), sale);
     EXPECT_EQ(refused.outcome, PostedSale::Outcome::TillElsewhere);

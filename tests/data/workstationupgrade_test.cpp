@@ -31,7 +31,8 @@ const QStringList kPreviousRows = {
     QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
                    "VALUES ('C1', 'Cola', 12500)"),
     QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
-                   "\"table\", player) VALUES (77, 'C1', 1, 12500, 0, 0), (0, 'C1', 2, 25000, 1, 1)"),
+                   "\"table\", player) VALUES (77, 'C1', 1, 12500, 0, 0), "
+                   "(0, 'C1', 2, 25000, 1, 1)"),
     QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
                    "VALUES ('2026-12-24 18:00:00', '1', 12500)"),
     QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice, isTable) "

@@ -314,7 +314,8 @@ TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
 {
     fixtureTill(db(), QStringLiteral("F6"));
     fixtureTill(db(), QStringLiteral("G7"));
-    db().write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'F6')"));
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'F6')"));
     db().write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, till, workstation) "
                               "VALUES (5, 'COLA', 'G7', 'BAR')"));
     db().write(QStringLiteral("INSERT INTO tblTill (empid, startingCash, currentCash) "

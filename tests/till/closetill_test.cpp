@@ -134,13 +134,16 @@ TEST_F(CloseTill, ATillInUseOrChangedTotalsStoreNothing)
         TillClosing::Outcome outcome;
         const char* message;
     } cases[] = {
-        {"AssignedHere", "INSERT INTO tblWorkstation (workstation, till) VALUES ('COUNTER', 'A1')", 250,
+        {"AssignedHere", "INSERT INTO tblWorkstation (workstation, till) VALUES ('COUNTER', 'A1')",
+         250,
          TillClosing::Outcome::InUse,
          "Till \"a1\" is in use.\nYou must sign this till out before it may be counted."},
-        {"AssignedHereInAnotherCase", "INSERT INTO tblWorkstation (workstation, till) VALUES ('counter', 'a1')", 250,
+        {"AssignedHereInAnotherCase",
+         "INSERT INTO tblWorkstation (workstation, till) VALUES ('counter', 'a1')", 250,
          TillClosing::Outcome::InUse,
          "Till \"a1\" is in use.\nYou must sign this till out before it may be counted."},
-        {"AssignedAtAnotherDesk", "INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'A1')", 250,
+        {"AssignedAtAnotherDesk",
+         "INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'A1')", 250,
          TillClosing::Outcome::InUse,
          "Till \"a1\" is in use at workstation BAR.\nIt must be signed out there before it may "
          "be counted."},
