@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kPrevious = 8;
+constexpr int kPrevious = 9;
 
-// A row in every table of a version-8 file (the opening hours come with it); till 1 assigned.
+// A row in every table of a version-9 file (the opening hours come with it); till 1 assigned.
 const QStringList kPreviousRows = {
     QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
     QStringLiteral("INSERT INTO tblTill (empid, startingCash) VALUES ('1', 1000000)"),
