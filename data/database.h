@@ -13,6 +13,7 @@
 
 #include "data/dberror.h"
 #include "data/fileplace.h"
+#include "data/workstationname.h"
 
 class QLockFile;
 struct ServerConfig;
@@ -104,6 +105,12 @@ public:
 
     bool inTransaction() const { return m_depth > 0; }
 
+    // The workstation this connection acts for (data/workstationname.h unless set): the
+    // desk whose till the audit trail records, and whose till and sales core/workstationtill.h
+    // keeps apart from the other desks'.
+    const QString& workstation() const { return m_workstation; }
+    void setWorkstation(const QString& name) { m_workstation = name; }
+
     // True while a background check (Check::InBackground) has not ended: a write now waits.
     bool checkPending() const;
     // The "is damaged" message once a background check has failed; empty while it runs, when
@@ -165,6 +172,7 @@ private:
 
     QString m_path;
     QString m_connection;
+    QString m_workstation = thisWorkstationName();
     Engine m_engine = Engine::File;
     bool m_lost = false;      // the server's connection broke; reopen before the next action
     bool m_listening = false; // listenToOthers subscribed; again after a reconnect

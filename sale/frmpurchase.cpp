@@ -124,7 +124,8 @@ bool frmPurchase::load()
     try {
         m_purchaseID = drawPurchaseID(m_services.db, m_services.clock,
                                       purchaseIDsOfOtherScreens(this));
-        tillFound = ::tillOnFile(m_services.db, m_services.globals.assignedTill);
+        m_till = m_services.globals.assignedTill;
+        tillFound = ::tillOnFile(m_services.db, m_till);
     } catch (const DbError& e) {
         m_tillMissing = true; // nothing of this sale is stored: nothing to clean up
         showDatabaseError(e.text());
@@ -165,8 +166,9 @@ void frmPurchase::place()
 void frmPurchase::bringInTableTime()
 {
     try {
-        const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_handOff.tableNo,
-                                                m_handOff.playerNo, m_handOff.tableCost,
+        const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_till,
+                                                m_handOff.tableNo, m_handOff.playerNo,
+                                                m_handOff.tableCost,
                                                 m_handOff.minimumCharge > Currency());
         m_txtDescription->setText(in.description);
         m_lblQuantityTotal->setText(moneyText(m_handOff.tableCost));
@@ -431,7 +433,8 @@ void frmPurchase::quantityEntered()
     if (!price)
         return;
     try {
-        addItemLine(m_services.db, m_purchaseID, m_itemID, static_cast<double>(quantity), *price);
+        addItemLine(m_services.db, m_purchaseID, m_itemID, static_cast<double>(quantity), *price,
+                    m_till);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -611,7 +614,7 @@ void frmPurchase::confirmed()
 {
     SaleToPost sale;
     sale.purchaseID = m_purchaseID;
-    sale.till = m_services.globals.assignedTill;
+    sale.till = m_till;
     // The rate the shown total was worked out with, should the settings change meanwhile.
     sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
@@ -643,6 +646,14 @@ void frmPurchase::confirmed()
     }
     if (posted.outcome == PostedSale::Outcome::TillMissing) {
         showTillError();
+        return;
+    }
+    if (posted.outcome == PostedSale::Outcome::TillElsewhere) {
+        // Nothing was stored; the sale stays on the screen, to be quit.
+        m_services.dialogs.warn(this,
+                                posted.refusal
+                                    + QStringLiteral("\nThis sale cannot be posted into it."),
+                                QStringLiteral("Till Error"));
         return;
     }
     if (posted.outcome == PostedSale::Outcome::TimeGone) {
@@ -840,7 +851,7 @@ void frmPurchase::showTillError()
 {
     m_services.dialogs.warn(this,
                             QStringLiteral("A till must be set up for ")
-                                + m_services.globals.assignedTill
+                                + m_till
                                 + QStringLiteral(" before any\ntransactions can be processed."),
                             QStringLiteral("Till Error"));
 }

@@ -106,6 +106,9 @@ private:
     QWidget* m_owner;
 
     qint32 m_purchaseID = 0;
+    // The till this sale posts into: the workstation's when the sale began. Its lines carry
+    // it, so no desk counts or removes the till while the sale is open.
+    QString m_till;
     Currency m_subTotal;
     Payment m_payment;
     bool m_tableTimeIncluded = false;

@@ -27,8 +27,8 @@ bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player
                                {static_cast<qlonglong>(orderTotal.units()), table, player});
     if (found == 0)
         return false;
-    db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = ?, player = ? "
-                            "WHERE lineItemID = ?"),
+    db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = ?, player = ?, till = '', "
+                            "workstation = '' WHERE lineItemID = ?"),
              {table, player, purchaseID});
     t.commit();
     return true;

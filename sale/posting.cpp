@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/workstationtill.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/enginesql.h"
@@ -200,6 +201,12 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
     Transaction t(db);
     if (!tillOnFile(db, sale.till)) {
         result.outcome = PostedSale::Outcome::TillMissing;
+        return result;
+    }
+    if (const TillHolder holder = tillHolder(db, sale.till);
+        holder.kind == TillHolder::Kind::Assigned && !holder.here) {
+        result.outcome = PostedSale::Outcome::TillElsewhere;
+        result.refusal = heldElsewhereMessage(sale.till, holder);
         return result;
     }
     if (sale.tableTimeIncluded) {

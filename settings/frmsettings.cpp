@@ -230,7 +230,8 @@ QWidget* frmSettings::buildTills()
     m_lstTills->setObjectName(QStringLiteral("lstTills"));
     m_lstTills->setRootIsDecorated(false);
     m_lstTills->setHeaderLabels({QStringLiteral("Till"), QStringLiteral("Starting Cash"),
-                                 QStringLiteral("Sales Since Count")});
+                                 QStringLiteral("Sales Since Count"),
+                                 QStringLiteral("Assigned To")});
     m_lstTills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_lstTills, &QTreeWidget::currentItemChanged, this, &frmSettings::tillSelected);
     column->addWidget(m_lstTills, 1);
@@ -421,6 +422,7 @@ void frmSettings::fillTills(const QString& select)
         item->setText(1, moneyText(till.startingCash));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(2, till.hasSales ? QStringLiteral("Yes") : QStringLiteral("No"));
+        item->setText(3, till.workstation);
         if (sameKey(till.tillNumber, select))
             m_lstTills->setCurrentItem(item);
     }
@@ -503,7 +505,7 @@ void frmSettings::removeTill()
         return;
     TillChange problem;
     try {
-        problem = ::removeTill(m_services.db, stamp(), till, m_services.globals.assignedTill);
+        problem = ::removeTill(m_services.db, stamp(), till);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;

@@ -14,8 +14,7 @@ namespace {
 
 QString storedTill(Database& db)
 {
-    return RecordSet::onTable(db, QStringLiteral("tblSettings"))[QStringLiteral("currentTill")]
-        .toText();
+    return storedWorkstationTill(db);
 }
 
 void onFile(TestServices& t)
@@ -84,14 +83,17 @@ TEST(TillPrompt, ReportsAFileThatCannotBeReadOrWritten)
     ASSERT_EQ(t.dialogs.countOf(MessageKind::Critical), 1);
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
 
+    // A till that could not be stored is not this workstation's: the prompt asks again.
     TestServices w;
     fixtureTill(w.database.db(), QStringLiteral("1"));
+    w.dialogs.answerInput(QStringLiteral("1"));
     w.dialogs.answerInput(QStringLiteral("1"));
     w.database.db().failNthWrite(1);
     EXPECT_NO_THROW(ended = runTillPrompt(w.services, nullptr));
     EXPECT_TRUE(ended);
     EXPECT_EQ(w.globals.assignedTill, QStringLiteral("1"));
-    EXPECT_EQ(w.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+    EXPECT_EQ(storedWorkstationTill(w.database.db()), QStringLiteral("1"));
+    EXPECT_EQ(w.dialogs.countOf(MessageKind::Critical), 1);
 }
 
 TEST(Settings, TaxAndBusinessHeader)

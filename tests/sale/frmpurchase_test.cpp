@@ -465,7 +465,7 @@ TEST_F(SaleScreen, TheShownTotalIsWhatIsDueAndADayOfSalesCountsDownExactly)
     count.cashCounted = drawer;
     count.checksCounted = checks;
     count.creditCounted = slips;
-    closeTill(db(), t.clock, count, QString());
+    closeTill(db(), t.clock, count);
     QSqlQuery variance = db().read(QStringLiteral("SELECT variance FROM tblClosedTill"));
     ASSERT_TRUE(variance.next());
     EXPECT_EQ(variance.value(0).toLongLong(), 0);

@@ -278,7 +278,8 @@ SaleToPost saleOfTime(Database& db, const Clock& clock, qint32 purchase, qint16 
 {
     const HandOff h = player == 0 ? wholeTableHandOff(db, clock.now(), 3)
                                   : *playerHandOff(db, clock.now(), 3, player);
-    const BroughtIn in = bringInTableTime(db, purchase, 3, player, h.tableCost);
+    const BroughtIn in =
+        bringInTableTime(db, purchase, QStringLiteral("7"), 3, player, h.tableCost);
     SaleToPost s;
     s.purchaseID = purchase;
     s.till = QStringLiteral("7");

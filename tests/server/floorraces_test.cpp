@@ -68,7 +68,7 @@ SaleToPost saleOfTime(Database& db, const QString& till, qint32 purchase, qint16
 {
     const HandOff h = player == 0 ? wholeTableHandOff(db, kRace, 3)
                                   : *playerHandOff(db, kRace, 3, player);
-    const BroughtIn in = bringInTableTime(db, purchase, 3, player, h.tableCost);
+    const BroughtIn in = bringInTableTime(db, purchase, till, 3, player, h.tableCost);
     SaleToPost s;
     s.purchaseID = purchase;
     s.till = till;
@@ -87,6 +87,7 @@ QString outcomeText(PostedSale::Outcome o)
     case PostedSale::Outcome::Posted: return QStringLiteral("posted");
     case PostedSale::Outcome::TimeGone: return QStringLiteral("time gone");
     case PostedSale::Outcome::TillMissing: return QStringLiteral("till missing");
+    case PostedSale::Outcome::TillElsewhere: return QStringLiteral("till elsewhere");
     case PostedSale::Outcome::NoLines: return QStringLiteral("no lines");
     case PostedSale::Outcome::TotalChanged: return QStringLiteral("total changed");
     }

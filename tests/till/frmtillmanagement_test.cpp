@@ -33,12 +33,7 @@ protected:
         t.globals.assignedTill = till;
         fixtureSettings(db(), till);
     }
-    QString storedTill()
-    {
-        return RecordSet::onTable(db(), QStringLiteral("tblSettings"))[QStringLiteral(
-                                                                           "currentTill")]
-            .toText();
-    }
+    QString storedTill() { return storedWorkstationTill(db()); }
     QString label(const char* name)
     {
         return screen.findChild<QLabel*>(QString::fromLatin1(name))->text();
