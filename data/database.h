@@ -132,6 +132,9 @@ public:
     // reaches the file. 0 turns it off. writesSoFar() counts writes since the last arming.
     void failNthWrite(int n);
     int writesSoFar() const { return m_writes; }
+    // Test switch: the next outermost commit throws CommitUnknownError, as a connection lost
+    // during it would, after storing the transaction (true) or without (false).
+    void loseConnectionAtCommit(bool afterStoring) { m_loseAtCommit = afterStoring; }
 
     // Ends the session cleanly: checkpoints the log so tavoro.mdb alone holds everything.
     void close();
@@ -182,5 +185,6 @@ private:
     QHash<QString, QSqlQuery*> m_statements;
     int m_depth = 0;
     int m_failAt = 0;
+    std::optional<bool> m_loseAtCommit;
     int m_writes = 0;
 };

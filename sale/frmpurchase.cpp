@@ -626,10 +626,15 @@ void frmPurchase::confirmed()
     sale.salePlayer = m_handOff.playerNo;
     sale.salePlayers = m_handOff.players;
 
+    if (m_postingUnanswered && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
+        return;
     PostedSale posted;
     try {
         posted = postSale(m_services.db, m_services.clock, sale);
     } catch (const DbError& e) {
+        if (dynamic_cast<const CommitUnknownError*>(&e)
+            && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
+            return;
         // Nothing of the sale was stored; it stays on the screen to post again or quit.
         m_services.dialogs.warn(this,
                                 QStringLiteral("The sale could not be posted; nothing of it was "
@@ -684,6 +689,40 @@ void frmPurchase::confirmed()
     if (m_services.globals.printReceipt)
         printSaleReceipt(posted.transactionID);
     close();
+}
+
+frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPost& sale)
+{
+    bool stored = false;
+    try {
+        stored = saleWasStored(m_services.db, m_purchaseID);
+    } catch (const DbError& e) {
+        m_postingUnanswered = true;
+        m_services.dialogs.warn(this,
+                                QStringLiteral("It is not known whether the sale was stored: the "
+                                               "connection to the database was lost as it was "
+                                               "being stored, and the database cannot be reached "
+                                               "now.\nAnswer Y again once it is back: a sale "
+                                               "already stored is then found, not stored "
+                                               "twice.\n\n")
+                                    + e.text(),
+                                QStringLiteral("Database Error"));
+        return EarlierPosting::Unknown;
+    }
+    m_postingUnanswered = false;
+    if (!stored)
+        return EarlierPosting::NotStored;
+    m_services.dialogs.inform(this,
+                              QStringLiteral("The connection to the database was lost just as "
+                                             "the sale was stored, but the sale is on file.\n"
+                                             "Its receipt can be printed from the Sales "
+                                             "Journal."),
+                              QStringLiteral("Sale Stored"));
+    m_saleConfirmed = true;
+    if (sale.tableTimeIncluded)
+        announceTablesChanged(m_services, {sale.saleTable}, Repricing::AfterSale);
+    close();
+    return EarlierPosting::Stored;
 }
 
 void frmPurchase::printSaleReceipt(qint64 transactionID)

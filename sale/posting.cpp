@@ -175,6 +175,14 @@ void removeSteps(Database& db, qint16 table, int player)
 
 } // namespace
 
+bool saleWasStored(Database& db, qint32 purchaseID)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblOpenOrders WHERE lineItemID = ? "
+                                         "LIMIT 1"),
+                          {purchaseID});
+    return !q.next();
+}
+
 QString timeGoneText(const SaleToPost& sale)
 {
     const QString whose = sale.salePlayer != 0 ? QStringLiteral("Table %1 Player %2")

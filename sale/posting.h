@@ -61,5 +61,11 @@ struct PostedSale
 // stock waits for this one and then finds what it left.
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);
 
+// After a posting whose commit went unanswered (CommitUnknownError): whether the sale is on
+// file. The posting removes the purchase's pending rows in its own transaction and nothing
+// else removes them while the sale is open, so they are gone exactly when it was stored; a
+// second posting of a stored sale finds no lines and stores nothing. Throws DbError.
+bool saleWasStored(Database& db, qint32 purchaseID);
+
 // The box for a sale refused as TimeGone.
 QString timeGoneText(const SaleToPost& sale);

@@ -693,6 +693,42 @@ TEST_F(SaleScreen, FailedPostingStoresNothingAndKeepsTheSaleToRetry)
     EXPECT_TRUE(t.main.calls.contains(QStringLiteral("openDrawer")));
 }
 
+// The connection lost during the posting's commit, the sale stored or not: the screen looks
+// and either finishes the sale as posted or keeps it to post again, never storing it twice.
+TEST_F(SaleScreen, APostingWhoseCommitWentUnansweredIsLookedUp)
+{
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "not stored");
+        db().write(QStringLiteral("DELETE FROM tblTransaction"));
+        db().write(QStringLiteral("UPDATE tblTill SET currentCash = 0"));
+        open();
+        sell({{"CK", "2"}});
+        toPayment();
+        pay("Cash", "5");
+        db().loseConnectionAtCommit(stored);
+        key(Qt::Key_Y);
+        EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), stored ? 1 : 0);
+        if (stored) {
+            EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Sale Stored"));
+            EXPECT_TRUE(closed());
+        } else {
+            EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+            EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
+                QStringLiteral("The sale could not be posted; nothing of it was stored.")));
+            EXPECT_FALSE(closed());
+            key(Qt::Key_Y);
+            EXPECT_TRUE(closed());
+        }
+        EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 1);
+        EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(4));
+        EXPECT_EQ(pendingRows(), 0);
+        EXPECT_TRUE(t.main.calls.contains(QStringLiteral("openDrawer")));
+        delete screen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t.main.calls.clear();
+    }
+}
+
 TEST_F(SaleScreen, TillSignedOutWhileTheSaleWasOpenRefusesThePosting)
 {
     open();

@@ -390,6 +390,30 @@ const GoneCase kGoneCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PostingTimeGone, ::testing::ValuesIn(kGoneCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What tells, after a commit that went unanswered, whether the sale is on file: its pending
+// rows, which the posting removes. Posting it again then stores nothing.
+TEST_F(Posting, AStoredSaleIsKnownByItsPendingRowsAndIsNotStoredTwice)
+{
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(3));
+    fixtureOpenOrder(db(), kPurchase + 1, QStringLiteral("X"), 1, money(3));
+    EXPECT_FALSE(saleWasStored(db(), kPurchase));
+    db().loseConnectionAtCommit(true);
+    EXPECT_THROW(postSale(db(), clock, sale(3, 5)), CommitUnknownError);
+    EXPECT_TRUE(saleWasStored(db(), kPurchase));
+    EXPECT_FALSE(saleWasStored(db(), kPurchase + 1)) << "another sale's rows are its own";
+    const QString stored = dumpAllTables(db());
+    EXPECT_EQ(postSale(db(), clock, sale(3, 5)).outcome, PostedSale::Outcome::NoLines);
+    EXPECT_EQ(dumpAllTables(db()), stored);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("7")), money(3));
+
+    db().loseConnectionAtCommit(false);
+    SaleToPost other = sale(3, 3);
+    other.purchaseID = kPurchase + 1;
+    EXPECT_THROW(postSale(db(), clock, other), CommitUnknownError);
+    EXPECT_FALSE(saleWasStored(db(), kPurchase + 1));
+    EXPECT_EQ(dumpAllTables(db()), stored);
+}
+
 TEST_F(Posting, MissingTillRefusesAndStoresNothing)
 {
     fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(30));
