@@ -127,6 +127,28 @@ QString assignTill(Database& db, const QDateTime& at, const QString& till)
     return QString();
 }
 
+QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, const QString& till)
+{
+    Transaction transaction(db);
+    const TillHolder holder = tillHolder(db, till);
+    if (holder.kind != TillHolder::Kind::Assigned)
+        return QStringLiteral("Till %1 is not assigned to any workstation.").arg(till);
+    if (holder.here)
+        return QStringLiteral("Till %1 is assigned to this workstation.\nSign it out in Till "
+                              "Management.")
+            .arg(till);
+    // Only that assignment: the desk may have changed its till since the look.
+    if (db.write(QStringLiteral("DELETE FROM tblWorkstation WHERE workstation = ? AND till = ?"),
+                 {holder.workstation, till})
+        == 0)
+        return QStringLiteral("Till %1 is not assigned to any workstation.").arg(till);
+    appendAudit(db, stamp, AuditAction::tillSignedOut,
+                QStringLiteral("Till %1 signed out of workstation %2 from workstation %3")
+                    .arg(till, holder.workstation, db.workstation()));
+    transaction.commit();
+    return QString();
+}
+
 void releaseLeftoverSales(Database& db)
 {
     // Read first: a start-up on a file that cannot be written (or is damaged) must not try.

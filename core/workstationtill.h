@@ -4,6 +4,7 @@
 #include <QString>
 
 class Database;
+struct AuditStamp;
 
 // Each workstation of a hall has a till of its own, kept with the workstation's name in
 // tblWorkstation; a till is assigned to one workstation at most. The workstation is the one
@@ -41,6 +42,13 @@ QString heldElsewhereMessage(const QString& till, const TillHolder& holder);
 // each leave their audit trail row in the same transaction; storing the till already there
 // leaves none. Throws DbError (nothing changed).
 QString assignTill(Database& db, const QDateTime& at, const QString& till);
+
+// Signs a till out of the other workstation that has it assigned, from this one: for a desk
+// renamed, replaced or out of order, whose till would otherwise stay with it. Refused (the
+// text returned, nothing stored) when no workstation has the till assigned or this one does
+// (Till Management signs that out). The audit trail's "Till Signed Out" row names both desks
+// and the employee stamped. Throws DbError (nothing changed).
+QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, const QString& till);
 
 // The pending rows this workstation's sales left when the program last stopped without
 // closing them: no sale of this workstation is in progress while it starts, so they hold

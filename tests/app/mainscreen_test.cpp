@@ -54,6 +54,33 @@ TEST(TillPrompt, RepeatsUntilATillOnFileAndStoresEveryPass)
     EXPECT_EQ(prompt.title, QStringLiteral("Assign Till"));
 }
 
+// At start-up, a till another desk holds is refused naming that desk, and the prompt asks
+// again; the file's till left by an older version is taken without asking.
+TEST(TillPrompt, RefusesATillAnotherDeskHoldsAndTakesTheFilesOwn)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    fixtureTill(db, QStringLiteral("2"));
+    db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '1')"));
+    t.dialogs.answerInput(QStringLiteral("1"));
+    t.dialogs.answerInput(QStringLiteral("2"));
+    EXPECT_TRUE(runTillPrompt(t.services, nullptr));
+    EXPECT_EQ(t.dialogs.messageTexts(),
+              (QStringList{QStringLiteral("Till 1 is assigned to workstation BAR.")}));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("2"));
+    EXPECT_EQ(storedTill(db), QStringLiteral("2"));
+
+    TestServices older;
+    fixtureTill(older.database.db(), QStringLiteral("3"));
+    older.database.db().write(QStringLiteral("UPDATE tblSettings SET currentTill = '3'"));
+    loadSettings(older.database.db(), older.globals);
+    EXPECT_TRUE(runTillPrompt(older.services, nullptr));
+    EXPECT_EQ(older.dialogs.count(), 0);
+    EXPECT_EQ(older.globals.assignedTill, QStringLiteral("3"));
+}
+
 TEST(TillPrompt, OffersAWayOutAndAsksNothingWhenATillIsAssigned)
 {
     TestServices t;

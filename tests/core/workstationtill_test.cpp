@@ -199,3 +199,26 @@ TEST_F(WorkstationTill, ASalePostsIntoItsOwnTillUnlessAnotherDeskHasTakenIt)
     EXPECT_EQ(q.value(0).toLongLong(), money(2).units());
     EXPECT_EQ(pendingMarks(), QString());
 }
+
+// A till left with a desk that is gone is signed out of it from another desk, with the trail
+// naming both; this desk's own till and a free one have nothing to sign out there.
+TEST_F(WorkstationTill, ATillLeftWithAnotherDeskIsSignedOutOfItFromHere)
+{
+    ASSERT_EQ(atBar([&] { return assignTill(db(), kNow, QStringLiteral("2")); }), QString());
+    ASSERT_EQ(assignTill(db(), kNow, QStringLiteral("1")), QString());
+    const AuditStamp boss{kNow, QStringLiteral("E1")};
+    const QString before = dumpAllTables(db());
+    EXPECT_EQ(signTillOutOfOtherWorkstation(db(), boss, QStringLiteral("1")),
+              QStringLiteral("Till 1 is assigned to this workstation.\nSign it out in Till "
+                             "Management."));
+    EXPECT_EQ(signTillOutOfOtherWorkstation(db(), boss, QStringLiteral("A1")),
+              QStringLiteral("Till A1 is not assigned to any workstation."));
+    EXPECT_EQ(dumpAllTables(db()), before);
+
+    EXPECT_EQ(signTillOutOfOtherWorkstation(db(), boss, QStringLiteral("2")), QString());
+    EXPECT_EQ(assignments(), QStringLiteral("COUNTER=1"));
+    EXPECT_EQ(auditDetails().last(),
+              QStringLiteral("Till Signed Out|1|Till 2 signed out of workstation BAR from "
+                             "workstation COUNTER"));
+    EXPECT_EQ(assignTill(db(), kNow, QStringLiteral("2")), QString());
+}

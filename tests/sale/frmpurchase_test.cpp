@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/workstationtill.h"
 #include "core/handoff.h"
 #include "app/frmtimekeeping.h"
 #include "sale/bag.h"
@@ -737,6 +738,49 @@ TEST_F(SaleScreen, TillSignedOutWhileTheSaleWasOpenRefusesThePosting)
     db().write(QStringLiteral("DELETE FROM tblTill"));
     const QString before = dumpAllTables(db());
     key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_FALSE(closed());
+}
+
+// The sale posts into the till it began on, though this desk signs that till out meanwhile
+// and takes another; while it is open, no other desk may take its till.
+TEST_F(SaleScreen, ASalePostsIntoTheTillItBeganOnWhichNoOtherDeskMayTake)
+{
+    db().setWorkstation(QStringLiteral("COUNTER"));
+    fixtureTill(db(), QStringLiteral("2"));
+    fixtureSettings(db(), QStringLiteral("1"));
+    open();
+    sell({{"CK", "1"}});
+    ASSERT_EQ(assignTill(db(), t.clock.now(), QStringLiteral("2")), QString());
+    t.globals.assignedTill = QStringLiteral("2");
+    db().setWorkstation(QStringLiteral("BAR"));
+    EXPECT_EQ(assignTill(db(), t.clock.now(), QStringLiteral("1")),
+              QStringLiteral("Till 1 has a sale in progress at workstation COUNTER."));
+    db().setWorkstation(QStringLiteral("COUNTER"));
+    toPayment();
+    pay("Cash", "2");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(2));
+    EXPECT_EQ(tillCash(db(), QStringLiteral("2")), money(0));
+}
+
+// Another desk took the sale's till before it was posted (a till it held no line on yet):
+// the posting is refused naming that desk, nothing is stored and the sale stays to be quit.
+TEST_F(SaleScreen, ATillAnotherDeskTookRefusesThePostingNamingThatDesk)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "2");
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '1')"));
+    const QString before = dumpAllTables(db());
+    key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("Till 1 is assigned to workstation BAR.\nThis sale cannot be posted "
+                             "into it."));
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
     EXPECT_EQ(dumpAllTables(db()), before);
     EXPECT_FALSE(closed());

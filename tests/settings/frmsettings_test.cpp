@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -385,6 +386,56 @@ TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
     t.dialogs.answerMessage(DialogButton::No);
     find<QPushButton>("cmdRemoveTill")->click();
     EXPECT_EQ(tillRows().size(), 6);
+}
+
+// A till left with a desk that is gone is signed out of it here, after a question;
+// this desk's own till is signed out in Till Management instead, and a free till has nothing
+// to sign out.
+TEST_F(SettingsScreen, ATillLeftWithAnotherDeskIsSignedOutOfItHere)
+{
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('OLDPC', 'B2')"));
+    open();
+    ASSERT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No OLDPC"}));
+
+    select(QStringLiteral("B2"));
+    t.dialogs.answerMessage(DialogButton::No);
+    find<QPushButton>("cmdSignOutTill")->click();
+    EXPECT_EQ(t.dialogs.messageTexts(),
+              (QStringList{"Sign till \"B2\" out of workstation OLDPC?\nDo this only when that "
+                           "workstation no longer uses the till."}));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Sign Out Till"));
+    EXPECT_EQ(tillRows().last(), QStringLiteral("B2 $50.00 No OLDPC"));
+
+    t.dialogs.clear();
+    t.dialogs.answerMessage(DialogButton::Yes);
+    find<QPushButton>("cmdSignOutTill")->click();
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No"}));
+    QSqlQuery audit = db().read(QStringLiteral("SELECT action, till, detail FROM tblAudit"));
+    ASSERT_TRUE(audit.next());
+    EXPECT_EQ(audit.value(0).toString(), QStringLiteral("Till Signed Out"));
+    EXPECT_EQ(audit.value(1).toString(), QStringLiteral("A1"));
+    EXPECT_EQ(audit.value(2).toString(),
+              QStringLiteral("Till B2 signed out of workstation OLDPC from workstation COUNTER"));
+
+    const struct
+    {
+        const char* till;
+        const char* message;
+    } refused[] = {
+        {"A1", "Till A1 is assigned to this workstation.\nSign it out in Till Management."},
+        {"B2", "Till B2 is not assigned to any workstation."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.till);
+        t.dialogs.clear();
+        select(QString::fromLatin1(c.till));
+        const QString before = dumpAllTables(db());
+        find<QPushButton>("cmdSignOutTill")->click();
+        EXPECT_EQ(t.dialogs.messageTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+        EXPECT_EQ(dumpAllTables(db()), before);
+    }
 }
 
 // Through the menu and the login, as the owner opens it; the floor takes the new colour

@@ -156,6 +156,13 @@ TEST_F(CountDown, OpensWaitingForATillNumber)
 
 TEST_F(CountDown, RefusesQuotesUnknownTillsAndTheTillInUse)
 {
+    // Till "B2" is the bar's, "C3" has a sale in progress there.
+    fixtureTill(db(), QStringLiteral("B2"));
+    fixtureTill(db(), QStringLiteral("C3"));
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'B2')"));
+    fixtureOpenOrder(db(), 5, QStringLiteral("Cola"), 1, money(2));
+    db().write(QStringLiteral("UPDATE tblOpenOrders SET till = 'C3', workstation = 'BAR'"));
     open();
     const struct
     {
@@ -171,6 +178,10 @@ TEST_F(CountDown, RefusesQuotesUnknownTillsAndTheTillInUse)
          0, 2},
         {"a1", "Till \"a1\" is in use.\nYou must sign this till out before it may be counted.",
          0, 2},
+        {"b2", "Till \"b2\" is in use at workstation BAR.\nIt must be signed out there before "
+               "it may be counted.", 0, 2},
+        {"C3", "Till \"C3\" has a sale in progress at workstation BAR.\nThe sale must be "
+               "posted or quit before this till may be counted.", 0, 2},
     };
     for (const auto& c : cases) {
         t.dialogs.clear();
