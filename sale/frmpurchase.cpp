@@ -656,8 +656,13 @@ void frmPurchase::confirmed()
                                 QStringLiteral("Till Error"));
         return;
     }
-    if (posted.outcome == PostedSale::Outcome::TimeGone) {
-        m_services.dialogs.warn(this, timeGoneText(sale), QStringLiteral("Transaction Error"));
+    if (posted.outcome == PostedSale::Outcome::TimeGone
+        || posted.outcome == PostedSale::Outcome::TabChanged) {
+        m_services.dialogs.warn(this,
+                                posted.outcome == PostedSale::Outcome::TimeGone
+                                    ? timeGoneText(sale)
+                                    : tabChangedText(sale),
+                                QStringLiteral("Transaction Error"));
         notConfirmed();
         return;
     }

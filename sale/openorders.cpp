@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "data/transaction.h"
+#include "timekeeping/tablehold.h"
 
 bool isOpenOrderTableText(const QString& text)
 {
@@ -21,6 +22,8 @@ bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player
                     Currency orderTotal)
 {
     Transaction t(db);
+    // A sale of this player's time at another desk ends first, or finds this order left.
+    holdTables(db, {table});
     const int found = db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = "
                                               "openOrderCost + ? WHERE tableNo = ? "
                                               "AND playerNo = ?"),

@@ -34,7 +34,10 @@ struct PostedSale
         TotalChanged, // its rows come to another total than the payment was taken for
         // The table time sold is no longer on the floor: the player (or table) was sold,
         // moved or signed out at another desk, or others were signed in there since
-        TimeGone
+        TimeGone,
+        // Orders were left open for the player (the table) at another desk after the sale
+        // took his tab: signing him out would leave them unpaid
+        TabChanged
     };
     Outcome outcome = Outcome::Posted;
     Currency totalOnFile; // TotalChanged: what the rows on file come to with their tax
@@ -67,5 +70,6 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);
 // second posting of a stored sale finds no lines and stores nothing. Throws DbError.
 bool saleWasStored(Database& db, qint32 purchaseID);
 
-// The box for a sale refused as TimeGone.
+// The boxes for a sale refused as TimeGone and as TabChanged.
 QString timeGoneText(const SaleToPost& sale);
+QString tabChangedText(const SaleToPost& sale);

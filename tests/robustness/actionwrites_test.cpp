@@ -244,10 +244,14 @@ const ActionCase kCases[] = {
      [](Database& db) {
          hall(db);
          tableThreeInUse(db);
+         // His open order brought in with his time, as the sale screen does.
+         db.write(QStringLiteral("UPDATE tblOpenOrders SET lineItemID = ? WHERE \"table\" = 3 "
+                                 "AND player = 2"),
+                  {kPurchase});
          fixtureOpenOrder(db, kPurchase, QStringLiteral("Table 3 Player 2 Table Time"), 1,
                           money(4), 0, 0, true);
      },
-     [](Database& db, const Clock& c) { postSale(db, c, sale(money(4), true, 2)); }},
+     [](Database& db, const Clock& c) { postSale(db, c, sale(money(7.50), true, 2)); }},
     {"BringInTableTimeWithOpenOrders", 3,
      [](Database& db) { hall(db); tableThreeInUse(db); },
      [](Database& db, const Clock&) { bringInTableTime(db, kPurchase, kTill, 3, 0, money(8)); }},

@@ -8,6 +8,8 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "sale/bag.h"
+#include "sale/openorders.h"
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/tabletime.h"
@@ -300,6 +302,7 @@ struct GoneCase
     const char* name;
     qint16 secondPlayer; // what the second sale sells (0: the whole table)
     std::function<void(Database&, ManualClock&)> meanwhile; // after both hand-offs
+    PostedSale::Outcome outcome = PostedSale::Outcome::TimeGone;
 };
 
 void PrintTo(const GoneCase& c, std::ostream* os)
@@ -341,12 +344,13 @@ TEST_P(PostingTimeGone, TheSecondSaleIsRefusedAndStoresNothing)
         return rows + QString::number(tillCash(db(), QStringLiteral("7")).units());
     };
     const QString stored = state();
-    EXPECT_EQ(postSale(db(), clock, second).outcome, PostedSale::Outcome::TimeGone);
+    EXPECT_EQ(postSale(db(), clock, second).outcome, c.outcome);
     EXPECT_EQ(state(), stored);
-    EXPECT_TRUE(timeGoneText(second).startsWith(
-        c.secondPlayer == 0 ? QStringLiteral("The table time of Table 3 is no longer")
-                            : QStringLiteral("The table time of Table 3 Player 2 is no longer")))
-        << timeGoneText(second).toStdString();
+    const QString told = c.outcome == PostedSale::Outcome::TimeGone ? timeGoneText(second)
+                                                                     : tabChangedText(second);
+    EXPECT_TRUE(told.contains(c.secondPlayer == 0 ? QStringLiteral("Table 3 ")
+                                                  : QStringLiteral("Table 3 Player 2 ")))
+        << told.toStdString();
 }
 
 const GoneCase kGoneCases[] = {
@@ -384,6 +388,18 @@ const GoneCase kGoneCases[] = {
      [](Database& db, ManualClock& clock) {
          ASSERT_TRUE(addPlayer(db, clock, 3, QString(), QStringLiteral("Flo")).added);
      }},
+    {"AnOrderLeftOpenForThePlayerSold", 2,
+     [](Database& db, ManualClock&) {
+         addItemLine(db, 9, QStringLiteral("X"), 1, money(3), QStringLiteral("7"));
+         ASSERT_TRUE(leaveOrderOpen(db, 9, 3, 2, money(3)));
+     },
+     PostedSale::Outcome::TabChanged},
+    {"AnOrderLeftOpenAtTheTableSold", 0,
+     [](Database& db, ManualClock&) {
+         addItemLine(db, 9, QStringLiteral("X"), 1, money(3), QStringLiteral("7"));
+         ASSERT_TRUE(leaveOrderOpen(db, 9, 3, 1, money(3)));
+     },
+     PostedSale::Outcome::TabChanged},
     {"WholeTableMovedAway", 0,
      [](Database& db, ManualClock& clock) { ASSERT_TRUE(movePlayers(db, clock, 3, 0, 4).moved); }},
 };
