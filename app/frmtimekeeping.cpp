@@ -15,6 +15,7 @@
 #include "core/services.h"
 #include "core/tablechanges.h"
 #include "core/settings.h"
+#include "core/workstationtill.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
@@ -135,6 +136,9 @@ bool frmTimeKeeping::load()
     createOwnedScreens();
     m_floor->setInTabOrder(true);
     try {
+        // No sale of this workstation is open while it starts: lines left by one that was
+        // open when the program stopped hold their till no longer.
+        releaseLeftoverSales(m_services.db);
         m_floor->setBackColor(loadSettings(m_services.db, m_services.globals));
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
@@ -402,6 +406,11 @@ bool frmTimeKeeping::eventFilter(QObject* watched, QEvent* event)
 
 void frmTimeKeeping::onActivated()
 {
+    try {
+        followStoredTill(m_services.db, m_services.globals.assignedTill);
+    } catch (const DbError&) {
+        // Not reachable now: the desk goes on with the till it knows.
+    }
     if (!runTillPrompt(m_services, this))
         QTimer::singleShot(0, this, &frmTimeKeeping::close);
 }

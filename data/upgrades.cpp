@@ -93,6 +93,12 @@ const char* const kPostedStepV6 = R"(CREATE TABLE tblPostedStep (
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT)";
 
+// Version 10: the till assigned to each workstation.
+const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
+    workstation TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -209,6 +215,18 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 8->9: sold lines are indexed by code for the sales reports",
          {QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
                          "transactionID, quantity, linePrice)")}},
+        // Upgrade: 9->10: the till becomes a setting of each workstation. The file's one
+        // assigned till stays in tblSettings.currentTill until the first workstation that
+        // starts without a till takes it (core/workstationtill.h), so a hall of one desk
+        // goes on with the till it had. Lines already pending belong to no sale in progress.
+        {10,
+         "Upgrade: 9->10: each workstation has its own till; a sale in progress marks its till",
+         {QString::fromLatin1(kWorkstationV10),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN till TEXT NOT NULL DEFAULT '' "
+                         "COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN workstation TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("CREATE INDEX idxOpenOrdersTill ON tblOpenOrders (till)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }
