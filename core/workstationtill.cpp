@@ -55,6 +55,12 @@ QString workstationTill(Database& db)
     return tillOf(db, db.workstation());
 }
 
+void followStoredTill(Database& db, QString& assignedTill)
+{
+    if (db.engine() == Database::Engine::Server)
+        assignedTill = tillOf(db, db.workstation());
+}
+
 TillHolder tillHolder(Database& db, const QString& till)
 {
     TillHolder holder;
