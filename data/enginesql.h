@@ -5,8 +5,9 @@
 class Database;
 
 // Statements of the rules whose text must differ between the file and the shared server
-// (functions SQLite and PostgreSQL spell differently). Each keeps the same bound values in
-// the same order on both engines.
+// (functions SQLite and PostgreSQL spell differently, or a way of reading that only SQLite's
+// planner needs spelled out). Each keeps the same bound values in the same order on both
+// engines.
 
 // What a SELECT ends with to hold the rows it reads until the transaction ends (of the
 // table named by alias, where it reads a join): on the shared server " FOR UPDATE", so
@@ -53,3 +54,7 @@ enum class SoldLinesWalk {
 // period's stored bounds, from (in) and to (out). The server groups the period's lines itself,
 // whichever walk is asked for.
 QString soldPerCodeStatement(const Database& db, SoldLinesWalk walk);
+
+// The table-time lines of the sales of a period: rows of transactionID, itemID and
+// linePrice, in no particular order. Values: the period's stored bounds, from and to.
+QString tableTimeLinesStatement(const Database& db);
