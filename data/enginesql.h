@@ -6,25 +6,31 @@ class Database;
 
 // Statements of the rules whose text must differ between the file and the shared server
 // (functions SQLite and PostgreSQL spell differently). Each keeps the same bound values in
-// the same order on both engines.
+// the same order on both engines. The groups of each go in as one bound JSON array, read
+// once into a materialized table so each element is taken apart once, not once a row.
 
-// The accrual for many groups at once. Values: now (the start of a restarted interval), then
-// a JSON array of [tableNo, timeActive or null, the interval's price in ten-thousandths,
-// restart 0/1, playerNo or 0 for all, ..., [10] what the running interval has billed after
-// a cut (null: the price), [11] its new start after a cut (null: unchanged)]; every active
-// player of the table whose timeActive equals the group's is billed what the price exceeds
-// his intervalBilled (see timekeeping/pricing.cpp).
+// The minute's accrual of the running intervals that go on as they are. Value: a JSON
+// array of [tableNo, timeActive, the interval's price in ten-thousandths, playerNo or 0
+// for all]; every active player of the table whose timeActive equals the group's is billed
+// what the price exceeds his intervalBilled, which becomes the price (never less than it
+// was). See timekeeping/pricing.cpp.
 QString accrualStatement(const Database& db);
 
-// The same accrual in the players' open charge steps, run just before it. Values: now (the
-// step's end when [9] is null), then the same JSON array with [5] the step's seconds, [6]
-// the head-count, [7] the hourly share, [8] what the step's interval bills (the price, or
-// its first piece's when it is cut) and [9] the step's end: the step that began with the
-// player's running interval (his last step) grows by what his cost grows by.
-QString stepAccrualStatement(const Database& db);
+// The running intervals cut where a rate period starts or ends. Value: a JSON array of
+// [tableNo, timeActive, playerNo or 0, the whole interval's price, what the piece after the
+// last cut billed, that piece's start, the first piece's seconds, the head-count, the first
+// piece's hourly share, the first piece's price, the first piece's end]. The three
+// statements take the same array and run in this order:
+// the open step of each player (his last, begun at his timeActive) ends at the first cut,
+// holding what it began with plus the first piece;
+QString stepCloseStatement(const Database& db);
+// (the pieces after the cut go in through stepPiecesStatement;)
+// and each player is billed the price beyond his intervalBilled, his running interval
+// going on from the last piece's start having billed that piece.
+QString cutAccrualStatement(const Database& db);
 
 // The pieces after a cut, as new steps of each player of the group. Value: a JSON array of
 // [tableNo, timeActive, playerNo or 0, k (1, 2 .. the piece's place after the open step),
-// from, to, reason, periodName, headCount, share, seconds, amount]. Run between the two
-// statements above.
+// from, to, reason, periodName, headCount, share, seconds, amount]. Run after
+// stepCloseStatement, before cutAccrualStatement.
 QString stepPiecesStatement(const Database& db);

@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/typedtext.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -32,13 +33,51 @@ QList<ChargeStep> readSteps(QSqlQuery& q)
 
 } // namespace
 
-QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo)
+QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo, const QDateTime& upTo)
 {
     QSqlQuery q = db.read(QStringLiteral("SELECT ") + kColumns
                               + QStringLiteral(" FROM tblPlayerStep WHERE tableNo = ? AND "
                                                "playerNo = ? ORDER BY stepNo"),
                           {tableNo, playerNo});
-    return readSteps(q);
+    QList<ChargeStep> steps = readSteps(q);
+    q.finish();
+    // The open step (his last, begun at his running interval's start) is stored as it
+    // began: it runs on up to the accrual, and what it billed since is the player's.
+    QSqlQuery open = db.read(QStringLiteral("SELECT p.intervalBilled FROM tblPlayer p JOIN "
+                                            "tblPlayerStep s ON s.tableNo = p.tableNo AND "
+                                            "s.playerNo = p.playerNo AND s.fromTime IS "
+                                            "p.timeActive AND s.stepNo = (SELECT MAX(x.stepNo) "
+                                            "FROM tblPlayerStep x WHERE x.tableNo = p.tableNo "
+                                            "AND x.playerNo = p.playerNo) WHERE p.tableNo = ? "
+                                            "AND p.playerNo = ? AND p.active <> 0"),
+                             {tableNo, playerNo});
+    if (steps.isEmpty() || !open.next())
+        return steps;
+    ChargeStep& running = steps.last();
+    running.amount += Currency::fromUnits(open.value(0).toLongLong());
+    if (upTo.isValid() && running.from.isValid()) {
+        running.to = upTo;
+        running.seconds = elapsedSeconds(running.from, upTo);
+    }
+    return steps;
+}
+
+QList<ChargeStep> chargeHistoryAsSold(Database& db, int tableNo, int playerNo,
+                                      const QDateTime& at, Currency cost)
+{
+    QList<ChargeStep> steps = chargeHistory(db, tableNo, playerNo, at);
+    while (!steps.isEmpty() && steps.last().from.isValid() && steps.last().from > at)
+        steps.removeLast();
+    if (steps.isEmpty())
+        return steps;
+    ChargeStep ending = steps.takeLast();
+    if (ending.from.isValid() && (!ending.to.isValid() || ending.to > at)) {
+        ending.to = at;
+        ending.seconds = elapsedSeconds(ending.from, at);
+    }
+    ending.amount = cost - sumOfSteps(steps);
+    steps.append(ending);
+    return steps;
 }
 
 QList<ChargeStep> postedHistory(Database& db, qint64 transactionID, int playerNo)

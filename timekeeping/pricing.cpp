@@ -68,17 +68,18 @@ struct AccrualGroup
 {
     int tableNo = 0;
     QString timeActive; // null for a player whose interval has no start
-    Currency price;     // the whole interval from timeActive up to now
-    bool restart = false; // close the interval at now and start the next one there
     int playerNo = 0;   // 0: every active player of the table with this start
-    qint64 seconds = 0; // of the open step's part
+    Currency billed;    // the most any of its players' running interval billed so far
+    Currency price;     // the whole interval from timeActive up to now
+    // Cut where a rate period starts or ends: the open step ends at stepTo, taking the
+    // first piece (seconds, at headCount and share, for stepPrice); the running interval
+    // goes on from newStart having billed live.
+    qint64 seconds = 0;
     int headCount = 0;
-    Currency share;     // of the open step's part
-    // Cut where a rate period starts or ends: the open step ends at stepTo with stepPrice;
-    // the running interval goes on from newStart having billed live.
+    Currency share;
     Currency stepPrice;
     QString stepTo;
-    std::optional<Currency> live;
+    Currency live;
     QString newStart;
 };
 
@@ -124,43 +125,49 @@ QJsonValue jsonText(const QString& text)
     return text.isNull() ? QJsonValue() : QJsonValue(text);
 }
 
-// All accruals in two statements, the charge steps' first: the groups go in as one bound
-// JSON array, so the statement text never changes and is prepared once. Each player's cost
-// grows by what his interval bills beyond what it billed before (never less than nothing,
-// should the clock have gone back); a restarted interval begins at now with nothing billed.
-// Returns whether every player billed had his open step.
-bool storeAccruals(Database& db, const QList<AccrualGroup>& groups,
-                   const QList<PieceStep>& pieces, const QString& now)
+QString compactJson(const QJsonArray& a)
 {
-    QJsonArray rows;
-    for (const AccrualGroup& g : groups) {
-        rows.append(QJsonArray{g.tableNo, jsonText(g.timeActive),
-                               static_cast<qint64>(g.price.units()), g.restart ? 1 : 0,
-                               g.playerNo, g.seconds, g.headCount,
-                               static_cast<qint64>(g.share.units()),
-                               static_cast<qint64>(g.stepPrice.units()), jsonText(g.stepTo),
-                               g.live ? QJsonValue(static_cast<qint64>(g.live->units()))
-                                      : QJsonValue(),
-                               jsonText(g.newStart)});
-    }
-    const auto compact = [](const QJsonArray& a) {
-        return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-    };
-    const QString json = compact(rows);
-    const int steps = db.write(stepAccrualStatement(db), {now, json});
-    if (!pieces.isEmpty()) {
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+qint64 units(Currency c)
+{
+    return static_cast<qint64>(c.units());
+}
+
+// The minute's accrual in as few statements as the minute needs, each group going in
+// through one bound JSON array, so a statement's text never changes and is prepared once.
+// The intervals that go on as they are only bill their players (the charge steps are not
+// written: an open step is read as what it began with plus his intervalBilled); those cut
+// at a rate period's start or end also close their open steps and add the pieces after.
+void storeAccruals(Database& db, const QList<AccrualGroup>& plain, const QList<AccrualGroup>& cut,
+                   const QList<PieceStep>& pieces)
+{
+    if (!cut.isEmpty()) {
+        QJsonArray rows;
+        for (const AccrualGroup& g : cut)
+            rows.append(QJsonArray{g.tableNo, jsonText(g.timeActive), g.playerNo, units(g.price),
+                                   units(g.live), g.newStart, g.seconds, g.headCount,
+                                   units(g.share), units(g.stepPrice), g.stepTo});
         QJsonArray added;
-        for (const PieceStep& p : pieces) {
+        for (const PieceStep& p : pieces)
             added.append(QJsonArray{p.group->tableNo, jsonText(p.group->timeActive),
                                     p.group->playerNo, p.k, p.from, p.to, p.reason,
                                     p.periodName.isNull() ? QStringLiteral("") : p.periodName,
-                                    p.group->headCount, static_cast<qint64>(p.share.units()),
-                                    p.seconds, static_cast<qint64>(p.amount.units())});
-        }
-        db.write(stepPiecesStatement(db), {compact(added)});
+                                    p.group->headCount, units(p.share), p.seconds,
+                                    units(p.amount)});
+        const QString json = compactJson(rows);
+        db.write(stepCloseStatement(db), {json});
+        db.write(stepPiecesStatement(db), {compactJson(added)});
+        db.write(cutAccrualStatement(db), {json});
     }
-    const int players = db.write(accrualStatement(db), {now, json});
-    return steps == players;
+    if (!plain.isEmpty()) {
+        QJsonArray rows;
+        for (const AccrualGroup& g : plain)
+            rows.append(
+                QJsonArray{g.tableNo, jsonText(g.timeActive), units(g.price), g.playerNo});
+        db.write(accrualStatement(db), {compactJson(rows)});
+    }
 }
 
 // A rate period's rules and the players' standing as members, read once per accrual.
@@ -215,11 +222,6 @@ private:
     QHash<qint64, QString> m_known;
 };
 
-QString nowTextOf(const QDateTime& now)
-{
-    return storedDateTime(now);
-}
-
 // Why the piece after `before` began.
 QString cutReason(const RateBook& book, int before, int after)
 {
@@ -266,15 +268,17 @@ void insertStep(Database& db, int tableNo, int playerNo, const StepRow& step)
 
 // Gives each active player of the table who has no step for his running interval one that
 // holds whatever of his cost no step accounts for (a file from before the history was
-// kept, or a write that started an interval without its step).
-void repairOpenSteps(Database& db, std::optional<int> tableNo, const QString& now)
+// kept, or a write that started an interval without its step). It is stored, as an open
+// step is, as it began: what his running interval billed so far is read with it.
+void repairOpenSteps(Database& db, std::optional<int> tableNo)
 {
     QString sql = QStringLiteral(
-        "SELECT p.tableNo, p.playerNo, p.timeActive, p.playerTableCost - COALESCE((SELECT "
-        "SUM(s.amount) FROM tblPlayerStep s WHERE s.tableNo = p.tableNo AND s.playerNo = "
-        "p.playerNo), 0), t.playersActive FROM tblPlayer p JOIN tblPoolTable t ON t.tableNo = "
-        "p.tableNo WHERE p.active <> 0 AND NOT EXISTS (SELECT 1 FROM tblPlayerStep s WHERE "
-        "s.tableNo = p.tableNo AND s.playerNo = p.playerNo AND s.fromTime IS p.timeActive AND ")
+        "SELECT p.tableNo, p.playerNo, p.timeActive, p.playerTableCost - p.intervalBilled - "
+        "COALESCE((SELECT SUM(s.amount) FROM tblPlayerStep s WHERE s.tableNo = p.tableNo AND "
+        "s.playerNo = p.playerNo), 0), t.playersActive FROM tblPlayer p JOIN tblPoolTable t "
+        "ON t.tableNo = p.tableNo WHERE p.active <> 0 AND NOT EXISTS (SELECT 1 FROM "
+        "tblPlayerStep s WHERE s.tableNo = p.tableNo AND s.playerNo = p.playerNo AND "
+        "s.fromTime IS p.timeActive AND ")
         + kLastStepOfP + u')';
     QVariantList values;
     if (tableNo) {
@@ -286,7 +290,7 @@ void repairOpenSteps(Database& db, std::optional<int> tableNo, const QString& no
     while (q.next()) {
         StepRow step;
         step.from = q.value(2).toString();
-        step.to = now;
+        step.to = step.from;
         step.amount = Currency::fromUnits(q.value(3).toLongLong());
         step.headCount = q.value(4).toInt();
         missing.append({{q.value(0).toInt(), q.value(1).toInt()}, step});
@@ -296,11 +300,27 @@ void repairOpenSteps(Database& db, std::optional<int> tableNo, const QString& no
         insertStep(db, player.first, player.second, step);
 }
 
-// One group whose running interval crosses the start or end of a rate period, or must be
-// closed at now: each piece billed on its own, the step history cut at the same moments.
-// Player by player: this happens a few times an evening, not every minute.
+// The open step of the player (his last, begun at his running interval's start) ends at
+// `to` after seconds, holding what it began with plus `added`.
+void closeOpenStep(Database& db, int tableNo, int playerNo, const QString& since,
+                   const QString& to, qint64 seconds, Currency added)
+{
+    db.write(QStringLiteral("UPDATE tblPlayerStep SET amount = amount + ?, toTime = ?, "
+                            "seconds = ? WHERE tableNo = ? AND playerNo = ? AND fromTime IS ? "
+                            "AND stepNo = (SELECT MAX(stepNo) FROM tblPlayerStep x WHERE "
+                            "x.tableNo = tblPlayerStep.tableNo AND x.playerNo = "
+                            "tblPlayerStep.playerNo)"),
+             {static_cast<qlonglong>(added.units()), to, seconds, tableNo, playerNo,
+              since.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(since)});
+}
+
+// One group whose running interval must be closed at now (the clock went back, or the
+// zone's offset changed since it began) or billed more than it comes to now: each piece
+// billed on its own, the step history cut at the same moments. Player by player: this
+// happens a few times a year, not every minute.
 void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>& pieces,
-                  const RateBook& book, const HourlyRates& rates, const QDateTime& now)
+                  bool restartGroup, const RateBook& book, const HourlyRates& rates,
+                  const QDateTime& now)
 {
     const QString nowText = storedDateTime(now);
     QList<Currency> amounts;
@@ -312,6 +332,10 @@ void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>&
     }
     const auto textAt = [](qint64 moment) {
         return storedDateTime(QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime));
+    };
+    const auto shareOf = [&](const PricedPiece& piece) {
+        return intervalPrice(rateOfPiece(book, piece.period, rates, g.headCount), g.headCount,
+                             3600);
     };
 
     QString sql = QStringLiteral("SELECT playerNo, intervalBilled FROM tblPlayer WHERE "
@@ -331,42 +355,33 @@ void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>&
     for (const auto& [playerNo, billed] : players) {
         // The clock went back past what was billed: keep it, and start again at now.
         const bool back = total < billed;
-        const bool restart = g.restart || back;
-        const qsizetype closed = back ? 0 : (restart ? pieces.size() : pieces.size() - 1);
-        // The open step takes the first piece (what it billed so far is part of it).
-        if (!pieces.isEmpty() && !back) {
-            db.write(QStringLiteral("UPDATE tblPlayerStep SET amount = amount + ?, toTime = ?, "
-                                    "seconds = ?, headCount = ?, hourlyShare = ? "
-                                    "WHERE tableNo = ? AND playerNo = ? AND fromTime IS ? AND "
-                                    "stepNo = (SELECT MAX(stepNo) FROM tblPlayerStep x WHERE "
-                                    "x.tableNo = tblPlayerStep.tableNo AND x.playerNo = "
-                                    "tblPlayerStep.playerNo)"),
-                     {static_cast<qlonglong>((amounts.first() - billed).units()),
-                      textAt(pieces.first().to), pieces.first().to - pieces.first().from,
-                      g.headCount,
-                      static_cast<qlonglong>(
-                          intervalPrice(rateOfPiece(book, pieces.first().period, rates,
-                                                    g.headCount),
-                                        g.headCount, 3600)
-                              .units()),
-                      g.tableNo, playerNo, values.at(1)});
-        } else {
-            db.write(QStringLiteral("UPDATE tblPlayerStep SET toTime = ? WHERE tableNo = ? AND "
-                                    "playerNo = ? AND fromTime IS ? AND stepNo = (SELECT "
+        const bool restart = restartGroup || back;
+        if (pieces.isEmpty() || back) {
+            // The open step keeps what it billed and ends here.
+            closeOpenStep(db, g.tableNo, playerNo, g.timeActive, nowText,
+                          pieces.isEmpty() ? 0 : pieces.last().to - pieces.first().from, billed);
+        } else if (pieces.size() > 1 || restart) {
+            // The open step takes the first piece.
+            closeOpenStep(db, g.tableNo, playerNo, g.timeActive, textAt(pieces.first().to),
+                          pieces.first().to - pieces.first().from, amounts.first());
+            db.write(QStringLiteral("UPDATE tblPlayerStep SET headCount = ?, hourlyShare = ? "
+                                    "WHERE tableNo = ? AND playerNo = ? AND stepNo = (SELECT "
                                     "MAX(stepNo) FROM tblPlayerStep x WHERE x.tableNo = "
                                     "tblPlayerStep.tableNo AND x.playerNo = "
                                     "tblPlayerStep.playerNo)"),
-                     {nowText, g.tableNo, playerNo, values.at(1)});
-        }
-        for (qsizetype i = 1; i < pieces.size() && !back; ++i) {
-            const PricedPiece& piece = pieces.at(i);
-            const Currency rate = rateOfPiece(book, piece.period, rates, g.headCount);
-            insertStep(db, g.tableNo, playerNo,
-                       {textAt(piece.from), textAt(piece.to),
-                        cutReason(book, pieces.at(i - 1).period, piece.period),
-                        periodNameOf(book, piece.period), g.headCount,
-                        intervalPrice(rate, g.headCount, 3600), piece.to - piece.from,
-                        amounts.at(i)});
+                     {g.headCount, static_cast<qlonglong>(shareOf(pieces.first()).units()),
+                      g.tableNo, playerNo});
+            for (qsizetype i = 1; i < pieces.size(); ++i) {
+                const PricedPiece& piece = pieces.at(i);
+                // The last piece is the open step when the interval goes on: stored as it
+                // began, what it billed is his intervalBilled.
+                const bool open = !restart && i + 1 == pieces.size();
+                insertStep(db, g.tableNo, playerNo,
+                           {textAt(piece.from), textAt(open ? piece.from : piece.to),
+                            cutReason(book, pieces.at(i - 1).period, piece.period),
+                            periodNameOf(book, piece.period), g.headCount, shareOf(piece),
+                            open ? 0 : piece.to - piece.from, open ? Currency() : amounts.at(i)});
+            }
         }
         if (restart) {
             const int period = pieces.isEmpty() ? -1 : pieces.last().period;
@@ -385,7 +400,6 @@ void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>&
                                 "playerNo = ?"),
                  {static_cast<qlonglong>(grows.units()), static_cast<qlonglong>(live.units()),
                   start, g.tableNo, playerNo});
-        Q_UNUSED(closed);
     }
 }
 
@@ -399,59 +413,61 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
     bool perPlayer = false;
     for (auto it = tables.cbegin(); it != tables.cend() && !perPlayer; ++it)
         perPlayer = book.membersMatter(it.key());
-    QString sql = perPlayer ? QStringLiteral("SELECT tableNo, timeActive, playerNo, memberID "
-                                             "FROM tblPlayer WHERE active <> 0")
-                            : QStringLiteral("SELECT DISTINCT tableNo, timeActive FROM tblPlayer "
-                                             "WHERE active <> 0");
+    QString sql = perPlayer ? QStringLiteral("SELECT tableNo, timeActive, intervalBilled, "
+                                             "playerNo, memberID FROM tblPlayer WHERE "
+                                             "active <> 0")
+                            : QStringLiteral("SELECT tableNo, timeActive, MAX(intervalBilled) "
+                                             "FROM tblPlayer WHERE active <> 0");
     QVariantList values;
     if (tableNo) {
         sql += QStringLiteral(" AND tableNo = ?");
         values << *tableNo;
     }
+    if (!perPlayer)
+        sql += QStringLiteral(" GROUP BY tableNo, timeActive");
     QSqlQuery players = db.read(sql, values);
-    struct Member
-    {
-        int playerNo;
-        QString memberID;
-    };
-    QList<std::pair<AccrualGroup, Member>> found;
-    QSet<std::pair<int, QString>> seen;
+    QList<std::pair<AccrualGroup, QString>> found; // with the member number of its player
+    QHash<std::pair<int, QString>, qsizetype> listed; // a table's group by its start
     while (players.next()) {
         const int table = players.value(0).toInt();
         if (!tables.contains(table))
             continue; // players whose table is gone are left as they are
         const QVariant timeActive = players.value(1);
-        const QString since = timeActive.isNull() ? QString() : timeActive.toString();
         AccrualGroup g;
         g.tableNo = table;
-        g.timeActive = since;
-        Member m{0, QString()};
+        g.timeActive = timeActive.isNull() ? QString() : timeActive.toString();
+        g.billed = Currency::fromUnits(players.value(2).toLongLong());
+        QString memberID;
         if (perPlayer && book.membersMatter(table)) {
-            g.playerNo = players.value(2).toInt();
-            m = {g.playerNo, players.value(3).toString()};
+            g.playerNo = players.value(3).toInt();
+            memberID = players.value(4).toString();
         } else if (perPlayer) {
-            if (seen.contains({table, since}))
+            const auto it = listed.constFind({table, g.timeActive});
+            if (it != listed.constEnd()) {
+                AccrualGroup& known = found[*it].first;
+                known.billed = std::max(known.billed, g.billed);
                 continue; // this table's group is already listed
-            seen.insert({table, since});
+            }
+            listed.insert({table, g.timeActive}, found.size());
         }
-        found.append({g, m});
+        found.append({g, memberID});
     }
     players.finish();
 
-    QList<AccrualGroup> groups;
+    QList<AccrualGroup> plain;
+    QList<AccrualGroup> cut;
     QList<PieceStep> cuts;
+    QList<qsizetype> cutGroupOf; // the group each cut belongs to, by index into `cut`
     MomentTexts texts;
-    QList<qsizetype> cutGroupOf; // the group each cut belongs to, by index
     // Reading a local time through the time zone is costly; most groups share their start.
     QHash<QString, IntervalStart> starts;
     QHash<QString, WallClock> clocks;
     const qint64 nowSeconds = now.toSecsSinceEpoch();
-    for (auto& [g, m] : found) {
+    for (auto& [g, memberID] : found) {
         const TableNow& table = tables[g.tableNo];
         auto start = starts.constFind(g.timeActive);
         if (start == starts.constEnd())
             start = starts.insert(g.timeActive, readStart(g.timeActive, now));
-        g.restart = start->restart;
         g.headCount = table.headCount;
         QList<PricedPiece> pieces;
         if (start->from.isValid() && start->fromSeconds < nowSeconds) {
@@ -461,55 +477,59 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
                     clock = clocks.insert(g.timeActive,
                                           WallClock(start->fromSeconds, nowSeconds));
                 const bool member = g.playerNo != 0
-                                    && prices.isMember(db, m.memberID, start->from.date());
+                                    && prices.isMember(db, memberID, start->from.date());
                 pieces = book.pieces(g.tableNo, member, start->fromSeconds, nowSeconds, *clock);
             } else {
                 pieces.append({start->fromSeconds, nowSeconds, -1});
             }
         }
-        if (g.restart) {
-            cutIntervals(db, g, pieces, book, table.rates, now);
-            continue;
-        }
         const auto rateOf = [&](const PricedPiece& piece) {
             return rateOfPiece(book, piece.period, table.rates, g.headCount);
         };
-        const int period = pieces.isEmpty() ? -1 : pieces.first().period;
-        const Currency rate = rateOfPiece(book, period, table.rates, g.headCount);
-        g.seconds = pieces.isEmpty() ? 0 : pieces.first().to - pieces.first().from;
-        g.stepPrice = intervalPrice(rate, g.headCount, g.seconds);
-        g.share = intervalPrice(rate, g.headCount, 3600);
-        g.price = g.stepPrice;
-        if (pieces.size() > 1) {
-            g.stepTo = texts.at(pieces.first().to);
-            for (qsizetype i = 1; i < pieces.size(); ++i) {
-                const PricedPiece& piece = pieces.at(i);
-                const Currency pieceRate = rateOf(piece);
-                const Currency amount =
-                    intervalPrice(pieceRate, g.headCount, piece.to - piece.from);
-                g.price += amount;
-                cuts.append({nullptr, static_cast<int>(i), texts.at(piece.from),
-                             i + 1 < pieces.size() ? texts.at(piece.to) : nowTextOf(now),
-                             cutReason(book, pieces.at(i - 1).period, piece.period),
-                             periodNameOf(book, piece.period),
-                             intervalPrice(pieceRate, g.headCount, 3600), piece.to - piece.from,
-                             amount});
-                cutGroupOf.append(groups.size());
-                if (i + 1 == pieces.size()) {
-                    g.live = amount;
-                    g.newStart = texts.at(piece.from);
-                }
-            }
+        QList<Currency> amounts;
+        for (const PricedPiece& piece : pieces) {
+            amounts << intervalPrice(rateOf(piece), g.headCount, piece.to - piece.from);
+            g.price += amounts.last();
         }
-        groups.append(g);
+        if (start->restart || g.price < g.billed) {
+            cutIntervals(db, g, pieces, start->restart, book, table.rates, now);
+            continue;
+        }
+        if (pieces.size() <= 1) {
+            plain.append(g);
+            continue;
+        }
+        const PricedPiece& first = pieces.first();
+        g.seconds = first.to - first.from;
+        g.share = intervalPrice(rateOf(first), g.headCount, 3600);
+        g.stepPrice = amounts.first();
+        g.stepTo = texts.at(first.to);
+        g.live = amounts.last();
+        g.newStart = texts.at(pieces.last().from);
+        for (qsizetype i = 1; i < pieces.size(); ++i) {
+            const PricedPiece& piece = pieces.at(i);
+            // The last piece is the new open step: stored as it began.
+            const bool open = i + 1 == pieces.size();
+            cuts.append({nullptr, static_cast<int>(i), texts.at(piece.from),
+                         texts.at(open ? piece.from : piece.to),
+                         cutReason(book, pieces.at(i - 1).period, piece.period),
+                         periodNameOf(book, piece.period),
+                         intervalPrice(rateOf(piece), g.headCount, 3600),
+                         open ? 0 : piece.to - piece.from, open ? Currency() : amounts.at(i)});
+            cutGroupOf.append(cut.size());
+        }
+        cut.append(g);
     }
     for (qsizetype i = 0; i < cuts.size(); ++i)
-        cuts[i].group = &groups.at(cutGroupOf.at(i));
-    const QString nowText = storedDateTime(now);
-    if (!groups.isEmpty() && !storeAccruals(db, groups, cuts, nowText))
-        repairOpenSteps(db, tableNo, nowText);
+        cuts[i].group = &cut.at(cutGroupOf.at(i));
+    storeAccruals(db, plain, cut, cuts);
+    // One table is accrued before anything reads or changes it: the place to mend a player
+    // with no open step.
+    if (tableNo)
+        repairOpenSteps(db, tableNo);
     tx.commit();
 }
+
 
 // The step of a player whose running interval starts at `at`, priced as it stands then.
 StepRow stepStartingAt(Database& db, int tableNo, const QString& memberID, const QDateTime& at,
@@ -588,11 +608,56 @@ void accrueTable(Database& db, int tableNo, const QDateTime& now)
     accrueRetrying(db, now, tableNo);
 }
 
+namespace {
+
+// Every open step of the table's active players (of every table for none) ends at `at`,
+// after an accrual up to then: it takes what the running interval billed.
+void closeOpenSteps(Database& db, std::optional<int> tableNo, const QDateTime& at)
+{
+    QString sql = QStringLiteral("SELECT p.tableNo, p.playerNo, p.timeActive, p.intervalBilled "
+                                 "FROM tblPlayer p JOIN tblPlayerStep s ON s.tableNo = "
+                                 "p.tableNo AND s.playerNo = p.playerNo AND s.fromTime IS "
+                                 "p.timeActive AND ")
+                  + kLastStepOfP + QStringLiteral(" WHERE p.active <> 0");
+    QVariantList values;
+    if (tableNo) {
+        sql += QStringLiteral(" AND p.tableNo = ?");
+        values << *tableNo;
+    }
+    QSqlQuery q = db.read(sql, values);
+    struct Open
+    {
+        int tableNo;
+        int playerNo;
+        QString since;
+        Currency billed;
+    };
+    QList<Open> open;
+    while (q.next())
+        open.append({q.value(0).toInt(), q.value(1).toInt(),
+                     q.value(2).isNull() ? QString() : q.value(2).toString(),
+                     Currency::fromUnits(q.value(3).toLongLong())});
+    q.finish();
+    const QString atText = storedDateTime(at);
+    QHash<QString, qint64> seconds; // by start: most players of a table share theirs
+    for (const Open& o : open) {
+        auto it = seconds.constFind(o.since);
+        if (it == seconds.constEnd())
+            it = seconds.insert(o.since, o.since.isNull() ? 0
+                                                          : elapsedSeconds(
+                                                                fromStoredDateTime(o.since), at));
+        closeOpenStep(db, o.tableNo, o.playerNo, o.since, atText, *it, o.billed);
+    }
+}
+
+} // namespace
+
 void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,
                            const QString& reason, int exceptPlayerNo)
 {
     Transaction tx(db);
     accrue(db, now, tableNo);
+    closeOpenSteps(db, tableNo, now);
     db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, intervalBilled = 0 "
                             "WHERE tableNo = ? AND active <> 0"),
              {storedDateTime(now), tableNo});
@@ -644,6 +709,7 @@ void closeEveryRunningInterval(Database& db, const QDateTime& at, const QString&
 {
     Transaction tx(db);
     accrue(db, at, std::nullopt);
+    closeOpenSteps(db, std::nullopt, at);
     db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, intervalBilled = 0 "
                             "WHERE active <> 0"),
              {storedDateTime(at)});
