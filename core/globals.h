@@ -12,6 +12,7 @@ struct Globals
     qint16 salePlayerNo = 0;  // player handed over; 0 = the whole table
     Currency saleTableCost;   // table time handed over
     Currency saleMinimumCharge; // of it, what the minimum charge adds
+    QString salePlayers;      // which players the time handed over is of
     qint16 requiredRight = 0; // ordinal of the right the authorization dialog checks
     bool accessGranted = false;
     qint16 tableToEdit = 0;   // table whose rates the rate dialog edits

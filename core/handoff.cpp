@@ -8,12 +8,13 @@ void setHandOff(Globals& globals, const HandOff& handOff)
     globals.salePlayerNo = handOff.playerNo;
     globals.saleTableCost = handOff.tableCost;
     globals.saleMinimumCharge = handOff.minimumCharge;
+    globals.salePlayers = handOff.players;
 }
 
 HandOff takeHandOff(Globals& globals)
 {
     const HandOff handOff{globals.saleTableNo, globals.salePlayerNo, globals.saleTableCost,
-                          globals.saleMinimumCharge};
+                          globals.saleMinimumCharge, globals.salePlayers};
     setHandOff(globals, HandOff());
     return handOff;
 }

@@ -31,6 +31,23 @@ public:
     using DbError::DbError;
 };
 
+// On the shared server: the row would hold a key (an employee ID, a member number) that
+// another desk stored a moment before, after this one had found it free. Nothing of the
+// action was stored; the rule that wrote the row tells the operator in its own words.
+class DuplicateKeyError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
+// A row read earlier in the action was removed before it was changed (another desk deleted
+// it): the change was not made.
+class RowGoneError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
 // The file failed the integrity check that ran while the program started: nothing was
 // written, and nothing will be. Shown in its own words, as a moved file is.
 class FileDamagedError : public FileGoneError

@@ -2,6 +2,14 @@
 
 #include "data/database.h"
 
+QString forUpdate(const Database& db, const QString& alias)
+{
+    if (db.engine() == Database::Engine::File)
+        return QString();
+    return alias.isEmpty() ? QStringLiteral(" FOR UPDATE")
+                           : QStringLiteral(" FOR UPDATE OF ") + alias;
+}
+
 namespace {
 
 bool onFile(const Database& db)

@@ -9,6 +9,12 @@ class Database;
 // the same order on both engines. The groups of each go in as one bound JSON array, read
 // once into a materialized table so each element is taken apart once, not once a row.
 
+// What a SELECT ends with to hold the rows it reads until the transaction ends (of the
+// table named by alias, where it reads a join): on the shared server " FOR UPDATE", so
+// another desk's action on the same rows waits for this one and then reads what it left;
+// nothing on the file, whose writers BEGIN IMMEDIATE and so never overlap.
+QString forUpdate(const Database& db, const QString& alias = QString());
+
 // The minute's accrual of the running intervals that go on as they are. Value: a JSON
 // array of [tableNo, timeActive, the interval's price in ten-thousandths, playerNo or 0
 // for all]; every active player of the table whose timeActive equals the group's is billed

@@ -833,9 +833,12 @@ void RecordSet::update()
             for (const QString& n : std::as_const(names))
                 sets << n + QStringLiteral(" = ?");
             values << row.id;
-            m_db->write(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                            .arg(quoted(m_table), sets.join(u',')),
-                        values);
+            if (m_db->write(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                .arg(quoted(m_table), sets.join(u',')),
+                            values)
+                == 0)
+                throw RowGoneError(QStringLiteral("The row being changed is no longer on file "
+                                                  "(%1): nothing was changed.").arg(m_table));
         }
         // The row keeps its place in the set even when an order column changed.
         row.values = readRow(row.id);
@@ -870,8 +873,11 @@ void RecordSet::remove()
     if (m_table.isEmpty())
         throw DbError(QStringLiteral("This record set cannot be updated."));
     currentRow();
-    m_db->write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)),
-                {m_window[m_pos].id});
+    if (m_db->write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)),
+                    {m_window[m_pos].id})
+        == 0)
+        throw RowGoneError(QStringLiteral("The row being removed is no longer on file (%1).")
+                               .arg(m_table));
     m_deletedKey = m_window[m_pos].key;
     m_window.removeAt(m_pos);
     m_afterDelete = true;

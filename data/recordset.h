@@ -132,9 +132,12 @@ public:
     // take throws DbError and changes nothing.
     void setValue(const QString& column, const QVariant& value);
     void setValue(int ordinal, const QVariant& value);
+    // Stores the row being edited or added. An edited row that is no longer on file
+    // (another desk removed it since it was read) throws RowGoneError.
     void update();
     void cancelUpdate();
-    // Removes the current row; moveNext() then goes to the row after it.
+    // Removes the current row; moveNext() then goes to the row after it. RowGoneError when
+    // it is no longer on file.
     void remove();
     bool editing() const { return m_mode != Mode::None; }
     // The row id of the row just added (the auto-number of tables that have one).

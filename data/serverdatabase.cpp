@@ -265,6 +265,10 @@ DbError Database::failure(const QSqlError& error, const QString& sql)
             throw ConflictError(QStringLiteral("Another workstation was changing the same rows "
                                                "at the same moment. Nothing of this action was "
                                                "stored; please try it again."));
+        // SQLSTATE 23505 unique violation: another desk stored the key first.
+        if (state == u"23505")
+            throw DuplicateKeyError(QStringLiteral("Database error: %1 (%2)")
+                                        .arg(error.text(), sql));
         static const char* const gone[] = {"server closed the connection", "no connection to the server",
                                            "terminating connection", "could not receive data",
                                            "could not send data", "connection not open",

@@ -621,6 +621,7 @@ void frmPurchase::confirmed()
     sale.tableTimeIncluded = m_tableTimeIncluded;
     sale.saleTable = m_handOff.tableNo;
     sale.salePlayer = m_handOff.playerNo;
+    sale.salePlayers = m_handOff.players;
 
     PostedSale posted;
     try {
@@ -637,6 +638,11 @@ void frmPurchase::confirmed()
     }
     if (posted.outcome == PostedSale::Outcome::TillMissing) {
         showTillError();
+        return;
+    }
+    if (posted.outcome == PostedSale::Outcome::TimeGone) {
+        m_services.dialogs.warn(this, timeGoneText(sale), QStringLiteral("Transaction Error"));
+        notConfirmed();
         return;
     }
     if (posted.outcome == PostedSale::Outcome::NoLines

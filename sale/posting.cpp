@@ -5,6 +5,7 @@
 
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/enginesql.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "sale/bag.h"
@@ -12,6 +13,7 @@
 #include "till/tilllist.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
+#include "timekeeping/tablehold.h"
 
 namespace {
 
@@ -71,6 +73,30 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
                  {transactionID, line.itemID, line.quantity, line.linePrice,
                   line.isTable ? 1 : 0});
     }
+}
+
+// Holds the stock rows of the purchase's items, in row order, so that a sale of the same
+// item at another desk waits and then counts down from what this one leaves.
+void lockItemsOf(Database& db, qint32 purchaseID)
+{
+    const QString lock = forUpdate(db);
+    if (lock.isEmpty())
+        return;
+    QSqlQuery q = db.read(QStringLiteral("SELECT rowid FROM tblItem WHERE itemID IN (SELECT "
+                                         "itemID FROM tblOpenOrders WHERE lineItemID = ? AND "
+                                         "isTable = 0) ORDER BY rowid")
+                              + lock,
+                          {purchaseID});
+    while (q.next()) {
+    }
+}
+
+// The time sold is still on the floor: the player (the table's players for 0) still signed
+// in there, and the same ones as were handed over.
+bool timeStillThere(Database& db, const SaleToPost& sale)
+{
+    const QString now = soldPlayersKey(db, sale.saleTable, sale.salePlayer);
+    return !now.isEmpty() && (sale.salePlayers.isEmpty() || now == sale.salePlayers);
 }
 
 // The player a sale of table time settles: 0 for the whole table, as the sale of the only
@@ -148,6 +174,18 @@ void removeSteps(Database& db, qint16 table, int player)
 
 } // namespace
 
+QString timeGoneText(const SaleToPost& sale)
+{
+    const QString whose = sale.salePlayer != 0 ? QStringLiteral("Table %1 Player %2")
+                                                     .arg(sale.saleTable)
+                                                     .arg(sale.salePlayer)
+                                               : QStringLiteral("Table %1").arg(sale.saleTable);
+    return QStringLiteral("The table time of %1 is no longer on the floor: it was sold, moved "
+                          "or signed out at another workstation.\nNothing was stored; quit this "
+                          "sale and sell the time again from the floor.")
+        .arg(whose);
+}
+
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
 {
     PostedSale result;
@@ -156,6 +194,14 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
         result.outcome = PostedSale::Outcome::TillMissing;
         return result;
     }
+    if (sale.tableTimeIncluded) {
+        holdTables(db, {sale.saleTable});
+        if (!timeStillThere(db, sale)) {
+            result.outcome = PostedSale::Outcome::TimeGone;
+            return result;
+        }
+    }
+    lockItemsOf(db, sale.purchaseID);
     const QList<LineToPost> lines = linesOf(db, sale.purchaseID);
     if (lines.isEmpty()) {
         result.outcome = PostedSale::Outcome::NoLines;

@@ -20,6 +20,8 @@ struct SaleToPost
     bool tableTimeIncluded = false;
     qint16 saleTable = 0;
     qint16 salePlayer = 0; // 0 = the whole table
+    // Which players the time is of, as handed over (soldPlayersKey); empty: not compared.
+    QString salePlayers;
 };
 
 struct PostedSale
@@ -28,7 +30,10 @@ struct PostedSale
         Posted,
         TillMissing,
         NoLines,      // the purchase has no rows on file
-        TotalChanged  // its rows come to another total than the payment was taken for
+        TotalChanged, // its rows come to another total than the payment was taken for
+        // The table time sold is no longer on the floor: the player (or table) was sold,
+        // moved or signed out at another desk, or others were signed in there since
+        TimeGone
     };
     Outcome outcome = Outcome::Posted;
     Currency totalOnFile; // TotalChanged: what the rows on file come to with their tax
@@ -48,4 +53,10 @@ struct PostedSale
 // the sale is posted only when it is the total the payment was taken for. Either all of it
 // is stored or none: a missing till, a purchase without rows and a total that changed give
 // their outcome, a database failure throws DbError, and in every case nothing has changed.
+// The table whose time is sold is held (timekeeping/tablehold.h) and the items sold are
+// locked before anything is read, so a sale at another desk of the same time or the same
+// stock waits for this one and then finds what it left.
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);
+
+// The box for a sale refused as TimeGone.
+QString timeGoneText(const SaleToPost& sale);

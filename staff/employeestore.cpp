@@ -7,6 +7,7 @@
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/enginesql.h"
 #include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
@@ -154,6 +155,14 @@ QString changesBetween(const EmployeeEntry& before, const EmployeeEntry& after)
     return parts.join(QStringLiteral("; "));
 }
 
+// The row of a new or renamed employee collided with one another desk stored meanwhile.
+[[noreturn]] void refuseDuplicateId(const QString& id)
+{
+    throw DuplicateKeyError(QStringLiteral("The employee ID %1 was just stored at another "
+                                           "workstation.\nPlease choose a different one.")
+                                .arg(id.trimmed()));
+}
+
 QString nameOf(const EmployeeEntry& e)
 {
     return (e.fields[FirstName] + u' ' + e.fields[LastName]).trimmed();
@@ -208,14 +217,18 @@ void addEmployee(Database& db, const AuditStamp& stamp, const EmployeeEntry& ent
 {
     const QString hash = passwordHashOf(entry.fields);
     Transaction tx(db);
-    RecordSet personal = RecordSet::onTable(db, kPersonal);
-    personal.addNew();
-    writePersonal(personal, entry.fields, hash);
-    personal.update();
-    RecordSet security = RecordSet::onTable(db, kSecurity);
-    security.addNew();
-    writeSecurity(security, entry);
-    security.update();
+    try {
+        RecordSet personal = RecordSet::onTable(db, kPersonal);
+        personal.addNew();
+        writePersonal(personal, entry.fields, hash);
+        personal.update();
+        RecordSet security = RecordSet::onTable(db, kSecurity);
+        security.addNew();
+        writeSecurity(security, entry);
+        security.update();
+    } catch (const DuplicateKeyError&) {
+        refuseDuplicateId(entry.fields[Id]);
+    }
     const auto added = loadEmployee(db, entry.fields[Id]);
     if (!added)
         throw DbError(QStringLiteral("The new employee cannot be read back."));
@@ -231,17 +244,25 @@ bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editin
     const QString id = editingId.trimmed();
     const QString hash = passwordHashOf(entry.fields);
     Transaction tx(db);
+    if (takesTheLastEmployeeManagement(db, id, entry.rights))
+        throw LastEmployeeManagementError(lastEmployeeManagementText(id));
     RecordSet security = rowsOf(db, kSecurity, id);
     RecordSet personal = rowsOf(db, kPersonal, id);
     if (id.isEmpty() || security.eof() || personal.eof())
         return false;
     const auto before = loadEmployee(db, id);
-    personal.edit();
-    writePersonal(personal, entry.fields, hash);
-    personal.update();
-    security.edit();
-    writeSecurity(security, entry);
-    security.update();
+    try {
+        personal.edit();
+        writePersonal(personal, entry.fields, hash);
+        personal.update();
+        security.edit();
+        writeSecurity(security, entry);
+        security.update();
+    } catch (const DuplicateKeyError&) {
+        refuseDuplicateId(entry.fields[Id]);
+    } catch (const RowGoneError&) {
+        return false; // deleted at another desk since it was read
+    }
     const auto after = loadEmployee(db, entry.fields[Id]);
     if (!before || !after)
         throw DbError(QStringLiteral("The employee cannot be read back."));
@@ -255,17 +276,24 @@ bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editin
 void deleteEmployee(Database& db, const AuditStamp& stamp, const QString& id)
 {
     Transaction tx(db);
+    if (takesTheLastEmployeeManagement(db, id, std::nullopt))
+        throw LastEmployeeManagementError(lastEmployeeManagementText(id));
     if (const auto deleted = loadEmployee(db, id)) {
         appendAudit(db, stamp, AuditAction::employeeDeleted,
                     QStringLiteral("%1 %2, who held %3").arg(deleted->fields[Id], nameOf(*deleted),
                                                              rightsHeld(deleted->rights)));
     }
-    for (const QString& table : {kPersonal, kSecurity}) {
-        RecordSet rows = allRowsOf(db, table, id.trimmed());
-        while (!rows.eof()) {
-            rows.remove();
-            rows.moveNext();
+    try {
+        for (const QString& table : {kPersonal, kSecurity}) {
+            RecordSet rows = allRowsOf(db, table, id.trimmed());
+            while (!rows.eof()) {
+                rows.remove();
+                rows.moveNext();
+            }
         }
+    } catch (const RowGoneError&) {
+        throw DbError(QStringLiteral("Employee %1 was removed at another workstation at the "
+                                     "same moment.").arg(id.trimmed()));
     }
     tx.commit();
 }
@@ -278,7 +306,8 @@ bool takesTheLastEmployeeManagement(Database& db, const QString& id,
         return false;
     QSqlQuery holders = db.read(
         QStringLiteral("SELECT trim(empid) FROM tblEmployeeSecurity WHERE %1 <> 0")
-            .arg(rightColumn(kEmployeeManagementBox)));
+                .arg(rightColumn(kEmployeeManagementBox))
+            + forUpdate(db));
     bool heHoldsIt = false;
     bool anotherHoldsIt = false;
     while (holders.next()) {

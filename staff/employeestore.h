@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/dberror.h"
+
 #include <optional>
 
 #include <QString>
@@ -32,24 +34,41 @@ QStringList employeeListLines(Database& db);
 // employee has that ID.
 std::optional<EmployeeEntry> loadEmployee(Database& db, const QString& typedId);
 
+// A change or deletion refused inside its transaction because it would take Employee
+// Management from its last holder (another desk took it from the others meanwhile). Its
+// text is lastEmployeeManagementText's.
+class LastEmployeeManagementError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
 // The two rows of a new employee, written in one transaction: the texts trimmed, the dates
 // and the pay rate read from their texts, and the password (trimmed) hashed with a newly
-// drawn salt. The fields must have passed validateEmployeeInfo. Throws DbError.
+// drawn salt. The fields must have passed validateEmployeeInfo. Throws DbError;
+// DuplicateKeyError, storing nothing, when another desk stored the same ID (letter case
+// aside) after it was checked.
 void addEmployee(Database& db, const AuditStamp& stamp, const EmployeeEntry& entry);
 
 // Overwrites both rows of the employee whose stored ID (trimmed, letter case aside) is
 // editingId with the same values addEmployee writes, the ID included, in one transaction.
-// Returns false, writing nothing, when either row is missing. Throws DbError.
+// Returns false, writing nothing, when either row is missing. Throws DbError: DuplicateKeyError
+// as addEmployee does, LastEmployeeManagementError when the rights would take Employee
+// Management from its last holder (checked again with the holders' rows held).
 bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editingId,
                     const EmployeeEntry& entry);
 
-// Removes both rows of the employee in one transaction. Throws DbError.
+// Removes both rows of the employee in one transaction. Throws DbError, and
+// LastEmployeeManagementError, removing nothing, when he is the last holder of Employee
+// Management (checked with the holders' rows held).
 void deleteEmployee(Database& db, const AuditStamp& stamp, const QString& id);
 
 // Whether storing the employee id with rightsAfter (nothing: deleting him) would leave no
 // employee holding Employee Management, where he holds it now: then no one could ever open
 // the employee screen again, and with it layout, inventory and member management for anyone
-// not already holding those. Throws DbError.
+// not already holding those. Inside a transaction it holds the rows of the holders until it
+// ends, so two desks cannot each take the right from a different last-but-one holder.
+// Throws DbError.
 bool takesTheLastEmployeeManagement(Database& db, const QString& id,
                                     const std::optional<EmployeeRights>& rightsAfter);
 // The box that refuses it.

@@ -114,6 +114,10 @@ void frmAddMember::addMember()
     } catch (const FileGoneError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return;
+    } catch (const DuplicateKeyError& e) {
+        m_services.dialogs.warn(this, e.text(), QStringLiteral("Add Member Error"));
+        m_form->field(kMemberNumber)->setFocus();
+        return;
     } catch (const DbError&) {
         m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
         m_form->field(kFirstName)->setFocus();

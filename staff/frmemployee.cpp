@@ -516,6 +516,9 @@ void frmEmployee::onAdd()
         return;
     try {
         addEmployee(m_services.db, stamp(), entryOnScreen());
+    } catch (const DuplicateKeyError& e) {
+        refuseIdTakenMeanwhile(e.text());
+        return;
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -538,6 +541,13 @@ void frmEmployee::onApplyChanges()
             return;
         }
         changed = changeEmployee(m_services.db, stamp(), m_editingEmployeeId, entryOnScreen());
+    } catch (const DuplicateKeyError& e) {
+        refuseIdTakenMeanwhile(e.text());
+        return;
+    } catch (const LastEmployeeManagementError& e) {
+        m_services.dialogs.message(this, e.text(), MessageKind::Warning, kDataErrorTitle);
+        m_chkSecurity[4]->setFocus();
+        return;
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -576,12 +586,21 @@ void frmEmployee::onDelete()
     if (m_services.dialogs.askYesNo(this, text, QStringLiteral("Delete Employee"))) {
         try {
             deleteEmployee(m_services.db, stamp(), m_editingEmployeeId);
+        } catch (const LastEmployeeManagementError& e) {
+            m_services.dialogs.message(this, e.text(), MessageKind::Warning,
+                                       QStringLiteral("Delete Employee"));
         } catch (const DbError& e) {
             showDatabaseError(e.text());
         }
         populateEmployeeList();
     }
     resetEmployeeScreen();
+}
+
+void frmEmployee::refuseIdTakenMeanwhile(const QString& text)
+{
+    m_services.dialogs.message(this, text, MessageKind::Plain, kDataErrorTitle);
+    focusField(Id, static_cast<int>(m_txtEmpInfo[Id]->text().size()));
 }
 
 void frmEmployee::showDatabaseError(const QString& text)

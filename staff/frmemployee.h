@@ -68,6 +68,8 @@ private:
     EmployeeEntry entryOnScreen() const;
     void focusField(int field, int selectLength);
     void showDatabaseError(const QString& text);
+    // Another desk stored the ID typed here after it was checked: told, and the ID selected.
+    void refuseIdTakenMeanwhile(const QString& text);
 
     bool personalFieldKey(int index, int code);
     bool rightsBoxKey(int index, int code);

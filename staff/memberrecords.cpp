@@ -74,7 +74,14 @@ void addMember(Database& db, const MemberEntry& entry, const QString& till, cons
     rs.setValue(QStringLiteral("empid"), till);
     rs.setValue(QStringLiteral("dateOfPurchase"), today);
     rs.setValue(QStringLiteral("expiration"), membershipExpiration(today));
-    rs.update();
+    try {
+        rs.update();
+    } catch (const DuplicateKeyError&) {
+        throw DuplicateKeyError(QStringLiteral("Member number %1 is already on file: another "
+                                               "workstation stored it a moment ago.\nPlease "
+                                               "choose a different one.")
+                                    .arg(storedText(entry, kMemberNumber)));
+    }
 }
 
 std::optional<MemberEntry> findMember(Database& db, const QString& number)
@@ -105,7 +112,11 @@ bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& 
         return false;
     rs.edit();
     setPersonalFields(rs, entry);
-    rs.update();
+    try {
+        rs.update();
+    } catch (const RowGoneError&) {
+        return false; // deleted at another desk since it was read
+    }
     return true;
 }
 
@@ -114,6 +125,10 @@ bool deleteMember(Database& db, const QString& number)
     RecordSet rs = memberRow(db, number);
     if (rs.eof())
         return false;
-    rs.remove();
+    try {
+        rs.remove();
+    } catch (const RowGoneError&) {
+        return false; // deleted at another desk at the same moment
+    }
     return true;
 }

@@ -39,7 +39,8 @@ QDate membershipExpiration(const QDate& purchase);
 // the rest as typed, empid = till, dateOfPurchase = today, expiration a year later.
 // Throws DbError, storing nothing, when the file refuses the row: a required field empty,
 // a date of birth that does not read as a date, a number already on file, or a text longer
-// than its column.
+// than its column. On the shared server a number another desk stored after this one was
+// checked throws DuplicateKeyError, whose text says so.
 void addMember(Database& db, const MemberEntry& entry, const QString& till, const QDate& today);
 
 // The member whose number equals number (letter case aside): fields 1 to 11 filled (the date
@@ -49,7 +50,8 @@ std::optional<MemberEntry> findMember(Database& db, const QString& number);
 
 // Overwrites fields 1 to 11 of the member with that number; the number, empid and the two
 // membership dates stay. False when no member has the number. Throws DbError, changing
-// nothing, when the file refuses the values.
+// nothing, when the file refuses the values. False too when another desk deleted the member
+// between the look-up and the write.
 bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& entry);
 
 // False when no member has the number.

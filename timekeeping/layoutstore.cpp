@@ -7,6 +7,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "timekeeping/players.h"
+#include "timekeeping/tablehold.h"
 #include "timekeeping/tablerates.h"
 
 namespace {
@@ -60,13 +61,16 @@ void storeTableGeometry(Database& db, const ShownTables& shown)
 
 AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize& floor)
 {
+    Transaction tx(db);
+    // A table added or removed at another desk at the same moment ends first: the next
+    // number is read after it.
+    holdAllTables(db);
     const int lastTable = scalar(db, QStringLiteral("SELECT MAX(tableNo) FROM tblPoolTable"));
     const int settingsRows =
         scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings"));
     if (lastTable >= kMaxTables || settingsRows >= kMaxTables)
         return {AddTableResult::Outcome::FloorFull, 0};
 
-    Transaction tx(db);
     storeTableGeometry(db, shown);
     const int n = lastTable + 1;
     db.write(QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, playersInactive) "
@@ -104,6 +108,9 @@ RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableN
                                const ShownTables& shown)
 {
     Transaction tx(db);
+    // Renumbering moves every later table: a sign-in, sale or move at any table waits for
+    // it, and the check that this one is free is made with the tables held.
+    holdAllTables(db);
     storeTableGeometry(db, shown);
 
     QSqlQuery table = db.read(QStringLiteral("SELECT playersActive + playersInactive FROM "

@@ -8,6 +8,7 @@
 #include "data/transaction.h"
 #include "timekeeping/playeractions.h"
 #include "timekeeping/pricing.h"
+#include "timekeeping/tablehold.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int pla
         return outcome;
     }
     Transaction tx(db);
+    // Both tables wait for, or hold off, a sale, move or sign-out of theirs at another desk:
+    // the players and free numbers read below are the ones the move changes.
+    holdTables(db, {fromTable, toTable});
     const TableRow target = tableRow(db, toTable);
     if (!target.found) {
         outcome.refusal = QStringLiteral("Table %1 is not on the floor.").arg(toTable);

@@ -9,6 +9,7 @@
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/pricing.h"
+#include "timekeeping/tablehold.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -96,6 +97,10 @@ QString currentRateText(const TableStatus& status)
 ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo)
 {
     ToggleOutcome outcome;
+    Transaction t(db);
+    // Read as held: another desk pausing the same player at once waits and then finds him
+    // paused, so the counts move once.
+    holdTables(db, {tableNo});
     bool wasActive = false;
     {
         QSqlQuery q = db.read(QStringLiteral("SELECT active FROM tblPlayer "
@@ -108,7 +113,6 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
     const QDateTime now = clock.now();
     const QString nowText = storedDateTime(now);
 
-    Transaction t(db);
     // The head-count changes: every running interval of the table ends here at the old
     // count, the pausing player's among them, and the others go on from now.
     closeRunningIntervals(db, tableNo, now,
@@ -148,6 +152,8 @@ QuickToggleOutcome quickToggle(Database& db, const Clock& clock, int tableNo,
 {
     QuickToggleOutcome outcome;
     Transaction t(db);
+    // The whole hall's accrual runs below: every table is taken now, in table order.
+    holdAllTables(db);
     for (const int playerNo : playerNos) {
         if (!togglePlayer(db, clock, tableNo, playerNo).found) {
             outcome.missingPlayer = playerNo;
@@ -217,6 +223,7 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
 {
     AddPlayerOutcome outcome;
     Transaction t(db);
+    holdTables(db, {tableNo});
     if (const std::optional<QString> refusal = addPlayerRefusal(db, tableNo)) {
         outcome.refusal = *refusal;
         return outcome;

@@ -16,6 +16,7 @@
 #include "staff/memberlookup.h"
 #include "timekeeping/rateperiods.h"
 #include "timekeeping/rateperiodstore.h"
+#include "timekeeping/tablehold.h"
 
 namespace {
 
@@ -406,6 +407,12 @@ void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>&
 void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
 {
     Transaction tx(db);
+    // Another desk's accrual, sign-out or move of these tables waits, or is waited for: the
+    // reads below see what it left, so no interval is priced from rows being changed.
+    if (tableNo)
+        holdTables(db, {*tableNo});
+    else
+        holdAllTables(db);
     const QHash<int, TableNow> tables = readTables(db, tableNo);
     PriceBook prices{loadRateBook(db), {}};
     const RateBook& book = prices.rules;

@@ -7,6 +7,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/transaction.h"
+#include "timekeeping/tablehold.h"
 #include "ui/moneytext.h"
 
 ResetLoss resetTablesLoss(Database& db)
@@ -102,6 +103,9 @@ QString lossDetail(Database& db, const ResetLoss& loss)
 void resetTables(Database& db, const Clock& clock)
 {
     Transaction t(db);
+    // A sign-in, sale or move at another desk ends first, or waits for the reset: what is
+    // recorded as lost is what is removed, and no player is left on a table reset to free.
+    holdAllTables(db);
     appendAudit(db, clock.now(), AuditAction::resetTables, lossDetail(db, resetTablesLoss(db)));
     // Lines of a sale in progress carry table 0 and stay.
     db.write(QStringLiteral("DELETE FROM tblOpenOrders WHERE \"table\" > 0"));

@@ -46,8 +46,11 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
          timeLimit ? int(alarm.minutes) : 0, costLimit,
          static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), columnText(workstation.trimmed()),
          tableNo});
-    if (taken == 0)
-        return SignInOutcome::TableOccupied;
+    if (taken == 0) {
+        // Taken meanwhile, or renumbered away by a table removed at another desk.
+        return tableState(db, tableNo) == TableState::Missing ? SignInOutcome::TableMissing
+                                                              : SignInOutcome::TableOccupied;
+    }
     for (int i = 0; i < players.size(); ++i) {
         db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
                                 "active, timeIn, timeActive) VALUES (?, ?, ?, ?, 1, ?, ?)"),

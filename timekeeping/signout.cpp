@@ -1,6 +1,7 @@
 #include "timekeeping/signout.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "data/database.h"
 #include "timekeeping/pricing.h"
@@ -34,6 +35,7 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
         handOff.minimumCharge += minimumChargeTopUp(db, tableNo, cost);
     }
     handOff.tableCost += handOff.minimumCharge;
+    handOff.players = soldPlayersKey(db, tableNo, 0);
     return handOff;
 }
 
@@ -50,10 +52,26 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
     handOff.tableNo = static_cast<qint16>(tableNo);
     handOff.playerNo = static_cast<qint16>(playerNo);
     handOff.tableCost = Currency::fromUnits(q.value(0).toLongLong());
+    handOff.players = soldPlayersKey(db, tableNo, playerNo);
     q.finish();
     handOff.minimumCharge = minimumChargeTopUp(db, tableNo, handOff.tableCost);
     handOff.tableCost += handOff.minimumCharge;
     return handOff;
+}
+
+QString soldPlayersKey(Database& db, int tableNo, int playerNo)
+{
+    QString sql = QStringLiteral("SELECT playerNo, timeIn FROM tblPlayer WHERE tableNo = ?");
+    QVariantList values{tableNo};
+    if (playerNo != 0) {
+        sql += QStringLiteral(" AND playerNo = ?");
+        values << playerNo;
+    }
+    QSqlQuery q = db.read(sql + QStringLiteral(" ORDER BY playerNo"), values);
+    QStringList players;
+    while (q.next())
+        players << q.value(0).toString() + u'@' + q.value(1).toString();
+    return players.join(u';');
 }
 
 bool signOutTableTime(Database& db, const QDateTime& now, int tableNo, int playerNo)

@@ -20,6 +20,11 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo);
 std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tableNo,
                                      int playerNo);
 
+// Which players a sale of this time (player 0: the whole table) is of: each one's number and
+// time in, so a player sold, moved or signed out since, or one who joined, changes it. Empty
+// when none is there.
+QString soldPlayersKey(Database& db, int tableNo, int playerNo);
+
 // The sold table time leaves the floor: the player (or, for player 0 or a table's only
 // player, the whole table with its alarm) is signed out, the others' running intervals
 // ending at now when an active player goes. Runs inside the posting's transaction. False

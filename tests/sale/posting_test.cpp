@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include <QSqlQuery>
@@ -7,7 +8,13 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "sale/payment.h"
 #include "sale/posting.h"
+#include "sale/tabletime.h"
+#include "timekeeping/moveplayers.h"
+#include "timekeeping/playeractions.h"
+#include "timekeeping/signin.h"
+#include "timekeeping/signout.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 
@@ -263,6 +270,123 @@ const SignOutCase kSignOutCases[] = {
     {"WholeTable", {true, false, true}, 0, {}, 0, 0, false},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PostingSignOut, ::testing::ValuesIn(kSignOutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A sale of table 3's time as handed over now (player 0: the whole table), its rows under
+// purchase, paid exactly in cash into till 7.
+SaleToPost saleOfTime(Database& db, const Clock& clock, qint32 purchase, qint16 player)
+{
+    const HandOff h = player == 0 ? wholeTableHandOff(db, clock.now(), 3)
+                                  : *playerHandOff(db, clock.now(), 3, player);
+    const BroughtIn in = bringInTableTime(db, purchase, 3, player, h.tableCost);
+    SaleToPost s;
+    s.purchaseID = purchase;
+    s.till = QStringLiteral("7");
+    s.saleTotal = saleTotalFor(in.subTotal, 0.0);
+    s.paidCash = s.saleTotal;
+    s.tableTimeIncluded = true;
+    s.saleTable = 3;
+    s.salePlayer = player;
+    s.salePlayers = h.players;
+    return s;
+}
+
+// Two sales of the same table time: each started from the floor while the time was still
+// there (at two desks, or one left open on the screen), the second posted after whatever
+// took the time away. The second must charge nothing and change nothing.
+struct GoneCase
+{
+    const char* name;
+    qint16 secondPlayer; // what the second sale sells (0: the whole table)
+    std::function<void(Database&, ManualClock&)> meanwhile; // after both hand-offs
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PostingTimeGone : public Posting, public ::testing::WithParamInterface<GoneCase>
+{
+};
+
+TEST_P(PostingTimeGone, TheSecondSaleIsRefusedAndStoresNothing)
+{
+    const GoneCase& c = GetParam();
+    for (int table : {3, 4, 5})
+        fixturePoolTable(db(), table);
+    ASSERT_EQ(signInTable(db(), clock, 3, {{QString(), QStringLiteral("Ann")},
+                                          {QString(), QStringLiteral("Bob")}},
+                          PendingAlarm()),
+              SignInOutcome::Stored);
+    clock.advanceSeconds(40 * 60);
+    const SaleToPost second = saleOfTime(db(), clock, 2, c.secondPlayer);
+    clock.advanceSeconds(60);
+    c.meanwhile(db(), clock);
+    clock.advanceSeconds(60);
+
+    const auto state = [&] {
+        QString rows;
+        for (const char* table : {"tblPlayer", "tblPlayerStep", "tblPostedStep", "tblLineItem",
+                                  "tblOpenOrders", "tblTransaction"})
+            rows += QStringLiteral("%1 %2\n").arg(table).arg(rowCount(db(), table));
+        QSqlQuery t = db().read(QStringLiteral("SELECT tableNo, playersActive, playersInactive "
+                                               "FROM tblPoolTable ORDER BY tableNo"));
+        while (t.next())
+            rows += QStringLiteral("table %1: %2 %3\n")
+                        .arg(t.value(0).toInt())
+                        .arg(t.value(1).toInt())
+                        .arg(t.value(2).toInt());
+        return rows + QString::number(tillCash(db(), QStringLiteral("7")).units());
+    };
+    const QString stored = state();
+    EXPECT_EQ(postSale(db(), clock, second).outcome, PostedSale::Outcome::TimeGone);
+    EXPECT_EQ(state(), stored);
+    EXPECT_TRUE(timeGoneText(second).startsWith(
+        c.secondPlayer == 0 ? QStringLiteral("The table time of Table 3 is no longer")
+                            : QStringLiteral("The table time of Table 3 Player 2 is no longer")))
+        << timeGoneText(second).toStdString();
+}
+
+const GoneCase kGoneCases[] = {
+    {"PlayerSoldFirst", 2,
+     [](Database& db, ManualClock& clock) {
+         ASSERT_EQ(postSale(db, clock, saleOfTime(db, clock, 1, 2)).outcome,
+                   PostedSale::Outcome::Posted);
+     }},
+    {"WholeTableSoldThenANewPartySignedIn", 0,
+     [](Database& db, ManualClock& clock) {
+         ASSERT_EQ(postSale(db, clock, saleOfTime(db, clock, 1, 0)).outcome,
+                   PostedSale::Outcome::Posted);
+         clock.advanceSeconds(60);
+         ASSERT_EQ(signInTable(db, clock, 3, {{QString(), QStringLiteral("Cy")},
+                                              {QString(), QStringLiteral("Di")}},
+                               PendingAlarm()),
+                   SignInOutcome::Stored);
+     }},
+    {"PlayerMovedAwayAndAnotherMovedIntoHisNumber", 2,
+     [](Database& db, ManualClock& clock) {
+         ASSERT_TRUE(movePlayers(db, clock, 3, 2, 4).moved);
+         clock.advanceSeconds(60);
+         ASSERT_EQ(signInTable(db, clock, 5, {{QString(), QStringLiteral("Ed")}},
+                               PendingAlarm()),
+                   SignInOutcome::Stored);
+         ASSERT_EQ(movePlayers(db, clock, 5, 1, 3).numbers,
+                   (QList<std::pair<int, int>>{{1, 2}}));
+     }},
+    {"PlayerSoldThenTheWholeTable", 0,
+     [](Database& db, ManualClock& clock) {
+         ASSERT_EQ(postSale(db, clock, saleOfTime(db, clock, 1, 1)).outcome,
+                   PostedSale::Outcome::Posted);
+     }},
+    {"AnotherPlayerJoinedTheTableSold", 0,
+     [](Database& db, ManualClock& clock) {
+         ASSERT_TRUE(addPlayer(db, clock, 3, QString(), QStringLiteral("Flo")).added);
+     }},
+    {"WholeTableMovedAway", 0,
+     [](Database& db, ManualClock& clock) { ASSERT_TRUE(movePlayers(db, clock, 3, 0, 4).moved); }},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PostingTimeGone, ::testing::ValuesIn(kGoneCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Posting, MissingTillRefusesAndStoresNothing)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <QString>
+
+#include "data/serverconfig.h"
+
+class Database;
+
+// Races between two desks of one hall, made to happen the same way every run: desk A runs
+// its action inside an open transaction (its locks held, nothing committed), desk B starts
+// the same or another action on the same rows, and only once B waits for A's locks does A
+// commit. Whatever A changed, B must then find.
+
+// Desk B: its own connection to the hall on a thread of its own (a connection belongs to
+// the thread that opened it), running one action at once. The text of a DbError the action
+// throws is kept.
+class OtherDesk
+{
+public:
+    OtherDesk(const ServerConfig& hall, std::function<void(Database&)> action);
+    ~OtherDesk();
+    OtherDesk(const OtherDesk&) = delete;
+    OtherDesk& operator=(const OtherDesk&) = delete;
+
+    // True once the action waits for a lock on the server; false when it ended without
+    // waiting, or still runs after a few seconds. watcher: a connection of its own to the
+    // hall, outside any transaction.
+    bool waitsForLock(Database& watcher) const;
+    // Waits for the action to end; then its error, empty when it threw none.
+    QString finish();
+
+private:
+    std::atomic<bool> m_done{false};
+    QString m_error;
+    std::thread m_thread;
+};
+
+// What is not whole in the hall, one line each; empty when nothing: a table's counts
+// against its players' rows, players or charge steps without their table or player, and a
+// till's running totals against the sales posted into it (tills starting at nothing).
+QString hallProblems(Database& db);
