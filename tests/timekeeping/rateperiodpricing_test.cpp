@@ -141,7 +141,7 @@ TEST(RatePeriodPricing, EachEveningBillsEveryPieceAtItsOwnRate)
             const qint64 cost = storedPlayerCost(db, 1, player).units();
             EXPECT_LE(std::llabs(cost - expected), static_cast<qint64>(c.expected.size()))
                 << c.what << ": " << cost << " against " << expected;
-            const QList<ChargeStep> steps = chargeHistory(db, 1, player);
+            const QList<ChargeStep> steps = chargeHistory(db, 1, player, t.clock.now());
             EXPECT_EQ(sumOfSteps(steps).units(), cost) << c.what;
             ASSERT_EQ(steps.size(), static_cast<qsizetype>(c.expected.size())) << c.what;
             EXPECT_EQ(steps.first().reason, StepReason::signedIn) << c.what;
@@ -174,7 +174,7 @@ TEST(RatePeriodPricing, TheClockChangeInsideARule)
     for (int player = 1; player <= 2; ++player) {
         const Currency cost = storedPlayerCost(db, 1, player);
         EXPECT_EQ(cost, money(16.00)) << player;
-        EXPECT_EQ(sumOfSteps(chargeHistory(db, 1, player)), cost);
+        EXPECT_EQ(sumOfSteps(chargeHistory(db, 1, player, t.clock.now())), cost);
     }
 }
 
@@ -202,8 +202,8 @@ TEST(RatePeriodPricing, AMembersOnlyRuleAtAMixedTable)
     EXPECT_EQ(storedPlayerCost(db, 1, 1), money(3.00)); // half of 18.00 / 3
     EXPECT_EQ(storedPlayerCost(db, 1, 2), money(6.00));
     EXPECT_EQ(storedPlayerCost(db, 1, 3), money(6.00));
-    EXPECT_EQ(chargeHistory(db, 1, 1).first().periodName, QStringLiteral("Members"));
-    EXPECT_TRUE(chargeHistory(db, 1, 2).first().periodName.isEmpty());
+    EXPECT_EQ(chargeHistory(db, 1, 1, t.clock.now()).first().periodName, QStringLiteral("Members"));
+    EXPECT_TRUE(chargeHistory(db, 1, 2, t.clock.now()).first().periodName.isEmpty());
 }
 
 // Two players sign in at 19:00; a third joins at 19:30; player 1 pauses at 20:00 and
@@ -240,7 +240,7 @@ TEST(RatePeriodPricing, AnEveningsHistoryAddsUpAndGoesWithTheSale)
     };
     Currency table;
     for (const auto& e : expected) {
-        const QList<ChargeStep> steps = chargeHistory(db, 1, e.player);
+        const QList<ChargeStep> steps = chargeHistory(db, 1, e.player, t.clock.now());
         QStringList reasons;
         for (const ChargeStep& s : steps)
             reasons << s.reason;
