@@ -61,15 +61,6 @@ QString playersOfGroup(const Database& db, const QString& p)
            + p + QStringLiteral(".playerNo = g.playerNo)");
 }
 
-const QStringList kCutColumns = {
-    QStringLiteral("tableNo:int"),   QStringLiteral("since:text"),
-    QStringLiteral("playerNo:int"),  QStringLiteral("price:int"),
-    QStringLiteral("live:int"),      QStringLiteral("newStart:text"),
-    QStringLiteral("seconds:int"),   QStringLiteral("headCount:int"),
-    QStringLiteral("share:int"),     QStringLiteral("stepPrice:int"),
-    QStringLiteral("stepTo:text"),
-};
-
 } // namespace
 
 QString accrualStatement(const Database& db)
@@ -80,47 +71,4 @@ QString accrualStatement(const Database& db)
            + greatest(db) + QStringLiteral("(g.price - intervalBilled, 0), intervalBilled = ")
            + greatest(db) + QStringLiteral("(g.price, intervalBilled) FROM g WHERE ")
            + playersOfGroup(db, QStringLiteral("tblPlayer"));
-}
-
-QString stepCloseStatement(const Database& db)
-{
-    return groupsOf(db, kCutColumns)
-           + QStringLiteral("UPDATE tblPlayerStep SET amount = tblPlayerStep.amount + g.stepPrice, "
-                            "toTime = g.stepTo, seconds = g.seconds, headCount = g.headCount, "
-                            "hourlyShare = g.share FROM g JOIN tblPlayer AS p ON ")
-           + playersOfGroup(db, QStringLiteral("p"))
-           + QStringLiteral(" WHERE tblPlayerStep.tableNo = p.tableNo AND tblPlayerStep.playerNo "
-                            "= p.playerNo AND ")
-           + sameOrBothNull(db, QStringLiteral("tblPlayerStep.fromTime"),
-                            QStringLiteral("p.timeActive"))
-           + QStringLiteral(" AND tblPlayerStep.stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep "
-                            "x WHERE x.tableNo = p.tableNo AND x.playerNo = p.playerNo)");
-}
-
-QString cutAccrualStatement(const Database& db)
-{
-    return groupsOf(db, kCutColumns)
-           + QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ")
-           + greatest(db)
-           + QStringLiteral("(g.price - intervalBilled, 0), intervalBilled = g.live, "
-                            "timeActive = g.newStart FROM g WHERE ")
-           + playersOfGroup(db, QStringLiteral("tblPlayer"));
-}
-
-QString stepPiecesStatement(const Database& db)
-{
-    return groupsOf(db, {QStringLiteral("tableNo:int"), QStringLiteral("since:text"),
-                         QStringLiteral("playerNo:int"), QStringLiteral("k:int"),
-                         QStringLiteral("fromTime:text"), QStringLiteral("toTime:text"),
-                         QStringLiteral("reason:text"), QStringLiteral("periodName:text"),
-                         QStringLiteral("headCount:int"), QStringLiteral("share:int"),
-                         QStringLiteral("seconds:int"), QStringLiteral("amount:int")})
-           + QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, "
-                            "toTime, reason, periodName, headCount, hourlyShare, seconds, amount) "
-                            "SELECT p.tableNo, p.playerNo, (SELECT MAX(x.stepNo) FROM "
-                            "tblPlayerStep x WHERE x.tableNo = p.tableNo AND x.playerNo = "
-                            "p.playerNo) + g.k, g.fromTime, g.toTime, g.reason, g.periodName, "
-                            "g.headCount, g.share, g.seconds, g.amount FROM g JOIN tblPlayer AS p "
-                            "ON ")
-           + playersOfGroup(db, QStringLiteral("p"));
 }

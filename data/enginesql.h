@@ -21,22 +21,3 @@ QString forUpdate(const Database& db, const QString& alias = QString());
 // what the price exceeds his intervalBilled, which becomes the price (never less than it
 // was). See timekeeping/pricing.cpp.
 QString accrualStatement(const Database& db);
-
-// The running intervals cut where a rate period starts or ends. Value: a JSON array of
-// [tableNo, timeActive, playerNo or 0, the whole interval's price, what the piece after the
-// last cut billed, that piece's start, the first piece's seconds, the head-count, the first
-// piece's hourly share, the first piece's price, the first piece's end]. The three
-// statements take the same array and run in this order:
-// the open step of each player (his last, begun at his timeActive) ends at the first cut,
-// holding what it began with plus the first piece;
-QString stepCloseStatement(const Database& db);
-// (the pieces after the cut go in through stepPiecesStatement;)
-// and each player is billed the price beyond his intervalBilled, his running interval
-// going on from the last piece's start having billed that piece.
-QString cutAccrualStatement(const Database& db);
-
-// The pieces after a cut, as new steps of each player of the group. Value: a JSON array of
-// [tableNo, timeActive, playerNo or 0, k (1, 2 .. the piece's place after the open step),
-// from, to, reason, periodName, headCount, share, seconds, amount]. Run after
-// stepCloseStatement, before cutAccrualStatement.
-QString stepPiecesStatement(const Database& db);

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
+#include "timekeeping/pricing.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -41,23 +42,11 @@ QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo, const Q
                           {tableNo, playerNo});
     QList<ChargeStep> steps = readSteps(q);
     q.finish();
-    // The open step (his last, begun at his running interval's start) is stored as it
-    // began: it runs on up to the accrual, and what it billed since is the player's.
-    QSqlQuery open = db.read(QStringLiteral("SELECT p.intervalBilled FROM tblPlayer p JOIN "
-                                            "tblPlayerStep s ON s.tableNo = p.tableNo AND "
-                                            "s.playerNo = p.playerNo AND s.fromTime IS "
-                                            "p.timeActive AND s.stepNo = (SELECT MAX(x.stepNo) "
-                                            "FROM tblPlayerStep x WHERE x.tableNo = p.tableNo "
-                                            "AND x.playerNo = p.playerNo) WHERE p.tableNo = ? "
-                                            "AND p.playerNo = ? AND p.active <> 0"),
-                             {tableNo, playerNo});
-    if (steps.isEmpty() || !open.next())
-        return steps;
-    ChargeStep& running = steps.last();
-    running.amount += Currency::fromUnits(open.value(0).toLongLong());
-    if (upTo.isValid() && running.from.isValid()) {
-        running.to = upTo;
-        running.seconds = elapsedSeconds(running.from, upTo);
+    // The open step is stored as it began: it is read as its parts up to the accrual.
+    const QList<ChargeStep> open = openStepParts(db, tableNo, playerNo, upTo);
+    if (!open.isEmpty() && !steps.isEmpty() && steps.last().stepNo == open.first().stepNo) {
+        steps.removeLast();
+        steps.append(open);
     }
     return steps;
 }
