@@ -102,7 +102,8 @@ void SummaryRebuildFullHall(benchmark::State& state)
 
 // Five rate periods covering every table: four not in force, and one that starts inside
 // every minute measured (its start is moved a minute on, untimed, before each rebuild), so
-// each rebuild cuts all 891 running intervals and opens their next charge steps.
+// each rebuild prices all 891 running intervals in two pieces at two rates. The charge steps
+// are not written: a step is cut at a rule's start when it is read or closed.
 void SummaryRebuildFullHallFiveRules(benchmark::State& state)
 {
     Hall hall;
