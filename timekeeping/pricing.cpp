@@ -421,7 +421,7 @@ void closeOpenSteps(Database& db, std::optional<int> tableNo, const QDateTime& a
 // zone's offset changed since it began) or billed more than it comes to now. Player by
 // player: this happens a few times a year, not every minute.
 void restartIntervals(Database& db, const AccrualGroup& g, const QList<PricedStretch>& stretches,
-                      const QDateTime& now)
+                      bool restartGroup, const QDateTime& now)
 {
     const QString nowText = storedDateTime(now);
     const Currency total = priceOf(stretches);
@@ -447,6 +447,8 @@ void restartIntervals(Database& db, const AccrualGroup& g, const QList<PricedStr
                  {static_cast<qlonglong>((back ? Currency() : total - billed).units()),
                   static_cast<qlonglong>((back ? billed : total).units()), g.tableNo,
                   playerNo});
+        if (!restartGroup && !back)
+            continue; // billed less than the others of his group: his interval goes on
         for (const OpenStep& open : openStepsOf(db, g.tableNo, playerNo))
             writeParts(db, open, partsOf(db, pricer, open, now));
         db.write(QStringLiteral("UPDATE tblPlayer SET intervalBilled = 0, timeActive = ? "
@@ -525,13 +527,20 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
     players.finish();
 
     QList<AccrualGroup> plain;
-    QList<std::pair<AccrualGroup, QList<PricedStretch>>> closed; // closed at now
+    struct Closed
+    {
+        AccrualGroup group;
+        QList<PricedStretch> stretches;
+        bool restart; // the clock went back past its start, or the zone's offset changed
+    };
+    QList<Closed> closed; // closed at now, player by player
     for (auto& [g, memberID] : found) {
         const QList<PricedStretch> stretches =
             pricer.stretches(db, g.tableNo, memberID, g.timeActive, now);
         g.price = priceOf(stretches);
-        if (pricer.start(g.timeActive, now).restart || g.price < g.billed)
-            closed.append({g, stretches});
+        const bool restart = pricer.start(g.timeActive, now).restart;
+        if (restart || g.price < g.billed)
+            closed.append({g, stretches, restart});
         else
             plain.append(g);
     }
@@ -539,8 +548,8 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
     // table is accrued alone: before anything reads or changes it.
     if (tableNo || !closed.isEmpty())
         repairOpenSteps(db, tableNo);
-    for (const auto& [g, stretches] : closed)
-        restartIntervals(db, g, stretches, now);
+    for (const Closed& c : closed)
+        restartIntervals(db, c.group, c.stretches, c.restart, now);
     if (!plain.isEmpty()) {
         QJsonArray rows;
         for (const AccrualGroup& g : plain)
