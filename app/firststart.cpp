@@ -108,7 +108,6 @@ void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& flo
     const QString till = a.tillNumber.trimmed();
     RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblSettings"));
     settings.addNew();
-    settings.setValue(QStringLiteral("currentTill"), till);
     settings.setValue(QStringLiteral("hasTax"), a.hasTax);
     settings.setValue(QStringLiteral("taxRate"), a.hasTax ? readTypedNumber(a.taxRate).value_or(0)
                                                           : 0.0);
@@ -127,6 +126,9 @@ void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& flo
     tills.setValue(QStringLiteral("empid"), till);
     tills.setValue(QStringLiteral("startingCash"), money(a.startingCash));
     tills.update();
+    // The new till is this workstation's (the file's settings row keeps "-1").
+    db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES (?, ?)"),
+             {db.workstation(), till});
 
     const QString hash = hashPassword(a.password);
     if (hash.isEmpty())

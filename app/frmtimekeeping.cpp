@@ -15,6 +15,7 @@
 #include "core/services.h"
 #include "core/tablechanges.h"
 #include "core/settings.h"
+#include "core/workstationtill.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
@@ -135,6 +136,9 @@ bool frmTimeKeeping::load()
     createOwnedScreens();
     m_floor->setInTabOrder(true);
     try {
+        // No sale of this workstation is open while it starts: lines left by one that was
+        // open when the program stopped hold their till no longer.
+        releaseLeftoverSales(m_services.db);
         m_floor->setBackColor(loadSettings(m_services.db, m_services.globals));
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));

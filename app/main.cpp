@@ -86,7 +86,6 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtReportPrinter printer;
     Globals globals;
-    globals.workstation = thisWorkstationName();
     ScreenTracker screens;
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
 

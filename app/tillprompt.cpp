@@ -1,7 +1,7 @@
 #include "app/tillprompt.h"
 
 #include "core/services.h"
-#include "core/settings.h"
+#include "core/workstationtill.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "till/tilllist.h"
@@ -30,17 +30,23 @@ bool tillOnFile(Services& services, QWidget* parent, const QString& till)
 bool runTillPrompt(Services& services, QWidget* parent)
 {
     Globals& g = services.globals;
-    while (g.assignedTill == QStringLiteral("-1")) {
+    const QString kNoTill = QStringLiteral("-1");
+    while (g.assignedTill == kNoTill) {
         const InputOrQuit answer = services.dialogs.inputOrQuit(
             parent,
             QStringLiteral("A till must be assigned.\nEnter the new till number:"),
             QStringLiteral("Assign Till"), QStringLiteral("End Program"));
         if (answer.quit)
             return false;
+        QString chosen = kNoTill;
         if (!answer.text.isEmpty() && tillOnFile(services, parent, answer.text))
-            g.assignedTill = answer.text;
+            chosen = answer.text;
         try {
-            storeAssignedTill(services.db, services.clock.now(), g.assignedTill);
+            if (const QString refused = assignTill(services.db, services.clock.now(), chosen);
+                !refused.isEmpty())
+                services.dialogs.warn(parent, refused, QStringLiteral("Till Error"));
+            else
+                g.assignedTill = chosen;
         } catch (const FileDamagedError&) {
             return false; // the start-up has said so and ends the program
         } catch (const DbError& e) {

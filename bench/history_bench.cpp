@@ -185,7 +185,7 @@ void CloseTill(benchmark::State& state)
     count.startingCash = Currency::fromWhole(200);
     count.cashCounted = Currency::fromWhole(1234);
     measure(state, [&] { hall.clock.advanceSeconds(1); },
-            [&] { benchmark::DoNotOptimize(closeTill(hall.db(), hall.clock, count, QStringLiteral("1"))); });
+            [&] { benchmark::DoNotOptimize(closeTill(hall.db(), hall.clock, count)); });
 }
 
 void ReprintRecentList(benchmark::State& state)
@@ -321,7 +321,8 @@ void ringUp(Database& db, qint32 purchaseID, const QDateTime& now)
                                 "timeActive, playerTableCost) VALUES (1, ?, 1, ?, ?, 40000)"),
                  {p, since, since});
     for (int i = 0; i < 4; ++i)
-        addItemLine(db, purchaseID, QString::number(100000 + i * 7), 1, Currency::fromUnits(25000));
+        addItemLine(db, purchaseID, QString::number(100000 + i * 7), 1, Currency::fromUnits(25000),
+                    QStringLiteral("1"));
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
                             "isTable) VALUES (?, 'Table 1 Table Time', 1, 360000, 1)"),
              {purchaseID});

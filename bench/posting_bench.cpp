@@ -86,7 +86,7 @@ void ringUp(Database& db, qint32 purchaseID)
                  {p});
     for (int i = 0; i < kItemLines; ++i)
         addItemLine(db, purchaseID, QStringLiteral("I%1").arg(i * 7), 1,
-                    Currency::fromUnits(25000));
+                    Currency::fromUnits(25000), QStringLiteral("1"));
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
                             "isTable) VALUES (?, 'Table 1 Table Time', 1, 360000, 1)"),
              {purchaseID});

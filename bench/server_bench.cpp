@@ -139,7 +139,8 @@ void SalePosted(benchmark::State& state)
     qint32 purchase = 1000;
     for (auto _ : state) {
         ++purchase;
-        addItemLine(*hall.db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2));
+        addItemLine(*hall.db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2),
+                    QStringLiteral("1"));
         SaleToPost sale;
         sale.purchaseID = purchase;
         sale.till = QStringLiteral("1");

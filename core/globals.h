@@ -21,8 +21,8 @@ struct Globals
     bool accessGranted = false;
     qint16 tableToEdit = 0;   // table whose rates the rate dialog edits
     double currentTaxRate = 0.0; // percent; 0 when the business charges no tax
-    QString assignedTill = QStringLiteral("-1"); // "-1" = no till assigned
-    QString workstation; // this desk's name among the desks of one hall (core/settings.h)
+    // This workstation's till (core/workstationtill.h); "-1" = no till assigned.
+    QString assignedTill = QStringLiteral("-1");
     QString businessName;
     QString businessStreet;
     QString businessCity;

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QStringList>
 
 #include "core/globals.h"
+#include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -40,7 +40,7 @@ int loadSettings(Database& db, Globals& globals)
     globals.currentTaxRate = yes(settings, "hasTax")
                                  ? settings[QStringLiteral("taxRate")].toDouble()
                                  : 0.0;
-    globals.assignedTill = text(settings, "currentTill");
+    globals.assignedTill = workstationTill(db);
     globals.businessName = text(settings, "businessName").trimmed();
     globals.businessStreet = text(settings, "businessStreet").trimmed();
     globals.businessCity = text(settings, "businessCity").trimmed();
@@ -216,26 +216,6 @@ QString buildBusinessHeader(const Globals& g)
     return header;
 }
 
-void storeAssignedTill(Database& db, const QDateTime& at, const QString& till)
-{
-    const QString none = QStringLiteral("-1");
-    Transaction transaction(db);
-    RecordSet settings = settingsRow(db);
-    const QString previous = text(settings, "currentTill");
-    const bool changed = previous != till;
-    // Each row carries the till of its moment: the old one signs out, the new one comes in.
-    if (changed && previous != none)
-        appendAudit(db, at, AuditAction::tillSignedOut,
-                    QStringLiteral("Till %1 signed out of this workstation").arg(previous));
-    settings.edit();
-    settings.setValue(QStringLiteral("currentTill"), till);
-    settings.update();
-    if (changed && till != none)
-        appendAudit(db, at, AuditAction::tillAssigned,
-                    QStringLiteral("Till %1 assigned to this workstation").arg(till));
-    transaction.commit();
-}
-
 QString pdfFolderPath(const Database& db, const Globals& globals)
 {
     // On the shared server there is no file to be beside: the working folder takes its place.
@@ -247,8 +227,3 @@ QString pdfFolderPath(const Database& db, const Globals& globals)
     return QDir::cleanPath(beside.absoluteFilePath(globals.pdfFolder));
 }
 
-QString thisWorkstationName()
-{
-    const QString named = qEnvironmentVariable("TAVORO_WORKSTATION").trimmed();
-    return named.isEmpty() ? QSysInfo::machineHostName() : named;
-}

@@ -49,9 +49,10 @@ struct HallSettings
     bool operator==(const HallSettings&) const = default;
 };
 
-// Reads the one tblSettings row into the program-wide values (tax rate, assigned till, the
-// trimmed business lines and the business header, the output and backup options). Returns
-// the floor's background colour. Throws DbError when the row cannot be read.
+// Reads the one tblSettings row into the program-wide values (tax rate, the trimmed business
+// lines and the business header, the output and backup options) and this workstation's till
+// (core/workstationtill.h). Returns the floor's background colour. Throws DbError when the
+// row cannot be read.
 int loadSettings(Database& db, Globals& globals);
 
 // The settings row and the seven weekdays of tblOpeningHours (a weekday without a row reads
@@ -74,16 +75,8 @@ std::array<OpeningHours, 7> readOpeningHours(Database& db);
 // empty is left out; city, state and zip make one line only when all three are present.
 QString buildBusinessHeader(const Globals& globals);
 
-// Stores the assigned till into tblSettings.currentTill ("-1": none). A till leaving the
-// workstation ("Till Signed Out") and a till taking it ("Till Assigned") each leave their
-// audit trail row in the same transaction; storing the till already there leaves none.
-void storeAssignedTill(Database& db, const QDateTime& at, const QString& till);
-
 // The folder PDF files are written into: the pdfFolder setting, or reports/ beside the
 // database file when it is empty. A relative setting is taken beside the database file. On the
 // shared server the working folder stands in for the file's folder.
 QString pdfFolderPath(const Database& db, const Globals& globals);
 
-// This workstation's name, as the other desks of a shared hall are told it: the environment
-// variable TAVORO_WORKSTATION, or else the computer's host name.
-QString thisWorkstationName();

@@ -16,9 +16,11 @@ void appendAudit(Database& db, const QDateTime& at, const QString& action,
                  const QString& detail, const QString& employeeID)
 {
     db.write(QStringLiteral("INSERT INTO tblAudit (auditTime, empid, till, action, detail) "
-                            "VALUES (?, COALESCE(?, ''), COALESCE((SELECT currentTill "
-                            "FROM tblSettings LIMIT 1), ''), ?, COALESCE(?, ''))"),
-             {storedDateTime(at), employeeID, action, detail});
+                            "VALUES (?, COALESCE(?, ''), COALESCE((SELECT till "
+                            "FROM tblWorkstation WHERE workstation = ?), (SELECT "
+                            "NULLIF(currentTill, '-1') FROM tblSettings LIMIT 1), ''), ?, "
+                            "COALESCE(?, ''))"),
+             {storedDateTime(at), employeeID, db.workstation(), action, detail});
 }
 
 void appendAudit(Database& db, const AuditStamp& stamp, const QString& action,

@@ -44,8 +44,10 @@ struct AuditStamp
 };
 
 // Appends one row: the moment, the action, a short readable detail, and who: employeeID
-// when an employee was authorized for the action, and always the workstation's till as
-// tblSettings holds it at that moment. One write; call it inside the action's transaction.
+// when an employee was authorized for the action, and always the till of the connection's
+// workstation (tblWorkstation) at that moment; while no workstation has taken an older file's
+// till yet, that till (tblSettings.currentTill). One write; call it inside the action's
+// transaction.
 void appendAudit(Database& db, const QDateTime& at, const QString& action,
                  const QString& detail, const QString& employeeID = QString());
 void appendAudit(Database& db, const AuditStamp& stamp, const QString& action,

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -676,10 +677,23 @@ void Database::begin()
 
 void Database::commit()
 {
-    if (m_depth == 1)
-        plain(QStringLiteral("COMMIT"));
-    else
+    if (m_depth == 1) {
+        const std::optional<bool> lose = std::exchange(m_loseAtCommit, std::nullopt);
+        const QString unknown = QStringLiteral("The connection to the database %1 was lost while "
+                                               "the action was being stored: it may have been "
+                                               "stored or not.").arg(m_path);
+        if (lose && !*lose)
+            throw CommitUnknownError(unknown);
+        try {
+            plain(QStringLiteral("COMMIT"));
+        } catch (const ConnectionLostError&) {
+            throw CommitUnknownError(unknown);
+        }
+        if (lose)
+            throw CommitUnknownError(unknown);
+    } else {
         plain(QStringLiteral("RELEASE sp%1").arg(m_depth - 1));
+    }
     --m_depth;
 }
 

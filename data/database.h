@@ -13,6 +13,7 @@
 
 #include "data/dberror.h"
 #include "data/fileplace.h"
+#include "data/workstationname.h"
 
 class QLockFile;
 struct ServerConfig;
@@ -104,6 +105,12 @@ public:
 
     bool inTransaction() const { return m_depth > 0; }
 
+    // The workstation this connection acts for (data/workstationname.h unless set): the
+    // desk whose till the audit trail records, and whose till and sales core/workstationtill.h
+    // keeps apart from the other desks'.
+    const QString& workstation() const { return m_workstation; }
+    void setWorkstation(const QString& name) { m_workstation = name; }
+
     // True while a background check (Check::InBackground) has not ended: a write now waits.
     bool checkPending() const;
     // The "is damaged" message once a background check has failed; empty while it runs, when
@@ -125,6 +132,9 @@ public:
     // reaches the file. 0 turns it off. writesSoFar() counts writes since the last arming.
     void failNthWrite(int n);
     int writesSoFar() const { return m_writes; }
+    // Test switch: the next outermost commit throws CommitUnknownError, as a connection lost
+    // during it would, after storing the transaction (true) or without (false).
+    void loseConnectionAtCommit(bool afterStoring) { m_loseAtCommit = afterStoring; }
 
     // Ends the session cleanly: checkpoints the log so tavoro.mdb alone holds everything.
     void close();
@@ -162,6 +172,7 @@ private:
 
     QString m_path;
     QString m_connection;
+    QString m_workstation = thisWorkstationName();
     Engine m_engine = Engine::File;
     bool m_lost = false;      // the server's connection broke; reopen before the next action
     bool m_listening = false; // listenToOthers subscribed; again after a reconnect
@@ -174,5 +185,6 @@ private:
     QHash<QString, QSqlQuery*> m_statements;
     int m_depth = 0;
     int m_failAt = 0;
+    std::optional<bool> m_loseAtCommit;
     int m_writes = 0;
 };

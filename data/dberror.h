@@ -31,6 +31,23 @@ public:
     using DbError::DbError;
 };
 
+// On the shared server: the connection broke during the action. Before its COMMIT nothing
+// of it was stored (the server rolls back what it had); the next action connects again.
+class ConnectionLostError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
+// The connection broke while the server was committing the action: it may have been stored
+// or not. An action that can tell by what it left (posting removes the sale's pending rows)
+// looks once the server is back.
+class CommitUnknownError : public ConnectionLostError
+{
+public:
+    using ConnectionLostError::ConnectionLostError;
+};
+
 // On the shared server: the row would hold a key (an employee ID, a member number) that
 // another desk stored a moment before, after this one had found it free. Nothing of the
 // action was stored; the rule that wrote the row tells the operator in its own words.

@@ -72,3 +72,54 @@ QString accrualStatement(const Database& db)
            + greatest(db) + QStringLiteral("(g.price, intervalBilled) FROM g WHERE ")
            + playersOfGroup(db, QStringLiteral("tblPlayer"));
 }
+
+QString soldPerCodeStatement(const Database& db, SoldLinesWalk walk)
+{
+    if (walk == SoldLinesWalk::ByCode && db.engine() == Database::Engine::File)
+        // SQLite groups only by sorting; walking the code index in order sums each code's lines
+        // as one range of it. The codes are found by skipping from one to the next (each a
+        // look-up in the index), and a code's lines of the period are those whose sale number
+        // lies between the period's first and last; a sale in that range dated outside the
+        // period (the clock set back, a sale without a date) is left out by name, and only
+        // looked for when the range holds other sales than the period's. Quantities are whole
+        // numbers, which the JSON text carries exactly.
+        return QStringLiteral(
+            "WITH RECURSIVE "
+            "bounds(fromDate, toDate) AS (SELECT ?, ?), "
+            "period(lo, hi, whole) AS (SELECT MIN(t.transactionID), MAX(t.transactionID), "
+            "MAX(t.transactionID) - MIN(t.transactionID) + 1 = COUNT(*) "
+            "FROM bounds b JOIN tblTransaction t "
+            "ON t.transactionDate >= b.fromDate AND t.transactionDate < b.toDate), "
+            "stray(transactionID) AS (SELECT t.transactionID FROM period p "
+            "JOIN tblTransaction t ON t.transactionID BETWEEN p.lo AND p.hi JOIN bounds b "
+            "WHERE t.transactionDate IS NULL OR t.transactionDate < b.fromDate "
+            "OR t.transactionDate >= b.toDate), "
+            "codes(isTable, itemID) AS ("
+            "SELECT 0, (SELECT MIN(itemID) FROM tblLineItem WHERE isTable = 0) "
+            "UNION ALL SELECT 1, (SELECT MIN(itemID) FROM tblLineItem WHERE isTable = 1) "
+            "UNION ALL SELECT c.isTable, (SELECT MIN(l.itemID) FROM tblLineItem l "
+            "WHERE l.isTable = c.isTable AND l.itemID > c.itemID) "
+            "FROM codes c WHERE c.itemID IS NOT NULL), "
+            "sold(isTable, itemID, sums) AS MATERIALIZED ("
+            "SELECT c.isTable, c.itemID, (SELECT json_array(TOTAL(l.quantity), "
+            "SUM(l.linePrice), COUNT(*)) FROM tblLineItem l "
+            "WHERE l.isTable = c.isTable AND l.itemID = c.itemID "
+            "AND l.transactionID BETWEEN (SELECT lo FROM period) AND (SELECT hi FROM period) "
+            "AND ((SELECT whole FROM period) "
+            "OR l.transactionID NOT IN (SELECT transactionID FROM stray))) "
+            "FROM codes c WHERE c.itemID IS NOT NULL) "
+            "SELECT s.isTable, s.itemID, s.sums ->> 0, s.sums ->> 1, s.sums ->> 2, "
+            "i.itemDescription, i.itemGroup "
+            "FROM sold s LEFT JOIN tblItem i ON s.isTable = 0 AND i.itemID = s.itemID "
+            "WHERE s.sums ->> 2 > 0");
+    return QStringLiteral(
+        "SELECT g.isTable, g.itemID, g.quantity, g.amount, g.lines, "
+        "i.itemDescription, i.itemGroup FROM ("
+        "SELECT l.isTable AS isTable, l.itemID AS itemID, "
+        "SUM(l.quantity) AS quantity, SUM(l.linePrice) AS amount, "
+        "COUNT(*) AS lines FROM tblTransaction t JOIN tblLineItem l "
+        "ON l.transactionID = t.transactionID "
+        "WHERE t.transactionDate >= ? AND t.transactionDate < ? "
+        "GROUP BY l.isTable, l.itemID) g "
+        "LEFT JOIN tblItem i ON g.isTable = 0 AND i.itemID = g.itemID");
+}

@@ -21,3 +21,22 @@ QString forUpdate(const Database& db, const QString& alias = QString());
 // what the price exceeds his intervalBilled, which becomes the price (never less than it
 // was). See timekeeping/pricing.cpp.
 QString accrualStatement(const Database& db);
+
+// How the lines of a period's sales are reached to sum them per code.
+enum class SoldLinesWalk {
+    // The period's sales through their date, each one's lines through its number, then the
+    // lines sorted by code: quick while the period is short.
+    BySale,
+    // Every code ever sold in code order (idxLineItemCode), each one's lines among the numbers
+    // of the period's sales: nothing is sorted, so a long period costs about one look-up per
+    // code besides its lines.
+    ByCode,
+};
+
+// The lines of the sales of a period summed per code: rows of isTable, itemID (one spelling
+// of codes that differ in letter case A-Z only), quantity, amount (ten-thousandths), the
+// number of lines, and the itemDescription and itemGroup of the item on file (NULL for table
+// time and for a code no longer on file); only codes sold in the period. Values: the
+// period's stored bounds, from (in) and to (out). The server groups the period's lines itself,
+// whichever walk is asked for.
+QString soldPerCodeStatement(const Database& db, SoldLinesWalk walk);

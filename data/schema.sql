@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 9 (PRAGMA user_version = 9).
+-- tavoro.mdb, schema version 11 (PRAGMA user_version = 11).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -153,10 +153,13 @@ CREATE TABLE tblOpenOrders (
     linePrice    INTEGER NOT NULL DEFAULT 0, -- currency
     isTable      INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1)),
     "table"      INTEGER NOT NULL DEFAULT 0 CHECK ("table" BETWEEN -32768 AND 32767),
-    player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767)
+    player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767),
+    till         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- the till of the sale in progress
+    workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE -- where that sale is open
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
 CREATE INDEX idxOpenOrdersPlayer ON tblOpenOrders ("table", player);
+CREATE INDEX idxOpenOrdersTill ON tblOpenOrders (till);
 
 CREATE TABLE tblTransaction (
     transactionID    INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -178,6 +181,9 @@ CREATE TABLE tblLineItem (
     isTable       INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1))
 ) STRICT;
 CREATE INDEX idxLineItemTransaction ON tblLineItem (transactionID);
+-- The lines in code order, each code's in sale order, holding what the sales reports sum: a
+-- long period's sales by item are read from it without sorting its lines.
+CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, transactionID, quantity, linePrice);
 
 CREATE TABLE tblEmployeePersonal (
     empid             TEXT NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
@@ -330,4 +336,13 @@ CREATE TABLE tblPostedStep (
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT;
 
-PRAGMA user_version = 9;
+-- The till each workstation has assigned (version 10). A workstation without a till has no
+-- row; a till is held by one workstation at most. tblSettings.currentTill is, since then,
+-- only the till a file of an older version had assigned, handed to the first workstation
+-- that starts without a till of its own ("-1" once it is taken, and on a new file).
+CREATE TABLE tblWorkstation (
+    workstation TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
+) STRICT;
+
+PRAGMA user_version = 11;

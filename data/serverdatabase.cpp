@@ -278,7 +278,7 @@ DbError Database::failure(const QSqlError& error, const QString& sql)
             lost = lost || error.text().contains(QLatin1String(words), Qt::CaseInsensitive);
         if (lost) {
             m_lost = true;
-            return DbError(QStringLiteral("The connection to the database %1 was lost (%2). "
+            throw ConnectionLostError(QStringLiteral("The connection to the database %1 was lost (%2). "
                                           "Nothing of it was stored; try again once the server "
                                           "is back.")
                                .arg(m_path, error.text().trimmed()));

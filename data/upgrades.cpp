@@ -93,6 +93,12 @@ const char* const kPostedStepV6 = R"(CREATE TABLE tblPostedStep (
     PRIMARY KEY (transactionID, lineNo, playerNo, stepNo)
 ) STRICT)";
 
+// Version 10: the till assigned to each workstation.
+const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
+    workstation TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -204,11 +210,28 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "WHERE itemID LIKE 'Table % Table Time' "
                          "AND NOT EXISTS (SELECT 1 FROM tblItem i "
                          "WHERE i.itemID = tblLineItem.itemID)")}},
-        // Upgrade: 8->9: a player's open charge step (his last, begun at his running
+        // Upgrade: 8->9: an index only; no row of the file changes.
+        {9,
+         "Upgrade: 8->9: sold lines are indexed by code for the sales reports",
+         {QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
+                         "transactionID, quantity, linePrice)")}},
+        // Upgrade: 9->10: the till becomes a setting of each workstation. The file's one
+        // assigned till stays in tblSettings.currentTill until the first workstation that
+        // starts without a till takes it (core/workstationtill.h), so a hall of one desk
+        // goes on with the till it had. Lines already pending belong to no sale in progress.
+        {10,
+         "Upgrade: 9->10: each workstation has its own till; a sale in progress marks its till",
+         {QString::fromLatin1(kWorkstationV10),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN till TEXT NOT NULL DEFAULT '' "
+                         "COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN workstation TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("CREATE INDEX idxOpenOrdersTill ON tblOpenOrders (till)")}},
+        // Upgrade: 10->11: a player's open charge step (his last, begun at his running
         // interval's start) was kept up to the last accrual; it now holds what it began with,
         // what the running interval billed since being the player's intervalBilled.
-        {9,
-         "Upgrade: 8->9: a player's open charge step holds what it began with",
+        {11,
+         "Upgrade: 10->11: a player's open charge step holds what it began with",
          {QStringLiteral(
              "UPDATE tblPlayerStep SET amount = amount - (SELECT p.intervalBilled FROM "
              "tblPlayer p WHERE p.tableNo = tblPlayerStep.tableNo AND p.playerNo = "

@@ -25,6 +25,22 @@ void bestFirst(QList<SoldAmount>& rows)
 
 SalesByItem salesByItem(Database& db, const ReportPeriod& period)
 {
+    // Counting the period's sales stops at the number of items, so it costs little even over
+    // years.
+    QSqlQuery count = db.read(
+        QStringLiteral("SELECT COUNT(*), (SELECT COUNT(*) FROM tblItem) FROM ("
+                       "SELECT 1 FROM tblTransaction "
+                       "WHERE transactionDate >= ? AND transactionDate < ? "
+                       "LIMIT (SELECT COUNT(*) FROM tblItem)) AS s"),
+        {period.storedFrom(), period.storedTo()});
+    const bool many =
+        count.next() && count.value(0).toLongLong() >= count.value(1).toLongLong();
+    count.finish();
+    return salesByItem(db, period, many ? SoldLinesWalk::ByCode : SoldLinesWalk::BySale);
+}
+
+SalesByItem salesByItem(Database& db, const ReportPeriod& period, SoldLinesWalk walk)
+{
     SalesByItem report;
     report.period = period;
 
@@ -35,17 +51,8 @@ SalesByItem salesByItem(Database& db, const ReportPeriod& period)
     tableTime.group = kTableTimeGroup;
     bool anyTableTime = false;
     // Summed per code first; the items looked up once per code sold.
-    QSqlQuery q = db.read(
-        QStringLiteral("SELECT g.isTable, g.itemID, g.quantity, g.amount, g.lines, "
-                       "i.itemDescription, i.itemGroup FROM ("
-                       "SELECT l.isTable AS isTable, l.itemID AS itemID, "
-                       "SUM(l.quantity) AS quantity, SUM(l.linePrice) AS amount, "
-                       "COUNT(*) AS lines FROM tblTransaction t JOIN tblLineItem l "
-                       "ON l.transactionID = t.transactionID "
-                       "WHERE t.transactionDate >= ? AND t.transactionDate < ? "
-                       "GROUP BY l.isTable, l.itemID) g "
-                       "LEFT JOIN tblItem i ON g.isTable = 0 AND i.itemID = g.itemID"),
-        {period.storedFrom(), period.storedTo()});
+    QSqlQuery q = db.read(soldPerCodeStatement(db, walk),
+                          {period.storedFrom(), period.storedTo()});
     while (q.next()) {
         const Currency amount = Currency::fromUnits(q.value(3).toLongLong());
         report.total += amount;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "data/currency.h"
+#include "data/enginesql.h"
 #include "reports/reportperiod.h"
 
 class Database;
@@ -34,4 +35,8 @@ inline const QString kTableTimeGroup = QStringLiteral("Table Time");
 // The group of items without one, and of codes no longer on file.
 inline const QString kNoGroup = QStringLiteral("(no group)");
 
+// The period's lines are read by sale when it holds fewer sales than there are items on file,
+// by code otherwise (see SoldLinesWalk); a test may ask for either walk, which give the same
+// report.
 SalesByItem salesByItem(Database& db, const ReportPeriod& period);
+SalesByItem salesByItem(Database& db, const ReportPeriod& period, SoldLinesWalk walk);

@@ -87,11 +87,11 @@ std::optional<Currency> linePriceFor(Currency price, qint64 quantity)
 }
 
 void addItemLine(Database& db, qint32 purchaseID, const QString& itemID, double quantity,
-                 Currency linePrice)
+                 Currency linePrice, const QString& till)
 {
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
-                            "linePrice, isTable) VALUES (?, ?, ?, ?, 0)"),
-             {purchaseID, itemID, quantity, stored(linePrice)});
+                            "linePrice, isTable, till, workstation) VALUES (?, ?, ?, ?, 0, ?, ?)"),
+             {purchaseID, itemID, quantity, stored(linePrice), till, db.workstation()});
 }
 
 namespace {
@@ -172,6 +172,9 @@ void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
     }
     db.write(QStringLiteral("DELETE FROM tblOpenOrders WHERE lineItemID = ? "
                             "AND \"table\" <= 0"),
+             {purchaseID});
+    db.write(QStringLiteral("UPDATE tblOpenOrders SET till = '', workstation = '' "
+                            "WHERE lineItemID = ?"),
              {purchaseID});
     t.commit();
 }

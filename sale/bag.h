@@ -30,8 +30,10 @@ Currency pendingSubTotal(Database& db, qint32 purchaseID);
 // The price of quantity items at price each; nothing when it does not fit the currency.
 std::optional<Currency> linePriceFor(Currency price, qint64 quantity);
 
+// A line of the sale in progress at this workstation, marked with the till the sale posts
+// into: while the line is pending, that till is in use (core/workstationtill.h).
 void addItemLine(Database& db, qint32 purchaseID, const QString& itemID, double quantity,
-                 Currency linePrice);
+                 Currency linePrice, const QString& till);
 
 struct RemovedLine
 {
@@ -47,7 +49,7 @@ struct RemovedLine
 RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, int index);
 
 // The clean-up when a sale screen closes without posting or leaving the order open: the
-// purchase's own rows go, open orders brought in stay with their player. A sale that had
+// purchase's own rows go, open orders brought in stay with their player (and hold no till). A sale that had
 // lines (table time included) leaves its row in the audit trail, in the same transaction.
 void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID);
 // Every row of the purchase goes (after a posted sale).

@@ -124,7 +124,8 @@ bool frmPurchase::load()
     try {
         m_purchaseID = drawPurchaseID(m_services.db, m_services.clock,
                                       purchaseIDsOfOtherScreens(this));
-        tillFound = ::tillOnFile(m_services.db, m_services.globals.assignedTill);
+        m_till = m_services.globals.assignedTill;
+        tillFound = ::tillOnFile(m_services.db, m_till);
     } catch (const DbError& e) {
         m_tillMissing = true; // nothing of this sale is stored: nothing to clean up
         showDatabaseError(e.text());
@@ -165,8 +166,9 @@ void frmPurchase::place()
 void frmPurchase::bringInTableTime()
 {
     try {
-        const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_handOff.tableNo,
-                                                m_handOff.playerNo, m_handOff.tableCost,
+        const BroughtIn in = ::bringInTableTime(m_services.db, m_purchaseID, m_till,
+                                                m_handOff.tableNo, m_handOff.playerNo,
+                                                m_handOff.tableCost,
                                                 m_handOff.minimumCharge > Currency());
         m_txtDescription->setText(in.description);
         m_lblQuantityTotal->setText(moneyText(m_handOff.tableCost));
@@ -431,7 +433,8 @@ void frmPurchase::quantityEntered()
     if (!price)
         return;
     try {
-        addItemLine(m_services.db, m_purchaseID, m_itemID, static_cast<double>(quantity), *price);
+        addItemLine(m_services.db, m_purchaseID, m_itemID, static_cast<double>(quantity), *price,
+                    m_till);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -611,7 +614,7 @@ void frmPurchase::confirmed()
 {
     SaleToPost sale;
     sale.purchaseID = m_purchaseID;
-    sale.till = m_services.globals.assignedTill;
+    sale.till = m_till;
     // The rate the shown total was worked out with, should the settings change meanwhile.
     sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
@@ -625,10 +628,15 @@ void frmPurchase::confirmed()
     sale.tableTimeAt = m_handOff.at;
     sale.playerCosts = m_handOff.playerCosts;
 
+    if (m_postingUnanswered && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
+        return;
     PostedSale posted;
     try {
         posted = postSale(m_services.db, m_services.clock, sale);
     } catch (const DbError& e) {
+        if (dynamic_cast<const CommitUnknownError*>(&e)
+            && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
+            return;
         // Nothing of the sale was stored; it stays on the screen to post again or quit.
         m_services.dialogs.warn(this,
                                 QStringLiteral("The sale could not be posted; nothing of it was "
@@ -642,8 +650,21 @@ void frmPurchase::confirmed()
         showTillError();
         return;
     }
-    if (posted.outcome == PostedSale::Outcome::TimeGone) {
-        m_services.dialogs.warn(this, timeGoneText(sale), QStringLiteral("Transaction Error"));
+    if (posted.outcome == PostedSale::Outcome::TillElsewhere) {
+        // Nothing was stored; the sale stays on the screen, to be quit.
+        m_services.dialogs.warn(this,
+                                posted.refusal
+                                    + QStringLiteral("\nThis sale cannot be posted into it."),
+                                QStringLiteral("Till Error"));
+        return;
+    }
+    if (posted.outcome == PostedSale::Outcome::TimeGone
+        || posted.outcome == PostedSale::Outcome::TabChanged) {
+        m_services.dialogs.warn(this,
+                                posted.outcome == PostedSale::Outcome::TimeGone
+                                    ? timeGoneText(sale)
+                                    : tabChangedText(sale),
+                                QStringLiteral("Transaction Error"));
         notConfirmed();
         return;
     }
@@ -675,6 +696,40 @@ void frmPurchase::confirmed()
     if (m_services.globals.printReceipt)
         printSaleReceipt(posted.transactionID);
     close();
+}
+
+frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPost& sale)
+{
+    bool stored = false;
+    try {
+        stored = saleWasStored(m_services.db, m_purchaseID);
+    } catch (const DbError& e) {
+        m_postingUnanswered = true;
+        m_services.dialogs.warn(this,
+                                QStringLiteral("It is not known whether the sale was stored: the "
+                                               "connection to the database was lost as it was "
+                                               "being stored, and the database cannot be reached "
+                                               "now.\nAnswer Y again once it is back: a sale "
+                                               "already stored is then found, not stored "
+                                               "twice.\n\n")
+                                    + e.text(),
+                                QStringLiteral("Database Error"));
+        return EarlierPosting::Unknown;
+    }
+    m_postingUnanswered = false;
+    if (!stored)
+        return EarlierPosting::NotStored;
+    m_services.dialogs.inform(this,
+                              QStringLiteral("The connection to the database was lost just as "
+                                             "the sale was stored, but the sale is on file.\n"
+                                             "Its receipt can be printed from the Sales "
+                                             "Journal."),
+                              QStringLiteral("Sale Stored"));
+    m_saleConfirmed = true;
+    if (sale.tableTimeIncluded)
+        announceTablesChanged(m_services, {sale.saleTable}, Repricing::AfterSale);
+    close();
+    return EarlierPosting::Stored;
 }
 
 void frmPurchase::printSaleReceipt(qint64 transactionID)
@@ -803,7 +858,7 @@ void frmPurchase::showTillError()
 {
     m_services.dialogs.warn(this,
                             QStringLiteral("A till must be set up for ")
-                                + m_services.globals.assignedTill
+                                + m_till
                                 + QStringLiteral(" before any\ntransactions can be processed."),
                             QStringLiteral("Till Error"));
 }

@@ -19,6 +19,7 @@ class QPushButton;
 class QTimer;
 class OpenOrderPanel;
 struct Services;
+struct SaleToPost;
 
 // The sale screen: items by code and quantity, table time and open orders handed over by
 // the main screen, tax and payment, posting, and leaving the order open for a player. One
@@ -96,17 +97,25 @@ private:
     void cleanUp();
     void showTillError();
     void showDatabaseError(const QString& what);
+    // After a posting whose commit went unanswered: looks whether the sale is on file and,
+    // when it is, finishes it as posted. NotStored: the caller tells the failure as usual.
+    enum class EarlierPosting { Stored, NotStored, Unknown };
+    EarlierPosting settleUnansweredPosting(const SaleToPost& sale);
 
     Services& m_services;
     QWidget* m_owner;
 
     qint32 m_purchaseID = 0;
+    // The till this sale posts into: the workstation's when the sale began. Its lines carry
+    // it, so no desk counts or removes the till while the sale is open.
+    QString m_till;
     Currency m_subTotal;
     Payment m_payment;
     bool m_tableTimeIncluded = false;
     HandOff m_handOff; // the table time this sale carries, when m_tableTimeIncluded
     bool m_entryMode = false;
     bool m_saleConfirmed = false;
+    bool m_postingUnanswered = false; // a commit went unanswered and could not be looked up
     bool m_orderLeftOpen = false;
     bool m_tillMissing = false;
     bool m_cleanedUp = false;

@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "data/transaction.h"
+#include "timekeeping/tablehold.h"
 
 bool isOpenOrderTableText(const QString& text)
 {
@@ -21,14 +22,16 @@ bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player
                     Currency orderTotal)
 {
     Transaction t(db);
+    // A sale of this player's time at another desk ends first, or finds this order left.
+    holdTables(db, {table});
     const int found = db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = "
                                               "openOrderCost + ? WHERE tableNo = ? "
                                               "AND playerNo = ?"),
                                {static_cast<qlonglong>(orderTotal.units()), table, player});
     if (found == 0)
         return false;
-    db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = ?, player = ? "
-                            "WHERE lineItemID = ?"),
+    db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = ?, player = ?, till = '', "
+                            "workstation = '' WHERE lineItemID = ?"),
              {table, player, purchaseID});
     t.commit();
     return true;

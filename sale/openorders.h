@@ -12,7 +12,8 @@ bool isOpenOrderTableText(const QString& text);
 bool isOpenOrderPlayerText(const QString& text);
 
 // Hands the purchase's lines to a signed-in player: his openOrderCost grows by orderTotal
-// (sub-total plus tax) and the rows are marked with his table and player number. One
+// (sub-total plus tax) and the rows are marked with his table and player number; they are a
+// sale in progress no longer, so they hold no till. One
 // transaction. Returns false, changing nothing, when no such player is signed in.
 bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player,
                     Currency orderTotal);

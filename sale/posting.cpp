@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/workstationtill.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/enginesql.h"
@@ -100,6 +101,21 @@ bool timeStillThere(Database& db, const SaleToPost& sale)
     return !now.isEmpty() && (sale.salePlayers.isEmpty() || now == sale.salePlayers);
 }
 
+// Orders left open for the player sold (the table for 0) that are not in this sale: another
+// desk left them after the sale took his tab.
+bool ordersLeftSinceHandOff(Database& db, const SaleToPost& sale)
+{
+    QString sql = QStringLiteral("SELECT 1 FROM tblOpenOrders WHERE \"table\" = ? AND "
+                                 "lineItemID <> ?");
+    QVariantList values{sale.saleTable, sale.purchaseID};
+    if (sale.salePlayer != 0) {
+        sql += QStringLiteral(" AND player = ?");
+        values << sale.salePlayer;
+    }
+    QSqlQuery q = db.read(sql + QStringLiteral(" LIMIT 1"), values);
+    return q.next();
+}
+
 // The player a sale of table time settles: 0 for the whole table, as the sale of the only
 // player of a table is.
 int soldPlayer(Database& db, qint16 table, qint16 salePlayer)
@@ -190,12 +206,36 @@ void removeSteps(Database& db, qint16 table, int player)
 
 } // namespace
 
+bool saleWasStored(Database& db, qint32 purchaseID)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblOpenOrders WHERE lineItemID = ? "
+                                         "LIMIT 1"),
+                          {purchaseID});
+    return !q.next();
+}
+
+namespace {
+
+QString whoseTime(const SaleToPost& sale)
+{
+    return sale.salePlayer != 0
+               ? QStringLiteral("Table %1 Player %2").arg(sale.saleTable).arg(sale.salePlayer)
+               : QStringLiteral("Table %1").arg(sale.saleTable);
+}
+
+} // namespace
+
+QString tabChangedText(const SaleToPost& sale)
+{
+    return QStringLiteral("Orders were left open for %1 at another workstation while this sale "
+                          "was open.\nNothing was stored; quit this sale and sell the time "
+                          "again from the floor, so that they are in it.")
+        .arg(whoseTime(sale));
+}
+
 QString timeGoneText(const SaleToPost& sale)
 {
-    const QString whose = sale.salePlayer != 0 ? QStringLiteral("Table %1 Player %2")
-                                                     .arg(sale.saleTable)
-                                                     .arg(sale.salePlayer)
-                                               : QStringLiteral("Table %1").arg(sale.saleTable);
+    const QString whose = whoseTime(sale);
     return QStringLiteral("The table time of %1 is no longer on the floor: it was sold, moved "
                           "or signed out at another workstation.\nNothing was stored; quit this "
                           "sale and sell the time again from the floor.")
@@ -210,10 +250,20 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
         result.outcome = PostedSale::Outcome::TillMissing;
         return result;
     }
+    if (const TillHolder holder = tillHolder(db, sale.till);
+        holder.kind == TillHolder::Kind::Assigned && !holder.here) {
+        result.outcome = PostedSale::Outcome::TillElsewhere;
+        result.refusal = heldElsewhereMessage(sale.till, holder);
+        return result;
+    }
     if (sale.tableTimeIncluded) {
         holdTables(db, {sale.saleTable});
         if (!timeStillThere(db, sale)) {
             result.outcome = PostedSale::Outcome::TimeGone;
+            return result;
+        }
+        if (ordersLeftSinceHandOff(db, sale)) {
+            result.outcome = PostedSale::Outcome::TabChanged;
             return result;
         }
     }

@@ -13,7 +13,7 @@ class Database;
 struct SaleToPost
 {
     qint32 purchaseID = 0;
-    QString till; // the workstation's assigned till, looked up when posting
+    QString till; // the till the sale posts into: the workstation's when the sale began
     double taxRate = 0.0; // percent, as the payment was taken
     Currency saleTotal;   // the total the payment was taken for, in whole cents
     Currency paidCash;
@@ -36,14 +36,19 @@ struct PostedSale
     enum class Outcome {
         Posted,
         TillMissing,
+        TillElsewhere, // the till is assigned to another workstation now (tillHolder)
         NoLines,      // the purchase has no rows on file
         TotalChanged, // its rows come to another total than the payment was taken for
         // The table time sold is no longer on the floor: the player (or table) was sold,
         // moved or signed out at another desk, or others were signed in there since
-        TimeGone
+        TimeGone,
+        // Orders were left open for the player (the table) at another desk after the sale
+        // took his tab: signing him out would leave them unpaid
+        TabChanged
     };
     Outcome outcome = Outcome::Posted;
     Currency totalOnFile; // TotalChanged: what the rows on file come to with their tax
+    QString refusal;      // TillElsewhere: the text naming that workstation
     qint64 transactionID = 0;
     // Descriptions of the tracked items this sale used up, for the "Out of Stock" boxes the
     // screen shows once the sale is stored.
@@ -57,13 +62,21 @@ struct PostedSale
 // item, one tblLineItem row per pending line, the signing out of the player or table whose
 // time was sold, and the removal of the purchase's pending tblOpenOrders rows. The total is
 // worked out again inside the transaction from the purchase's own rows and sale.taxRate;
-// the sale is posted only when it is the total the payment was taken for. Either all of it
-// is stored or none: a missing till, a purchase without rows and a total that changed give
+// the sale is posted only when it is the total the payment was taken for, and only into a
+// till no other workstation has assigned. Either all of it is stored or none: a missing till,
+// a till taken by another workstation, a purchase without rows and a total that changed give
 // their outcome, a database failure throws DbError, and in every case nothing has changed.
 // The table whose time is sold is held (timekeeping/tablehold.h) and the items sold are
 // locked before anything is read, so a sale at another desk of the same time or the same
 // stock waits for this one and then finds what it left.
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);
 
-// The box for a sale refused as TimeGone.
+// After a posting whose commit went unanswered (CommitUnknownError): whether the sale is on
+// file. The posting removes the purchase's pending rows in its own transaction and nothing
+// else removes them while the sale is open, so they are gone exactly when it was stored; a
+// second posting of a stored sale finds no lines and stores nothing. Throws DbError.
+bool saleWasStored(Database& db, qint32 purchaseID);
+
+// The boxes for a sale refused as TimeGone and as TabChanged.
 QString timeGoneText(const SaleToPost& sale);
+QString tabChangedText(const SaleToPost& sale);

@@ -14,8 +14,8 @@ QString tableTimeDescription(qint16 table, qint16 player, bool minimumCharge)
     return QStringLiteral("Table %1 Table Time").arg(table) + minimum;
 }
 
-BroughtIn bringInTableTime(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                           Currency cost, bool minimumCharge)
+BroughtIn bringInTableTime(Database& db, qint32 purchaseID, const QString& till, qint16 table,
+                           qint16 player, Currency cost, bool minimumCharge)
 {
     BroughtIn result;
     result.description = tableTimeDescription(table, player, minimumCharge);
@@ -23,8 +23,9 @@ BroughtIn bringInTableTime(Database& db, qint32 purchaseID, qint16 table, qint16
 
     Transaction t(db);
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
-                            "linePrice, isTable) VALUES (?, ?, 1, ?, 1)"),
-             {purchaseID, result.description, static_cast<qlonglong>(cost.units())});
+                            "linePrice, isTable, till, workstation) VALUES (?, ?, 1, ?, 1, ?, ?)"),
+             {purchaseID, result.description, static_cast<qlonglong>(cost.units()), till,
+              db.workstation()});
 
     QString sql = QStringLiteral("SELECT recordNumber, itemID, quantity, linePrice "
                                  "FROM tblOpenOrders WHERE \"table\" = ?");
@@ -51,8 +52,9 @@ BroughtIn bringInTableTime(Database& db, qint32 purchaseID, qint16 table, qint16
         if (const auto item = findItemByStoredID(db, line.description))
             line.description = item->description;
         result.subTotal += line.linePrice;
-        db.write(QStringLiteral("UPDATE tblOpenOrders SET lineItemID = ? WHERE recordNumber = ?"),
-                 {purchaseID, taken[i]});
+        db.write(QStringLiteral("UPDATE tblOpenOrders SET lineItemID = ?, till = ?, "
+                                "workstation = ? WHERE recordNumber = ?"),
+                 {purchaseID, till, db.workstation(), taken[i]});
     }
     t.commit();
     return result;

@@ -27,9 +27,10 @@ struct BroughtIn
 
 // Starts a sale of table time: adds the table-time row under purchaseID and takes over the
 // open orders left for the player (or for every player of the table when player is 0), so
-// the bag lists them first and the table-time line last. One transaction.
-BroughtIn bringInTableTime(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                           Currency cost, bool minimumCharge = false);
+// the bag lists them first and the table-time line last. Every row of the sale is marked with
+// the till it posts into and this workstation. One transaction.
+BroughtIn bringInTableTime(Database& db, qint32 purchaseID, const QString& till, qint16 table,
+                           qint16 player, Currency cost, bool minimumCharge = false);
 
 // A bag line of an open order brought in: "description x quantity = price" with the price
 // already in money text.

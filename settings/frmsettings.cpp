@@ -18,8 +18,10 @@
 #include "core/documentoutput.h"
 #include "core/services.h"
 #include "core/settings.h"
+#include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/clock.h"
+#include "data/database.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
 #include "settings/settingsinput.h"
@@ -230,7 +232,8 @@ QWidget* frmSettings::buildTills()
     m_lstTills->setObjectName(QStringLiteral("lstTills"));
     m_lstTills->setRootIsDecorated(false);
     m_lstTills->setHeaderLabels({QStringLiteral("Till"), QStringLiteral("Starting Cash"),
-                                 QStringLiteral("Sales Since Count")});
+                                 QStringLiteral("Sales Since Count"),
+                                 QStringLiteral("Assigned To")});
     m_lstTills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_lstTills, &QTreeWidget::currentItemChanged, this, &frmSettings::tillSelected);
     column->addWidget(m_lstTills, 1);
@@ -249,10 +252,14 @@ QWidget* frmSettings::buildTills()
                              frame);
     connect(m_cmdAddTill, &QPushButton::clicked, this, &frmSettings::addTill);
     connect(m_cmdChangeTill, &QPushButton::clicked, this, &frmSettings::changeTill);
+    m_cmdSignOutTill = button(QStringLiteral("cmdSignOutTill"),
+                              QStringLiteral("Sign Out of &Workstation"), frame);
     connect(m_cmdRemoveTill, &QPushButton::clicked, this, &frmSettings::removeTill);
+    connect(m_cmdSignOutTill, &QPushButton::clicked, this, &frmSettings::signTillOut);
     buttons->addWidget(m_cmdAddTill);
     buttons->addWidget(m_cmdChangeTill);
     buttons->addWidget(m_cmdRemoveTill);
+    buttons->addWidget(m_cmdSignOutTill);
     column->addLayout(buttons);
     return frame;
 }
@@ -421,6 +428,7 @@ void frmSettings::fillTills(const QString& select)
         item->setText(1, moneyText(till.startingCash));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(2, till.hasSales ? QStringLiteral("Yes") : QStringLiteral("No"));
+        item->setText(3, till.workstation);
         if (sameKey(till.tillNumber, select))
             m_lstTills->setCurrentItem(item);
     }
@@ -503,7 +511,7 @@ void frmSettings::removeTill()
         return;
     TillChange problem;
     try {
-        problem = ::removeTill(m_services.db, stamp(), till, m_services.globals.assignedTill);
+        problem = ::removeTill(m_services.db, stamp(), till);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -515,6 +523,38 @@ void frmSettings::removeTill()
     m_txtTillNo->clear();
     m_txtStartingCash->clear();
     fillTills();
+}
+
+// A till left with a workstation that is gone or renamed is freed here.
+void frmSettings::signTillOut()
+{
+    const QTreeWidgetItem* item = m_lstTills->currentItem();
+    if (!item) {
+        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
+                                kTillError);
+        m_lstTills->setFocus();
+        return;
+    }
+    const QString till = item->text(0);
+    const QString workstation = item->text(3);
+    if (!workstation.isEmpty() && !sameKey(workstation, m_services.db.workstation())
+        && !m_services.dialogs.askYesNo(
+            this,
+            QStringLiteral("Sign till \"%1\" out of workstation %2?\nDo this only when that "
+                           "workstation no longer uses the till.")
+                .arg(till, workstation),
+            QStringLiteral("Sign Out Till")))
+        return;
+    QString problem;
+    try {
+        problem = signTillOutOfOtherWorkstation(m_services.db, stamp(), till);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        return;
+    }
+    if (!problem.isEmpty())
+        m_services.dialogs.warn(this, problem, kTillError);
+    fillTills(till);
 }
 
 void frmSettings::keyPressEvent(QKeyEvent* event)

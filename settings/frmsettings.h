@@ -49,6 +49,7 @@ private:
     void addTill();
     void changeTill();
     void removeTill();
+    void signTillOut();
     QString selectedTill() const;
     void refuse(const QString& problem, QWidget* field);
     SettingsInput typed() const;
@@ -84,6 +85,7 @@ private:
     QPushButton* m_cmdAddTill = nullptr;
     QPushButton* m_cmdChangeTill = nullptr;
     QPushButton* m_cmdRemoveTill = nullptr;
+    QPushButton* m_cmdSignOutTill = nullptr;
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     SettingsInput m_loaded; // as the screen showed the stored settings

@@ -14,8 +14,7 @@ QVariant money(Currency amount)
 }
 } // namespace
 
-TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
-                     const QString& assignedTill)
+TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
 {
     TillClosing result;
     Transaction transaction(db);
@@ -24,9 +23,11 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
                                    Criteria::eq(QStringLiteral("empid"), count.tillNumber));
     if (till.eof())
         throw DbError(QStringLiteral("Till \"%1\" is no longer on file.").arg(count.tillNumber));
-    if (tillInUse(till.field(QStringLiteral("empid")).toText(), assignedTill)) {
+    if (const QString inUse = tillInUseProblem(db, till.field(QStringLiteral("empid")).toText(),
+                                               count.tillNumber);
+        !inUse.isEmpty()) {
         result.outcome = TillClosing::Outcome::InUse;
-        result.message = tillInUseMessage(count.tillNumber);
+        result.message = inUse;
         return result;
     }
     if (count.shown) {

@@ -14,7 +14,7 @@ struct TillClosing
 {
     enum class Outcome {
         Closed,
-        InUse,        // the till is the workstation's own now; nothing stored
+        InUse,        // the till is assigned or has a sale in progress now; nothing stored
         TotalsChanged // the till's totals are no longer those shown; nothing stored
     };
     Outcome outcome = Outcome::Closed;
@@ -26,8 +26,8 @@ struct TillClosing
 // Stores the closed-till record and sets the till's running totals to 0, as one
 // transaction: both land or neither does, so a failure can neither lose the count nor leave
 // the till to be counted twice; the audit trail's row goes with them. The till's totals are
-// read at this moment, inside the transaction: a till that has become the workstation's
-// assigned till is refused (a sale could go into it after the count), and so is one whose
-// totals are no longer those the count was shown against. Throws DbError (nothing changed).
-TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count,
-                     const QString& assignedTill);
+// read at this moment, inside the transaction: a till that has become assigned to a
+// workstation or has a sale in progress (tillInUseProblem) is refused, since a sale could go
+// into it after the count, and so is one whose totals are no longer those the count was
+// shown against. Throws DbError (nothing changed).
+TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count);

@@ -419,7 +419,7 @@ void frmTillCountDown::checkTill()
     const QString typed = m_txtTillNo->text();
     TillCheck check;
     try {
-        check = checkTillToCount(m_services.db, typed, m_services.globals.assignedTill);
+        check = checkTillToCount(m_services.db, typed);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
         return;
@@ -553,8 +553,7 @@ void frmTillCountDown::confirmCount()
 {
     TillClosing closed;
     try {
-        closed = closeTill(m_services.db, m_services.clock, m_count,
-                           m_services.globals.assignedTill);
+        closed = closeTill(m_services.db, m_services.clock, m_count);
     } catch (const DbError& e) {
         // Nothing was stored; the results stay up for another Y or N.
         m_services.dialogs.critical(this, e.text(), kDatabaseError);
@@ -564,8 +563,8 @@ void frmTillCountDown::confirmCount()
     case TillClosing::Outcome::Closed:
         break;
     case TillClosing::Outcome::InUse:
-        // Assigned to this workstation since the count began: nothing is stored while it is,
-        // and the results wait for Y or N.
+        // Assigned to a workstation, or taken by a sale, since the count began: nothing is
+        // stored while it is, and the results wait for Y or N.
         m_services.dialogs.inform(this, closed.message, QStringLiteral("Till Error"));
         return;
     case TillClosing::Outcome::TotalsChanged:

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
-#include "core/settings.h"
+#include "core/workstationtill.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "till/frmtillcountdown.h"
@@ -129,7 +129,13 @@ void frmTillManagement::signOutTill()
             else
                 m_services.dialogs.warn(this, QStringLiteral("Till not on file."), kTillError);
         }
-        storeAssignedTill(m_services.db, m_services.clock.now(), g.assignedTill);
+        if (const QString refused =
+                assignTill(m_services.db, m_services.clock.now(), g.assignedTill);
+            !refused.isEmpty()) {
+            // Another workstation holds that till: nothing was stored, this one keeps its own.
+            g.assignedTill = previous;
+            m_services.dialogs.warn(this, refused, kTillError);
+        }
     } catch (const DbError& e) {
         // Nothing was stored: the workstation keeps the till the file still holds.
         g.assignedTill = previous;

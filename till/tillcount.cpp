@@ -1,5 +1,6 @@
 #include "till/tillcount.h"
 
+#include "core/workstationtill.h"
 #include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
@@ -117,9 +118,24 @@ CountResults countResults(const TillCount& count, Currency systemTillTotal)
     return r;
 }
 
-bool tillInUse(const QString& tillNumber, const QString& assignedTill)
+QString tillInUseProblem(Database& db, const QString& till, const QString& typed)
 {
-    return sameKey(tillNumber, assignedTill);
+    const TillHolder holder = tillHolder(db, till);
+    const QString quoted = QStringLiteral("Till \"") + typed + QStringLiteral("\"");
+    switch (holder.kind) {
+    case TillHolder::Kind::Nobody:
+        return QString();
+    case TillHolder::Kind::Assigned:
+        if (holder.here)
+            return tillInUseMessage(typed);
+        return quoted + QStringLiteral(" is in use at workstation %1.\n").arg(holder.workstation)
+               + QStringLiteral("It must be signed out there before it may be counted.");
+    case TillHolder::Kind::OpenSale:
+        break;
+    }
+    return quoted
+           + QStringLiteral(" has a sale in progress at workstation %1.\n").arg(holder.workstation)
+           + QStringLiteral("The sale must be posted or quit before this till may be counted.");
 }
 
 QString tillInUseMessage(const QString& typed)
@@ -128,7 +144,7 @@ QString tillInUseMessage(const QString& typed)
            + QStringLiteral("You must sign this till out before it may be counted.");
 }
 
-TillCheck checkTillToCount(Database& db, const QString& typed, const QString& assignedTill)
+TillCheck checkTillToCount(Database& db, const QString& typed)
 {
     TillCheck check;
     for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')}) {
@@ -146,9 +162,9 @@ TillCheck checkTillToCount(Database& db, const QString& typed, const QString& as
         check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" not on file.");
         return check;
     }
-    if (tillInUse(check.till->empid, assignedTill)) {
+    if (const QString inUse = tillInUseProblem(db, check.till->empid, typed); !inUse.isEmpty()) {
         check.outcome = TillCheck::Outcome::InUse;
-        check.message = tillInUseMessage(typed);
+        check.message = inUse;
         return check;
     }
     check.outcome = TillCheck::Outcome::Accepted;

@@ -103,11 +103,13 @@ struct CountResults
 };
 CountResults countResults(const TillCount& count, Currency systemTillTotal);
 
-// The till is the workstation's own, so it cannot be counted; the comparison ignores
-// letter case as the look-up does, so "a1" cannot count down the till "A1" while it is
-// assigned.
-bool tillInUse(const QString& tillNumber, const QString& assignedTill);
-// The "Till Error" text for a till in use: Till "2" is in use. ...
+// Why the till cannot be counted now, or empty text when it can: it is assigned to a
+// workstation (this one or another), or a sale in progress at some workstation will post into
+// it. The look-up ignores letter case as the till numbers do, so "a1" cannot count down the
+// till "A1" while it is assigned. typed is the number as the operator wrote it, for the text.
+// Throws DbError.
+QString tillInUseProblem(Database& db, const QString& till, const QString& typed);
+// The "Till Error" text for a till assigned to this workstation: Till "2" is in use. ...
 QString tillInUseMessage(const QString& typed);
 
 // The till check before a count begins.
@@ -119,7 +121,6 @@ struct TillCheck
     QString message;             // NotOnFile, InUse: the "Till Error" text
     std::optional<TillRow> till; // Accepted (and InUse): the till found
 };
-// A number holding a double quote or an apostrophe is refused before any look-up. A till
-// that is the workstation's own is in use; the comparison ignores letter case as the
-// look-up does, so "a1" cannot count down the till "A1" while it is assigned.
-TillCheck checkTillToCount(Database& db, const QString& typed, const QString& assignedTill);
+// A number holding a double quote or an apostrophe is refused before any look-up; a till in
+// use (tillInUseProblem) is refused.
+TillCheck checkTillToCount(Database& db, const QString& typed);

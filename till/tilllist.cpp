@@ -1,5 +1,9 @@
 #include "till/tilllist.h"
 
+#include <QHash>
+#include <QSqlQuery>
+
+#include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/keyfold.h"
@@ -75,9 +79,16 @@ QList<TillEntry> listTills(Database& db)
     QList<TillEntry> tills;
     RecordSet rows = RecordSet::onQuery(db, QStringLiteral("tblTill"), Criteria(),
                                         {QStringLiteral("empid")});
+    QHash<QString, QString> assignedTo; // folded till number -> workstation
+    {
+        QSqlQuery q = db.read(QStringLiteral("SELECT till, workstation FROM tblWorkstation"));
+        while (q.next())
+            assignedTo.insert(foldedKey(q.value(0).toString()), q.value(1).toString());
+    }
     for (; !rows.eof(); rows.moveNext()) {
-        tills.append({rows[QStringLiteral("empid")].toText(),
-                      rows[QStringLiteral("startingCash")].toCurrency(), hasSales(db, rows)});
+        const QString till = rows[QStringLiteral("empid")].toText();
+        tills.append({till, rows[QStringLiteral("startingCash")].toCurrency(),
+                      hasSales(db, rows), assignedTo.value(foldedKey(till))});
     }
     return tills;
 }
@@ -141,6 +152,15 @@ TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QStri
         return quoted(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "
                                 "before changing its starting cash.");
+    if (const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
+        holder.inUse() && !(holder.kind == TillHolder::Kind::Assigned && holder.here))
+        return quoted(tillNumber)
+               + (holder.kind == TillHolder::Kind::OpenSale
+                      ? QStringLiteral(" has a sale in progress at workstation %1.\nPost or "
+                                       "quit that sale before changing the starting cash.")
+                      : QStringLiteral(" is assigned to workstation %1.\nSign it out there "
+                                       "before changing its starting cash."))
+                     .arg(holder.workstation);
     const Currency before = till[QStringLiteral("startingCash")].toCurrency();
     till.edit();
     till.setValue(QStringLiteral("startingCash"), QVariant::fromValue(*cash));
@@ -154,17 +174,27 @@ TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QStri
     return QString();
 }
 
-TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber,
-                      const QString& assignedTill)
+TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber)
 {
     Transaction transaction(db);
     RecordSet till = tillRow(db, tillNumber);
     if (till.eof())
         return quoted(tillNumber) + QStringLiteral(" is no longer on file.");
-    if (sameKey(till[QStringLiteral("empid")].toText(), assignedTill))
+    const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
+    if (holder.kind == TillHolder::Kind::Assigned && holder.here)
         return quoted(tillNumber)
                + QStringLiteral(" is assigned to this workstation.\nSign it out in Till "
                                 "Management before removing it.");
+    if (holder.kind == TillHolder::Kind::Assigned)
+        return quoted(tillNumber)
+               + QStringLiteral(" is assigned to workstation %1.\nSign it out there before "
+                                "removing it.")
+                     .arg(holder.workstation);
+    if (holder.kind == TillHolder::Kind::OpenSale)
+        return quoted(tillNumber)
+               + QStringLiteral(" has a sale in progress at workstation %1.\nPost or quit "
+                                "that sale before removing the till.")
+                     .arg(holder.workstation);
     if (hasSales(db, till))
         return quoted(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "

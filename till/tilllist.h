@@ -16,6 +16,7 @@ struct TillEntry
     // Money taken since its last count-down: running totals not yet counted, or a sale
     // posted to it after its last count.
     bool hasSales = false;
+    QString workstation; // the workstation it is assigned to; empty when none
     bool operator==(const TillEntry&) const = default;
 };
 
@@ -23,7 +24,8 @@ struct TillEntry
 // Throws DbError.
 bool tillOnFile(Database& db, const QString& tillNumber);
 
-// Every till, in till-number order (letter case ignored). Throws DbError.
+// Every till, in till-number order (letter case ignored), with the workstation each is
+// assigned to. Throws DbError.
 QList<TillEntry> listTills(Database& db);
 
 // What is wrong with a till number typed for a new till, or empty text when it can be
@@ -44,10 +46,12 @@ using TillChange = QString;
 TillChange addTill(Database& db, const AuditStamp& stamp, const QString& typedNumber,
                    const QString& typedStartingCash);
 // Changes a till's starting cash; refused while the till has sales since its last count,
-// since the count compares the drawer with the float the sales were taken on.
+// since the count compares the drawer with the float the sales were taken on, while a sale
+// in progress will post into it, and while another workstation has it assigned (a sale can
+// go into it there at any moment). The till assigned to this workstation may have its float
+// changed before its first sale.
 TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QString& tillNumber,
                               const QString& typedStartingCash);
-// Removes a till; refused while it is assigned to this workstation or has sales since its
-// last count.
-TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber,
-                      const QString& assignedTill);
+// Removes a till; refused while it is assigned to a workstation (this one or another), while
+// a sale in progress will post into it, or while it has sales since its last count.
+TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& tillNumber);

@@ -9,6 +9,7 @@
 
 #include "core/services.h"
 #include "core/tablechanges.h"
+#include "data/database.h"
 #include "data/dberror.h"
 #include "staff/memberlookup.h"
 #include "timekeeping/floorplan.h"
@@ -427,7 +428,7 @@ void SignInPanel::signInTable(int tableNo, int players)
     SignInOutcome outcome;
     try {
         outcome = ::signInTable(m_services.db, m_services.clock, tableNo, entries,
-                                m_shell.pendingAlarm(), m_services.globals.workstation);
+                                m_shell.pendingAlarm(), m_services.db.workstation());
     } catch (const DbError& e) {
         // Nothing was stored; the panel stays as it was for another try or Esc.
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));

@@ -14,8 +14,7 @@ namespace {
 
 QString storedTill(Database& db)
 {
-    return RecordSet::onTable(db, QStringLiteral("tblSettings"))[QStringLiteral("currentTill")]
-        .toText();
+    return storedWorkstationTill(db);
 }
 
 void onFile(TestServices& t)
@@ -55,6 +54,33 @@ TEST(TillPrompt, RepeatsUntilATillOnFileAndStoresEveryPass)
     EXPECT_EQ(prompt.title, QStringLiteral("Assign Till"));
 }
 
+// At start-up, a till another desk holds is refused naming that desk, and the prompt asks
+// again; the file's till left by an older version is taken without asking.
+TEST(TillPrompt, RefusesATillAnotherDeskHoldsAndTakesTheFilesOwn)
+{
+    TestServices t;
+    Database& db = t.database.db();
+    fixtureTill(db, QStringLiteral("1"));
+    fixtureTill(db, QStringLiteral("2"));
+    db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '1')"));
+    t.dialogs.answerInput(QStringLiteral("1"));
+    t.dialogs.answerInput(QStringLiteral("2"));
+    EXPECT_TRUE(runTillPrompt(t.services, nullptr));
+    EXPECT_EQ(t.dialogs.messageTexts(),
+              (QStringList{QStringLiteral("Till 1 is assigned to workstation BAR.")}));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("2"));
+    EXPECT_EQ(storedTill(db), QStringLiteral("2"));
+
+    TestServices older;
+    fixtureTill(older.database.db(), QStringLiteral("3"));
+    older.database.db().write(QStringLiteral("UPDATE tblSettings SET currentTill = '3'"));
+    loadSettings(older.database.db(), older.globals);
+    EXPECT_TRUE(runTillPrompt(older.services, nullptr));
+    EXPECT_EQ(older.dialogs.count(), 0);
+    EXPECT_EQ(older.globals.assignedTill, QStringLiteral("3"));
+}
+
 TEST(TillPrompt, OffersAWayOutAndAsksNothingWhenATillIsAssigned)
 {
     TestServices t;
@@ -84,14 +110,17 @@ TEST(TillPrompt, ReportsAFileThatCannotBeReadOrWritten)
     ASSERT_EQ(t.dialogs.countOf(MessageKind::Critical), 1);
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
 
+    // A till that could not be stored is not this workstation's: the prompt asks again.
     TestServices w;
     fixtureTill(w.database.db(), QStringLiteral("1"));
+    w.dialogs.answerInput(QStringLiteral("1"));
     w.dialogs.answerInput(QStringLiteral("1"));
     w.database.db().failNthWrite(1);
     EXPECT_NO_THROW(ended = runTillPrompt(w.services, nullptr));
     EXPECT_TRUE(ended);
     EXPECT_EQ(w.globals.assignedTill, QStringLiteral("1"));
-    EXPECT_EQ(w.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+    EXPECT_EQ(storedWorkstationTill(w.database.db()), QStringLiteral("1"));
+    EXPECT_EQ(w.dialogs.countOf(MessageKind::Critical), 1);
 }
 
 TEST(Settings, TaxAndBusinessHeader)

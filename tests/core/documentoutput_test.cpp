@@ -191,7 +191,7 @@ TEST(DocumentOutput, TheTillReportOfAHallWithoutAPrinterIsAReadablePdf)
     count.counts = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
     count.startingCash = Currency::fromWhole(100);
     count.cashCounted = cashCount(count.counts);
-    const qint32 n = closeTill(database.db(), clock, count, QString()).recordNumber;
+    const qint32 n = closeTill(database.db(), clock, count).recordNumber;
 
     const TillReportOutput result = outputTillReport(services, n);
     EXPECT_EQ(result.outcome, ReportOutcome::Printed);

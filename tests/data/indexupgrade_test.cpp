@@ -54,7 +54,7 @@ QString everyRow(const QString& path)
         tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                    "AND name NOT LIKE 'sqlite_%' AND name NOT IN ('tblAudit', "
                                    "'tblRatePeriod', 'tblRatePeriodTable', 'tblPlayerStep', "
-                                   "'tblPostedStep') "
+                                   "'tblPostedStep', 'tblWorkstation') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -67,7 +67,10 @@ QString everyRow(const QString& path)
                     // Added by later steps: not there before, and the same in every row.
                     if (r.fieldName(i) == QLatin1String("signedInAt")
                         || (tables.value(0).toString() == QLatin1String("tblLineItem")
-                            && r.fieldName(i) == QLatin1String("isTable")))
+                            && r.fieldName(i) == QLatin1String("isTable"))
+                        || (tables.value(0).toString() == QLatin1String("tblOpenOrders")
+                            && (r.fieldName(i) == QLatin1String("till")
+                                || r.fieldName(i) == QLatin1String("workstation"))))
                         continue;
                     text += r.fieldName(i) + u'=' + rows.value(i).toString() + u' ';
                 }

@@ -94,11 +94,11 @@ TEST_F(LargeTables, ClosingATillReturnsTheNextReportNumber)
     TillCount count;
     count.tillNumber = QStringLiteral("1");
     count.cashCounted = Currency::fromWhole(10);
-    const qint32 number = closeTill(t.db(), clock, count, QString()).recordNumber;
+    const qint32 number = closeTill(t.db(), clock, count).recordNumber;
     EXPECT_EQ(number, kRows + 1);
     const auto stored = loadClosedTill(t.db(), number);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->cashCounted, Currency::fromWhole(10));
     EXPECT_EQ(stored->dateClosed, clock.now());
-    EXPECT_EQ(closeTill(t.db(), clock, count, QString()).recordNumber, kRows + 2);
+    EXPECT_EQ(closeTill(t.db(), clock, count).recordNumber, kRows + 2);
 }

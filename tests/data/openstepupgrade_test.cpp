@@ -13,15 +13,16 @@
 
 namespace {
 
-constexpr int kPrevious = 8;
+constexpr int kPrevious = 10;
 
-// A row in every table of a version-8 file. Table 1 (8.00 an hour for one, 12.00 for two):
+// A row in every table of a version-10 file. Table 1 (8.00 an hour for one, 12.00 for two):
 // player 1 played 19:00-20:00 alone (8.00) and is in the step that began at 20:00, kept up
 // to the accrual at 20:20 (2.00 of his 6.00 an hour); player 2 paused at 19:45, his last
 // step closed; player 3 has no step for his running interval.
 const QStringList kPreviousRows = {
     QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
     QStringLiteral("INSERT INTO tblTill (empid, startingCash) VALUES ('1', 1000000)"),
+    QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('Desk 1', '1')"),
     QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
                    "VALUES ('1', 3, '2026-12-01 22:00:00')"),
     QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, playersInactive, timeIn, "
@@ -38,8 +39,8 @@ const QStringList kPreviousRows = {
                    "20000, 20000)"),
     QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
                    "VALUES ('C1', 'Cola', 12500)"),
-    QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, isTable) "
-                   "VALUES (77, 'C1', 2, 25000, 0)"),
+    QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, isTable, "
+                   "till, workstation) VALUES (77, 'C1', 2, 25000, 0, '1', 'Desk 1')"),
     QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
                    "VALUES ('2026-12-24 18:00:00', '1', 107800)"),
     QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice, isTable) "

@@ -222,7 +222,8 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
         EXPECT_EQ(rowsOf(db, table,
                          {QStringLiteral("intervalBilled"), QStringLiteral("signedInAt"),
                           table == QLatin1String("tblLineItem") ? QStringLiteral("isTable")
-                                                                : QString()}),
+                                                                : QString(),
+                          QStringLiteral("till"), QStringLiteral("workstation")}),
                   it.value())
             << it.key().toStdString();
     }

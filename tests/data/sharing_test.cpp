@@ -48,7 +48,8 @@ private:
 void postOneSale(Database& db, qint32 purchaseID)
 {
     ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
-    addItemLine(db, purchaseID, QStringLiteral("COKE"), 1, Currency::fromCents(150));
+    addItemLine(db, purchaseID, QStringLiteral("COKE"), 1, Currency::fromCents(150),
+                QStringLiteral("1"));
     SaleToPost sale;
     sale.purchaseID = purchaseID;
     sale.till = QStringLiteral("1");

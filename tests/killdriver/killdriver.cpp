@@ -41,9 +41,10 @@ int main(int argc, char** argv)
                          {p});
             t.commit();
         }
-        addItemLine(db, purchaseID, QStringLiteral("COKE"), 1, Currency::fromCents(150));
-        addItemLine(db, purchaseID, QStringLiteral("CHIPS"), 2, Currency::fromCents(200));
-        addItemLine(db, purchaseID, QStringLiteral("sale %1").arg(purchaseID), 1, Currency());
+        addItemLine(db, purchaseID, QStringLiteral("COKE"), 1, Currency::fromCents(150), QStringLiteral("1"));
+        addItemLine(db, purchaseID, QStringLiteral("CHIPS"), 2, Currency::fromCents(200), QStringLiteral("1"));
+        addItemLine(db, purchaseID, QStringLiteral("sale %1").arg(purchaseID), 1, Currency(),
+                    QStringLiteral("1"));
         SaleToPost sale;
         sale.purchaseID = purchaseID;
         sale.till = QStringLiteral("1");

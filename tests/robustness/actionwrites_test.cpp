@@ -8,6 +8,7 @@
 
 #include "audit/audittrail.h"
 #include "core/settings.h"
+#include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -68,7 +69,8 @@ AuditStamp boss(const Clock& c)
 void hall(Database& db)
 {
     fixtureTill(db, kTill, money(50));
-    db.write(QStringLiteral("UPDATE tblSettings SET currentTill = ?"), {kTill});
+    db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES (?, ?)"),
+             {db.workstation(), kTill});
     fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), money(2.00), 10);
     fixtureItem(db, QStringLiteral("CH"), QStringLiteral("Chips"), money(1.25));
     fixtureItem(db, QStringLiteral("BR"), QStringLiteral("Beer"), money(3.50), 2);
@@ -242,13 +244,17 @@ const ActionCase kCases[] = {
      [](Database& db) {
          hall(db);
          tableThreeInUse(db);
+         // His open order brought in with his time, as the sale screen does.
+         db.write(QStringLiteral("UPDATE tblOpenOrders SET lineItemID = ? WHERE \"table\" = 3 "
+                                 "AND player = 2"),
+                  {kPurchase});
          fixtureOpenOrder(db, kPurchase, QStringLiteral("Table 3 Player 2 Table Time"), 1,
                           money(4), 0, 0, true);
      },
-     [](Database& db, const Clock& c) { postSale(db, c, sale(money(4), true, 2)); }},
+     [](Database& db, const Clock& c) { postSale(db, c, sale(money(7.50), true, 2)); }},
     {"BringInTableTimeWithOpenOrders", 3,
      [](Database& db) { hall(db); tableThreeInUse(db); },
-     [](Database& db, const Clock&) { bringInTableTime(db, kPurchase, 3, 0, money(8)); }},
+     [](Database& db, const Clock&) { bringInTableTime(db, kPurchase, kTill, 3, 0, money(8)); }},
     {"LeaveOrderOpen", 2,
      [](Database& db) { hall(db); tableThreeInUse(db); pendingItems(db); },
      [](Database& db, const Clock&) { leaveOrderOpen(db, kPurchase, 3, 2, money(13)); }},
@@ -267,6 +273,7 @@ const ActionCase kCases[] = {
     {"CloseTill", 2,
      [](Database& db) {
          hall(db);
+         db.write(QStringLiteral("DELETE FROM tblWorkstation")); // a till no desk holds
          db.write(QStringLiteral("UPDATE tblTill SET currentCash = 1230000, currentCheck = "
                                  "50000, currentCredit = 70000 WHERE empid = ?"),
                   {kTill});
@@ -279,7 +286,7 @@ const ActionCase kCases[] = {
          count.cashCounted = money(173);
          count.checksCounted = money(5);
          count.creditCounted = money(7);
-         closeTill(db, c, count, QString());
+         closeTill(db, c, count);
      },
      {AuditAction::tillCountedDown}},
     {"AddEmployee", 2,
@@ -416,7 +423,11 @@ const ActionCase kCases[] = {
      {AuditAction::ratePeriodsChanged}, true},
     {"SignATillOutAndAssignAnother", 3,
      [](Database& db) { hall(db); fixtureTill(db, QStringLiteral("2")); },
-     [](Database& db, const Clock& c) { storeAssignedTill(db, c.now(), QStringLiteral("2")); },
+     [](Database& db, const Clock& c) {
+         if (const QString refused = assignTill(db, c.now(), QStringLiteral("2"));
+             !refused.isEmpty())
+             throw DbError(refused);
+     },
      {AuditAction::tillSignedOut, AuditAction::tillAssigned}},
     {"AddATill", 2,
      [](Database& db) { hall(db); },
@@ -429,7 +440,7 @@ const ActionCase kCases[] = {
     {"RemoveATill", 2,
      [](Database& db) { hall(db); fixtureTill(db, QStringLiteral("9")); },
      [](Database& db, const Clock& c) {
-         if (const TillChange refused = removeTill(db, boss(c), QStringLiteral("9"), kTill);
+         if (const TillChange refused = removeTill(db, boss(c), QStringLiteral("9"));
              !refused.isEmpty())
              throw DbError(refused);
      },

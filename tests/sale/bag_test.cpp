@@ -23,8 +23,8 @@ TEST(Bag, RemovingByPositionKeepsRowsInBagOrder)
 {
     TestDatabase t;
     for (const char* code : {"A", "B", "C", "D", "E"})
-        addItemLine(t.db(), 9, QString::fromLatin1(code), 1, money(1));
-    addItemLine(t.db(), 10, QStringLiteral("B"), 1, money(1)); // another sale's line
+        addItemLine(t.db(), 9, QString::fromLatin1(code), 1, money(1), QStringLiteral("1"));
+    addItemLine(t.db(), 10, QStringLiteral("B"), 1, money(1), QStringLiteral("1")); // another sale's line
 
     // Each removal takes the row at the position the bag shows, as the bag shifts up.
     const struct

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/workstationtill.h"
 #include "core/handoff.h"
 #include "app/frmtimekeeping.h"
 #include "sale/bag.h"
@@ -465,7 +466,7 @@ TEST_F(SaleScreen, TheShownTotalIsWhatIsDueAndADayOfSalesCountsDownExactly)
     count.cashCounted = drawer;
     count.checksCounted = checks;
     count.creditCounted = slips;
-    closeTill(db(), t.clock, count, QString());
+    closeTill(db(), t.clock, count);
     QSqlQuery variance = db().read(QStringLiteral("SELECT variance FROM tblClosedTill"));
     ASSERT_TRUE(variance.next());
     EXPECT_EQ(variance.value(0).toLongLong(), 0);
@@ -692,6 +693,42 @@ TEST_F(SaleScreen, FailedPostingStoresNothingAndKeepsTheSaleToRetry)
     EXPECT_TRUE(t.main.calls.contains(QStringLiteral("openDrawer")));
 }
 
+// The connection lost during the posting's commit, the sale stored or not: the screen looks
+// and either finishes the sale as posted or keeps it to post again, never storing it twice.
+TEST_F(SaleScreen, APostingWhoseCommitWentUnansweredIsLookedUp)
+{
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "not stored");
+        db().write(QStringLiteral("DELETE FROM tblTransaction"));
+        db().write(QStringLiteral("UPDATE tblTill SET currentCash = 0"));
+        open();
+        sell({{"CK", "2"}});
+        toPayment();
+        pay("Cash", "5");
+        db().loseConnectionAtCommit(stored);
+        key(Qt::Key_Y);
+        EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), stored ? 1 : 0);
+        if (stored) {
+            EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Sale Stored"));
+            EXPECT_TRUE(closed());
+        } else {
+            EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+            EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
+                QStringLiteral("The sale could not be posted; nothing of it was stored.")));
+            EXPECT_FALSE(closed());
+            key(Qt::Key_Y);
+            EXPECT_TRUE(closed());
+        }
+        EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 1);
+        EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(4));
+        EXPECT_EQ(pendingRows(), 0);
+        EXPECT_TRUE(t.main.calls.contains(QStringLiteral("openDrawer")));
+        delete screen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t.main.calls.clear();
+    }
+}
+
 TEST_F(SaleScreen, TillSignedOutWhileTheSaleWasOpenRefusesThePosting)
 {
     open();
@@ -701,6 +738,49 @@ TEST_F(SaleScreen, TillSignedOutWhileTheSaleWasOpenRefusesThePosting)
     db().write(QStringLiteral("DELETE FROM tblTill"));
     const QString before = dumpAllTables(db());
     key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_FALSE(closed());
+}
+
+// The sale posts into the till it began on, though this desk signs that till out meanwhile
+// and takes another; while it is open, no other desk may take its till.
+TEST_F(SaleScreen, ASalePostsIntoTheTillItBeganOnWhichNoOtherDeskMayTake)
+{
+    db().setWorkstation(QStringLiteral("COUNTER"));
+    fixtureTill(db(), QStringLiteral("2"));
+    fixtureSettings(db(), QStringLiteral("1"));
+    open();
+    sell({{"CK", "1"}});
+    ASSERT_EQ(assignTill(db(), t.clock.now(), QStringLiteral("2")), QString());
+    t.globals.assignedTill = QStringLiteral("2");
+    db().setWorkstation(QStringLiteral("BAR"));
+    EXPECT_EQ(assignTill(db(), t.clock.now(), QStringLiteral("1")),
+              QStringLiteral("Till 1 has a sale in progress at workstation COUNTER."));
+    db().setWorkstation(QStringLiteral("COUNTER"));
+    toPayment();
+    pay("Cash", "2");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(2));
+    EXPECT_EQ(tillCash(db(), QStringLiteral("2")), money(0));
+}
+
+// Another desk took the sale's till before it was posted (a till it held no line on yet):
+// the posting is refused naming that desk, nothing is stored and the sale stays to be quit.
+TEST_F(SaleScreen, ATillAnotherDeskTookRefusesThePostingNamingThatDesk)
+{
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "2");
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '1')"));
+    const QString before = dumpAllTables(db());
+    key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("Till 1 is assigned to workstation BAR.\nThis sale cannot be posted "
+                             "into it."));
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
     EXPECT_EQ(dumpAllTables(db()), before);
     EXPECT_FALSE(closed());

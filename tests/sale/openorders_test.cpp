@@ -41,7 +41,7 @@ protected:
         Currency subTotal;
         for (const auto& [code, qty] : lines) {
             const Currency price = code == QLatin1String("BR") ? money(2.50) : money(1.25);
-            addItemLine(db(), purchase, code, qty, price * qty);
+            addItemLine(db(), purchase, code, qty, price * qty, QStringLiteral("1"));
             subTotal += price * qty;
         }
         return leaveOrderOpen(db(), purchase, 3, qint16(player), saleTotalFor(subTotal, taxRate));
@@ -67,7 +67,7 @@ TEST(TableTime, DescriptionForTableAndPlayer)
 
 TEST_F(OpenOrders, TableTimeAloneIsOneRowAndTheSubTotal)
 {
-    const BroughtIn in = bringInTableTime(db(), 500, 3, 0, money(12.50));
+    const BroughtIn in = bringInTableTime(db(), 500, QStringLiteral("1"), 3, 0, money(12.50));
     EXPECT_EQ(in.description, QStringLiteral("Table 3 Table Time"));
     EXPECT_TRUE(in.openOrders.empty());
     EXPECT_EQ(in.subTotal, money(12.50));
@@ -80,7 +80,7 @@ TEST_F(OpenOrders, TableTimeAloneIsOneRowAndTheSubTotal)
     EXPECT_EQ(rows[0].table, 0);
 
     // A table-time amount of 0 still gives its line.
-    bringInTableTime(db(), 501, 3, 1, Currency());
+    bringInTableTime(db(), 501, QStringLiteral("1"), 3, 1, Currency());
     EXPECT_EQ(pendingLines(db(), 501).size(), 1);
 }
 
@@ -98,7 +98,7 @@ TEST_F(OpenOrders, LeavingOpenAddsTotalWithTaxAndKeepsLinePrices)
 
 TEST_F(OpenOrders, NoSuchPlayerChangesNothing)
 {
-    addItemLine(db(), 100, QStringLiteral("BR"), 1, money(2.50));
+    addItemLine(db(), 100, QStringLiteral("BR"), 1, money(2.50), QStringLiteral("1"));
     const QString before = dumpAllTables(db());
     for (const auto& [table, player] : {std::pair{3, 5}, {0, 1}, {3, 0}, {4, 1}})
         EXPECT_FALSE(leaveOrderOpen(db(), 100, qint16(table), qint16(player), money(2.5)));
@@ -112,7 +112,7 @@ TEST_F(OpenOrders, OrdersLeftTwiceComeBackIntoThePlayersSaleBeforeTableTime)
     ASSERT_TRUE(leaveOpen(102, {{QStringLiteral("CH"), 3}, {QStringLiteral("BR"), 1}}, 2));
     EXPECT_EQ(openOrderCostOf(db(), 3, 2), money(5.00 + 3.75 + 2.50));
 
-    const BroughtIn in = bringInTableTime(db(), 700, 3, 2, money(9));
+    const BroughtIn in = bringInTableTime(db(), 700, QStringLiteral("1"), 3, 2, money(9));
     EXPECT_EQ(descriptions(in), (std::vector<QString>{QStringLiteral("Beer x 2 = 50000"),
                                                       QStringLiteral("Chips x 3 = 37500"),
                                                       QStringLiteral("Beer x 1 = 25000")}));
@@ -127,7 +127,7 @@ TEST_F(OpenOrders, WholeTableBringsEveryPlayersOrders)
 {
     ASSERT_TRUE(leaveOpen(100, {{QStringLiteral("BR"), 1}}, 1));
     ASSERT_TRUE(leaveOpen(101, {{QStringLiteral("CH"), 1}}, 2));
-    const BroughtIn in = bringInTableTime(db(), 700, 3, 0, money(9));
+    const BroughtIn in = bringInTableTime(db(), 700, QStringLiteral("1"), 3, 0, money(9));
     EXPECT_EQ(in.openOrders.size(), 2);
     EXPECT_EQ(pendingLines(db(), 700).size(), 3);
 }
@@ -135,7 +135,7 @@ TEST_F(OpenOrders, WholeTableBringsEveryPlayersOrders)
 TEST_F(OpenOrders, QuittingKeepsOrdersOpenAndTheNextSaleBringsThemAgain)
 {
     ASSERT_TRUE(leaveOpen(100, {{QStringLiteral("BR"), 2}}, 2));
-    bringInTableTime(db(), 700, 3, 2, money(9));
+    bringInTableTime(db(), 700, QStringLiteral("1"), 3, 2, money(9));
     abandonPendingLines(db(), anyClock(), 700);
 
     const QList<PendingLine> kept = pendingLines(db(), 700);
@@ -144,7 +144,7 @@ TEST_F(OpenOrders, QuittingKeepsOrdersOpenAndTheNextSaleBringsThemAgain)
     EXPECT_EQ(kept[0].player, 2);
     EXPECT_EQ(openOrderCostOf(db(), 3, 2), money(5));
 
-    const BroughtIn again = bringInTableTime(db(), 800, 3, 2, money(10));
+    const BroughtIn again = bringInTableTime(db(), 800, QStringLiteral("1"), 3, 2, money(10));
     EXPECT_EQ(again.openOrders.size(), 1);
     EXPECT_EQ(again.subTotal, money(15));
 }
@@ -155,7 +155,7 @@ TEST_F(OpenOrders, BringingInIsWholeOrNothing)
     const QString before = dumpAllTables(db());
     for (int failAt = 1; failAt <= 3; ++failAt) {
         db().failNthWrite(failAt);
-        EXPECT_THROW(bringInTableTime(db(), 700, 3, 2, money(9)), DbError) << failAt;
+        EXPECT_THROW(bringInTableTime(db(), 700, QStringLiteral("1"), 3, 2, money(9)), DbError) << failAt;
         EXPECT_EQ(dumpAllTables(db()), before) << failAt;
     }
     db().failNthWrite(0);
@@ -164,7 +164,7 @@ TEST_F(OpenOrders, BringingInIsWholeOrNothing)
 TEST_F(OpenOrders, PostingTheSaleSettlesTheOrdersForGood)
 {
     ASSERT_TRUE(leaveOpen(100, {{QStringLiteral("BR"), 2}}, 2));
-    const BroughtIn in = bringInTableTime(db(), 700, 3, 2, money(9));
+    const BroughtIn in = bringInTableTime(db(), 700, QStringLiteral("1"), 3, 2, money(9));
     SaleToPost s;
     s.purchaseID = 700;
     s.till = QStringLiteral("1");
@@ -176,13 +176,13 @@ TEST_F(OpenOrders, PostingTheSaleSettlesTheOrdersForGood)
     ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(11, 0)));
     postSale(db(), clock, s);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblOpenOrders")), 0);
-    EXPECT_TRUE(bringInTableTime(db(), 800, 3, 0, money(1)).openOrders.empty());
+    EXPECT_TRUE(bringInTableTime(db(), 800, QStringLiteral("1"), 3, 0, money(1)).openOrders.empty());
 }
 
 TEST_F(OpenOrders, RemovingABroughtInLineLowersThePlayersCost)
 {
     ASSERT_TRUE(leaveOpen(100, {{QStringLiteral("BR"), 2}, {QStringLiteral("CH"), 1}}, 2));
-    bringInTableTime(db(), 700, 3, 2, money(9));
+    bringInTableTime(db(), 700, QStringLiteral("1"), 3, 2, money(9));
     const RemovedLine removed = removeBagLine(db(), anyClock(), 700, 0);
     EXPECT_EQ(removed.outcome, RemovedLine::Outcome::Removed);
     EXPECT_EQ(removed.linePrice, money(5));

@@ -8,6 +8,8 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "sale/bag.h"
+#include "sale/openorders.h"
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/tabletime.h"
@@ -278,7 +280,8 @@ SaleToPost saleOfTime(Database& db, const Clock& clock, qint32 purchase, qint16 
 {
     const HandOff h = player == 0 ? wholeTableHandOff(db, clock.now(), 3)
                                   : *playerHandOff(db, clock.now(), 3, player);
-    const BroughtIn in = bringInTableTime(db, purchase, 3, player, h.tableCost);
+    const BroughtIn in =
+        bringInTableTime(db, purchase, QStringLiteral("7"), 3, player, h.tableCost);
     SaleToPost s;
     s.purchaseID = purchase;
     s.till = QStringLiteral("7");
@@ -299,6 +302,7 @@ struct GoneCase
     const char* name;
     qint16 secondPlayer; // what the second sale sells (0: the whole table)
     std::function<void(Database&, ManualClock&)> meanwhile; // after both hand-offs
+    PostedSale::Outcome outcome = PostedSale::Outcome::TimeGone;
 };
 
 void PrintTo(const GoneCase& c, std::ostream* os)
@@ -340,12 +344,13 @@ TEST_P(PostingTimeGone, TheSecondSaleIsRefusedAndStoresNothing)
         return rows + QString::number(tillCash(db(), QStringLiteral("7")).units());
     };
     const QString stored = state();
-    EXPECT_EQ(postSale(db(), clock, second).outcome, PostedSale::Outcome::TimeGone);
+    EXPECT_EQ(postSale(db(), clock, second).outcome, c.outcome);
     EXPECT_EQ(state(), stored);
-    EXPECT_TRUE(timeGoneText(second).startsWith(
-        c.secondPlayer == 0 ? QStringLiteral("The table time of Table 3 is no longer")
-                            : QStringLiteral("The table time of Table 3 Player 2 is no longer")))
-        << timeGoneText(second).toStdString();
+    const QString told = c.outcome == PostedSale::Outcome::TimeGone ? timeGoneText(second)
+                                                                     : tabChangedText(second);
+    EXPECT_TRUE(told.contains(c.secondPlayer == 0 ? QStringLiteral("Table 3 ")
+                                                  : QStringLiteral("Table 3 Player 2 ")))
+        << told.toStdString();
 }
 
 const GoneCase kGoneCases[] = {
@@ -383,11 +388,47 @@ const GoneCase kGoneCases[] = {
      [](Database& db, ManualClock& clock) {
          ASSERT_TRUE(addPlayer(db, clock, 3, QString(), QStringLiteral("Flo")).added);
      }},
+    {"AnOrderLeftOpenForThePlayerSold", 2,
+     [](Database& db, ManualClock&) {
+         addItemLine(db, 9, QStringLiteral("X"), 1, money(3), QStringLiteral("7"));
+         ASSERT_TRUE(leaveOrderOpen(db, 9, 3, 2, money(3)));
+     },
+     PostedSale::Outcome::TabChanged},
+    {"AnOrderLeftOpenAtTheTableSold", 0,
+     [](Database& db, ManualClock&) {
+         addItemLine(db, 9, QStringLiteral("X"), 1, money(3), QStringLiteral("7"));
+         ASSERT_TRUE(leaveOrderOpen(db, 9, 3, 1, money(3)));
+     },
+     PostedSale::Outcome::TabChanged},
     {"WholeTableMovedAway", 0,
      [](Database& db, ManualClock& clock) { ASSERT_TRUE(movePlayers(db, clock, 3, 0, 4).moved); }},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PostingTimeGone, ::testing::ValuesIn(kGoneCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What tells, after a commit that went unanswered, whether the sale is on file: its pending
+// rows, which the posting removes. Posting it again then stores nothing.
+TEST_F(Posting, AStoredSaleIsKnownByItsPendingRowsAndIsNotStoredTwice)
+{
+    fixtureOpenOrder(db(), kPurchase, QStringLiteral("X"), 1, money(3));
+    fixtureOpenOrder(db(), kPurchase + 1, QStringLiteral("X"), 1, money(3));
+    EXPECT_FALSE(saleWasStored(db(), kPurchase));
+    db().loseConnectionAtCommit(true);
+    EXPECT_THROW(postSale(db(), clock, sale(3, 5)), CommitUnknownError);
+    EXPECT_TRUE(saleWasStored(db(), kPurchase));
+    EXPECT_FALSE(saleWasStored(db(), kPurchase + 1)) << "another sale's rows are its own";
+    const QString stored = dumpAllTables(db());
+    EXPECT_EQ(postSale(db(), clock, sale(3, 5)).outcome, PostedSale::Outcome::NoLines);
+    EXPECT_EQ(dumpAllTables(db()), stored);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("7")), money(3));
+
+    db().loseConnectionAtCommit(false);
+    SaleToPost other = sale(3, 3);
+    other.purchaseID = kPurchase + 1;
+    EXPECT_THROW(postSale(db(), clock, other), CommitUnknownError);
+    EXPECT_FALSE(saleWasStored(db(), kPurchase + 1));
+    EXPECT_EQ(dumpAllTables(db()), stored);
+}
 
 TEST_F(Posting, MissingTillRefusesAndStoresNothing)
 {

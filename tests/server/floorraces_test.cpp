@@ -15,6 +15,8 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
+#include "sale/bag.h"
+#include "sale/openorders.h"
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/tabletime.h"
@@ -68,7 +70,7 @@ SaleToPost saleOfTime(Database& db, const QString& till, qint32 purchase, qint16
 {
     const HandOff h = player == 0 ? wholeTableHandOff(db, kRace, 3)
                                   : *playerHandOff(db, kRace, 3, player);
-    const BroughtIn in = bringInTableTime(db, purchase, 3, player, h.tableCost);
+    const BroughtIn in = bringInTableTime(db, purchase, till, 3, player, h.tableCost);
     SaleToPost s;
     s.purchaseID = purchase;
     s.till = till;
@@ -87,8 +89,10 @@ QString outcomeText(PostedSale::Outcome o)
     case PostedSale::Outcome::Posted: return QStringLiteral("posted");
     case PostedSale::Outcome::TimeGone: return QStringLiteral("time gone");
     case PostedSale::Outcome::TillMissing: return QStringLiteral("till missing");
+    case PostedSale::Outcome::TillElsewhere: return QStringLiteral("till elsewhere");
     case PostedSale::Outcome::NoLines: return QStringLiteral("no lines");
     case PostedSale::Outcome::TotalChanged: return QStringLiteral("total changed");
+    case PostedSale::Outcome::TabChanged: return QStringLiteral("tab changed");
     }
     return QString();
 }
@@ -200,6 +204,13 @@ QString signingIn(Database& db, int table, int players)
     return signInText(signInTable(db, clock, table, party(players), PendingAlarm()));
 }
 
+QString leavingOpen(Database& db, qint32 purchase, qint16 table, qint16 player)
+{
+    return leaveOrderOpen(db, purchase, table, player, Currency::fromWhole(3))
+               ? QStringLiteral("left open")
+               : QStringLiteral("no such player");
+}
+
 QString resetting(Database& db)
 {
     ManualClock clock(kRace);
@@ -239,6 +250,21 @@ const Race kRaces[] = {
      },
      [](Database& db) { return posting(db, saleA); }, accruing, QStringLiteral("posted"),
      QStringLiteral("accrued"), {}},
+    {"AnOrderLeftOpenForThePlayerBeingSold", [](Database& db) {
+         saleA = saleOfTime(db, QStringLiteral("A"), 1, 2);
+         addItemLine(db, 9, QStringLiteral("X"), 1, Currency::fromWhole(3), QStringLiteral("B"));
+     },
+     [](Database& db) { return posting(db, saleA); },
+     [](Database& db) { return leavingOpen(db, 9, 3, 2); }, QStringLiteral("posted"),
+     QStringLiteral("no such player"), {}},
+    {"ASaleOfThePlayerAnOrderIsLeftOpenFor", [](Database& db) {
+         saleB = saleOfTime(db, QStringLiteral("B"), 2, 2);
+         addItemLine(db, 9, QStringLiteral("X"), 1, Currency::fromWhole(3), QStringLiteral("A"));
+     },
+     [](Database& db) { return leavingOpen(db, 9, 3, 2); },
+     [](Database& db) { return posting(db, saleB); }, QStringLiteral("left open"),
+     QStringLiteral("tab changed"),
+     [](Database& db) { EXPECT_EQ(tableTimeLines(db), QString()); }},
     {"ResetWhileATableIsSignedIn", {}, [](Database& db) { return signingIn(db, 5, 3); },
      resetting, QStringLiteral("stored"), QStringLiteral("reset"),
      [](Database& db) {

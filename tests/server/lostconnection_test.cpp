@@ -60,6 +60,19 @@ TEST(LostConnection, TheActionUnderWayFailsWholeAndTheNextOneCarriesOn)
     db->write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('4')"));
     EXPECT_EQ(tills(*db), 2);
 
+    // Lost as the commit is sent: the action is told it may or may not have been stored.
+    try {
+        Transaction t(*db);
+        db->write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('6')"));
+        dropConnections(hall);
+        t.commit();
+        ADD_FAILURE() << "the lost connection went unnoticed";
+    } catch (const CommitUnknownError& e) {
+        EXPECT_TRUE(e.text().contains(QLatin1String("may have been stored or not")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(tills(*db), 2);
+
     // Lost between two actions: the next one reconnects by itself.
     dropConnections(hall);
     EXPECT_EQ(tills(*db), 2);

@@ -10,6 +10,7 @@
 
 #include <QSqlQuery>
 
+#include "core/workstationtill.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -70,7 +71,7 @@ DeskResult playRound(Database& db, int round, const QString& desk, int players,
     step([&] {
         // One cola, paid in cash with a five, into the desk's own till.
         const qint32 purchase = 100000 + round * 10 + (desk == u"A" ? 1 : 2);
-        addItemLine(db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2));
+        addItemLine(db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2), desk);
         SaleToPost sale;
         sale.purchaseID = purchase;
         sale.till = desk;
@@ -177,4 +178,76 @@ TEST(TwoDesks, RacingSignInsAccrualsAndSalesLeaveTheHallAsOneDeskWould)
                   Currency::fromWhole(2) * kRounds);
     }
     EXPECT_EQ(seen, 2);
+}
+
+// Both desks assign the same till at the same moment, round after round: one holds it, the
+// other is told which desk does and keeps the till it had; no failure escapes either.
+TEST(TwoDesks, RacingForOneTillLeavesItWithOneDeskAndTellsTheOtherWhich)
+{
+    REQUIRE_TEST_SERVER();
+    ScratchServerDatabase hall;
+    Database::createOnServer(hall.config(), [](Database& db) {
+        db.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('-1')"));
+        for (int round = 1; round <= kRounds; ++round)
+            fixtureTill(db, QStringLiteral("T%1").arg(round));
+    }).reset();
+
+    std::barrier<> sync(2);
+    QStringList answersA;
+    QStringList answersB;
+    QStringList problems;
+    const auto desk = [&](const QString& name, QStringList& answers) {
+        auto opened = Database::openServer(hall.config());
+        if (!opened.db) {
+            problems << opened.problem;
+            for (int round = 1; round <= kRounds; ++round)
+                sync.arrive_and_wait();
+            return;
+        }
+        opened.db->setWorkstation(name);
+        for (int round = 1; round <= kRounds; ++round) {
+            sync.arrive_and_wait();
+            try {
+                answers << assignTill(*opened.db, roundMoment(round),
+                                      QStringLiteral("T%1").arg(round));
+            } catch (const DbError& e) {
+                answers << QStringLiteral("failed: ") + e.text();
+            }
+        }
+    };
+    std::thread a(desk, QStringLiteral("A"), std::ref(answersA));
+    std::thread b(desk, QStringLiteral("B"), std::ref(answersB));
+    a.join();
+    b.join();
+    ASSERT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    ASSERT_EQ(answersA.size(), kRounds);
+    ASSERT_EQ(answersB.size(), kRounds);
+
+    auto shared = Database::openServer(hall.config());
+    ASSERT_NE(shared.db, nullptr);
+    QString heldByA = QStringLiteral("-1");
+    QString heldByB = QStringLiteral("-1");
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const QString till = QStringLiteral("T%1").arg(round);
+        const QString& ra = answersA[round - 1];
+        const QString& rb = answersB[round - 1];
+        EXPECT_NE(ra.isEmpty(), rb.isEmpty()) << ra.toStdString() << " / " << rb.toStdString();
+        const bool aWon = ra.isEmpty();
+        EXPECT_EQ(aWon ? rb : ra, QStringLiteral("Till %1 is assigned to workstation %2.")
+                                      .arg(till, aWon ? QStringLiteral("A") : QStringLiteral("B")));
+        (aWon ? heldByA : heldByB) = till;
+    }
+    // Each desk holds the last till it won, and no till is held twice.
+    QSqlQuery q = shared.db->read(QStringLiteral("SELECT workstation, till FROM tblWorkstation "
+                                                 "ORDER BY workstation"));
+    QStringList rows;
+    while (q.next())
+        rows << q.value(0).toString() + u'=' + q.value(1).toString();
+    QStringList expected;
+    if (heldByA != u"-1")
+        expected << QStringLiteral("A=") + heldByA;
+    if (heldByB != u"-1")
+        expected << QStringLiteral("B=") + heldByB;
+    EXPECT_EQ(rows, expected);
 }

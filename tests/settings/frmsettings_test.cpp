@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -29,13 +30,14 @@ qlonglong units(double amount)
     return static_cast<qlonglong>(Currency::roundFromDouble(amount).units());
 }
 
-// The settings screen over a file with tills "A1" (assigned, float $100) and "B2" (float $50),
-// shown and active so keys reach it as the operator's would.
+// The settings screen over a file with tills "A1" (assigned to this workstation, COUNTER, float
+// $100) and "B2" (float $50), shown and active so keys reach it as the operator's would.
 class SettingsScreen : public ::testing::Test, public ScreenDriver
 {
 protected:
     SettingsScreen()
     {
+        db().setWorkstation(QStringLiteral("COUNTER"));
         fixtureTill(db(), QStringLiteral("A1"), Currency::fromWhole(100));
         fixtureTill(db(), QStringLiteral("B2"), Currency::fromWhole(50));
         fixtureSettings(db(), QStringLiteral("A1"), true, 7.25);
@@ -75,7 +77,8 @@ protected:
         auto* list = find<QTreeWidget>("lstTills");
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
-            rows << item->text(0) + u' ' + item->text(1) + u' ' + item->text(2);
+            rows << item->text(0) + u' ' + item->text(1) + u' ' + item->text(2)
+                        + (item->text(3).isEmpty() ? QString() : u' ' + item->text(3));
         }
         return rows;
     }
@@ -104,7 +107,7 @@ TEST_F(SettingsScreen, OpensWithTheStoredSettingsAndTheTills)
     EXPECT_EQ(find("txtBackupsToKeep")->text(), QStringLiteral("30"));
     EXPECT_EQ(find<QComboBox>("cboReceiptPrinter")->currentText(),
               QStringLiteral("Default printer"));
-    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No"}));
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No"}));
     EXPECT_EQ(focusedWidget(), find("txtBusinessName"));
 }
 
@@ -261,7 +264,7 @@ TEST_F(SettingsScreen, ATillIsAddedFromTheKeyboard)
     EXPECT_EQ(focusedWidget(), find<QPushButton>("cmdAddTill"));
     key(Qt::Key_Return);
     EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
-    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No", "C3 $75.50 No"}));
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No", "C3 $75.50 No"}));
     auto q = db().read(QStringLiteral("SELECT startingCash FROM tblTill WHERE empid = 'C3'"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toLongLong(), units(75.5));
@@ -306,9 +309,16 @@ TEST_F(SettingsScreen, RefusedTillNumbersAndAmountsAddNothing)
 }
 
 // A till with money since its last count keeps its float and stays on file until it is
-// counted; the assigned till stays until it is signed out.
+// counted; a till assigned to a workstation stays until it is signed out there, and one a sale
+// in progress will post into keeps its float and stays until the sale is over.
 TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
 {
+    fixtureTill(db(), QStringLiteral("F6"));
+    fixtureTill(db(), QStringLiteral("G7"));
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'F6')"));
+    db().write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, till, workstation) "
+                              "VALUES (5, 'COLA', 'G7', 'BAR')"));
     db().write(QStringLiteral("INSERT INTO tblTill (empid, startingCash, currentCash) "
                               "VALUES ('C3', 0, 250000)"));
     // D4 was counted, then sold on again; E5 was counted and has sold nothing since.
@@ -319,8 +329,9 @@ TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
     db().write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid) VALUES "
                               "('2026-12-22 09:30:00', 'd4'), ('2026-12-21 22:00:00', 'E5')"));
     open();
-    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "B2 $50.00 No", "C3 $0.00 Yes",
-                                       "D4 $0.00 Yes", "E5 $0.00 No"}));
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No", "C3 $0.00 Yes",
+                                       "D4 $0.00 Yes", "E5 $0.00 No", "F6 $0.00 No BAR",
+                                       "G7 $0.00 No"}));
     const QString before = dumpAllTables(db());
     const struct
     {
@@ -334,6 +345,14 @@ TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
                                 "till down before removing it."},
         {"A1", "cmdRemoveTill", "Till \"A1\" is assigned to this workstation.\nSign it out in "
                                 "Till Management before removing it."},
+        {"F6", "cmdRemoveTill", "Till \"F6\" is assigned to workstation BAR.\nSign it out there "
+                                "before removing it."},
+        {"F6", "cmdChangeTill", "Till \"F6\" is assigned to workstation BAR.\nSign it out there "
+                                "before changing its starting cash."},
+        {"G7", "cmdRemoveTill", "Till \"G7\" has a sale in progress at workstation BAR.\nPost "
+                                "or quit that sale before removing the till."},
+        {"G7", "cmdChangeTill", "Till \"G7\" has a sale in progress at workstation BAR.\nPost "
+                                "or quit that sale before changing the starting cash."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.till);
@@ -350,19 +369,73 @@ TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
     select(QStringLiteral("E5"));
     find("txtStartingCash")->setText(QStringLiteral("20"));
     find<QPushButton>("cmdChangeTill")->click();
+    // This workstation's own till takes a new float before its first sale.
+    select(QStringLiteral("A1"));
+    find("txtStartingCash")->setText(QStringLiteral("90"));
+    find<QPushButton>("cmdChangeTill")->click();
     select(QStringLiteral("B2"));
     t.dialogs.answerMessage(DialogButton::Yes);
     find<QPushButton>("cmdRemoveTill")->click();
     EXPECT_EQ(t.dialogs.messageTexts(), (QStringList{"Remove till \"B2\"?"}));
-    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No", "C3 $0.00 Yes", "D4 $0.00 Yes",
-                                       "E5 $20.00 No"}));
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $90.00 No COUNTER", "C3 $0.00 Yes", "D4 $0.00 Yes",
+                                       "E5 $20.00 No", "F6 $0.00 No BAR", "G7 $0.00 No"}));
 
     // No to the question keeps the till.
     t.dialogs.clear();
     select(QStringLiteral("E5"));
     t.dialogs.answerMessage(DialogButton::No);
     find<QPushButton>("cmdRemoveTill")->click();
-    EXPECT_EQ(tillRows().size(), 4);
+    EXPECT_EQ(tillRows().size(), 6);
+}
+
+// A till left with a desk that is gone is signed out of it here, after a question;
+// this desk's own till is signed out in Till Management instead, and a free till has nothing
+// to sign out.
+TEST_F(SettingsScreen, ATillLeftWithAnotherDeskIsSignedOutOfItHere)
+{
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('OLDPC', 'B2')"));
+    open();
+    ASSERT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No OLDPC"}));
+
+    select(QStringLiteral("B2"));
+    t.dialogs.answerMessage(DialogButton::No);
+    find<QPushButton>("cmdSignOutTill")->click();
+    EXPECT_EQ(t.dialogs.messageTexts(),
+              (QStringList{"Sign till \"B2\" out of workstation OLDPC?\nDo this only when that "
+                           "workstation no longer uses the till."}));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Sign Out Till"));
+    EXPECT_EQ(tillRows().last(), QStringLiteral("B2 $50.00 No OLDPC"));
+
+    t.dialogs.clear();
+    t.dialogs.answerMessage(DialogButton::Yes);
+    find<QPushButton>("cmdSignOutTill")->click();
+    EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No"}));
+    QSqlQuery audit = db().read(QStringLiteral("SELECT action, till, detail FROM tblAudit"));
+    ASSERT_TRUE(audit.next());
+    EXPECT_EQ(audit.value(0).toString(), QStringLiteral("Till Signed Out"));
+    EXPECT_EQ(audit.value(1).toString(), QStringLiteral("A1"));
+    EXPECT_EQ(audit.value(2).toString(),
+              QStringLiteral("Till B2 signed out of workstation OLDPC from workstation COUNTER"));
+
+    const struct
+    {
+        const char* till;
+        const char* message;
+    } refused[] = {
+        {"A1", "Till A1 is assigned to this workstation.\nSign it out in Till Management."},
+        {"B2", "Till B2 is not assigned to any workstation."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.till);
+        t.dialogs.clear();
+        select(QString::fromLatin1(c.till));
+        const QString before = dumpAllTables(db());
+        find<QPushButton>("cmdSignOutTill")->click();
+        EXPECT_EQ(t.dialogs.messageTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+        EXPECT_EQ(dumpAllTables(db()), before);
+    }
 }
 
 // Through the menu and the login, as the owner opens it; the floor takes the new colour

@@ -83,6 +83,11 @@ QString hallProblems(Database& db)
                                 "EXISTS (SELECT 1 FROM tblPoolTable t WHERE t.tableNo = "
                                 "p.tableNo) ORDER BY p.tableNo, p.playerNo"),
              QStringLiteral("player without his table"), out);
+    listRows(db, QStringLiteral("SELECT o.\"table\", o.player, o.itemID FROM tblOpenOrders o "
+                                "WHERE o.\"table\" > 0 AND NOT EXISTS (SELECT 1 FROM tblPlayer "
+                                "p WHERE p.tableNo = o.\"table\" AND p.playerNo = o.player) "
+                                "ORDER BY o.recordNumber"),
+             QStringLiteral("open order without its player"), out);
     listRows(db, QStringLiteral("SELECT s.tableNo, s.playerNo, s.stepNo FROM tblPlayerStep s "
                                 "WHERE NOT EXISTS (SELECT 1 FROM tblPlayer p WHERE p.tableNo = "
                                 "s.tableNo AND p.playerNo = s.playerNo) "

@@ -41,6 +41,7 @@ private:
 };
 
 // What is not whole in the hall, one line each; empty when nothing: a table's counts
-// against its players' rows, players or charge steps without their table or player, and a
+// against its players' rows, players, open orders or charge steps without their table or
+// player, a player's cost against his charge steps, and a
 // till's running totals against the sales posted into it (tills starting at nothing).
 QString hallProblems(Database& db);

@@ -34,10 +34,22 @@ void TestDatabase::reopen()
     m_db = std::move(opened.db);
 }
 
-void fixtureSettings(Database& db, const QString& currentTill, bool hasTax, double taxRate)
+void fixtureSettings(Database& db, const QString& till, bool hasTax, double taxRate)
 {
-    db.write(QStringLiteral("UPDATE tblSettings SET currentTill = ?, hasTax = ?, taxRate = ?"),
-             {currentTill, hasTax ? 1 : 0, taxRate});
+    db.write(QStringLiteral("UPDATE tblSettings SET hasTax = ?, taxRate = ?"),
+             {hasTax ? 1 : 0, taxRate});
+    db.write(QStringLiteral("DELETE FROM tblWorkstation WHERE workstation = ?"),
+             {db.workstation()});
+    if (till != u"-1")
+        db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES (?, ?)"),
+                 {db.workstation(), till});
+}
+
+QString storedWorkstationTill(Database& db)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT till FROM tblWorkstation WHERE workstation = ?"),
+                          {db.workstation()});
+    return q.next() ? q.value(0).toString() : QStringLiteral("-1");
 }
 
 void fixtureTill(Database& db, const QString& till, Currency startingCash)

@@ -32,8 +32,12 @@ private:
 };
 
 // Small fixture rows. Each writes one row (or one row per table) with bound values.
-void fixtureSettings(Database& db, const QString& currentTill, bool hasTax = false,
+// The tax of the settings row, and the till assigned to the connection's workstation ("-1":
+// none).
+void fixtureSettings(Database& db, const QString& till, bool hasTax = false,
                      double taxRate = 0.0);
+// The till assigned to the connection's workstation, "-1" when none (read as stored).
+QString storedWorkstationTill(Database& db);
 void fixtureTill(Database& db, const QString& till, Currency startingCash = Currency());
 // A table with its rates (rate for n players = ratePerTable[n-1]; missing ones repeat the
 // last), placed in a grid.

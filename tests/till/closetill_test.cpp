@@ -51,7 +51,7 @@ protected:
 
 TEST_F(CloseTill, StoresTheCountAndResetsTheTill)
 {
-    const qint32 first = closeTill(t.db(), clock, count, QString()).recordNumber;
+    const qint32 first = closeTill(t.db(), clock, count).recordNumber;
 
     const auto stored = loadClosedTill(t.db(), first);
     ASSERT_TRUE(stored);
@@ -72,7 +72,7 @@ TEST_F(CloseTill, StoresTheCountAndResetsTheTill)
     // The next count gets the next report number; the till's totals are read afresh.
     t.db().write(QStringLiteral("UPDATE tblTill SET currentCash = ?"), {units(5)});
     clock.advanceSeconds(60);
-    const qint32 second = closeTill(t.db(), clock, count, QString()).recordNumber;
+    const qint32 second = closeTill(t.db(), clock, count).recordNumber;
     EXPECT_GT(second, first);
     const auto again = loadClosedTill(t.db(), second);
     ASSERT_TRUE(again);
@@ -91,7 +91,7 @@ TEST_F(CloseTill, AFailingWriteLeavesRecordAndTillAsTheyWere)
     for (;; ++failing) {
         t.db().failNthWrite(failing);
         try {
-            closeTill(t.db(), clock, count, QString());
+            closeTill(t.db(), clock, count);
             break;
         } catch (const DbError&) {
             EXPECT_EQ(dumpAllTables(t.db()), before) << "write " << failing;
@@ -110,14 +110,16 @@ TEST_F(CloseTill, ATillNoLongerOnFileStoresNothing)
 {
     t.db().write(QStringLiteral("DELETE FROM tblTill"));
     const QString before = dumpAllTables(t.db());
-    EXPECT_THROW(closeTill(t.db(), clock, count, QString()), DbError);
+    EXPECT_THROW(closeTill(t.db(), clock, count), DbError);
     EXPECT_EQ(dumpAllTables(t.db()), before);
 }
 
-// Inside the closing's transaction: a till that is now the workstation's own, or whose
-// totals are not those the count was shown against, is not closed and nothing is stored.
-TEST_F(CloseTill, AnAssignedTillOrChangedTotalsStoreNothing)
+// Inside the closing's transaction: a till that is now assigned to a workstation (this one or
+// another) or taken by a sale in progress at any of them, or whose totals are not those the
+// count was shown against, is not closed and nothing is stored.
+TEST_F(CloseTill, ATillInUseOrChangedTotalsStoreNothing)
 {
+    t.db().setWorkstation(QStringLiteral("COUNTER"));
     TillRow shown;
     shown.empid = QStringLiteral("A1");
     shown.startingCash = money(100);
@@ -127,22 +129,44 @@ TEST_F(CloseTill, AnAssignedTillOrChangedTotalsStoreNothing)
     const struct
     {
         const char* name;
-        const char* assignedTill;
+        const char* holding; // the statement that puts the till in use, if any
         double shownCash;
         TillClosing::Outcome outcome;
+        const char* message;
     } cases[] = {
-        {"AssignedHere", "A1", 250, TillClosing::Outcome::InUse},
-        {"AssignedInAnotherCase", "a1", 250, TillClosing::Outcome::InUse},
-        {"ASaleWentInAfterTheFiguresWereShown", "B2", 220, TillClosing::Outcome::TotalsChanged},
-        {"AsShown", "B2", 250, TillClosing::Outcome::Closed},
+        {"AssignedHere", "INSERT INTO tblWorkstation (workstation, till) VALUES ('COUNTER', 'A1')",
+         250,
+         TillClosing::Outcome::InUse,
+         "Till \"a1\" is in use.\nYou must sign this till out before it may be counted."},
+        {"AssignedHereInAnotherCase",
+         "INSERT INTO tblWorkstation (workstation, till) VALUES ('counter', 'a1')", 250,
+         TillClosing::Outcome::InUse,
+         "Till \"a1\" is in use.\nYou must sign this till out before it may be counted."},
+        {"AssignedAtAnotherDesk",
+         "INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'A1')", 250,
+         TillClosing::Outcome::InUse,
+         "Till \"a1\" is in use at workstation BAR.\nIt must be signed out there before it may "
+         "be counted."},
+        {"ASaleInProgressAtAnotherDesk",
+         "INSERT INTO tblOpenOrders (lineItemID, itemID, till, workstation) "
+         "VALUES (5, 'COLA', 'A1', 'BAR')",
+         250, TillClosing::Outcome::InUse,
+         "Till \"a1\" has a sale in progress at workstation BAR.\nThe sale must be posted or "
+         "quit before this till may be counted."},
+        {"ASaleWentInAfterTheFiguresWereShown", nullptr, 220,
+         TillClosing::Outcome::TotalsChanged, ""},
+        {"AsShown", nullptr, 250, TillClosing::Outcome::Closed, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        t.db().write(QStringLiteral("DELETE FROM tblWorkstation"));
+        t.db().write(QStringLiteral("DELETE FROM tblOpenOrders"));
+        if (c.holding)
+            t.db().write(QString::fromLatin1(c.holding));
         const QString before = dumpAllTables(t.db());
         count.shown = shown;
         count.shown->currentCash = money(c.shownCash);
-        const TillClosing closed =
-            closeTill(t.db(), clock, count, QString::fromLatin1(c.assignedTill));
+        const TillClosing closed = closeTill(t.db(), clock, count);
         EXPECT_EQ(closed.outcome, c.outcome);
         if (c.outcome == TillClosing::Outcome::Closed) {
             EXPECT_GT(closed.recordNumber, 0);
@@ -150,8 +174,7 @@ TEST_F(CloseTill, AnAssignedTillOrChangedTotalsStoreNothing)
         }
         EXPECT_EQ(dumpAllTables(t.db()), before);
         if (c.outcome == TillClosing::Outcome::InUse) {
-            EXPECT_EQ(closed.message, QStringLiteral("Till \"a1\" is in use.\nYou must sign this "
-                                                     "till out before it may be counted."));
+            EXPECT_EQ(closed.message, QString::fromLatin1(c.message));
         } else {
             ASSERT_TRUE(closed.till);
             EXPECT_EQ(closed.till->currentCash, money(250));

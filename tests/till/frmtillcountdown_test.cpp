@@ -48,11 +48,17 @@ protected:
         db().write(QStringLiteral("UPDATE tblTill SET currentCash = ?, currentCheck = ?, "
                                   "currentCredit = ?, currentAccount = 2 WHERE empid = '3'"),
                    {units(250), units(40), units(60)});
-        t.globals.assignedTill = QStringLiteral("A1");
+        assignHere(QStringLiteral("A1"));
         t.globals.businessHeader = QStringLiteral("Cue Club\n");
     }
 
     Database& db() { return t.database.db(); }
+    // The till this workstation holds, as the program keeps it and as it is stored.
+    void assignHere(const QString& till)
+    {
+        t.globals.assignedTill = till;
+        fixtureSettings(db(), till);
+    }
 
     void open()
     {
@@ -150,6 +156,13 @@ TEST_F(CountDown, OpensWaitingForATillNumber)
 
 TEST_F(CountDown, RefusesQuotesUnknownTillsAndTheTillInUse)
 {
+    // Till "B2" is the bar's, "C3" has a sale in progress there.
+    fixtureTill(db(), QStringLiteral("B2"));
+    fixtureTill(db(), QStringLiteral("C3"));
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', 'B2')"));
+    fixtureOpenOrder(db(), 5, QStringLiteral("Cola"), 1, money(2));
+    db().write(QStringLiteral("UPDATE tblOpenOrders SET till = 'C3', workstation = 'BAR'"));
     open();
     const struct
     {
@@ -165,6 +178,10 @@ TEST_F(CountDown, RefusesQuotesUnknownTillsAndTheTillInUse)
          0, 2},
         {"a1", "Till \"a1\" is in use.\nYou must sign this till out before it may be counted.",
          0, 2},
+        {"b2", "Till \"b2\" is in use at workstation BAR.\nIt must be signed out there before "
+               "it may be counted.", 0, 2},
+        {"C3", "Till \"C3\" has a sale in progress at workstation BAR.\nThe sale must be "
+               "posted or quit before this till may be counted.", 0, 2},
     };
     for (const auto& c : cases) {
         t.dialogs.clear();
@@ -241,7 +258,7 @@ TEST_F(CountDown, ATillAssignedDuringItsCountIsNotClosedUnderTheSaleThatWentIn)
     countExample();
     ASSERT_EQ(label("lblVariance"), QStringLiteral("($2.00)"));
 
-    t.globals.assignedTill = QStringLiteral("3");
+    assignHere(QStringLiteral("3"));
     fixtureOpenOrder(db(), 77, QStringLiteral("Cola"), 1, money(30));
     SaleToPost sale;
     sale.purchaseID = 77;
@@ -268,7 +285,7 @@ TEST_F(CountDown, ATillAssignedDuringItsCountIsNotClosedUnderTheSaleThatWentIn)
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
-        t.globals.assignedTill = QString::fromLatin1(s.assignedTill);
+        assignHere(QString::fromLatin1(s.assignedTill));
         t.dialogs.clear();
         key(Qt::Key_Y);
         EXPECT_EQ(closedTills(), s.closed);
@@ -568,7 +585,7 @@ TEST_F(CountDown, WithoutAPrinterTheReportIsWrittenAsAPdfFile)
 TEST_F(CountDown, ReprintListsTheLastFifteenDaysAndPrintsOnlyRecordsOnFile)
 {
     // Records closed 16 days ago and today.
-    t.globals.assignedTill = QStringLiteral("-1");
+    assignHere(QStringLiteral("-1"));
     const QDateTime now = t.clock.now();
     for (int daysBack : {16, 0}) {
         t.clock.set(now.addDays(-daysBack));

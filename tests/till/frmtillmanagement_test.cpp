@@ -33,12 +33,7 @@ protected:
         t.globals.assignedTill = till;
         fixtureSettings(db(), till);
     }
-    QString storedTill()
-    {
-        return RecordSet::onTable(db(), QStringLiteral("tblSettings"))[QStringLiteral(
-                                                                           "currentTill")]
-            .toText();
-    }
+    QString storedTill() { return storedWorkstationTill(db()); }
     QString label(const char* name)
     {
         return screen.findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -157,6 +152,26 @@ TEST_F(TillManagement, SignOutLeavesNoTillUnlessOneOnFileIsTyped)
         }
     }
     EXPECT_EQ(label("lblCurrentSales"), QStringLiteral("$0.00")); // till "01"
+}
+
+// A till another desk holds is not taken: the box names that desk, nothing is stored and this
+// workstation keeps the till it had, its sales still shown.
+TEST_F(TillManagement, ATillAnotherDeskHoldsIsRefusedAndThisDeskKeepsItsOwn)
+{
+    db().write(
+        QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '01')"));
+    activate();
+    const QString before = dumpAllTables(db());
+    t.dialogs.answerInput(QStringLiteral("01"));
+    click("cmdSignOut");
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("Till 01 is assigned to workstation BAR."));
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
+    EXPECT_EQ(dumpAllTables(db()), before);
+    EXPECT_EQ(t.globals.assignedTill, QStringLiteral("1"));
+    EXPECT_EQ(label("lblCurrentTill"), QStringLiteral("1"));
+    EXPECT_EQ(label("lblCurrentSales"), QStringLiteral("$15.50"));
 }
 
 TEST_F(TillManagement, ASettingsWriteThatFailsKeepsTheTillOnFile)

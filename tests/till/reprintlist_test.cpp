@@ -21,7 +21,7 @@ qint32 closeAt(Database& db, ManualClock& clock, const QDateTime& when, const QS
     clock.set(when);
     TillCount count;
     count.tillNumber = till;
-    return closeTill(db, clock, count, QString()).recordNumber;
+    return closeTill(db, clock, count).recordNumber;
 }
 
 } // namespace

@@ -120,14 +120,23 @@ TEST(TillCount, FullExampleFiguresResultsAndDeposit)
 TEST(TillCount, TillCheckRefusesQuotesUnknownAndAssignedTills)
 {
     TestDatabase t;
+    t.db().setWorkstation(QStringLiteral("COUNTER"));
     fixtureTill(t.db(), QStringLiteral("A1"), money(100));
     fixtureTill(t.db(), QStringLiteral("7"));
     setTillTotals(t.db(), QStringLiteral("7"), 10, 5.5, 0);
+    // The till assigned to this workstation ("-1": none).
+    const auto assignHere = [&t](const char* till) {
+        t.db().write(QStringLiteral("DELETE FROM tblWorkstation"));
+        if (QString::fromLatin1(till) != u"-1")
+            t.db().write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) "
+                                        "VALUES ('COUNTER', ?)"),
+                         {QString::fromLatin1(till)});
+    };
 
     const struct
     {
         const char* typed;
-        const char* assigned;
+        const char* assigned; // here
         TillCheck::Outcome outcome;
         int quoteAt;
         const char* message;
@@ -147,17 +156,24 @@ TEST(TillCount, TillCheckRefusesQuotesUnknownAndAssignedTills)
         {"7", "A1", TillCheck::Outcome::Accepted, -1, ""},
     };
     for (const auto& c : cases) {
-        const TillCheck check = checkTillToCount(t.db(), QString::fromLatin1(c.typed),
-                                                 QString::fromLatin1(c.assigned));
+        assignHere(c.assigned);
+        const TillCheck check = checkTillToCount(t.db(), QString::fromLatin1(c.typed));
         EXPECT_EQ(check.outcome, c.outcome) << c.typed;
         EXPECT_EQ(check.quotePosition, c.quoteAt) << c.typed;
         EXPECT_EQ(check.message, QString::fromLatin1(c.message)) << c.typed;
     }
 
-    const TillCheck seven = checkTillToCount(t.db(), QStringLiteral("7"), QStringLiteral("A1"));
+    // Another desk's till is as much in use as this one's.
+    t.db().write(QStringLiteral("UPDATE tblWorkstation SET workstation = 'BAR'"));
+    EXPECT_EQ(checkTillToCount(t.db(), QStringLiteral("a1")).message,
+              QStringLiteral("Till \"a1\" is in use at workstation BAR.\nIt must be signed out "
+                             "there before it may be counted."));
+
+    const TillCheck seven = checkTillToCount(t.db(), QStringLiteral("7"));
     ASSERT_TRUE(seven.till);
     EXPECT_EQ(seven.till->systemTotal(), money(15.5));
-    const TillCheck a1 = checkTillToCount(t.db(), QStringLiteral("a1"), QStringLiteral("-1"));
+    assignHere("-1");
+    const TillCheck a1 = checkTillToCount(t.db(), QStringLiteral("a1"));
     ASSERT_TRUE(a1.till);
     EXPECT_EQ(a1.till->empid, QStringLiteral("A1"));
     EXPECT_EQ(a1.till->startingCash, money(100));

@@ -156,7 +156,7 @@ TEST(TillReport, PrintsAStoredRecordAndNothingForUnknownNumbers)
     count.counts[0] = 1;
     count.startingCash = money(100);
     count.cashCounted = money(100);
-    const qint32 n = closeTill(t.db(), clock, count, QString()).recordNumber;
+    const qint32 n = closeTill(t.db(), clock, count).recordNumber;
 
     RecordingPrinter printer;
     EXPECT_EQ(printTillReport(t.db(), printer, QStringLiteral("Hall\n"), n),

@@ -76,13 +76,13 @@ TEST_F(MinimumCharge, APlayerBelowTheMinimumPaysTheMinimumOnTheSaleAlone)
 
     // The sale brings the line in as raised; abandoned, it leaves the table as it was.
     const QString before = dumpAllTables(db());
-    const BroughtIn in = bringInTableTime(db(), 77, 1, 0, table.tableCost, true);
+    const BroughtIn in = bringInTableTime(db(), 77, QStringLiteral("1"), 1, 0, table.tableCost, true);
     EXPECT_EQ(in.description, QStringLiteral("Table 1 Table Time (minimum charge)"));
     db().write(QStringLiteral("DELETE FROM tblOpenOrders WHERE lineItemID = 77"));
     EXPECT_EQ(dumpAllTables(db()), before);
 
     // Posted, the history under the line ends with what the minimum added for player 3.
-    bringInTableTime(db(), 78, 1, 0, table.tableCost, true);
+    bringInTableTime(db(), 78, QStringLiteral("1"), 1, 0, table.tableCost, true);
     SaleToPost sale;
     sale.purchaseID = 78;
     sale.till = QStringLiteral("1");

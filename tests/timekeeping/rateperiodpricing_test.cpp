@@ -335,7 +335,8 @@ TEST(RatePeriodPricing, TheSaleKeepsTheHistoryAsHandedOverWhileTheMinuteBillsOn)
         accrueEveryMinuteFor(t, 2); // 19:30:30 and 19:31:30, while the sale is open
         ASSERT_GT(storedPlayerCost(db, 1, 1), handOff.playerCosts.value(1));
 
-        bringInTableTime(db, 77, 1, 0, handOff.tableCost, handOff.minimumCharge > Currency());
+        bringInTableTime(db, 77, QStringLiteral("1"), 1, 0, handOff.tableCost,
+                         handOff.minimumCharge > Currency());
         SaleToPost sale;
         sale.purchaseID = 77;
         sale.till = QStringLiteral("1");

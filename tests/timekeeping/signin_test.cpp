@@ -349,7 +349,7 @@ TEST(SignIn, NothingIsStoredWhenTheTableIsGoneOrTheFileRefuses)
 TEST(SignIn, ATableAnotherDeskTookFirstIsNamedAndShownBusy)
 {
     MainScreenFixture f;
-    f.t.globals.workstation = QStringLiteral("COUNTER");
+    f.db().setWorkstation(QStringLiteral("COUNTER"));
     f.type(QStringLiteral("7\n2"));
     ASSERT_EQ(signInTable(f.db(), f.t.clock, 7, QList<PlayerEntry>(3), PendingAlarm(),
                           QStringLiteral("BAR")),

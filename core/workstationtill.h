@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class Database;
+struct AuditStamp;
+
+// Each workstation of a hall has a till of its own, kept with the workstation's name in
+// tblWorkstation; a till is assigned to one workstation at most. The workstation is the one
+// the connection acts for (Database::workstation()). "-1" stands for no till, as everywhere.
+
+// The till assigned to this workstation, "-1" when none. A workstation without a till takes
+// the till a file of an older version had assigned (tblSettings.currentTill) when no
+// workstation holds it yet, so a hall of one desk goes on with its till after the upgrade;
+// currentTill is "-1" from then on. Throws DbError.
+QString workstationTill(Database& db);
+
+// Who holds a till: the workstation it is assigned to, or else a workstation with a sale in
+// progress that will post into it (the sale's pending rows carry the till), or nobody.
+struct TillHolder
+{
+    enum class Kind { Nobody, Assigned, OpenSale };
+    Kind kind = Kind::Nobody;
+    QString workstation; // Assigned, OpenSale: which one
+    bool here = false;   // that workstation is this one
+
+    bool inUse() const { return kind != Kind::Nobody; }
+};
+// Letter case is ignored, as the till numbers' column does. Throws DbError.
+TillHolder tillHolder(Database& db, const QString& till);
+
+// "Till 2 is assigned to workstation BAR." / "Till 2 has a sale in progress at workstation
+// BAR." for a till another workstation holds.
+QString heldElsewhereMessage(const QString& till, const TillHolder& holder);
+
+// Assigns till to this workstation, or signs its till out with "-1". Refused, with nothing
+// stored, while another workstation has that till assigned or a sale in progress on it: the
+// refusal (heldElsewhereMessage) is returned; empty text when it was stored. Two
+// workstations assigning one till at the same moment: one stores it, the other is refused.
+// A till leaving the workstation ("Till Signed Out") and one taking it ("Till Assigned")
+// each leave their audit trail row in the same transaction; storing the till already there
+// leaves none. Throws DbError (nothing changed).
+QString assignTill(Database& db, const QDateTime& at, const QString& till);
+
+// Signs a till out of the other workstation that has it assigned, from this one: for a desk
+// renamed, replaced or out of order, whose till would otherwise stay with it. Refused (the
+// text returned, nothing stored) when no workstation has the till assigned or this one does
+// (Till Management signs that out). The audit trail's "Till Signed Out" row names both desks
+// and the employee stamped. Throws DbError (nothing changed).
+QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, const QString& till);
+
+// The pending rows this workstation's sales left when the program last stopped without
+// closing them: no sale of this workstation is in progress while it starts, so they hold
+// their till no longer. Throws DbError.
+void releaseLeftoverSales(Database& db);

@@ -1,0 +1,116 @@
+// The step that indexes the sold lines by code only adds an index: every row of a file of the
+// version before stays as it was, and sales by item over a long period read through it
+// without sorting the lines, over a short one through the sales of the period.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "data/database.h"
+#include "data/enginesql.h"
+#include "reports/salesbyitem.h"
+#include "tests/support/oldfiles.h"
+
+namespace {
+
+constexpr int kPrevious = 8;
+
+// A row in every table of a version-8 file (the opening hours come with it), with sold lines
+// of items and of table time.
+const QStringList kPreviousRows = {
+    QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
+    QStringLiteral("INSERT INTO tblTill (empid, startingCash) VALUES ('1', 1000000)"),
+    QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
+                   "VALUES ('1', 3, '2026-12-01 22:00:00')"),
+    QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn, signedInAt) "
+                   "VALUES (1, 1, '2026-12-24 19:00:00', 'Desk 1')"),
+    QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1) VALUES (1, 80000)"),
+    QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active) "
+                   "VALUES (1, 1, 'Ann', 1)"),
+    QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemGroup, itemPrice) "
+                   "VALUES ('C1', 'Cola', 'Drinks', 12500)"),
+    QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, isTable) "
+                   "VALUES (77, 'Table 1 Table Time', 1, 25000, 1)"),
+    QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
+                   "VALUES ('2026-12-23 18:00:00', '1', 127500), "
+                   "('2026-12-24 18:00:00', '1', 12500)"),
+    QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice, isTable) "
+                   "VALUES (1, 'C1', 3, 37500, 0), (1, 'Table 3 Table Time', 1, 90000, 1), "
+                   "(2, 'C1', 1, 12500, 0)"),
+    QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
+                   "VALUES ('E1', 'Pat', 'Lee')"),
+    QStringLiteral("INSERT INTO tblEmployeeSecurity (empid, settings) VALUES ('E1', 1)"),
+    QStringLiteral("INSERT INTO tblMember (memberID, firstName, lastName, address1, city, state, "
+                   "zipCode, dateOfBirth, gender) VALUES ('M1', 'Sam', 'Ray', '1 Main St', "
+                   "'Town', 'ST', '12345', '1980-01-01 00:00:00', 'M')"),
+    QStringLiteral("INSERT INTO tblAudit (auditTime, action, detail) "
+                   "VALUES ('2026-12-24 18:00:00', 'Table Rates Changed', 'Table 1')"),
+    QStringLiteral("INSERT INTO tblRatePeriod (periodName, weekdays, startTime, endTime) "
+                   "VALUES ('Late', 16, '22:00', '02:00')"),
+    QStringLiteral("INSERT INTO tblRatePeriodTable (periodID, tableNo) VALUES (1, 1)"),
+    QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, "
+                   "seconds, amount) VALUES (1, 1, 1, '2026-12-24 19:00:00', "
+                   "'2026-12-24 19:30:00', 1800, 40000)"),
+    QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, stepNo, tableNo, "
+                   "fromTime, toTime, seconds, amount) VALUES (1, 2, 1, 1, 3, "
+                   "'2026-12-23 17:00:00', '2026-12-23 18:00:00', 3600, 90000)"),
+};
+
+QString planOf(Database& db, const QString& sql, const ReportPeriod& p)
+{
+    QSqlQuery q = db.read(QStringLiteral("EXPLAIN QUERY PLAN ") + sql,
+                          {p.storedFrom(), p.storedTo()});
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + u'\n';
+    return plan;
+}
+
+} // namespace
+
+TEST(CodeIndexUpgrade, KeepsEveryRowAndSalesByItemReadThroughTheIndexes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    const QString copy = dir.filePath(QStringLiteral("before.mdb"));
+    createFileAtVersion(path, kPrevious, kPreviousRows);
+    createFileAtVersion(copy, kPrevious, kPreviousRows);
+
+    auto opened = Database::open(path);
+    ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+    Database& db = *opened.db;
+    const ReportPeriod period = ReportPeriod::range(QDate(2026, 12, 1), QDate(2026, 12, 31));
+
+    // Over a long period each code's lines are one range of the code index, and nothing is
+    // sorted; a short period finds its sales by date and their lines by sale.
+    const QString byCode = planOf(db, soldPerCodeStatement(db, SoldLinesWalk::ByCode), period);
+    EXPECT_TRUE(byCode.contains(QLatin1String(
+        "idxLineItemCode (isTable=? AND itemID=? AND transactionID>? AND transactionID<?)")))
+        << byCode.toStdString();
+    EXPECT_TRUE(byCode.contains(QLatin1String("idxLineItemCode (isTable=? AND itemID>?)")))
+        << byCode.toStdString();
+    EXPECT_FALSE(byCode.contains(QLatin1String("TEMP B-TREE"))) << byCode.toStdString();
+    EXPECT_FALSE(byCode.contains(QLatin1String("SCAN l"))) << byCode.toStdString();
+    const QString bySale = planOf(db, soldPerCodeStatement(db, SoldLinesWalk::BySale), period);
+    EXPECT_TRUE(bySale.contains(QLatin1String("idxTransactionDate"))) << bySale.toStdString();
+    EXPECT_TRUE(bySale.contains(QLatin1String("idxLineItemTransaction")))
+        << bySale.toStdString();
+
+    // The lines the file held are found through the new index.
+    const SalesByItem sold = salesByItem(db, period, SoldLinesWalk::ByCode);
+    EXPECT_EQ(sold.total, Currency::fromCents(1400));
+    ASSERT_EQ(sold.items.size(), 2);
+    EXPECT_EQ(sold.items[0].name, kTableTimeName);
+    EXPECT_EQ(sold.items[1].name, QStringLiteral("Cola"));
+    EXPECT_EQ(sold.items[1].quantity, 4.0);
+    opened.db.reset();
+
+    // Every row is there as it was; the audit trail has gained the upgrade's own row besides.
+    const QStringList before = rowsOf(copy, copy);
+    QStringList after = rowsOf(path, copy);
+    for (const QString& row : before)
+        EXPECT_TRUE(after.removeOne(row)) << row.toStdString();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_TRUE(after.first().contains(QLatin1String("Schema Upgraded")))
+        << after.first().toStdString();
+}
