@@ -406,6 +406,11 @@ bool frmTimeKeeping::eventFilter(QObject* watched, QEvent* event)
 
 void frmTimeKeeping::onActivated()
 {
+    try {
+        followStoredTill(m_services.db, m_services.globals.assignedTill);
+    } catch (const DbError&) {
+        // Not reachable now: the desk goes on with the till it knows.
+    }
     if (!runTillPrompt(m_services, this))
         QTimer::singleShot(0, this, &frmTimeKeeping::close);
 }

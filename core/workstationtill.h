@@ -16,6 +16,12 @@ struct AuditStamp;
 // currentTill is "-1" from then on. Throws DbError.
 QString workstationTill(Database& db);
 
+// On the shared server another desk may sign this workstation's till out of it (the settings
+// screen's "Sign Out of Workstation"): the program's value (Globals::assignedTill) follows
+// what is stored when a screen that shows or asks for it becomes active. On the file, where
+// only this program writes, the value already is what is stored. Throws DbError.
+void followStoredTill(Database& db, QString& assignedTill);
+
 // Who holds a till: the workstation it is assigned to, or else a workstation with a sale in
 // progress that will post into it (the sale's pending rows carry the till), or nobody.
 struct TillHolder

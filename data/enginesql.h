@@ -5,9 +5,10 @@
 class Database;
 
 // Statements of the rules whose text must differ between the file and the shared server
-// (functions SQLite and PostgreSQL spell differently). Each keeps the same bound values in
-// the same order on both engines. The groups of each go in as one bound JSON array, read
-// once into a materialized table so each element is taken apart once, not once a row.
+// (functions SQLite and PostgreSQL spell differently, or a way of reading that only SQLite's
+// planner needs spelled out). Each keeps the same bound values in the same order on both
+// engines. The groups of the accrual go in as one bound JSON array, read once into a
+// materialized table so each element is taken apart once, not once a row.
 
 // What a SELECT ends with to hold the rows it reads until the transaction ends (of the
 // table named by alias, where it reads a join): on the shared server " FOR UPDATE", so
@@ -40,3 +41,7 @@ enum class SoldLinesWalk {
 // period's stored bounds, from (in) and to (out). The server groups the period's lines itself,
 // whichever walk is asked for.
 QString soldPerCodeStatement(const Database& db, SoldLinesWalk walk);
+
+// The table-time lines of the sales of a period: rows of transactionID, itemID and
+// linePrice, in no particular order. Values: the period's stored bounds, from and to.
+QString tableTimeLinesStatement(const Database& db);

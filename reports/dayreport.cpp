@@ -45,18 +45,18 @@ DayReport dayReport(Database& db, const ReportPeriod& period, const QDate& today
     }
     sales.finish();
 
+    // Two sums side by side rather than grouped by isTable: SQLite groups by sorting, every
+    // line of a long period.
     QSqlQuery lines = db.read(
-        QStringLiteral("SELECT l.isTable, COALESCE(SUM(l.linePrice), 0) "
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN l.isTable <> 0 THEN l.linePrice END), 0), "
+                       "COALESCE(SUM(CASE WHEN l.isTable = 0 THEN l.linePrice END), 0) "
                        "FROM tblTransaction t JOIN tblLineItem l "
                        "ON l.transactionID = t.transactionID "
-                       "WHERE t.transactionDate >= ? AND t.transactionDate < ? "
-                       "GROUP BY l.isTable"),
+                       "WHERE t.transactionDate >= ? AND t.transactionDate < ?"),
         bounds);
-    while (lines.next()) {
-        if (lines.value(0).toLongLong() != 0)
-            report.tableTime += money(lines, 1);
-        else
-            report.items += money(lines, 1);
+    if (lines.next()) {
+        report.tableTime = money(lines, 0);
+        report.items = money(lines, 1);
     }
     lines.finish();
     report.lineTotal = report.tableTime + report.items;

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "data/database.h"
+#include "data/enginesql.h"
 #include "reports/localclock.h"
 
 namespace {
@@ -92,15 +93,7 @@ TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& period)
             t.inUseSeconds += spread(s, clock, history);
     }
 
-    // "+l.isTable": the sales are found by their date and their lines by the sale; with a
-    // plain l.isTable SQLite would walk every table-time line ever sold in the code index.
-    QSqlQuery q = db.read(
-        QStringLiteral("SELECT t.transactionID, l.itemID, l.linePrice "
-                       "FROM tblTransaction t JOIN tblLineItem l "
-                       "ON l.transactionID = t.transactionID "
-                       "WHERE t.transactionDate >= ? AND t.transactionDate < ? "
-                       "AND +l.isTable = 1"),
-        bounds);
+    QSqlQuery q = db.read(tableTimeLinesStatement(db), bounds);
     while (q.next()) {
         const qint64 sale = q.value(0).toLongLong();
         const Currency amount = Currency::fromUnits(q.value(2).toLongLong());

@@ -305,7 +305,7 @@ bool takesTheLastEmployeeManagement(Database& db, const QString& id,
     if (rightsAfter && (*rightsAfter)[kEmployeeManagementBox - 1])
         return false;
     QSqlQuery holders = db.read(
-        QStringLiteral("SELECT trim(empid) FROM tblEmployeeSecurity WHERE %1 <> 0")
+        QStringLiteral("SELECT trim(empid) FROM tblEmployeeSecurity WHERE %1 <> 0 ORDER BY empid")
                 .arg(rightColumn(kEmployeeManagementBox))
             + forUpdate(db));
     bool heHoldsIt = false;

@@ -2,7 +2,9 @@
 
 #include "data/audit.h"
 #include "data/clock.h"
+#include "data/database.h"
 #include "data/dberror.h"
+#include "data/enginesql.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "ui/moneytext.h"
@@ -18,6 +20,11 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
 {
     TillClosing result;
     Transaction transaction(db);
+    // A sale posting into this till at another desk adds to the totals read below, or waits
+    // until they are set back to nothing and then counts in the till's next count.
+    db.read(QStringLiteral("SELECT empid FROM tblTill WHERE empid = ?") + forUpdate(db),
+            {count.tillNumber})
+        .finish();
 
     auto till = RecordSet::onQuery(db, QStringLiteral("tblTill"),
                                    Criteria::eq(QStringLiteral("empid"), count.tillNumber));

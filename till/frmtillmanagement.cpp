@@ -89,6 +89,11 @@ void frmTillManagement::showScreen()
 
 void frmTillManagement::displayTill()
 {
+    try {
+        followStoredTill(m_services.db, m_services.globals.assignedTill);
+    } catch (const DbError&) {
+        // Not reachable now: the figures below report it.
+    }
     const QString till = m_services.globals.assignedTill;
     if (till == kNoTill) {
         m_lblCurrentTill->setText(QStringLiteral("No Current Till"));

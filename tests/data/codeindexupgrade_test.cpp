@@ -1,6 +1,6 @@
 // The step that indexes the sold lines by code only adds an index: every row of a file of the
-// version before stays as it was, and sales by item over a long period read through it
-// without sorting the lines, over a short one through the sales of the period.
+// version before stays as it was, and the reports' reads of a period's lines by code go
+// through it without sorting the lines.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -68,7 +68,7 @@ QString planOf(Database& db, const QString& sql, const ReportPeriod& p)
 
 } // namespace
 
-TEST(CodeIndexUpgrade, KeepsEveryRowAndSalesByItemReadThroughTheIndexes)
+TEST(CodeIndexUpgrade, KeepsEveryRowAndTheReportsReadThroughTheIndexes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
@@ -81,20 +81,33 @@ TEST(CodeIndexUpgrade, KeepsEveryRowAndSalesByItemReadThroughTheIndexes)
     Database& db = *opened.db;
     const ReportPeriod period = ReportPeriod::range(QDate(2026, 12, 1), QDate(2026, 12, 31));
 
-    // Over a long period each code's lines are one range of the code index, and nothing is
-    // sorted; a short period finds its sales by date and their lines by sale.
-    const QString byCode = planOf(db, soldPerCodeStatement(db, SoldLinesWalk::ByCode), period);
-    EXPECT_TRUE(byCode.contains(QLatin1String(
-        "idxLineItemCode (isTable=? AND itemID=? AND transactionID>? AND transactionID<?)")))
-        << byCode.toStdString();
-    EXPECT_TRUE(byCode.contains(QLatin1String("idxLineItemCode (isTable=? AND itemID>?)")))
-        << byCode.toStdString();
-    EXPECT_FALSE(byCode.contains(QLatin1String("TEMP B-TREE"))) << byCode.toStdString();
-    EXPECT_FALSE(byCode.contains(QLatin1String("SCAN l"))) << byCode.toStdString();
-    const QString bySale = planOf(db, soldPerCodeStatement(db, SoldLinesWalk::BySale), period);
-    EXPECT_TRUE(bySale.contains(QLatin1String("idxTransactionDate"))) << bySale.toStdString();
-    EXPECT_TRUE(bySale.contains(QLatin1String("idxLineItemTransaction")))
-        << bySale.toStdString();
+    // Sales by item over a long period, and table time over any, read each code's lines as one
+    // range of the code index and sort nothing; sales by item over a short period finds its
+    // sales by date and their lines by sale.
+    const QString range = QStringLiteral(
+        "idxLineItemCode (isTable=? AND itemID=? AND transactionID>? AND transactionID<?)");
+    const QString skip = QStringLiteral("idxLineItemCode (isTable=? AND itemID>?)");
+    const struct
+    {
+        const char* what;
+        QString sql;
+        QStringList wanted;
+    } reads[] = {
+        {"sales by code", soldPerCodeStatement(db, SoldLinesWalk::ByCode), {range, skip}},
+        {"table time", tableTimeLinesStatement(db), {range, skip}},
+        {"sales by sale", soldPerCodeStatement(db, SoldLinesWalk::BySale),
+         {QStringLiteral("idxTransactionDate"), QStringLiteral("idxLineItemTransaction")}},
+    };
+    for (const auto& r : reads) {
+        const QString plan = planOf(db, r.sql, period);
+        SCOPED_TRACE(std::string(r.what) + "\n" + plan.toStdString());
+        for (const QString& wanted : r.wanted)
+            EXPECT_TRUE(plan.contains(wanted)) << wanted.toStdString();
+        if (r.wanted.contains(range)) {
+            EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE")));
+            EXPECT_FALSE(plan.contains(QLatin1String("SCAN l")));
+        }
+    }
 
     // The lines the file held are found through the new index.
     const SalesByItem sold = salesByItem(db, period, SoldLinesWalk::ByCode);

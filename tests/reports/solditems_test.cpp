@@ -1,7 +1,8 @@
 // Sales by item and group read both ways (the period's sales by date, or every code ever sold
-// in code order) over a few days whose sale numbers are not in date order: a sale posted after
-// the clock was set back, and one without a date, lie among the numbers of another day's
-// sales. Each way, over each period, gives what the test works out from the sales it wrote.
+// in code order), and the table time of the other reports, over a few days whose sale numbers
+// are not in date order: a sale posted after the clock was set back, and one without a date,
+// lie among the numbers of another day's sales. Over each period every figure is what the
+// test works out from the sales it wrote.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +10,10 @@
 #include "data/database.h"
 #include "data/keyfold.h"
 #include "data/transaction.h"
+#include "reports/dayreport.h"
+#include "reports/peakhours.h"
 #include "reports/salesbyitem.h"
+#include "reports/tableuse.h"
 #include "tests/reports/historyfixture.h"
 #include "tests/support/testdb.h"
 
@@ -68,6 +72,30 @@ QList<FixtureSale> postedSales()
     };
 }
 
+struct NamedPeriod
+{
+    const char* what;
+    ReportPeriod period;
+};
+
+const NamedPeriod kPeriods[] = {
+    // Its numbers run on into the 10th's sales, before the sale the clock set back.
+    {"the 9th", ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 9))},
+    // Among its numbers: the sale of the 9th and the one without a date.
+    {"the 10th", ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 10))},
+    {"the 11th", ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 11))},
+    {"the three days", ReportPeriod::range(QDate(2026, 12, 9), QDate(2026, 12, 11))},
+    {"the month", ReportPeriod::around(ReportPeriod::Kind::Month, QDate(2026, 12, 1))},
+    {"a day without sales",
+     ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 12))},
+    {"a week before any sale", ReportPeriod::range(QDate(2026, 12, 1), QDate(2026, 12, 7))},
+};
+
+bool inPeriod(const FixtureSale& s, const ReportPeriod& p)
+{
+    return !s.at.isEmpty() && s.at >= p.storedFrom() && s.at < p.storedTo();
+}
+
 struct Expected
 {
     std::map<QString, SoldAmount> items; // by folded code; table time under its caption
@@ -79,7 +107,7 @@ Expected expectedOver(const QList<FixtureSale>& sales, const ReportPeriod& p)
 {
     Expected e;
     for (const FixtureSale& s : sales) {
-        if (s.at.isEmpty() || s.at < p.storedFrom() || s.at >= p.storedTo())
+        if (!inPeriod(s, p))
             continue;
         for (const FixtureLine& l : s.lines) {
             e.total += l.price;
@@ -138,23 +166,7 @@ protected:
 
 TEST_F(ReportFiguresSoldLines, BothWalksGiveTheSalesOfEachPeriod)
 {
-    const struct
-    {
-        const char* what;
-        ReportPeriod period;
-    } periods[] = {
-        // Its numbers run on into the 10th's sales, before the sale the clock set back.
-        {"the 9th", ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 9))},
-        // Among its numbers: the sale of the 9th and the one without a date.
-        {"the 10th", ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 10))},
-        {"the 11th", ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 11))},
-        {"the three days", ReportPeriod::range(QDate(2026, 12, 9), QDate(2026, 12, 11))},
-        {"the month", ReportPeriod::around(ReportPeriod::Kind::Month, QDate(2026, 12, 1))},
-        {"a day without sales",
-         ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 12, 12))},
-        {"a week before any sale", ReportPeriod::range(QDate(2026, 12, 1), QDate(2026, 12, 7))},
-    };
-    for (const auto& p : periods) {
+    for (const NamedPeriod& p : kPeriods) {
         const Expected e = expectedOver(sales, p.period);
         const SalesByItem bySale = salesByItem(t.db(), p.period, SoldLinesWalk::BySale);
         for (const auto& [walk, r] :
@@ -184,5 +196,36 @@ TEST_F(ReportFiguresSoldLines, BothWalksGiveTheSalesOfEachPeriod)
             for (const SoldAmount& g : r.groups)
                 EXPECT_EQ(g.amount, e.groups.at(g.name)) << g.name.toStdString();
         }
+    }
+}
+
+// The table time of the day report, table use and peak hours is read per table-time code in
+// the same way, among the same sale numbers.
+TEST_F(ReportFiguresSoldLines, TableTimeOfEachPeriodIsOnlyItsOwnSales)
+{
+    for (const NamedPeriod& p : kPeriods) {
+        SCOPED_TRACE(p.what);
+        std::map<int, Currency> perTable;
+        Currency tableTime, items;
+        int tableTimeSales = 0; // none of them with its charge history
+        for (const FixtureSale& s : sales) {
+            if (!inPeriod(s, p.period))
+                continue;
+            for (const FixtureLine& l : s.lines) {
+                if (l.isTable) {
+                    perTable[l.itemID.section(u' ', 1, 1).toInt()] += l.price;
+                    ++tableTimeSales;
+                }
+                (l.isTable ? tableTime : items) += l.price;
+            }
+        }
+        const DayReport day = dayReport(t.db(), p.period, QDate(2026, 12, 24));
+        EXPECT_EQ(day.tableTime, tableTime);
+        EXPECT_EQ(day.items, items);
+        const TableUse use = tableUse(t.db(), p.period);
+        EXPECT_EQ(use.revenue(), tableTime);
+        for (const TableUseRow& row : use.rows)
+            EXPECT_EQ(row.revenue, perTable[row.table]) << "table " << row.table;
+        EXPECT_EQ(peakHours(t.db(), p.period).salesWithoutHistory, tableTimeSales);
     }
 }
