@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/enginesql.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "sale/bag.h"
 #include "sale/payment.h"
@@ -242,7 +243,9 @@ QString timeGoneText(const SaleToPost& sale)
         .arg(whose);
 }
 
-PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
+namespace {
+
+PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale)
 {
     PostedSale result;
     Transaction t(db);
@@ -323,4 +326,11 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
     deletePendingLines(db, sale.purchaseID);
     t.commit();
     return result;
+}
+
+} // namespace
+
+PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
+{
+    return retryingConflicts(db, [&] { return postSaleOnce(db, clock, sale); });
 }

@@ -5,6 +5,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "timekeeping/playeractions.h"
 #include "timekeeping/pricing.h"
@@ -52,8 +53,10 @@ TableRow tableRow(Database& db, int table)
 
 } // namespace
 
-MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int playerNo,
-                        int toTable)
+namespace {
+
+MoveOutcome movePlayersOnce(Database& db, const Clock& clock, int fromTable, int playerNo,
+                            int toTable)
 {
     MoveOutcome outcome;
     const QString who = playerNo == 0 ? QStringLiteral("The players of table %1").arg(fromTable)
@@ -167,4 +170,13 @@ MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int pla
     tx.commit();
     outcome.moved = true;
     return outcome;
+}
+
+} // namespace
+
+MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int playerNo,
+                        int toTable)
+{
+    return retryingConflicts(
+        db, [&] { return movePlayersOnce(db, clock, fromTable, playerNo, toTable); });
 }

@@ -5,6 +5,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/pricing.h"
@@ -19,9 +20,11 @@ TableState tableState(Database& db, int tableNo)
     return q.value(0).toLongLong() <= 0 ? TableState::Free : TableState::Occupied;
 }
 
-SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
-                          const QList<PlayerEntry>& players, const PendingAlarm& alarm,
-                          const QString& workstation)
+namespace {
+
+SignInOutcome signInTableOnce(Database& db, const Clock& clock, int tableNo,
+                              const QList<PlayerEntry>& players, const PendingAlarm& alarm,
+                              const QString& workstation)
 {
     Transaction tx(db);
     const TableState state = tableState(db, tableNo);
@@ -60,6 +63,16 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
     openSteps(db, tableNo, fromStoredDateTime(timeIn), StepReason::signedIn);
     tx.commit();
     return SignInOutcome::Stored;
+}
+
+} // namespace
+
+SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
+                          const QList<PlayerEntry>& players, const PendingAlarm& alarm,
+                          const QString& workstation)
+{
+    return retryingConflicts(
+        db, [&] { return signInTableOnce(db, clock, tableNo, players, alarm, workstation); });
 }
 
 QString signedInAt(Database& db, int tableNo)
