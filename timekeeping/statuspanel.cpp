@@ -483,8 +483,9 @@ void StatusPanel::showHistory(int playerNo)
     QList<ChargeStep> steps;
     try {
         // Up to the key, as the hand-off does, so the sum is his table time now.
-        accrueTable(m_services.db, m_tableNo, m_services.clock.now());
-        steps = chargeHistory(m_services.db, m_tableNo, playerNo);
+        const QDateTime now = m_services.clock.now();
+        accrueTable(m_services.db, m_tableNo, now);
+        steps = chargeHistory(m_services.db, m_tableNo, playerNo, now);
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
         return;

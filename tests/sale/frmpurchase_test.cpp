@@ -66,7 +66,7 @@ protected:
     // A sale of table time handed over by the main screen.
     void openWithTableTime(qint16 table, qint16 player, Currency cost)
     {
-        setHandOff(t.globals, {table, player, cost, Currency(), QString()});
+        setHandOff(t.globals, {table, player, cost, Currency(), QString(), QDateTime(), {}});
         open();
     }
 
@@ -128,7 +128,7 @@ TEST_F(SaleScreen, NoTillOnFileRefusesTheSaleAndStillTakesTheHandOff)
 {
     fixturePoolTable(db(), 3);
     t.globals.assignedTill = QStringLiteral("5");
-    setHandOff(t.globals, {3, 1, money(4), Currency(), QString()});
+    setHandOff(t.globals, {3, 1, money(4), Currency(), QString(), QDateTime(), {}});
     openSaleScreen(t.services, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -1054,7 +1054,7 @@ TEST_F(TableTimeSale, OwnBoxesKeepItOpenMovingAwayClosesIt)
     QWidget mainScreen;
     t.screens.registerScreen(&mainScreen, {});
     mainScreen.show();
-    setHandOff(t.globals, {3, 2, money(6), Currency(), QString()});
+    setHandOff(t.globals, {3, 2, money(6), Currency(), QString(), QDateTime(), {}});
     QPointer<frmPurchase> sale = new frmPurchase(real, &mainScreen);
     ASSERT_TRUE(sale->load());
     sale->show();

@@ -42,7 +42,7 @@ protected:
         while (q.next()) {
             const int table = q.value(0).toInt();
             const int player = q.value(1).toInt();
-            EXPECT_EQ(sumOfSteps(chargeHistory(db(), table, player)).units(),
+            EXPECT_EQ(sumOfSteps(chargeHistory(db(), table, player, t.clock.now())).units(),
                       q.value(2).toLongLong())
                 << "table " << table << " player " << player;
         }
@@ -83,12 +83,12 @@ TEST_F(MovePlayers, APlayerJoinsFriendsWithHisTimeTabAndHistory)
     EXPECT_EQ(storedPlayer(db(), 2, 4).tableCost, money(8.00 + 5.00));
     EXPECT_EQ(storedPlayer(db(), 2, 1).tableCost, money(10.00 + 5.00));
     EXPECT_EQ(storedPlayer(db(), 1, 1).tableCost, money(8.00 + 6.00));
-    const QList<ChargeStep> steps = chargeHistory(db(), 2, 4);
+    const QList<ChargeStep> steps = chargeHistory(db(), 2, 4, t.clock.now());
     ASSERT_EQ(steps.size(), 2);
     EXPECT_EQ(steps.at(1).reason, QStringLiteral("Moved from table 1"));
     EXPECT_EQ(steps.at(1).headCount, 4);
-    EXPECT_EQ(chargeHistory(db(), 1, 1).last().reason, StepReason::left);
-    EXPECT_EQ(chargeHistory(db(), 2, 1).last().reason, StepReason::joined);
+    EXPECT_EQ(chargeHistory(db(), 1, 1, t.clock.now()).last().reason, StepReason::left);
+    EXPECT_EQ(chargeHistory(db(), 2, 1, t.clock.now()).last().reason, StepReason::joined);
     expectHistoriesAddUp();
 }
 
