@@ -50,9 +50,10 @@ SignInOutcome signInTableOnce(Database& db, const Clock& clock, int tableNo,
          static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), columnText(workstation.trimmed()),
          tableNo});
     if (taken == 0) {
-        // Taken meanwhile, or renumbered away by a table removed at another desk.
-        return tableState(db, tableNo) == TableState::Missing ? SignInOutcome::TableMissing
-                                                              : SignInOutcome::TableOccupied;
+        // Taken meanwhile; or removed at another desk, the number gone or now a later
+        // table's, which was not the one chosen.
+        return tableState(db, tableNo) == TableState::Occupied ? SignInOutcome::TableOccupied
+                                                               : SignInOutcome::TableMissing;
     }
     for (int i = 0; i < players.size(); ++i) {
         db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
