@@ -36,10 +36,16 @@ std::unique_ptr<Database> fullHall(const QTemporaryDir& dir, const Clock& clock)
             db.write(QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn) "
                                     "VALUES (?, ?, ?)"),
                      {t, kPlayers, timeIn});
-            for (int p = 1; p <= kPlayers; ++p)
+            for (int p = 1; p <= kPlayers; ++p) {
                 db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, active, "
                                         "timeIn, timeActive) VALUES (?, ?, 1, ?, ?)"),
                          {t, p, timeIn, timeIn});
+                // The open step of his charge history, as signing in stores it.
+                db.write(QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, "
+                                        "fromTime, toTime, reason, headCount, hourlyShare) "
+                                        "VALUES (?, ?, 1, ?, ?, 'Signed in', ?, ?)"),
+                         {t, p, timeIn, timeIn, kPlayers, 160000 / kPlayers});
+            }
         }
     });
 }
@@ -100,13 +106,8 @@ void SummaryRebuildFullHall(benchmark::State& state)
     }
 }
 
-// Five rate periods covering every table: four not in force, and one that starts inside
-// every minute measured (its start is moved a minute on, untimed, before each rebuild), so
-// each rebuild cuts all 891 running intervals and opens their next charge steps.
-void SummaryRebuildFullHallFiveRules(benchmark::State& state)
+void insertFiveRules(Database& db)
 {
-    Hall hall;
-    hall.clock.advanceSeconds(30); // rebuilds at hh:mm:30, so each minute holds a rule start
     const QStringList rules = {
         QStringLiteral("('Happy Hour', 1, 127, '10:01', '13:00', 1, 75)"),
         QStringLiteral("('Weekend', 2, 96, '18:00', '23:00', 0, 100)"),
@@ -115,10 +116,20 @@ void SummaryRebuildFullHallFiveRules(benchmark::State& state)
         QStringLiteral("('Members', 5, 127, '00:00', '06:00', 1, 80)"),
     };
     for (const QString& r : rules)
-        hall.db->write(QStringLiteral("INSERT INTO tblRatePeriod (periodName, listOrder, "
-                                      "weekdays, startTime, endTime, usePercent, percent) "
-                                      "VALUES ")
-                       + r);
+        db.write(QStringLiteral("INSERT INTO tblRatePeriod (periodName, listOrder, weekdays, "
+                                "startTime, endTime, usePercent, percent) VALUES ")
+                 + r);
+}
+
+// Five rate periods covering every table: four not in force, and one that starts inside
+// every minute measured (its start is moved a minute on, untimed, before each rebuild), so
+// each rebuild prices all 891 running intervals in two pieces at two rates. The charge steps
+// are not written: a step is cut at a rule's start when it is read or closed.
+void SummaryRebuildFullHallFiveRules(benchmark::State& state)
+{
+    Hall hall;
+    hall.clock.advanceSeconds(30); // rebuilds at hh:mm:30, so each minute holds a rule start
+    insertFiveRules(*hall.db);
     accrueTableTime(*hall.db, hall.clock);
     for (auto _ : state) {
         state.PauseTiming();
@@ -131,6 +142,27 @@ void SummaryRebuildFullHallFiveRules(benchmark::State& state)
         hall.clock.advanceSeconds(60);
         accrueTableTime(*hall.db, hall.clock);
         benchmark::DoNotOptimize(summaryRows(*hall.db));
+    }
+}
+
+// Where the cut at a rule's start is written: every running interval of the full hall
+// closed at once (as saving the rate periods does), each open step crossing the start of
+// Happy Hour written as its two parts and a new step opened for every player.
+void ChargeStepsClosedFullHall(benchmark::State& state)
+{
+    Hall hall;
+    insertFiveRules(*hall.db);
+    hall.clock.advanceSeconds(30);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QTime start = hall.clock.now().time().addSecs(30);
+        hall.db->write(QStringLiteral("UPDATE tblRatePeriod SET startTime = ?, endTime = ? "
+                                      "WHERE listOrder = 1"),
+                       {start.toString(QStringLiteral("HH:mm")),
+                        start.addSecs(3 * 3600).toString(QStringLiteral("HH:mm"))});
+        hall.clock.advanceSeconds(60);
+        state.ResumeTiming();
+        closeEveryRunningInterval(*hall.db, hall.clock.now(), StepReason::ratesChanged);
     }
 }
 
@@ -161,6 +193,10 @@ BENCHMARK(SummaryRebuildFullHall)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(SummaryRebuildFullHallFiveRules)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ChargeStepsClosedFullHall)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QMap>
 #include <QString>
 
 #include "data/currency.h"
@@ -13,6 +15,8 @@ struct Globals
     Currency saleTableCost;   // table time handed over
     Currency saleMinimumCharge; // of it, what the minimum charge adds
     QString salePlayers;      // which players the time handed over is of
+    QDateTime saleTimeAt;     // the moment it was billed up to
+    QMap<int, Currency> salePlayerCosts; // each player's table time then
     qint16 requiredRight = 0; // ordinal of the right the authorization dialog checks
     bool accessGranted = false;
     qint16 tableToEdit = 0;   // table whose rates the rate dialog edits

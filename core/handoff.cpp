@@ -9,12 +9,15 @@ void setHandOff(Globals& globals, const HandOff& handOff)
     globals.saleTableCost = handOff.tableCost;
     globals.saleMinimumCharge = handOff.minimumCharge;
     globals.salePlayers = handOff.players;
+    globals.saleTimeAt = handOff.at;
+    globals.salePlayerCosts = handOff.playerCosts;
 }
 
 HandOff takeHandOff(Globals& globals)
 {
     const HandOff handOff{globals.saleTableNo, globals.salePlayerNo, globals.saleTableCost,
-                          globals.saleMinimumCharge, globals.salePlayers};
+                          globals.saleMinimumCharge, globals.salePlayers,
+                          globals.saleTimeAt, globals.salePlayerCosts};
     setHandOff(globals, HandOff());
     return handOff;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <QMap>
+
 #include "data/currency.h"
 
 struct Globals;
@@ -16,6 +19,11 @@ struct HandOff
     // Which players the time is of (soldPlayersKey, timekeeping/signout.h): the posting
     // sells it only while the same players are still there.
     QString players;
+    // The moment the time was billed up to, and each player's stored table time then (the
+    // minimum aside): the posting keeps the charge history as it stood at that moment, so
+    // the copied steps add up to the line even when the minute's accrual billed on since.
+    QDateTime at;
+    QMap<int, Currency> playerCosts;
 };
 
 // The hand-off travels in the program-wide values saleTableNo, salePlayerNo and

@@ -31,14 +31,14 @@ void adoptFileTill(Database& db)
             return;
         fileTill = q.value(0).toString();
     }
-    if (fileTill == kNoTill || fileTill.isEmpty())
+    if (fileTill == kNoTill || fileTill.isEmpty() || tillOf(db, db.workstation()) != kNoTill)
         return;
     Transaction t(db);
     if (db.write(QStringLiteral("UPDATE tblSettings SET currentTill = '-1' WHERE currentTill = ?"),
                  {fileTill})
         == 0)
         return;
-    if (tillOf(db, db.workstation()) == kNoTill && !tillHolder(db, fileTill).inUse())
+    if (!tillHolder(db, fileTill).inUse())
         db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES (?, ?)"),
                  {db.workstation(), fileTill});
     t.commit();

@@ -10,114 +10,67 @@ QString forUpdate(const Database& db, const QString& alias)
                            : QStringLiteral(" FOR UPDATE OF ") + alias;
 }
 
+namespace {
+
+bool onFile(const Database& db)
+{
+    return db.engine() == Database::Engine::File;
+}
+
+// The JSON array bound first, as the materialized table g with these columns: "name:type"
+// (type: int or text) in the order of the array's elements.
+QString groupsOf(const Database& db, const QStringList& columns)
+{
+    QString select;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString name = columns.at(i).section(u':', 0, 0);
+        const bool text = columns.at(i).section(u':', 1, 1) == QLatin1String("text");
+        if (!select.isEmpty())
+            select += QStringLiteral(", ");
+        if (onFile(db))
+            select += QStringLiteral("json_extract(value, '$[%1]') AS %2").arg(i).arg(name);
+        else if (text)
+            select += QStringLiteral("e.value->>%1 AS %2").arg(i).arg(name);
+        else
+            select += QStringLiteral("(e.value->>%1)::bigint AS %2").arg(i).arg(name);
+    }
+    return QStringLiteral("WITH g AS MATERIALIZED (SELECT ") + select
+           + (onFile(db) ? QStringLiteral(" FROM json_each(?)) ")
+                         : QStringLiteral(" FROM json_array_elements(?::json) AS e(value)) "));
+}
+
+// "a IS b" where either may be null.
+QString sameOrBothNull(const Database& db, const QString& a, const QString& b)
+{
+    return a + (onFile(db) ? QStringLiteral(" IS ") : QStringLiteral(" IS NOT DISTINCT FROM "))
+           + b;
+}
+
+QString greatest(const Database& db)
+{
+    return onFile(db) ? QStringLiteral("MAX") : QStringLiteral("greatest");
+}
+
+// The players of group g: the active players of its table whose running interval began at
+// its start (only its player when it names one).
+QString playersOfGroup(const Database& db, const QString& p)
+{
+    return p + QStringLiteral(".tableNo = g.tableNo AND ")
+           + sameOrBothNull(db, p + QStringLiteral(".timeActive"), QStringLiteral("g.since"))
+           + QStringLiteral(" AND ") + p + QStringLiteral(".active <> 0 AND (g.playerNo = 0 OR ")
+           + p + QStringLiteral(".playerNo = g.playerNo)");
+}
+
+} // namespace
+
 QString accrualStatement(const Database& db)
 {
-    if (db.engine() == Database::Engine::File)
-        return QStringLiteral(
-            "UPDATE tblPlayer SET "
-            "playerTableCost = playerTableCost + MAX(g.price - intervalBilled, 0), "
-            "intervalBilled = CASE WHEN g.restart OR g.price < intervalBilled THEN 0 "
-            "ELSE COALESCE(g.live, g.price) END, "
-            "timeActive = CASE WHEN g.restart OR g.price < intervalBilled THEN ? "
-            "ELSE COALESCE(g.newStart, timeActive) END "
-            "FROM (SELECT json_extract(value, '$[0]') AS tableNo, "
-            "json_extract(value, '$[1]') AS since, json_extract(value, '$[2]') AS price, "
-            "json_extract(value, '$[3]') AS restart, json_extract(value, '$[4]') AS playerNo, "
-            "json_extract(value, '$[10]') AS live, json_extract(value, '$[11]') AS newStart "
-            "FROM json_each(?)) AS g "
-            "WHERE tblPlayer.tableNo = g.tableNo AND tblPlayer.timeActive IS g.since "
-            "AND tblPlayer.active <> 0 AND (g.playerNo = 0 OR tblPlayer.playerNo = g.playerNo)");
-    return QStringLiteral(
-        "UPDATE tblPlayer SET "
-        "playerTableCost = playerTableCost + greatest(g.price - intervalBilled, 0), "
-        "intervalBilled = CASE WHEN g.restart OR g.price < intervalBilled THEN 0 "
-        "ELSE COALESCE(g.live, g.price) END, "
-        "timeActive = CASE WHEN g.restart OR g.price < intervalBilled THEN ? "
-        "ELSE COALESCE(g.newStart, timeActive) END "
-        "FROM (SELECT (e.value->>0)::bigint AS tableNo, e.value->>1 AS since, "
-        "(e.value->>2)::bigint AS price, (e.value->>3)::integer <> 0 AS restart, "
-        "(e.value->>4)::bigint AS playerNo, (e.value->>10)::bigint AS live, "
-        "e.value->>11 AS newStart "
-        "FROM json_array_elements(?::json) AS e(value)) AS g "
-        "WHERE tblPlayer.tableNo = g.tableNo "
-        "AND tblPlayer.timeActive IS NOT DISTINCT FROM g.since AND tblPlayer.active <> 0 "
-        "AND (g.playerNo = 0 OR tblPlayer.playerNo = g.playerNo)");
-}
-
-QString stepAccrualStatement(const Database& db)
-{
-    if (db.engine() == Database::Engine::File)
-        return QStringLiteral(
-            "UPDATE tblPlayerStep SET "
-            "amount = amount + MAX(g.stepPrice - p.intervalBilled, 0), "
-            "toTime = COALESCE(g.stepTo, ?), "
-            "seconds = g.seconds, headCount = g.headCount, hourlyShare = g.share "
-            "FROM (SELECT json_extract(value, '$[0]') AS tableNo, "
-            "json_extract(value, '$[1]') AS since, json_extract(value, '$[4]') AS playerNo, "
-            "json_extract(value, '$[5]') AS seconds, json_extract(value, '$[6]') AS headCount, "
-            "json_extract(value, '$[7]') AS share, json_extract(value, '$[8]') AS stepPrice, "
-            "json_extract(value, '$[9]') AS stepTo "
-            "FROM json_each(?)) AS g "
-            "JOIN tblPlayer AS p ON p.tableNo = g.tableNo AND p.timeActive IS g.since "
-            "AND p.active <> 0 AND (g.playerNo = 0 OR p.playerNo = g.playerNo) "
-            "WHERE tblPlayerStep.tableNo = p.tableNo AND tblPlayerStep.playerNo = p.playerNo "
-            "AND tblPlayerStep.fromTime IS p.timeActive AND tblPlayerStep.stepNo = (SELECT "
-            "MAX(x.stepNo) FROM tblPlayerStep x WHERE x.tableNo = p.tableNo AND x.playerNo = "
-            "p.playerNo)");
-    return QStringLiteral(
-        "UPDATE tblPlayerStep SET "
-        "amount = tblPlayerStep.amount + greatest(g.stepPrice - p.intervalBilled, 0), "
-        "toTime = COALESCE(g.stepTo, ?), "
-        "seconds = g.seconds, headCount = g.headCount, hourlyShare = g.share "
-        "FROM (SELECT (e.value->>0)::bigint AS tableNo, e.value->>1 AS since, "
-        "(e.value->>4)::bigint AS playerNo, (e.value->>5)::bigint AS seconds, "
-        "(e.value->>6)::bigint AS headCount, (e.value->>7)::bigint AS share, "
-        "(e.value->>8)::bigint AS stepPrice, e.value->>9 AS stepTo "
-        "FROM json_array_elements(?::json) AS e(value)) AS g "
-        "JOIN tblPlayer AS p ON p.tableNo = g.tableNo "
-        "AND p.timeActive IS NOT DISTINCT FROM g.since AND p.active <> 0 "
-        "AND (g.playerNo = 0 OR p.playerNo = g.playerNo) "
-        "WHERE tblPlayerStep.tableNo = p.tableNo AND tblPlayerStep.playerNo = p.playerNo "
-        "AND tblPlayerStep.fromTime IS NOT DISTINCT FROM p.timeActive AND tblPlayerStep.stepNo "
-        "= (SELECT MAX(x.stepNo) FROM tblPlayerStep x WHERE x.tableNo = p.tableNo AND "
-        "x.playerNo = p.playerNo)");
-}
-
-QString stepPiecesStatement(const Database& db)
-{
-    if (db.engine() == Database::Engine::File)
-        return QStringLiteral(
-            "INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, reason, "
-            "periodName, headCount, hourlyShare, seconds, amount) "
-            "SELECT p.tableNo, p.playerNo, (SELECT MAX(x.stepNo) FROM tblPlayerStep x WHERE "
-            "x.tableNo = p.tableNo AND x.playerNo = p.playerNo) + g.k, g.fromTime, g.toTime, "
-            "g.reason, g.periodName, g.headCount, g.share, g.seconds, g.amount "
-            "FROM (SELECT json_extract(value, '$[0]') AS tableNo, "
-            "json_extract(value, '$[1]') AS since, json_extract(value, '$[2]') AS playerNo, "
-            "json_extract(value, '$[3]') AS k, json_extract(value, '$[4]') AS fromTime, "
-            "json_extract(value, '$[5]') AS toTime, json_extract(value, '$[6]') AS reason, "
-            "json_extract(value, '$[7]') AS periodName, json_extract(value, '$[8]') AS "
-            "headCount, json_extract(value, '$[9]') AS share, json_extract(value, '$[10]') AS "
-            "seconds, json_extract(value, '$[11]') AS amount FROM json_each(?)) AS g "
-            "JOIN tblPlayer AS p ON p.tableNo = g.tableNo AND p.timeActive IS g.since "
-            "AND p.active <> 0 AND (g.playerNo = 0 OR p.playerNo = g.playerNo) "
-            "ORDER BY p.tableNo, p.playerNo, g.k");
-    return QStringLiteral(
-        "INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, reason, "
-        "periodName, headCount, hourlyShare, seconds, amount) "
-        "SELECT p.tableNo, p.playerNo, (SELECT MAX(x.stepNo) FROM tblPlayerStep x WHERE "
-        "x.tableNo = p.tableNo AND x.playerNo = p.playerNo) + g.k, g.fromTime, g.toTime, "
-        "g.reason, g.periodName, g.headCount, g.share, g.seconds, g.amount "
-        "FROM (SELECT (e.value->>0)::bigint AS tableNo, e.value->>1 AS since, "
-        "(e.value->>2)::bigint AS playerNo, (e.value->>3)::bigint AS k, "
-        "e.value->>4 AS fromTime, e.value->>5 AS toTime, e.value->>6 AS reason, "
-        "e.value->>7 AS periodName, (e.value->>8)::bigint AS headCount, "
-        "(e.value->>9)::bigint AS share, (e.value->>10)::bigint AS seconds, "
-        "(e.value->>11)::bigint AS amount FROM json_array_elements(?::json) AS e(value)) AS g "
-        "JOIN tblPlayer AS p ON p.tableNo = g.tableNo "
-        "AND p.timeActive IS NOT DISTINCT FROM g.since AND p.active <> 0 "
-        "AND (g.playerNo = 0 OR p.playerNo = g.playerNo) "
-        "ORDER BY p.tableNo, p.playerNo, g.k");
+    return groupsOf(db, {QStringLiteral("tableNo:int"), QStringLiteral("since:text"),
+                         QStringLiteral("price:int"), QStringLiteral("playerNo:int")})
+           + QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ")
+           + greatest(db) + QStringLiteral("(g.price - intervalBilled, 0), intervalBilled = ")
+           + greatest(db) + QStringLiteral("(g.price, intervalBilled) FROM g WHERE ")
+           + playersOfGroup(db, QStringLiteral("tblPlayer"));
 }
 
 namespace {

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 10 (PRAGMA user_version = 10).
+-- tavoro.mdb, schema version 11 (PRAGMA user_version = 11).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -298,7 +298,10 @@ CREATE TABLE tblRatePeriodTable (
 
 -- Each player's table time step by step: from, to, why the step began, the rate period that
 -- priced it (empty for the table's own rates), the head-count, his hourly share, the seconds
--- and the amount. The steps of a player add up to his playerTableCost.
+-- and the amount. The open step of an active player (his last, begun at his timeActive) is
+-- stored as it began: its end is its start, its seconds 0, its amount what it began with
+-- (0, or cost no earlier step accounted for); what it billed since is his intervalBilled.
+-- So a player's steps and his intervalBilled add up to his playerTableCost.
 CREATE TABLE tblPlayerStep (
     tableNo     INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
     playerNo    INTEGER NOT NULL CHECK (playerNo BETWEEN -32768 AND 32767),
@@ -342,4 +345,4 @@ CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT;
 
-PRAGMA user_version = 10;
+PRAGMA user_version = 11;

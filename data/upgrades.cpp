@@ -227,6 +227,20 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN workstation TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
           QStringLiteral("CREATE INDEX idxOpenOrdersTill ON tblOpenOrders (till)")}},
+        // Upgrade: 10->11: a player's open charge step (his last, begun at his running
+        // interval's start) was kept up to the last accrual; it now holds what it began with,
+        // what the running interval billed since being the player's intervalBilled.
+        {11,
+         "Upgrade: 10->11: a player's open charge step holds what it began with",
+         {QStringLiteral(
+             "UPDATE tblPlayerStep SET amount = amount - (SELECT p.intervalBilled FROM "
+             "tblPlayer p WHERE p.tableNo = tblPlayerStep.tableNo AND p.playerNo = "
+             "tblPlayerStep.playerNo), toTime = fromTime, seconds = 0 "
+             "WHERE EXISTS (SELECT 1 FROM tblPlayer p WHERE p.tableNo = tblPlayerStep.tableNo "
+             "AND p.playerNo = tblPlayerStep.playerNo AND p.active <> 0 "
+             "AND p.timeActive IS tblPlayerStep.fromTime) "
+             "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
+             "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

@@ -625,6 +625,8 @@ void frmPurchase::confirmed()
     sale.saleTable = m_handOff.tableNo;
     sale.salePlayer = m_handOff.playerNo;
     sale.salePlayers = m_handOff.players;
+    sale.tableTimeAt = m_handOff.at;
+    sale.playerCosts = m_handOff.playerCosts;
 
     if (m_postingUnanswered && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
         return;

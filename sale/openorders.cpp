@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "data/database.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "timekeeping/tablehold.h"
 
@@ -18,8 +19,10 @@ bool isOpenOrderPlayerText(const QString& text)
     return text.size() == 1 && text[0] >= u'1' && text[0] <= u'9';
 }
 
-bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                    Currency orderTotal)
+namespace {
+
+bool leaveOrderOpenOnce(Database& db, qint32 purchaseID, qint16 table, qint16 player,
+                        Currency orderTotal)
 {
     Transaction t(db);
     // A sale of this player's time at another desk ends first, or finds this order left.
@@ -35,4 +38,13 @@ bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player
              {table, player, purchaseID});
     t.commit();
     return true;
+}
+
+} // namespace
+
+bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player,
+                    Currency orderTotal)
+{
+    return retryingConflicts(
+        db, [&] { return leaveOrderOpenOnce(db, purchaseID, table, player, orderTotal); });
 }

@@ -8,10 +8,12 @@
 #include "data/database.h"
 #include "data/enginesql.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "sale/bag.h"
 #include "sale/payment.h"
 #include "till/tilllist.h"
+#include "timekeeping/chargehistory.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "timekeeping/tablehold.h"
@@ -125,44 +127,59 @@ int soldPlayer(Database& db, qint16 table, qint16 salePlayer)
     return q.next() && q.value(0).toInt() == 1 ? 0 : salePlayer;
 }
 
-// Copies the charge steps of the player sold (every player of the table for 0) to
-// tblPostedStep under the sale's number and line, and removes them with the player.
-void keepPostedSteps(Database& db, qint64 transactionID, int lineNo, qint16 table, int player)
-{
-    const QString which = player == 0 ? QStringLiteral("tableNo = ?")
-                                      : QStringLiteral("tableNo = ? AND playerNo = ?");
-    QVariantList values{transactionID, lineNo, table};
-    if (player != 0)
-        values << player;
-    db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, "
-                            "stepNo, tableNo, fromTime, toTime, reason, periodName, headCount, "
-                            "hourlyShare, seconds, amount) SELECT ?, ?, playerNo, stepNo, "
-                            "tableNo, fromTime, toTime, reason, periodName, headCount, "
-                            "hourlyShare, seconds, amount FROM tblPlayerStep WHERE ")
-                 + which,
-             values);
-    values.removeFirst();
-    values.removeFirst();
-    db.write(QStringLiteral("DELETE FROM tblPlayerStep WHERE ") + which, values);
-}
-
-// A sale whose table time was raised to the minimum charge keeps, for each player it raised,
-// a last step of what the minimum added.
-void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo, qint16 table,
-                            int player, const QDateTime& now)
+// The players a sale of table time settles (every player of the table for 0), each with his
+// table time as the sale took it: as handed over, or as stored when the sale says nothing.
+QList<std::pair<int, Currency>> soldCosts(Database& db, const SaleToPost& sale, int player)
 {
     QString sql = QStringLiteral("SELECT playerNo, playerTableCost FROM tblPlayer WHERE "
                                  "tableNo = ?");
-    QVariantList values{table};
+    QVariantList values{sale.saleTable};
     if (player != 0) {
         sql += QStringLiteral(" AND playerNo = ?");
         values << player;
     }
-    QSqlQuery q = db.read(sql, values);
+    QSqlQuery q = db.read(sql + QStringLiteral(" ORDER BY playerNo"), values);
     QList<std::pair<int, Currency>> players;
-    while (q.next())
-        players.append({q.value(0).toInt(), Currency::fromUnits(q.value(1).toLongLong())});
-    q.finish();
+    while (q.next()) {
+        const int p = q.value(0).toInt();
+        const Currency stored = Currency::fromUnits(q.value(1).toLongLong());
+        players.append({p, sale.tableTimeAt.isValid() ? sale.playerCosts.value(p, stored)
+                                                      : stored});
+    }
+    return players;
+}
+
+// Copies the charge steps of the players sold to tblPostedStep under the sale's number and
+// line, as they stood when the time was handed to the sale: they add up to what the line
+// bills for each player, whatever the minute's accrual billed on since.
+void keepPostedSteps(Database& db, const Clock& clock, const SaleToPost& sale,
+                     qint64 transactionID, int lineNo,
+                     const QList<std::pair<int, Currency>>& players)
+{
+    const QDateTime at = sale.tableTimeAt.isValid() ? sale.tableTimeAt : clock.now();
+    const auto text = [](const QDateTime& moment) {
+        return moment.isValid() ? QVariant(storedDateTime(moment))
+                                : QVariant(QMetaType(QMetaType::QString));
+    };
+    const auto words = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    for (const auto& [p, cost] : players) {
+        const QList<ChargeStep> steps = chargeHistoryAsSold(db, sale.saleTable, p, at, cost);
+        for (const ChargeStep& s : steps)
+            db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, "
+                                    "playerNo, stepNo, tableNo, fromTime, toTime, reason, "
+                                    "periodName, headCount, hourlyShare, seconds, amount) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {transactionID, lineNo, p, s.stepNo, sale.saleTable, text(s.from),
+                      text(s.to), words(s.reason), words(s.periodName), s.headCount,
+                      stored(s.hourlyShare), s.seconds, stored(s.amount)});
+    }
+}
+
+// A sale whose table time was raised to the minimum charge keeps, for each player it raised,
+// a last step of what the minimum added to his table time as the sale took it.
+void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo, qint16 table,
+                            const QList<std::pair<int, Currency>>& players, const QDateTime& now)
+{
     const QString nowText = storedDateTime(now);
     for (const auto& [p, cost] : players) {
         const Currency topUp = minimumChargeTopUp(db, table, cost);
@@ -226,7 +243,9 @@ QString timeGoneText(const SaleToPost& sale)
         .arg(whose);
 }
 
-PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
+namespace {
+
+PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale)
 {
     PostedSale result;
     Transaction t(db);
@@ -295,9 +314,10 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
                 minimumCharge = lines.at(i).itemID.endsWith(QLatin1String("(minimum charge)"));
             }
         }
-        keepPostedSteps(db, result.transactionID, lineNo, sale.saleTable, sold);
+        const QList<std::pair<int, Currency>> players = soldCosts(db, sale, sold);
+        keepPostedSteps(db, clock, sale, result.transactionID, lineNo, players);
         if (minimumCharge)
-            keepMinimumChargeSteps(db, result.transactionID, lineNo, sale.saleTable, sold,
+            keepMinimumChargeSteps(db, result.transactionID, lineNo, sale.saleTable, players,
                                    clock.now());
         if (signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
             result.tablesChanged << sale.saleTable;
@@ -306,4 +326,11 @@ PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
     deletePendingLines(db, sale.purchaseID);
     t.commit();
     return result;
+}
+
+} // namespace
+
+PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
+{
+    return retryingConflicts(db, [&] { return postSaleOnce(db, clock, sale); });
 }

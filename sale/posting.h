@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,11 @@ struct SaleToPost
     qint16 salePlayer = 0; // 0 = the whole table
     // Which players the time is of, as handed over (soldPlayersKey); empty: not compared.
     QString salePlayers;
+    // The moment the time was billed up to and each player's table time then, as handed
+    // over: the charge history goes with the sale as it stood at that moment. Invalid:
+    // as it stands, at each player's stored cost.
+    QDateTime tableTimeAt;
+    QMap<int, Currency> playerCosts;
 };
 
 struct PostedSale

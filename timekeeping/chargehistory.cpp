@@ -4,6 +4,8 @@
 
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/typedtext.h"
+#include "timekeeping/pricing.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -32,13 +34,39 @@ QList<ChargeStep> readSteps(QSqlQuery& q)
 
 } // namespace
 
-QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo)
+QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo, const QDateTime& upTo)
 {
     QSqlQuery q = db.read(QStringLiteral("SELECT ") + kColumns
                               + QStringLiteral(" FROM tblPlayerStep WHERE tableNo = ? AND "
                                                "playerNo = ? ORDER BY stepNo"),
                           {tableNo, playerNo});
-    return readSteps(q);
+    QList<ChargeStep> steps = readSteps(q);
+    q.finish();
+    // The open step is stored as it began: it is read as its parts up to the accrual.
+    const QList<ChargeStep> open = openStepParts(db, tableNo, playerNo, upTo);
+    if (!open.isEmpty() && !steps.isEmpty() && steps.last().stepNo == open.first().stepNo) {
+        steps.removeLast();
+        steps.append(open);
+    }
+    return steps;
+}
+
+QList<ChargeStep> chargeHistoryAsSold(Database& db, int tableNo, int playerNo,
+                                      const QDateTime& at, Currency cost)
+{
+    QList<ChargeStep> steps = chargeHistory(db, tableNo, playerNo, at);
+    while (!steps.isEmpty() && steps.last().from.isValid() && steps.last().from > at)
+        steps.removeLast();
+    if (steps.isEmpty())
+        return steps;
+    ChargeStep ending = steps.takeLast();
+    if (ending.from.isValid() && (!ending.to.isValid() || ending.to > at)) {
+        ending.to = at;
+        ending.seconds = elapsedSeconds(ending.from, at);
+    }
+    ending.amount = cost - sumOfSteps(steps);
+    steps.append(ending);
+    return steps;
 }
 
 QList<ChargeStep> postedHistory(Database& db, qint64 transactionID, int playerNo)

@@ -22,9 +22,16 @@ struct ChargeStep
     Currency amount;
 };
 
-// The steps of a player at a table, oldest first, as stored (his running interval's step
-// up to the last accrual). Throws DbError.
-QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo);
+// The steps of a player at a table, oldest first, as billed up to `upTo`, the moment his
+// table was last accrued to: his open step (the one his running interval is in) is read as
+// its parts up to there, one per piece of a rate period (openStepParts, pricing.h), with what
+// the interval billed. Throws DbError.
+QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo, const QDateTime& upTo);
+// The same steps as they stood at `at`, when his table time came to `cost` (the moment and
+// the cost a sale took his time at): steps begun after it are left out, the one running
+// then ends there and holds what `cost` leaves after the earlier ones. Throws DbError.
+QList<ChargeStep> chargeHistoryAsSold(Database& db, int tableNo, int playerNo,
+                                      const QDateTime& at, Currency cost);
 // The steps a posted sale's table-time line settled, for one player of it. Throws DbError.
 QList<ChargeStep> postedHistory(Database& db, qint64 transactionID, int playerNo);
 

@@ -5,6 +5,7 @@
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "timekeeping/players.h"
 #include "timekeeping/tablehold.h"
@@ -59,7 +60,9 @@ void storeTableGeometry(Database& db, const ShownTables& shown)
     tx.commit();
 }
 
-AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize& floor)
+namespace {
+
+AddTableResult addTableOnce(Database& db, const ShownTables& shown, const FloorSize& floor)
 {
     Transaction tx(db);
     // A table added or removed at another desk at the same moment ends first: the next
@@ -104,8 +107,17 @@ AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize&
     return {AddTableResult::Outcome::Added, n};
 }
 
-RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableNo,
-                               const ShownTables& shown)
+} // namespace
+
+AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize& floor)
+{
+    return retryingConflicts(db, [&] { return addTableOnce(db, shown, floor); });
+}
+
+namespace {
+
+RemoveTableOutcome removeTableOnce(Database& db, const AuditStamp& stamp, int tableNo,
+                                   const ShownTables& shown)
 {
     Transaction tx(db);
     // Renumbering moves every later table: a sign-in, sale or move at any table waits for
@@ -160,6 +172,14 @@ RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableN
              {tableNo});
     tx.commit();
     return RemoveTableOutcome::Removed;
+}
+
+} // namespace
+
+RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableNo,
+                               const ShownTables& shown)
+{
+    return retryingConflicts(db, [&] { return removeTableOnce(db, stamp, tableNo, shown); });
 }
 
 void storeFloorColor(Database& db, qint32 color)

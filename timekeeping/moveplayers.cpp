@@ -5,9 +5,11 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "timekeeping/playeractions.h"
 #include "timekeeping/pricing.h"
+#include "timekeeping/signout.h"
 #include "timekeeping/tablehold.h"
 
 namespace {
@@ -52,8 +54,10 @@ TableRow tableRow(Database& db, int table)
 
 } // namespace
 
-MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int playerNo,
-                        int toTable)
+namespace {
+
+MoveOutcome movePlayersOnce(Database& db, const Clock& clock, int fromTable, int playerNo,
+                            int toTable, const QString& expectedPlayers)
 {
     MoveOutcome outcome;
     const QString who = playerNo == 0 ? QStringLiteral("The players of table %1").arg(fromTable)
@@ -74,6 +78,16 @@ MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int pla
         return outcome;
     }
     const QList<Moving> players = playersToMove(db, fromTable, playerNo);
+    if (!players.isEmpty() && !expectedPlayers.isEmpty()
+        && soldPlayersKey(db, fromTable, playerNo) != expectedPlayers) {
+        outcome.refusal = (playerNo == 0 ? QStringLiteral("The players of table %1").arg(fromTable)
+                                         : QStringLiteral("Player %1 of table %2")
+                                               .arg(playerNo)
+                                               .arg(fromTable))
+                          + QStringLiteral(" changed at another workstation meanwhile; nothing "
+                                           "was moved.");
+        return outcome;
+    }
     if (players.isEmpty()) {
         outcome.refusal = QStringLiteral("No player on file: Player %1 on table %2.")
                               .arg(playerNo)
@@ -167,4 +181,13 @@ MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int pla
     tx.commit();
     outcome.moved = true;
     return outcome;
+}
+
+} // namespace
+
+MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int playerNo,
+                        int toTable, const QString& expectedPlayers)
+{
+    return retryingConflicts(
+        db, [&] { return movePlayersOnce(db, clock, fromTable, playerNo, toTable, expectedPlayers); });
 }

@@ -19,6 +19,9 @@ struct MoveOutcome
     QList<std::pair<int, int>> numbers; // each player's number before and after
 };
 
-// playerNo 0: every player of the table. One transaction. Throws DbError.
+// playerNo 0: every player of the table. One transaction. Throws DbError. expectedPlayers:
+// the players as the operator chose them (soldPlayersKey, timekeeping/signout.h); when another
+// desk changed them meanwhile (sold, moved, one joined or took the number), nothing moves.
+// Empty: not compared.
 MoveOutcome movePlayers(Database& db, const Clock& clock, int fromTable, int playerNo,
-                        int toTable);
+                        int toTable, const QString& expectedPlayers = QString());

@@ -6,6 +6,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/pricing.h"
@@ -94,7 +95,9 @@ QString currentRateText(const TableStatus& status)
     return moneyText(*status.currentRate) + QStringLiteral("/Hour");
 }
 
-ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo)
+namespace {
+
+ToggleOutcome togglePlayerOnce(Database& db, const Clock& clock, int tableNo, int playerNo)
 {
     ToggleOutcome outcome;
     Transaction t(db);
@@ -142,13 +145,22 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
     return outcome;
 }
 
+} // namespace
+
+ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int playerNo)
+{
+    return retryingConflicts(db, [&] { return togglePlayerOnce(db, clock, tableNo, playerNo); });
+}
+
 QString playerNotOnFileText(int tableNo, int playerNo)
 {
     return QStringLiteral("No player on file: Player %1 on table %2.").arg(playerNo).arg(tableNo);
 }
 
-QuickToggleOutcome quickToggle(Database& db, const Clock& clock, int tableNo,
-                               const QList<int>& playerNos)
+namespace {
+
+QuickToggleOutcome quickToggleOnce(Database& db, const Clock& clock, int tableNo,
+                                   const QList<int>& playerNos)
 {
     QuickToggleOutcome outcome;
     Transaction t(db);
@@ -165,6 +177,14 @@ QuickToggleOutcome quickToggle(Database& db, const Clock& clock, int tableNo,
     if (outcome.changed)
         t.commit();
     return outcome;
+}
+
+} // namespace
+
+QuickToggleOutcome quickToggle(Database& db, const Clock& clock, int tableNo,
+                               const QList<int>& playerNos)
+{
+    return retryingConflicts(db, [&] { return quickToggleOnce(db, clock, tableNo, playerNos); });
 }
 
 namespace {
@@ -218,8 +238,10 @@ std::optional<QString> addPlayerRefusal(Database& db, int tableNo)
     return std::nullopt;
 }
 
-AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
-                           const QString& memberID, const QString& name)
+namespace {
+
+AddPlayerOutcome addPlayerOnce(Database& db, const Clock& clock, int tableNo,
+                               const QString& memberID, const QString& name)
 {
     AddPlayerOutcome outcome;
     Transaction t(db);
@@ -247,4 +269,12 @@ AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
     outcome.added = true;
     outcome.playerNo = playerNo;
     return outcome;
+}
+
+} // namespace
+
+AddPlayerOutcome addPlayer(Database& db, const Clock& clock, int tableNo,
+                           const QString& memberID, const QString& name)
+{
+    return retryingConflicts(db, [&] { return addPlayerOnce(db, clock, tableNo, memberID, name); });
 }

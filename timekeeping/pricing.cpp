@@ -14,6 +14,7 @@
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "staff/memberlookup.h"
+#include "timekeeping/chargehistory.h"
 #include "timekeeping/rateperiods.h"
 #include "timekeeping/rateperiodstore.h"
 #include "timekeeping/tablehold.h"
@@ -69,32 +70,9 @@ struct AccrualGroup
 {
     int tableNo = 0;
     QString timeActive; // null for a player whose interval has no start
-    Currency price;     // the whole interval from timeActive up to now
-    bool restart = false; // close the interval at now and start the next one there
     int playerNo = 0;   // 0: every active player of the table with this start
-    qint64 seconds = 0; // of the open step's part
-    int headCount = 0;
-    Currency share;     // of the open step's part
-    // Cut where a rate period starts or ends: the open step ends at stepTo with stepPrice;
-    // the running interval goes on from newStart having billed live.
-    Currency stepPrice;
-    QString stepTo;
-    std::optional<Currency> live;
-    QString newStart;
-};
-
-// A piece after a cut, a new step for each player of its group.
-struct PieceStep
-{
-    const AccrualGroup* group;
-    int k;
-    QString from;
-    QString to;
-    QString reason;
-    QString periodName;
-    Currency share;
-    qint64 seconds;
-    Currency amount;
+    Currency billed;    // the most any of its players' running interval billed so far
+    Currency price;     // the whole interval from timeActive up to now
 };
 
 // How one interval start reads at this moment.
@@ -123,45 +101,6 @@ IntervalStart readStart(const QString& stored, const QDateTime& now)
 QJsonValue jsonText(const QString& text)
 {
     return text.isNull() ? QJsonValue() : QJsonValue(text);
-}
-
-// All accruals in two statements, the charge steps' first: the groups go in as one bound
-// JSON array, so the statement text never changes and is prepared once. Each player's cost
-// grows by what his interval bills beyond what it billed before (never less than nothing,
-// should the clock have gone back); a restarted interval begins at now with nothing billed.
-// Returns whether every player billed had his open step.
-bool storeAccruals(Database& db, const QList<AccrualGroup>& groups,
-                   const QList<PieceStep>& pieces, const QString& now)
-{
-    QJsonArray rows;
-    for (const AccrualGroup& g : groups) {
-        rows.append(QJsonArray{g.tableNo, jsonText(g.timeActive),
-                               static_cast<qint64>(g.price.units()), g.restart ? 1 : 0,
-                               g.playerNo, g.seconds, g.headCount,
-                               static_cast<qint64>(g.share.units()),
-                               static_cast<qint64>(g.stepPrice.units()), jsonText(g.stepTo),
-                               g.live ? QJsonValue(static_cast<qint64>(g.live->units()))
-                                      : QJsonValue(),
-                               jsonText(g.newStart)});
-    }
-    const auto compact = [](const QJsonArray& a) {
-        return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-    };
-    const QString json = compact(rows);
-    const int steps = db.write(stepAccrualStatement(db), {now, json});
-    if (!pieces.isEmpty()) {
-        QJsonArray added;
-        for (const PieceStep& p : pieces) {
-            added.append(QJsonArray{p.group->tableNo, jsonText(p.group->timeActive),
-                                    p.group->playerNo, p.k, p.from, p.to, p.reason,
-                                    p.periodName.isNull() ? QStringLiteral("") : p.periodName,
-                                    p.group->headCount, static_cast<qint64>(p.share.units()),
-                                    p.seconds, static_cast<qint64>(p.amount.units())});
-        }
-        db.write(stepPiecesStatement(db), {compact(added)});
-    }
-    const int players = db.write(accrualStatement(db), {now, json});
-    return steps == players;
 }
 
 // A rate period's rules and the players' standing as members, read once per accrual.
@@ -194,39 +133,90 @@ QString periodNameOf(const RateBook& book, int period)
     return period < 0 ? QString() : book.periods().at(period).name;
 }
 
-QString textAtMoment(qint64 moment)
-{
-    return storedDateTime(QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime));
-}
-
-// A moment as stored local time. Reading the time zone is costly and the tables of a hall
-// are cut at the same few moments, so each is worked out once per accrual.
-class MomentTexts
-{
-public:
-    QString at(qint64 moment)
-    {
-        auto it = m_known.constFind(moment);
-        if (it == m_known.constEnd())
-            it = m_known.insert(moment, textAtMoment(moment));
-        return *it;
-    }
-
-private:
-    QHash<qint64, QString> m_known;
-};
-
-QString nowTextOf(const QDateTime& now)
-{
-    return storedDateTime(now);
-}
-
 // Why the piece after `before` began.
 QString cutReason(const RateBook& book, int before, int after)
 {
     if (after >= 0)
         return StepReason::periodStarted(book.periods().at(after).name);
     return StepReason::periodEnded(periodNameOf(book, before));
+}
+
+// A running interval from its start up to a moment, cut where a rate period covering the
+// table starts or ends: each piece priced at its own rate and the table's head-count and
+// rounded on its own.
+struct PricedStretch
+{
+    PricedPiece piece;
+    Currency rate; // the whole table's hourly rate in it
+    Currency amount;
+};
+
+// The tables, their rates and the rate periods as they stand, read once for all the
+// intervals priced at one moment.
+class Pricer
+{
+public:
+    Pricer(Database& db, std::optional<int> tableNo)
+        : m_tables(readTables(db, tableNo)), m_prices{loadRateBook(db), {}}
+    {
+    }
+    const QHash<int, TableNow>& tables() const { return m_tables; }
+    const RateBook& book() const { return m_prices.rules; }
+
+    const IntervalStart& start(const QString& stored, const QDateTime& now)
+    {
+        // Reading a local time through the time zone is costly; most players share starts.
+        auto it = m_starts.constFind(stored);
+        if (it == m_starts.constEnd())
+            it = m_starts.insert(stored, readStart(stored, now));
+        return *it;
+    }
+
+    // The interval of a player of the table (memberID: his, or none for all alike) from
+    // start up to now.
+    QList<PricedStretch> stretches(Database& db, int tableNo, const QString& memberID,
+                                   const QString& stored, const QDateTime& now)
+    {
+        QList<PricedStretch> result;
+        const auto table = m_tables.constFind(tableNo);
+        const IntervalStart& from = start(stored, now);
+        const qint64 nowSeconds = now.toSecsSinceEpoch();
+        if (table == m_tables.constEnd() || !from.from.isValid()
+            || from.fromSeconds >= nowSeconds)
+            return result;
+        QList<PricedPiece> pieces;
+        const RateBook& rules = book();
+        if (rules.coversTable(tableNo)) {
+            auto clock = m_clocks.constFind(stored);
+            if (clock == m_clocks.constEnd())
+                clock = m_clocks.insert(stored, WallClock(from.fromSeconds, nowSeconds));
+            const bool member = !memberID.isEmpty()
+                                && m_prices.isMember(db, memberID, from.from.date());
+            pieces = rules.pieces(tableNo, member, from.fromSeconds, nowSeconds, *clock);
+        } else {
+            pieces.append({from.fromSeconds, nowSeconds, -1});
+        }
+        for (const PricedPiece& piece : pieces) {
+            const Currency rate = rateOfPiece(rules, piece.period, table->rates, table->headCount);
+            result.append({piece, rate,
+                           intervalPrice(rate, table->headCount, piece.to - piece.from)});
+        }
+        return result;
+    }
+
+private:
+    QHash<int, TableNow> m_tables;
+    PriceBook m_prices;
+    QHash<QString, IntervalStart> m_starts;
+    QHash<QString, WallClock> m_clocks;
+};
+
+Currency priceOf(const QList<PricedStretch>& stretches)
+{
+    Currency total;
+    for (const PricedStretch& s : stretches)
+        total += s.amount;
+    return total;
 }
 
 int nextStepNo(Database& db, int tableNo, int playerNo)
@@ -267,15 +257,18 @@ void insertStep(Database& db, int tableNo, int playerNo, const StepRow& step)
 
 // Gives each active player of the table who has no step for his running interval one that
 // holds whatever of his cost no step accounts for (a file from before the history was
-// kept, or a write that started an interval without its step).
-void repairOpenSteps(Database& db, std::optional<int> tableNo, const QString& now)
+// kept, or a write that started an interval without its step), and a paused player of such
+// a file a step for the time he played. It is stored, as an open
+// step is, as it began: what his running interval billed so far is read with it.
+void repairOpenSteps(Database& db, std::optional<int> tableNo)
 {
     QString sql = QStringLiteral(
-        "SELECT p.tableNo, p.playerNo, p.timeActive, p.playerTableCost - COALESCE((SELECT "
-        "SUM(s.amount) FROM tblPlayerStep s WHERE s.tableNo = p.tableNo AND s.playerNo = "
-        "p.playerNo), 0), t.playersActive FROM tblPlayer p JOIN tblPoolTable t ON t.tableNo = "
-        "p.tableNo WHERE p.active <> 0 AND NOT EXISTS (SELECT 1 FROM tblPlayerStep s WHERE "
-        "s.tableNo = p.tableNo AND s.playerNo = p.playerNo AND s.fromTime IS p.timeActive AND ")
+        "SELECT p.tableNo, p.playerNo, p.timeActive, p.playerTableCost - p.intervalBilled - "
+        "COALESCE((SELECT SUM(s.amount) FROM tblPlayerStep s WHERE s.tableNo = p.tableNo AND "
+        "s.playerNo = p.playerNo), 0), t.playersActive FROM tblPlayer p JOIN tblPoolTable t "
+        "ON t.tableNo = p.tableNo WHERE p.active <> 0 AND NOT EXISTS (SELECT 1 FROM "
+        "tblPlayerStep s WHERE s.tableNo = p.tableNo AND s.playerNo = p.playerNo AND "
+        "s.fromTime IS p.timeActive AND ")
         + kLastStepOfP + u')';
     QVariantList values;
     if (tableNo) {
@@ -287,34 +280,171 @@ void repairOpenSteps(Database& db, std::optional<int> tableNo, const QString& no
     while (q.next()) {
         StepRow step;
         step.from = q.value(2).toString();
-        step.to = now;
+        step.to = step.from;
         step.amount = Currency::fromUnits(q.value(3).toLongLong());
         step.headCount = q.value(4).toInt();
         missing.append({{q.value(0).toInt(), q.value(1).toInt()}, step});
     }
     q.finish();
+    // A paused player with cost and no step at all: one closed step, up to his pause, holds it.
+    QString paused = QStringLiteral(
+        "SELECT p.tableNo, p.playerNo, p.timeActive, p.timeinactive, p.playerTableCost FROM "
+        "tblPlayer p WHERE p.active = 0 AND p.playerTableCost <> 0 AND NOT EXISTS (SELECT 1 "
+        "FROM tblPlayerStep s WHERE s.tableNo = p.tableNo AND s.playerNo = p.playerNo)");
+    if (tableNo)
+        paused += QStringLiteral(" AND p.tableNo = ?");
+    QSqlQuery p = db.read(paused, values);
+    while (p.next()) {
+        StepRow step;
+        step.from = p.value(2).toString();
+        step.to = p.value(3).isNull() ? step.from : p.value(3).toString();
+        if (!step.from.isNull())
+            step.seconds = elapsedSeconds(fromStoredDateTime(step.from),
+                                          fromStoredDateTime(step.to));
+        step.amount = Currency::fromUnits(p.value(4).toLongLong());
+        missing.append({{p.value(0).toInt(), p.value(1).toInt()}, step});
+    }
+    p.finish();
     for (const auto& [player, step] : missing)
         insertStep(db, player.first, player.second, step);
 }
 
-// One group whose running interval crosses the start or end of a rate period, or must be
-// closed at now: each piece billed on its own, the step history cut at the same moments.
-// Player by player: this happens a few times an evening, not every minute.
-void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>& pieces,
-                  const RateBook& book, const HourlyRates& rates, const QDateTime& now)
+// A player's open step: his last, begun at his running interval's start. It is stored as
+// it began; what it billed since is his intervalBilled.
+struct OpenStep
+{
+    int tableNo = 0;
+    int playerNo = 0;
+    ChargeStep stored;
+    QString since; // his timeActive as stored
+    QString memberID;
+    Currency billed;
+};
+
+QList<OpenStep> openStepsOf(Database& db, std::optional<int> tableNo, int playerNo = 0)
+{
+    QString sql = QStringLiteral("SELECT p.tableNo, p.playerNo, p.timeActive, p.memberID, "
+                                 "p.intervalBilled, s.stepNo, s.reason, s.periodName, "
+                                 "s.headCount, s.hourlyShare, s.amount FROM tblPlayer p JOIN "
+                                 "tblPlayerStep s ON s.tableNo = p.tableNo AND s.playerNo = "
+                                 "p.playerNo AND s.fromTime IS p.timeActive AND ")
+                  + kLastStepOfP + QStringLiteral(" WHERE p.active <> 0");
+    QVariantList values;
+    if (tableNo) {
+        sql += QStringLiteral(" AND p.tableNo = ?");
+        values << *tableNo;
+    }
+    if (playerNo != 0) {
+        sql += QStringLiteral(" AND p.playerNo = ?");
+        values << playerNo;
+    }
+    QSqlQuery q = db.read(sql + QStringLiteral(" ORDER BY p.tableNo, p.playerNo"), values);
+    QList<OpenStep> open;
+    while (q.next()) {
+        OpenStep o;
+        o.tableNo = q.value(0).toInt();
+        o.playerNo = q.value(1).toInt();
+        o.since = q.value(2).isNull() ? QString() : q.value(2).toString();
+        o.memberID = q.value(3).toString();
+        o.billed = Currency::fromUnits(q.value(4).toLongLong());
+        o.stored.stepNo = q.value(5).toInt();
+        o.stored.from = o.since.isNull() ? QDateTime() : fromStoredDateTime(o.since);
+        o.stored.to = o.stored.from;
+        o.stored.reason = q.value(6).toString();
+        o.stored.periodName = q.value(7).toString();
+        o.stored.headCount = q.value(8).toInt();
+        o.stored.hourlyShare = Currency::fromUnits(q.value(9).toLongLong());
+        o.stored.amount = Currency::fromUnits(q.value(10).toLongLong());
+        open.append(o);
+    }
+    return open;
+}
+
+// The open step as billed up to `upTo` (the moment its table was accrued to): one part per
+// piece of the running interval, cut where a rate period starts or ends, each with its own
+// rate and amount; the first keeps the step's own number and reason and takes what it
+// began with, the last whatever else the interval billed.
+QList<ChargeStep> partsOf(Database& db, Pricer& pricer, const OpenStep& open,
+                          const QDateTime& upTo)
+{
+    const RateBook& book = pricer.book();
+    const bool membersMatter = book.membersMatter(open.tableNo);
+    const QList<PricedStretch> stretches =
+        pricer.stretches(db, open.tableNo, membersMatter ? open.memberID : QString(),
+                         open.since, upTo);
+    const int headCount = pricer.tables().value(open.tableNo).headCount;
+    QList<ChargeStep> parts;
+    Currency listed;
+    for (qsizetype i = 0; i < stretches.size(); ++i) {
+        const PricedStretch& s = stretches.at(i);
+        ChargeStep part = open.stored;
+        part.stepNo = open.stored.stepNo + static_cast<int>(i);
+        if (i > 0) {
+            part.reason = cutReason(book, stretches.at(i - 1).piece.period, s.piece.period);
+            part.from = QDateTime::fromSecsSinceEpoch(s.piece.from, Qt::LocalTime);
+        }
+        part.to = QDateTime::fromSecsSinceEpoch(s.piece.to, Qt::LocalTime);
+        part.periodName = periodNameOf(book, s.piece.period);
+        part.headCount = headCount;
+        part.hourlyShare = intervalPrice(s.rate, headCount, 3600);
+        part.seconds = s.piece.to - s.piece.from;
+        part.amount = s.amount + (i == 0 ? open.stored.amount : Currency());
+        listed += part.amount;
+        parts.append(part);
+    }
+    if (parts.isEmpty()) {
+        parts.append(open.stored);
+        if (upTo.isValid() && open.stored.from.isValid())
+            parts.last().to = upTo;
+        listed = open.stored.amount;
+    }
+    // Whatever the pieces do not come to (nothing, after an accrual up to `upTo`) is the
+    // last one's: the parts always add up to what the step holds.
+    parts.last().amount += open.stored.amount + open.billed - listed;
+    return parts;
+}
+
+// The open step written as its parts: the first in the step's own row, each later one in a
+// row of its own.
+void writeParts(Database& db, const OpenStep& open, const QList<ChargeStep>& parts)
+{
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const ChargeStep& p = parts.at(i);
+        if (i == 0) {
+            db.write(QStringLiteral("UPDATE tblPlayerStep SET toTime = ?, periodName = ?, "
+                                    "headCount = ?, hourlyShare = ?, seconds = ?, amount = ? "
+                                    "WHERE tableNo = ? AND playerNo = ? AND stepNo = ?"),
+                     {p.to.isValid() ? QVariant(storedDateTime(p.to))
+                                     : QVariant(QMetaType(QMetaType::QString)),
+                      notNull(p.periodName), p.headCount,
+                      static_cast<qlonglong>(p.hourlyShare.units()), p.seconds,
+                      static_cast<qlonglong>(p.amount.units()), open.tableNo, open.playerNo,
+                      open.stored.stepNo});
+        } else {
+            insertStep(db, open.tableNo, open.playerNo,
+                       {storedDateTime(p.from), storedDateTime(p.to), p.reason, p.periodName,
+                        p.headCount, p.hourlyShare, p.seconds, p.amount});
+        }
+    }
+}
+
+// The open steps of the table's active players (of every table for none) end at `at`,
+// after an accrual up to then: each is written as its parts, the first in its own row.
+void closeOpenSteps(Database& db, std::optional<int> tableNo, const QDateTime& at)
+{
+    Pricer pricer(db, tableNo);
+    for (const OpenStep& open : openStepsOf(db, tableNo))
+        writeParts(db, open, partsOf(db, pricer, open, at));
+}
+
+// One group whose running interval must be closed at now (the clock went back, or the
+// zone's offset changed since it began) or billed more than it comes to now. Player by
+// player: this happens a few times a year, not every minute.
+void restartIntervals(Database& db, const AccrualGroup& g, const QList<PricedStretch>& stretches,
+                      bool restartGroup, const QDateTime& now)
 {
     const QString nowText = storedDateTime(now);
-    QList<Currency> amounts;
-    Currency total;
-    for (const PricedPiece& piece : pieces) {
-        amounts << intervalPrice(rateOfPiece(book, piece.period, rates, g.headCount),
-                                 g.headCount, piece.to - piece.from);
-        total += amounts.last();
-    }
-    const auto textAt = [](qint64 moment) {
-        return storedDateTime(QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime));
-    };
-
+    const Currency total = priceOf(stretches);
     QString sql = QStringLiteral("SELECT playerNo, intervalBilled FROM tblPlayer WHERE "
                                  "tableNo = ? AND timeActive IS ? AND active <> 0");
     QVariantList values{g.tableNo, g.timeActive.isNull() ? QVariant(QMetaType(QMetaType::QString))
@@ -328,68 +458,38 @@ void cutIntervals(Database& db, const AccrualGroup& g, const QList<PricedPiece>&
     while (q.next())
         players.append({q.value(0).toInt(), Currency::fromUnits(q.value(1).toLongLong())});
     q.finish();
-
+    Pricer pricer(db, g.tableNo);
     for (const auto& [playerNo, billed] : players) {
         // The clock went back past what was billed: keep it, and start again at now.
         const bool back = total < billed;
-        const bool restart = g.restart || back;
-        const qsizetype closed = back ? 0 : (restart ? pieces.size() : pieces.size() - 1);
-        // The open step takes the first piece (what it billed so far is part of it).
-        if (!pieces.isEmpty() && !back) {
-            db.write(QStringLiteral("UPDATE tblPlayerStep SET amount = amount + ?, toTime = ?, "
-                                    "seconds = ?, headCount = ?, hourlyShare = ? "
-                                    "WHERE tableNo = ? AND playerNo = ? AND fromTime IS ? AND "
-                                    "stepNo = (SELECT MAX(stepNo) FROM tblPlayerStep x WHERE "
-                                    "x.tableNo = tblPlayerStep.tableNo AND x.playerNo = "
-                                    "tblPlayerStep.playerNo)"),
-                     {static_cast<qlonglong>((amounts.first() - billed).units()),
-                      textAt(pieces.first().to), pieces.first().to - pieces.first().from,
-                      g.headCount,
-                      static_cast<qlonglong>(
-                          intervalPrice(rateOfPiece(book, pieces.first().period, rates,
-                                                    g.headCount),
-                                        g.headCount, 3600)
-                              .units()),
-                      g.tableNo, playerNo, values.at(1)});
-        } else {
-            db.write(QStringLiteral("UPDATE tblPlayerStep SET toTime = ? WHERE tableNo = ? AND "
-                                    "playerNo = ? AND fromTime IS ? AND stepNo = (SELECT "
-                                    "MAX(stepNo) FROM tblPlayerStep x WHERE x.tableNo = "
-                                    "tblPlayerStep.tableNo AND x.playerNo = "
-                                    "tblPlayerStep.playerNo)"),
-                     {nowText, g.tableNo, playerNo, values.at(1)});
-        }
-        for (qsizetype i = 1; i < pieces.size() && !back; ++i) {
-            const PricedPiece& piece = pieces.at(i);
-            const Currency rate = rateOfPiece(book, piece.period, rates, g.headCount);
-            insertStep(db, g.tableNo, playerNo,
-                       {textAt(piece.from), textAt(piece.to),
-                        cutReason(book, pieces.at(i - 1).period, piece.period),
-                        periodNameOf(book, piece.period), g.headCount,
-                        intervalPrice(rate, g.headCount, 3600), piece.to - piece.from,
-                        amounts.at(i)});
-        }
-        if (restart) {
-            const int period = pieces.isEmpty() ? -1 : pieces.last().period;
-            insertStep(db, g.tableNo, playerNo,
-                       {nowText, nowText, StepReason::clockChanged, periodNameOf(book, period),
-                        g.headCount,
-                        intervalPrice(rateOfPiece(book, period, rates, g.headCount),
-                                      g.headCount, 3600),
-                        0, Currency()});
-        }
-        const Currency grows = back ? Currency() : total - billed;
-        const Currency live = restart ? Currency() : amounts.last();
-        const QString start = restart ? nowText : textAt(pieces.last().from);
         db.write(QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ?, "
-                                "intervalBilled = ?, timeActive = ? WHERE tableNo = ? AND "
-                                "playerNo = ?"),
-                 {static_cast<qlonglong>(grows.units()), static_cast<qlonglong>(live.units()),
-                  start, g.tableNo, playerNo});
-        Q_UNUSED(closed);
+                                "intervalBilled = ? WHERE tableNo = ? AND playerNo = ?"),
+                 {static_cast<qlonglong>((back ? Currency() : total - billed).units()),
+                  static_cast<qlonglong>((back ? billed : total).units()), g.tableNo,
+                  playerNo});
+        if (!restartGroup && !back)
+            continue; // billed less than the others of his group: his interval goes on
+        for (const OpenStep& open : openStepsOf(db, g.tableNo, playerNo))
+            writeParts(db, open, partsOf(db, pricer, open, now));
+        db.write(QStringLiteral("UPDATE tblPlayer SET intervalBilled = 0, timeActive = ? "
+                                "WHERE tableNo = ? AND playerNo = ?"),
+                 {nowText, g.tableNo, playerNo});
+        const int period = stretches.isEmpty() ? -1 : stretches.last().piece.period;
+        const TableNow table = pricer.tables().value(g.tableNo);
+        insertStep(db, g.tableNo, playerNo,
+                   {nowText, nowText, StepReason::clockChanged, periodNameOf(pricer.book(), period),
+                    table.headCount,
+                    intervalPrice(rateOfPiece(pricer.book(), period, table.rates, table.headCount),
+                                  table.headCount, 3600),
+                    0, Currency()});
     }
 }
 
+// The minute's accrual: every running interval priced from its start up to now, cut where
+// a rate period starts or ends, and each player billed what it comes to beyond what it
+// billed before, in one statement for all (the groups go in as one bound JSON array, so the
+// statement is prepared once). The charge steps are not written: an open step is read as
+// its parts up to the accrual (partsOf), and written so when it closes.
 void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
 {
     Transaction tx(db);
@@ -399,122 +499,85 @@ void accrue(Database& db, const QDateTime& now, std::optional<int> tableNo)
         holdTables(db, {*tableNo});
     else
         holdAllTables(db);
-    const QHash<int, TableNow> tables = readTables(db, tableNo);
-    PriceBook prices{loadRateBook(db), {}};
-    const RateBook& book = prices.rules;
+    Pricer pricer(db, tableNo);
+    const RateBook& book = pricer.book();
     // Players are read one by one only at tables a members-only rule covers.
     bool perPlayer = false;
-    for (auto it = tables.cbegin(); it != tables.cend() && !perPlayer; ++it)
+    for (auto it = pricer.tables().cbegin(); it != pricer.tables().cend() && !perPlayer; ++it)
         perPlayer = book.membersMatter(it.key());
-    QString sql = perPlayer ? QStringLiteral("SELECT tableNo, timeActive, playerNo, memberID "
-                                             "FROM tblPlayer WHERE active <> 0")
-                            : QStringLiteral("SELECT DISTINCT tableNo, timeActive FROM tblPlayer "
-                                             "WHERE active <> 0");
+    QString sql = perPlayer ? QStringLiteral("SELECT tableNo, timeActive, intervalBilled, "
+                                             "playerNo, memberID FROM tblPlayer WHERE "
+                                             "active <> 0")
+                            : QStringLiteral("SELECT tableNo, timeActive, MAX(intervalBilled) "
+                                             "FROM tblPlayer WHERE active <> 0");
     QVariantList values;
     if (tableNo) {
         sql += QStringLiteral(" AND tableNo = ?");
         values << *tableNo;
     }
+    if (!perPlayer)
+        sql += QStringLiteral(" GROUP BY tableNo, timeActive");
     QSqlQuery players = db.read(sql, values);
-    struct Member
-    {
-        int playerNo;
-        QString memberID;
-    };
-    QList<std::pair<AccrualGroup, Member>> found;
-    QSet<std::pair<int, QString>> seen;
+    QList<std::pair<AccrualGroup, QString>> found; // with the member number of its player
+    QHash<std::pair<int, QString>, qsizetype> listed; // a table's group by its start
     while (players.next()) {
         const int table = players.value(0).toInt();
-        if (!tables.contains(table))
+        if (!pricer.tables().contains(table))
             continue; // players whose table is gone are left as they are
         const QVariant timeActive = players.value(1);
-        const QString since = timeActive.isNull() ? QString() : timeActive.toString();
         AccrualGroup g;
         g.tableNo = table;
-        g.timeActive = since;
-        Member m{0, QString()};
+        g.timeActive = timeActive.isNull() ? QString() : timeActive.toString();
+        g.billed = Currency::fromUnits(players.value(2).toLongLong());
+        QString memberID;
         if (perPlayer && book.membersMatter(table)) {
-            g.playerNo = players.value(2).toInt();
-            m = {g.playerNo, players.value(3).toString()};
+            g.playerNo = players.value(3).toInt();
+            memberID = players.value(4).toString();
         } else if (perPlayer) {
-            if (seen.contains({table, since}))
+            const auto it = listed.constFind({table, g.timeActive});
+            if (it != listed.constEnd()) {
+                AccrualGroup& known = found[*it].first;
+                known.billed = std::max(known.billed, g.billed);
                 continue; // this table's group is already listed
-            seen.insert({table, since});
+            }
+            listed.insert({table, g.timeActive}, found.size());
         }
-        found.append({g, m});
+        found.append({g, memberID});
     }
     players.finish();
 
-    QList<AccrualGroup> groups;
-    QList<PieceStep> cuts;
-    MomentTexts texts;
-    QList<qsizetype> cutGroupOf; // the group each cut belongs to, by index
-    // Reading a local time through the time zone is costly; most groups share their start.
-    QHash<QString, IntervalStart> starts;
-    QHash<QString, WallClock> clocks;
-    const qint64 nowSeconds = now.toSecsSinceEpoch();
-    for (auto& [g, m] : found) {
-        const TableNow& table = tables[g.tableNo];
-        auto start = starts.constFind(g.timeActive);
-        if (start == starts.constEnd())
-            start = starts.insert(g.timeActive, readStart(g.timeActive, now));
-        g.restart = start->restart;
-        g.headCount = table.headCount;
-        QList<PricedPiece> pieces;
-        if (start->from.isValid() && start->fromSeconds < nowSeconds) {
-            if (book.coversTable(g.tableNo)) {
-                auto clock = clocks.constFind(g.timeActive);
-                if (clock == clocks.constEnd())
-                    clock = clocks.insert(g.timeActive,
-                                          WallClock(start->fromSeconds, nowSeconds));
-                const bool member = g.playerNo != 0
-                                    && prices.isMember(db, m.memberID, start->from.date());
-                pieces = book.pieces(g.tableNo, member, start->fromSeconds, nowSeconds, *clock);
-            } else {
-                pieces.append({start->fromSeconds, nowSeconds, -1});
-            }
-        }
-        if (g.restart) {
-            cutIntervals(db, g, pieces, book, table.rates, now);
-            continue;
-        }
-        const auto rateOf = [&](const PricedPiece& piece) {
-            return rateOfPiece(book, piece.period, table.rates, g.headCount);
-        };
-        const int period = pieces.isEmpty() ? -1 : pieces.first().period;
-        const Currency rate = rateOfPiece(book, period, table.rates, g.headCount);
-        g.seconds = pieces.isEmpty() ? 0 : pieces.first().to - pieces.first().from;
-        g.stepPrice = intervalPrice(rate, g.headCount, g.seconds);
-        g.share = intervalPrice(rate, g.headCount, 3600);
-        g.price = g.stepPrice;
-        if (pieces.size() > 1) {
-            g.stepTo = texts.at(pieces.first().to);
-            for (qsizetype i = 1; i < pieces.size(); ++i) {
-                const PricedPiece& piece = pieces.at(i);
-                const Currency pieceRate = rateOf(piece);
-                const Currency amount =
-                    intervalPrice(pieceRate, g.headCount, piece.to - piece.from);
-                g.price += amount;
-                cuts.append({nullptr, static_cast<int>(i), texts.at(piece.from),
-                             i + 1 < pieces.size() ? texts.at(piece.to) : nowTextOf(now),
-                             cutReason(book, pieces.at(i - 1).period, piece.period),
-                             periodNameOf(book, piece.period),
-                             intervalPrice(pieceRate, g.headCount, 3600), piece.to - piece.from,
-                             amount});
-                cutGroupOf.append(groups.size());
-                if (i + 1 == pieces.size()) {
-                    g.live = amount;
-                    g.newStart = texts.at(piece.from);
-                }
-            }
-        }
-        groups.append(g);
+    QList<AccrualGroup> plain;
+    struct Closed
+    {
+        AccrualGroup group;
+        QList<PricedStretch> stretches;
+        bool restart; // the clock went back past its start, or the zone's offset changed
+    };
+    QList<Closed> closed; // closed at now, player by player
+    for (auto& [g, memberID] : found) {
+        const QList<PricedStretch> stretches =
+            pricer.stretches(db, g.tableNo, memberID, g.timeActive, now);
+        g.price = priceOf(stretches);
+        const bool restart = pricer.start(g.timeActive, now).restart;
+        if (restart || g.price < g.billed)
+            closed.append({g, stretches, restart});
+        else
+            plain.append(g);
     }
-    for (qsizetype i = 0; i < cuts.size(); ++i)
-        cuts[i].group = &groups.at(cutGroupOf.at(i));
-    const QString nowText = storedDateTime(now);
-    if (!groups.isEmpty() && !storeAccruals(db, groups, cuts, nowText))
-        repairOpenSteps(db, tableNo, nowText);
+    // A player with no open step gets one before his interval is closed, and whenever his
+    // table is accrued alone: before anything reads or changes it.
+    if (tableNo || !closed.isEmpty())
+        repairOpenSteps(db, tableNo);
+    for (const Closed& c : closed)
+        restartIntervals(db, c.group, c.stretches, c.restart, now);
+    if (!plain.isEmpty()) {
+        QJsonArray rows;
+        for (const AccrualGroup& g : plain)
+            rows.append(QJsonArray{g.tableNo, jsonText(g.timeActive),
+                                   static_cast<qint64>(g.price.units()), g.playerNo});
+        db.write(accrualStatement(db),
+                 {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    }
     tx.commit();
 }
 
@@ -600,6 +663,7 @@ void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,
 {
     Transaction tx(db);
     accrue(db, now, tableNo);
+    closeOpenSteps(db, tableNo, now);
     db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, intervalBilled = 0 "
                             "WHERE tableNo = ? AND active <> 0"),
              {storedDateTime(now), tableNo});
@@ -651,6 +715,7 @@ void closeEveryRunningInterval(Database& db, const QDateTime& at, const QString&
 {
     Transaction tx(db);
     accrue(db, at, std::nullopt);
+    closeOpenSteps(db, std::nullopt, at);
     db.write(QStringLiteral("UPDATE tblPlayer SET timeActive = ?, intervalBilled = 0 "
                             "WHERE active <> 0"),
              {storedDateTime(at)});
@@ -686,6 +751,15 @@ void openSteps(Database& db, int tableNo, const QDateTime& at, const QString& re
     q.finish();
     for (const auto& [p, memberID] : players)
         insertStep(db, tableNo, p, stepStartingAt(db, tableNo, memberID, at, reason));
+}
+
+QList<ChargeStep> openStepParts(Database& db, int tableNo, int playerNo, const QDateTime& upTo)
+{
+    const QList<OpenStep> open = openStepsOf(db, tableNo, playerNo);
+    if (open.isEmpty())
+        return {};
+    Pricer pricer(db, tableNo);
+    return partsOf(db, pricer, open.first(), upTo);
 }
 
 Currency RateInForce::share() const

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "data/currency.h"
+#include "timekeeping/chargehistory.h"
 #include "timekeeping/players.h"
 
 class Clock;
@@ -28,10 +29,17 @@ class Database;
 // changed since it began, so no stored local time is read across a clock change.
 //
 // Rate periods (timekeeping/rateperiods.h) price the pieces of an interval during which one
-// of them is in force: an interval that crosses a rule's start or end is closed there, each
-// piece billed at its own rate and rounded once, and the next begins at that moment. Each
-// interval is one step of the player's charge history (tblPlayerStep), kept in the same
-// statements, so a player's steps always add up to his playerTableCost.
+// of them is in force: an interval that crosses a rule's start or end is cut there, each
+// piece billed at its own rate and rounded once. The rules, the table's rates and its
+// head-count cannot change under a running interval without closing it, so its pieces are
+// always those the rules on file make of it.
+//
+// Each running interval is the open step of the player's charge history (tblPlayerStep): it
+// is stored as it began (its end its start, nothing billed but what it began with), and the
+// minute's accrual writes no step. It is read as its parts up to the accrual (openStepParts:
+// one per piece, with what the interval billed), and written so when it closes: at a change
+// of head-count, rates or rules, a pause, a move, a clock change. A player's steps read so
+// always add up to his playerTableCost.
 
 // A table's hourly rates by head-count, as its settings row holds them at ordinals 1..9.
 struct HourlyRates
@@ -113,6 +121,12 @@ void openSteps(Database& db, int tableNo, const QDateTime& at, const QString& re
 // applies from the moment it is stored, never to time already played) and opens their next
 // steps with the reason. Inside the caller's transaction.
 void closeEveryRunningInterval(Database& db, const QDateTime& at, const QString& reason);
+
+// The player's open step (his last, begun at his running interval's start) as billed up to
+// upTo, the moment his table was last accrued to: one part per piece of the interval, cut
+// where a rate period starts or ends, the first with the step's own number and reason.
+// Empty when he has no open step (he is paused, or not on file).
+QList<ChargeStep> openStepParts(Database& db, int tableNo, int playerNo, const QDateTime& upTo);
 
 // The table's open orders plus its table time as stored.
 Currency tableTotal(Database& db, int tableNo);

@@ -6,6 +6,7 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "timekeeping/tablehold.h"
 #include "ui/moneytext.h"
@@ -100,7 +101,9 @@ QString lossDetail(Database& db, const ResetLoss& loss)
 
 } // namespace
 
-void resetTables(Database& db, const Clock& clock)
+namespace {
+
+void resetTablesOnce(Database& db, const Clock& clock)
 {
     Transaction t(db);
     // A sign-in, sale or move at another desk ends first, or waits for the reset: what is
@@ -115,4 +118,11 @@ void resetTables(Database& db, const Clock& clock)
                             "alarmset = 0, costAlarmSet = 0, timeLimitAlarmSet = 0, "
                             "timeLimitAlarm = 0"));
     t.commit();
+}
+
+} // namespace
+
+void resetTables(Database& db, const Clock& clock)
+{
+    return retryingConflicts(db, [&] { return resetTablesOnce(db, clock); });
 }

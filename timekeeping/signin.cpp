@@ -5,6 +5,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/retry.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "timekeeping/pricing.h"
@@ -19,9 +20,11 @@ TableState tableState(Database& db, int tableNo)
     return q.value(0).toLongLong() <= 0 ? TableState::Free : TableState::Occupied;
 }
 
-SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
-                          const QList<PlayerEntry>& players, const PendingAlarm& alarm,
-                          const QString& workstation)
+namespace {
+
+SignInOutcome signInTableOnce(Database& db, const Clock& clock, int tableNo,
+                              const QList<PlayerEntry>& players, const PendingAlarm& alarm,
+                              const QString& workstation)
 {
     Transaction tx(db);
     const TableState state = tableState(db, tableNo);
@@ -47,9 +50,10 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
          static_cast<qlonglong>(costLimit ? alarm.amount.units() : 0), columnText(workstation.trimmed()),
          tableNo});
     if (taken == 0) {
-        // Taken meanwhile, or renumbered away by a table removed at another desk.
-        return tableState(db, tableNo) == TableState::Missing ? SignInOutcome::TableMissing
-                                                              : SignInOutcome::TableOccupied;
+        // Taken meanwhile; or removed at another desk, the number gone or now a later
+        // table's, which was not the one chosen.
+        return tableState(db, tableNo) == TableState::Occupied ? SignInOutcome::TableOccupied
+                                                               : SignInOutcome::TableMissing;
     }
     for (int i = 0; i < players.size(); ++i) {
         db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, memberID, Name, "
@@ -60,6 +64,16 @@ SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
     openSteps(db, tableNo, fromStoredDateTime(timeIn), StepReason::signedIn);
     tx.commit();
     return SignInOutcome::Stored;
+}
+
+} // namespace
+
+SignInOutcome signInTable(Database& db, const Clock& clock, int tableNo,
+                          const QList<PlayerEntry>& players, const PendingAlarm& alarm,
+                          const QString& workstation)
+{
+    return retryingConflicts(
+        db, [&] { return signInTableOnce(db, clock, tableNo, players, alarm, workstation); });
 }
 
 QString signedInAt(Database& db, int tableNo)

@@ -23,14 +23,15 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
     accrueTable(db, tableNo, now);
     HandOff handOff;
     handOff.tableNo = static_cast<qint16>(tableNo);
-    QSqlQuery q = db.read(QStringLiteral("SELECT playerTableCost FROM tblPlayer "
+    handOff.at = now;
+    QSqlQuery q = db.read(QStringLiteral("SELECT playerNo, playerTableCost FROM tblPlayer "
                                          "WHERE tableNo = ?"),
                           {tableNo});
-    QList<Currency> costs;
     while (q.next())
-        costs << Currency::fromUnits(q.value(0).toLongLong());
+        handOff.playerCosts.insert(q.value(0).toInt(),
+                                   Currency::fromUnits(q.value(1).toLongLong()));
     q.finish();
-    for (Currency cost : costs) {
+    for (Currency cost : std::as_const(handOff.playerCosts)) {
         handOff.tableCost += cost;
         handOff.minimumCharge += minimumChargeTopUp(db, tableNo, cost);
     }
@@ -52,6 +53,8 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
     handOff.tableNo = static_cast<qint16>(tableNo);
     handOff.playerNo = static_cast<qint16>(playerNo);
     handOff.tableCost = Currency::fromUnits(q.value(0).toLongLong());
+    handOff.at = now;
+    handOff.playerCosts.insert(playerNo, handOff.tableCost);
     handOff.players = soldPlayersKey(db, tableNo, playerNo);
     q.finish();
     handOff.minimumCharge = minimumChargeTopUp(db, tableNo, handOff.tableCost);

@@ -463,7 +463,15 @@ bool StatusPanel::prefixKey(int prefix, int code)
         showHistory(digit);
     if (prefix == Qt::Key_M && ((digit >= 1 && m_status.player(digit)) || code == Qt::Key_T)) {
         placePanels();
-        m_move->open(m_tableNo, code == Qt::Key_T ? 0 : digit);
+        const int playerNo = code == Qt::Key_T ? 0 : digit;
+        try {
+            // Who is moved is who is there now: a change at another desk before the move is
+            // stored refuses it.
+            m_movingPlayers = soldPlayersKey(m_services.db, m_tableNo, playerNo);
+        } catch (const DbError&) {
+            m_movingPlayers.clear();
+        }
+        m_move->open(m_tableNo, playerNo);
     }
     return true; // anything else after the first key drops it
 }
@@ -475,8 +483,9 @@ void StatusPanel::showHistory(int playerNo)
     QList<ChargeStep> steps;
     try {
         // Up to the key, as the hand-off does, so the sum is his table time now.
-        accrueTable(m_services.db, m_tableNo, m_services.clock.now());
-        steps = chargeHistory(m_services.db, m_tableNo, playerNo);
+        const QDateTime now = m_services.clock.now();
+        accrueTable(m_services.db, m_tableNo, now);
+        steps = chargeHistory(m_services.db, m_tableNo, playerNo, now);
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
         return;
@@ -491,7 +500,8 @@ void StatusPanel::movePlayers(int playerNo, int toTable)
     const int from = m_tableNo;
     MoveOutcome outcome;
     try {
-        outcome = ::movePlayers(m_services.db, m_services.clock, from, playerNo, toTable);
+        outcome = ::movePlayers(m_services.db, m_services.clock, from, playerNo, toTable,
+                                m_movingPlayers);
     } catch (const DbError& e) {
         m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
         showTableStatus(from);

@@ -92,6 +92,7 @@ private:
     QFrame* m_picTableStatus = nullptr;
     PlayerHistoryBox* m_history = nullptr;
     MovePlayerBox* m_move = nullptr;
+    QString m_movingPlayers; // who the move box was opened for (soldPlayersKey)
     int m_prefix = 0; // a first key of two: D (history) or M (move)
     QLabel* m_lblTableNoStatus = nullptr;
     QLabel* m_lblCurrentRate = nullptr;

@@ -139,6 +139,10 @@ TEST(WorkstationUpgrade, TheFilesTillGoesToNoDeskThatHasATillOrWhenAnotherHoldsI
             db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ")
                      + QString::fromLatin1(c.before));
         EXPECT_EQ(workstationTill(db), QString::fromLatin1(c.expected));
+        // Storing the till it has does not take the file's till either.
+        EXPECT_EQ(assignTill(db, QDateTime(QDate(2026, 12, 24), QTime(20, 0)),
+                             QString::fromLatin1(c.expected)),
+                  QString());
         db.setWorkstation(QStringLiteral("DOOR"));
         EXPECT_EQ(workstationTill(db), QString::fromLatin1(c.nextDesk));
     }

@@ -19,6 +19,7 @@
 #include "core/handoff.h"
 #include "app/frmtimekeeping.h"
 #include "sale/bag.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
@@ -66,7 +67,7 @@ protected:
     // A sale of table time handed over by the main screen.
     void openWithTableTime(qint16 table, qint16 player, Currency cost)
     {
-        setHandOff(t.globals, {table, player, cost, Currency(), QString()});
+        setHandOff(t.globals, {table, player, cost, Currency(), QString(), QDateTime(), {}});
         open();
     }
 
@@ -128,7 +129,7 @@ TEST_F(SaleScreen, NoTillOnFileRefusesTheSaleAndStillTakesTheHandOff)
 {
     fixturePoolTable(db(), 3);
     t.globals.assignedTill = QStringLiteral("5");
-    setHandOff(t.globals, {3, 1, money(4), Currency(), QString()});
+    setHandOff(t.globals, {3, 1, money(4), Currency(), QString(), QDateTime(), {}});
     openSaleScreen(t.services, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -1054,7 +1055,7 @@ TEST_F(TableTimeSale, OwnBoxesKeepItOpenMovingAwayClosesIt)
     QWidget mainScreen;
     t.screens.registerScreen(&mainScreen, {});
     mainScreen.show();
-    setHandOff(t.globals, {3, 2, money(6), Currency(), QString()});
+    setHandOff(t.globals, {3, 2, money(6), Currency(), QString(), QDateTime(), {}});
     QPointer<frmPurchase> sale = new frmPurchase(real, &mainScreen);
     ASSERT_TRUE(sale->load());
     sale->show();
@@ -1130,6 +1131,10 @@ TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
     auto press = [&](Qt::Key k) { QTest::keyClick(sale->focusWidget(), k); };
     EXPECT_EQ(sale->findChild<QListWidget*>(QStringLiteral("lstBag"))->item(0)->text(),
               QStringLiteral("Table 3 Table Time = ") + moneyText(handOff.tableCost));
+    // The minute's accrual bills on while the sale is open; the sale keeps the charge
+    // history as it stood at the hand-off.
+    t.clock.advanceSeconds(60);
+    accrueTableTime(db, t.clock);
     press(Qt::Key_Return); // item entry
     press(Qt::Key_Return); // empty code: payment
     press(Qt::Key_Return); // discount type
@@ -1141,6 +1146,10 @@ TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
     EXPECT_TRUE(sale.isNull());
     EXPECT_EQ(rowCount(db, QStringLiteral("tblPlayer")), 0);
     EXPECT_EQ(tillCash(db, QStringLiteral("1")), handOff.tableCost);
+    QSqlQuery steps = db.read(QStringLiteral("SELECT SUM(amount) FROM tblPostedStep"));
+    ASSERT_TRUE(steps.next());
+    EXPECT_EQ(Currency::fromUnits(steps.value(0).toLongLong()), handOff.tableCost);
+    steps.finish();
     QSqlQuery table = db.read(QStringLiteral("SELECT playersActive + playersInactive "
                                              "FROM tblPoolTable WHERE tableNo = 3"));
     ASSERT_TRUE(table.next());

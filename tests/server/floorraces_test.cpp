@@ -45,6 +45,19 @@ void seedHall(Database& db)
         fixturePoolTable(db, t, {8.0, 9.0, 10.5});
     fixtureTill(db, QStringLiteral("A"));
     fixtureTill(db, QStringLiteral("B"));
+    fixtureItem(db, QStringLiteral("CK"), QStringLiteral("Cola"), Currency::fromWhole(2), 5);
+}
+
+// A sale of colas at the desk of this till, paid exactly.
+SaleToPost colas(Database& db, const QString& till, qint32 purchase, int count)
+{
+    addItemLine(db, purchase, QStringLiteral("CK"), count, Currency::fromWhole(2) * count, till);
+    SaleToPost s;
+    s.purchaseID = purchase;
+    s.till = till;
+    s.saleTotal = Currency::fromWhole(2) * count;
+    s.paidCash = s.saleTotal;
+    return s;
 }
 
 QList<PlayerEntry> party(int players)
@@ -240,6 +253,14 @@ const Race kRaces[] = {
                   QStringLiteral("A,Table 3 Player 2 Table Time")),
     salesOfTable3("TwoPlayersOfOneTableEachAtADesk", 1, 2, QStringLiteral("posted"),
                   QStringLiteral("A,Table 3 Player 1 Table Time B,Table 3 Player 2 Table Time")),
+    {"TwoSalesOfOneStockedItem", [](Database& db) {
+         saleA = colas(db, QStringLiteral("A"), 1, 2);
+         saleB = colas(db, QStringLiteral("B"), 2, 2);
+     },
+     [](Database& db) { return posting(db, saleA); },
+     [](Database& db) { return posting(db, saleB); }, QStringLiteral("posted"),
+     QStringLiteral("posted"),
+     [](Database& db) { EXPECT_EQ(stockOf(db, QStringLiteral("CK")), 1); }},
     {"ASaleWhileTheMinutesAccrualRuns", [](Database& db) {
          saleB = saleOfTime(db, QStringLiteral("B"), 2, 2);
      },
@@ -293,6 +314,22 @@ const Race kRaces[] = {
                                            "players%'")),
                    QStringLiteral("1"));
      }},
+    {"ResetWhileASaleIsPosted", [](Database& db) {
+         saleA = saleOfTime(db, QStringLiteral("A"), 1, 2);
+     },
+     [](Database& db) { return posting(db, saleA); }, resetting, QStringLiteral("posted"),
+     QStringLiteral("reset"),
+     [](Database& db) {
+         EXPECT_EQ(tableTimeLines(db), QStringLiteral("A,Table 3 Player 2 Table Time"));
+         EXPECT_TRUE(resetAudits(db).startsWith(QStringLiteral("3 tables, 4 players")))
+             << resetAudits(db).toStdString();
+     }},
+    {"ASaleWhileTheTablesAreReset", [](Database& db) {
+         saleB = saleOfTime(db, QStringLiteral("B"), 2, 2);
+     },
+     resetting, [](Database& db) { return posting(db, saleB); }, QStringLiteral("reset"),
+     QStringLiteral("time gone"),
+     [](Database& db) { EXPECT_EQ(tableTimeLines(db), QString()); }},
     {"TwoMovesIntoTheSameFreeTable", {}, [](Database& db) { return movingAt(db, 1, 1, 6); },
      [](Database& db) { return movingAt(db, 2, 1, 6); }, QStringLiteral("moved 1->1"),
      QStringLiteral("moved 1->2"),
@@ -332,6 +369,11 @@ const Race kRaces[] = {
          EXPECT_EQ(rows(db, QStringLiteral("SELECT max(tableNo) FROM tblPoolTable")),
                    QString::number(kTables - 1));
      }},
+    {"ASignInAtTheTableBeingRemoved", {},
+     [](Database& db) { return removeText(removeTable(db, AuditStamp{kRace, QString()}, 7, {})); },
+     [](Database& db) { return signingIn(db, 7, 2); }, QStringLiteral("removed"),
+     QStringLiteral("table missing"),
+     [](Database& db) { EXPECT_EQ(rowCount(db, QStringLiteral("tblPlayer")), 5); }},
     {"TwoDesksAddATable", {},
      [](Database& db) {
          return QString::number(addTable(db, {}, {1000, 1000}).tableNo);

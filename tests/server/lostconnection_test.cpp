@@ -7,7 +7,9 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/retry.h"
 #include "data/transaction.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testserver.h"
 
@@ -128,4 +130,51 @@ TEST(DeskConflict, CrossingTransactionsLeaveOneWholeAndTellTheOtherToRetry)
     QSqlQuery q = check.db->read(QStringLiteral("SELECT sum(currentCash) FROM tblTill"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toLongLong(), 200) << "the winner's two rows, nothing of the other's";
+}
+
+// The same crossing, each desk's action run through retryingConflicts: the one the server
+// gives up runs again, after the other has landed, and both land whole.
+TEST(DeskConflict, AnActionGivenUpRunsAgainAndLandsWhole)
+{
+    REQUIRE_TEST_SERVER();
+    ScratchServerDatabase hall;
+    Database::createOnServer(hall.config(), [](Database& d) {
+        d.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('-1')"));
+        d.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('1')"));
+        d.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('2')"));
+    }).reset();
+    std::barrier<> sync(2);
+    int runs[2] = {0, 0};
+    QString errors[2];
+    const auto desk = [&](int me) {
+        auto opened = Database::openServer(hall.config());
+        Database& db = *opened.db;
+        const QString first = me == 0 ? QStringLiteral("1") : QStringLiteral("2");
+        const QString second = me == 0 ? QStringLiteral("2") : QStringLiteral("1");
+        try {
+            retryingConflicts(db, [&] {
+                Transaction t(db);
+                db.write(QStringLiteral("UPDATE tblTill SET currentCash = currentCash + 100 "
+                                        "WHERE empid = ?"), {first});
+                if (++runs[me] == 1)
+                    sync.arrive_and_wait(); // only the first runs cross
+                db.write(QStringLiteral("UPDATE tblTill SET currentCash = currentCash + 100 "
+                                        "WHERE empid = ?"), {second});
+                t.commit();
+            });
+        } catch (const DbError& e) {
+            errors[me] = e.text();
+        }
+    };
+    std::thread a(desk, 0);
+    std::thread b(desk, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(errors[0], QString());
+    EXPECT_EQ(errors[1], QString());
+    EXPECT_EQ(runs[0] + runs[1], 3) << "one desk ran once, the other twice";
+    auto check = Database::openServer(hall.config());
+    QSqlQuery q = check.db->read(QStringLiteral("SELECT sum(currentCash) FROM tblTill"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 400) << "both desks' two rows, once each";
 }

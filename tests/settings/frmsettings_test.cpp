@@ -82,6 +82,17 @@ protected:
         }
         return rows;
     }
+    // Alt+W: the button's mnemonic presses it, as Qt does, a moment after the key.
+    void signOutTillByKey()
+    {
+        auto* button = find<QPushButton>("cmdSignOutTill");
+        bool pressed = false;
+        const auto connection =
+            QObject::connect(button, &QPushButton::clicked, [&pressed] { pressed = true; });
+        key(Qt::Key_W, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&pressed] { return pressed; }, 1000));
+        QObject::disconnect(connection);
+    }
     void select(const QString& till)
     {
         auto* list = find<QTreeWidget>("lstTills");
@@ -388,7 +399,7 @@ TEST_F(SettingsScreen, TillsWithSalesOrAssignedAreKept)
     EXPECT_EQ(tillRows().size(), 6);
 }
 
-// A till left with a desk that is gone is signed out of it here, after a question;
+// A till left with a desk that is gone is signed out of it here (Alt+W), after a question;
 // this desk's own till is signed out in Till Management instead, and a free till has nothing
 // to sign out.
 TEST_F(SettingsScreen, ATillLeftWithAnotherDeskIsSignedOutOfItHere)
@@ -400,7 +411,7 @@ TEST_F(SettingsScreen, ATillLeftWithAnotherDeskIsSignedOutOfItHere)
 
     select(QStringLiteral("B2"));
     t.dialogs.answerMessage(DialogButton::No);
-    find<QPushButton>("cmdSignOutTill")->click();
+    signOutTillByKey();
     EXPECT_EQ(t.dialogs.messageTexts(),
               (QStringList{"Sign till \"B2\" out of workstation OLDPC?\nDo this only when that "
                            "workstation no longer uses the till."}));
@@ -409,7 +420,7 @@ TEST_F(SettingsScreen, ATillLeftWithAnotherDeskIsSignedOutOfItHere)
 
     t.dialogs.clear();
     t.dialogs.answerMessage(DialogButton::Yes);
-    find<QPushButton>("cmdSignOutTill")->click();
+    signOutTillByKey();
     EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No"}));
     QSqlQuery audit = db().read(QStringLiteral("SELECT action, till, detail FROM tblAudit"));
     ASSERT_TRUE(audit.next());
@@ -431,7 +442,7 @@ TEST_F(SettingsScreen, ATillLeftWithAnotherDeskIsSignedOutOfItHere)
         t.dialogs.clear();
         select(QString::fromLatin1(c.till));
         const QString before = dumpAllTables(db());
-        find<QPushButton>("cmdSignOutTill")->click();
+        signOutTillByKey();
         EXPECT_EQ(t.dialogs.messageTexts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
         EXPECT_EQ(dumpAllTables(db()), before);

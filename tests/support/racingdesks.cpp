@@ -93,13 +93,18 @@ QString hallProblems(Database& db)
                                 "s.tableNo AND p.playerNo = s.playerNo) "
                                 "ORDER BY s.tableNo, s.playerNo, s.stepNo"),
              QStringLiteral("charge step without its player"), out);
-    listRows(db, QStringLiteral("SELECT p.tableNo, p.playerNo, p.playerTableCost, (SELECT "
-                                "COALESCE(SUM(s.amount), 0) FROM tblPlayerStep s WHERE "
-                                "s.tableNo = p.tableNo AND s.playerNo = p.playerNo) FROM "
-                                "tblPlayer p WHERE p.playerTableCost <> (SELECT "
-                                "COALESCE(SUM(s.amount), 0) FROM tblPlayerStep s WHERE "
-                                "s.tableNo = p.tableNo AND s.playerNo = p.playerNo) "
-                                "ORDER BY p.tableNo, p.playerNo"),
+    // An open step (an active player's last, begun at his timeActive) is stored as it
+    // began: what it billed since is his intervalBilled.
+    const QString steps = QStringLiteral(
+        "(SELECT COALESCE(SUM(s.amount), 0) FROM tblPlayerStep s WHERE s.tableNo = p.tableNo "
+        "AND s.playerNo = p.playerNo) + CASE WHEN p.active <> 0 AND EXISTS (SELECT 1 FROM "
+        "tblPlayerStep o WHERE o.tableNo = p.tableNo AND o.playerNo = p.playerNo AND "
+        "o.fromTime IS p.timeActive AND o.stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
+        "WHERE x.tableNo = p.tableNo AND x.playerNo = p.playerNo)) THEN p.intervalBilled "
+        "ELSE 0 END");
+    listRows(db, QStringLiteral("SELECT p.tableNo, p.playerNo, p.playerTableCost, ") + steps
+                     + QStringLiteral(" FROM tblPlayer p WHERE p.playerTableCost <> ") + steps
+                     + QStringLiteral(" ORDER BY p.tableNo, p.playerNo"),
              QStringLiteral("player's cost against his charge steps"), out);
     listRows(db, QStringLiteral(
                      "SELECT t.empid, t.currentCash + t.currentCheck + t.currentCredit, "

@@ -234,7 +234,7 @@ TEST_F(RatePeriodsScreen, ARuleAppliesFromTheMomentItIsStoredAndTheListReorders)
     accrueTableTime(db(), t.clock);
     // 30 minutes at 6.00 an hour each, then 30 at 75 % of it.
     EXPECT_EQ(storedPlayerCost(db(), 1, 1), money(3.00 + 2.25));
-    const QList<ChargeStep> steps = chargeHistory(db(), 1, 1);
+    const QList<ChargeStep> steps = chargeHistory(db(), 1, 1, t.clock.now());
     ASSERT_EQ(steps.size(), 2);
     EXPECT_EQ(steps.at(1).reason, QStringLiteral("Rate periods changed"));
     EXPECT_EQ(steps.at(1).periodName, QStringLiteral("Happy Hour"));

@@ -3,6 +3,8 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QSqlQuery>
 
 #include "tests/support/floorfixtures.h"
@@ -11,7 +13,9 @@
 #include "tests/support/testservices.h"
 #include "timekeeping/chargehistory.h"
 #include "timekeeping/moveplayers.h"
+#include "timekeeping/playeractions.h"
 #include "timekeeping/pricing.h"
+#include "timekeeping/signout.h"
 
 namespace {
 
@@ -38,7 +42,7 @@ protected:
         while (q.next()) {
             const int table = q.value(0).toInt();
             const int player = q.value(1).toInt();
-            EXPECT_EQ(sumOfSteps(chargeHistory(db(), table, player)).units(),
+            EXPECT_EQ(sumOfSteps(chargeHistory(db(), table, player, t.clock.now())).units(),
                       q.value(2).toLongLong())
                 << "table " << table << " player " << player;
         }
@@ -79,12 +83,12 @@ TEST_F(MovePlayers, APlayerJoinsFriendsWithHisTimeTabAndHistory)
     EXPECT_EQ(storedPlayer(db(), 2, 4).tableCost, money(8.00 + 5.00));
     EXPECT_EQ(storedPlayer(db(), 2, 1).tableCost, money(10.00 + 5.00));
     EXPECT_EQ(storedPlayer(db(), 1, 1).tableCost, money(8.00 + 6.00));
-    const QList<ChargeStep> steps = chargeHistory(db(), 2, 4);
+    const QList<ChargeStep> steps = chargeHistory(db(), 2, 4, t.clock.now());
     ASSERT_EQ(steps.size(), 2);
     EXPECT_EQ(steps.at(1).reason, QStringLiteral("Moved from table 1"));
     EXPECT_EQ(steps.at(1).headCount, 4);
-    EXPECT_EQ(chargeHistory(db(), 1, 1).last().reason, StepReason::left);
-    EXPECT_EQ(chargeHistory(db(), 2, 1).last().reason, StepReason::joined);
+    EXPECT_EQ(chargeHistory(db(), 1, 1, t.clock.now()).last().reason, StepReason::left);
+    EXPECT_EQ(chargeHistory(db(), 2, 1, t.clock.now()).last().reason, StepReason::joined);
     expectHistoriesAddUp();
 }
 
@@ -147,5 +151,53 @@ TEST_F(MovePlayers, RefusalsChangeNothing)
         EXPECT_FALSE(m.moved) << c.refusal;
         EXPECT_EQ(m.refusal, QLatin1String(c.refusal));
         EXPECT_EQ(dumpAllTables(db()), before) << c.refusal;
+    }
+}
+
+// The move box opened for the players there then; another desk changes them before the move
+// is stored: nothing moves. Unchanged, the move goes ahead.
+TEST_F(MovePlayers, PlayersChangedSinceTheMoveWasChosenStayWhereTheyAre)
+{
+    const struct
+    {
+        const char* name;
+        int player;
+        std::function<void(Database&, ManualClock&)> meanwhile;
+        const char* refusal; // empty: moved
+    } cases[] = {
+        {"Unchanged", 2, [](Database&, ManualClock&) {}, ""},
+        {"AnotherTookHisNumber", 2,
+         [](Database& db, ManualClock& clock) {
+             ASSERT_TRUE(movePlayers(db, clock, 1, 2, 3).moved);
+             clock.advanceSeconds(60);
+             fixtureSignIn(db, clock, 2, 1);
+             ASSERT_TRUE(movePlayers(db, clock, 2, 1, 1).moved);
+         },
+         "Player 2 of table 1 changed at another workstation meanwhile; nothing was moved."},
+        {"OneJoinedTheTable", 0,
+         [](Database& db, ManualClock& clock) {
+             ASSERT_TRUE(addPlayer(db, clock, 1, QString(), QStringLiteral("Flo")).added);
+         },
+         "The players of table 1 changed at another workstation meanwhile; nothing was moved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServices fresh;
+        Database& d = fresh.database.db();
+        for (int table : {1, 2, 3, 4})
+            fixturePoolTable(d, table);
+        fresh.clock.set(QDateTime(QDate(2026, 12, 22), QTime(19, 0)));
+        fixtureSignIn(d, fresh.clock, 1, 2);
+        fresh.clock.advanceSeconds(600);
+        const QString chosen = soldPlayersKey(d, 1, c.player);
+        c.meanwhile(d, fresh.clock);
+        fresh.clock.advanceSeconds(60);
+        const QString before = dumpAllTables(d);
+        const MoveOutcome m = movePlayers(d, fresh.clock, 1, c.player, 4, chosen);
+        EXPECT_EQ(m.refusal, QLatin1String(c.refusal));
+        EXPECT_EQ(m.moved, *c.refusal == 0);
+        if (!m.moved) {
+            EXPECT_EQ(dumpAllTables(d), before);
+        }
     }
 }

@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 
 #include "data/audit.h"
+#include "sale/payment.h"
 #include "sale/posting.h"
+#include "sale/tabletime.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/memberfixtures.h"
 #include "tests/support/salefixtures.h"
@@ -18,6 +20,7 @@
 #include "timekeeping/playeractions.h"
 #include "timekeeping/pricing.h"
 #include "timekeeping/rateperiodstore.h"
+#include "timekeeping/signout.h"
 #include "timekeeping/signin.h"
 
 namespace {
@@ -72,6 +75,26 @@ void accrueEveryMinuteFor(TestServices& t, int minutes)
         t.clock.advanceSeconds(60);
         accrueTableTime(t.database.db(), t.clock);
     }
+}
+
+// Everything a step shows, to compare a history read with the same history written.
+QString stepText(const ChargeStep& s)
+{
+    return QStringLiteral("%1 %2-%3 %4 [%5] %6 %7/h %8s %9")
+        .arg(s.stepNo)
+        .arg(s.from.toString(Qt::ISODate), s.to.toString(Qt::ISODate), s.reason, s.periodName)
+        .arg(s.headCount)
+        .arg(s.hourlyShare.units())
+        .arg(s.seconds)
+        .arg(s.amount.units());
+}
+
+QStringList stepTexts(const QList<ChargeStep>& steps)
+{
+    QStringList texts;
+    for (const ChargeStep& s : steps)
+        texts << stepText(s);
+    return texts;
 }
 
 constexpr int kEveryDay = 127;
@@ -141,7 +164,7 @@ TEST(RatePeriodPricing, EachEveningBillsEveryPieceAtItsOwnRate)
             const qint64 cost = storedPlayerCost(db, 1, player).units();
             EXPECT_LE(std::llabs(cost - expected), static_cast<qint64>(c.expected.size()))
                 << c.what << ": " << cost << " against " << expected;
-            const QList<ChargeStep> steps = chargeHistory(db, 1, player);
+            const QList<ChargeStep> steps = chargeHistory(db, 1, player, t.clock.now());
             EXPECT_EQ(sumOfSteps(steps).units(), cost) << c.what;
             ASSERT_EQ(steps.size(), static_cast<qsizetype>(c.expected.size())) << c.what;
             EXPECT_EQ(steps.first().reason, StepReason::signedIn) << c.what;
@@ -155,6 +178,14 @@ TEST(RatePeriodPricing, EachEveningBillsEveryPieceAtItsOwnRate)
             }
             EXPECT_EQ(seconds, c.minutes * 60) << c.what;
         }
+        // Closed now (the rates changed), each history is written as it was read: the same
+        // steps, and a new one from now.
+        const QList<ChargeStep> read = chargeHistory(db, 1, 1, t.clock.now());
+        closeRunningIntervals(db, 1, t.clock.now());
+        const QList<ChargeStep> written = chargeHistory(db, 1, 1, t.clock.now());
+        ASSERT_EQ(written.size(), read.size() + 1) << c.what;
+        EXPECT_EQ(stepTexts(written.mid(0, read.size())), stepTexts(read)) << c.what;
+        EXPECT_EQ(written.last().reason, StepReason::ratesChanged) << c.what;
     }
 }
 
@@ -174,7 +205,7 @@ TEST(RatePeriodPricing, TheClockChangeInsideARule)
     for (int player = 1; player <= 2; ++player) {
         const Currency cost = storedPlayerCost(db, 1, player);
         EXPECT_EQ(cost, money(16.00)) << player;
-        EXPECT_EQ(sumOfSteps(chargeHistory(db, 1, player)), cost);
+        EXPECT_EQ(sumOfSteps(chargeHistory(db, 1, player, t.clock.now())), cost);
     }
 }
 
@@ -202,8 +233,8 @@ TEST(RatePeriodPricing, AMembersOnlyRuleAtAMixedTable)
     EXPECT_EQ(storedPlayerCost(db, 1, 1), money(3.00)); // half of 18.00 / 3
     EXPECT_EQ(storedPlayerCost(db, 1, 2), money(6.00));
     EXPECT_EQ(storedPlayerCost(db, 1, 3), money(6.00));
-    EXPECT_EQ(chargeHistory(db, 1, 1).first().periodName, QStringLiteral("Members"));
-    EXPECT_TRUE(chargeHistory(db, 1, 2).first().periodName.isEmpty());
+    EXPECT_EQ(chargeHistory(db, 1, 1, t.clock.now()).first().periodName, QStringLiteral("Members"));
+    EXPECT_TRUE(chargeHistory(db, 1, 2, t.clock.now()).first().periodName.isEmpty());
 }
 
 // Two players sign in at 19:00; a third joins at 19:30; player 1 pauses at 20:00 and
@@ -240,7 +271,7 @@ TEST(RatePeriodPricing, AnEveningsHistoryAddsUpAndGoesWithTheSale)
     };
     Currency table;
     for (const auto& e : expected) {
-        const QList<ChargeStep> steps = chargeHistory(db, 1, e.player);
+        const QList<ChargeStep> steps = chargeHistory(db, 1, e.player, t.clock.now());
         QStringList reasons;
         for (const ChargeStep& s : steps)
             reasons << s.reason;
@@ -276,4 +307,65 @@ TEST(RatePeriodPricing, AnEveningsHistoryAddsUpAndGoesWithTheSale)
     ASSERT_TRUE(lines.next());
     EXPECT_EQ(lines.value(0).toInt(), 2);
     EXPECT_EQ(rowCount(db, QStringLiteral("tblPlayerStep")), 0);
+}
+
+// The sale takes the table's time at the hand-off (19:29:30); the minute's accrual bills on
+// while the sale screen is open, across the start of Happy Hour at 19:30. The steps the sale
+// keeps end at the hand-off and add up to what the line bills for each player, the minimum
+// charge (5.00 a player, when the hall applies it) in a step of its own.
+TEST(RatePeriodPricing, TheSaleKeepsTheHistoryAsHandedOverWhileTheMinuteBillsOn)
+{
+    ScopedTimeZone zone("UTC");
+    for (const bool minimum : {false, true}) {
+        TestServices t;
+        Database& db = t.database.db();
+        fixtureTill(db, QStringLiteral("1"));
+        db.write(QStringLiteral("UPDATE tblSettings SET currentTill = '1', applyMinimumCharge = ?"),
+                 {minimum ? 1 : 0});
+        fixturePoolTable(db, 1, {12, 16});
+        db.write(QStringLiteral("UPDATE tblPoolTableSettings SET minChargePerPlayer = 50000"));
+        storeRatePeriod(db, kBoss,
+                        percentRule("Happy Hour", kEveryDay, QTime(19, 30), QTime(21, 0), 50));
+        t.clock.set(QDateTime(QDate(2026, 12, 25), QTime(19, 0)));
+        fixtureSignIn(db, t.clock, 1, 2);
+        accrueEveryMinuteFor(t, 29);
+        t.clock.advanceSeconds(30);
+        const QDateTime handedOver = t.clock.now();
+        const HandOff handOff = wholeTableHandOff(db, handedOver, 1);
+        accrueEveryMinuteFor(t, 2); // 19:30:30 and 19:31:30, while the sale is open
+        ASSERT_GT(storedPlayerCost(db, 1, 1), handOff.playerCosts.value(1));
+
+        bringInTableTime(db, 77, QStringLiteral("1"), 1, 0, handOff.tableCost,
+                         handOff.minimumCharge > Currency());
+        SaleToPost sale;
+        sale.purchaseID = 77;
+        sale.till = QStringLiteral("1");
+        sale.saleTotal = saleTotalFor(handOff.tableCost, 0.0);
+        sale.paidCash = sale.saleTotal;
+        sale.tableTimeIncluded = true;
+        sale.saleTable = 1;
+        sale.salePlayers = handOff.players;
+        sale.tableTimeAt = handOff.at;
+        sale.playerCosts = handOff.playerCosts;
+        const PostedSale posted = postSale(db, t.clock, sale);
+        ASSERT_EQ(posted.outcome, PostedSale::Outcome::Posted) << minimum;
+
+        Currency line;
+        for (int player = 1; player <= 2; ++player) {
+            QList<ChargeStep> steps = postedHistory(db, posted.transactionID, player);
+            ASSERT_FALSE(steps.isEmpty());
+            if (minimum) {
+                // 29.5 minutes at 8.00 an hour is 3.9333: the minimum adds 1.0667.
+                EXPECT_EQ(steps.last().reason, StepReason::minimumCharge);
+                EXPECT_EQ(steps.last().amount, money(5.00) - handOff.playerCosts.value(player));
+                line += steps.takeLast().amount;
+            }
+            ASSERT_EQ(steps.size(), 1) << minimum; // nothing from after the hand-off
+            EXPECT_EQ(steps.last().to, handedOver);
+            EXPECT_EQ(steps.last().seconds, 29 * 60 + 30);
+            EXPECT_EQ(sumOfSteps(steps), handOff.playerCosts.value(player)) << minimum;
+            line += sumOfSteps(steps);
+        }
+        EXPECT_EQ(line, handOff.tableCost) << minimum;
+    }
 }
