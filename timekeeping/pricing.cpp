@@ -257,7 +257,8 @@ void insertStep(Database& db, int tableNo, int playerNo, const StepRow& step)
 
 // Gives each active player of the table who has no step for his running interval one that
 // holds whatever of his cost no step accounts for (a file from before the history was
-// kept, or a write that started an interval without its step). It is stored, as an open
+// kept, or a write that started an interval without its step), and a paused player of such
+// a file a step for the time he played. It is stored, as an open
 // step is, as it began: what his running interval billed so far is read with it.
 void repairOpenSteps(Database& db, std::optional<int> tableNo)
 {
@@ -285,6 +286,25 @@ void repairOpenSteps(Database& db, std::optional<int> tableNo)
         missing.append({{q.value(0).toInt(), q.value(1).toInt()}, step});
     }
     q.finish();
+    // A paused player with cost and no step at all: one closed step, up to his pause, holds it.
+    QString paused = QStringLiteral(
+        "SELECT p.tableNo, p.playerNo, p.timeActive, p.timeinactive, p.playerTableCost FROM "
+        "tblPlayer p WHERE p.active = 0 AND p.playerTableCost <> 0 AND NOT EXISTS (SELECT 1 "
+        "FROM tblPlayerStep s WHERE s.tableNo = p.tableNo AND s.playerNo = p.playerNo)");
+    if (tableNo)
+        paused += QStringLiteral(" AND p.tableNo = ?");
+    QSqlQuery p = db.read(paused, values);
+    while (p.next()) {
+        StepRow step;
+        step.from = p.value(2).toString();
+        step.to = p.value(3).isNull() ? step.from : p.value(3).toString();
+        if (!step.from.isNull())
+            step.seconds = elapsedSeconds(fromStoredDateTime(step.from),
+                                          fromStoredDateTime(step.to));
+        step.amount = Currency::fromUnits(p.value(4).toLongLong());
+        missing.append({{p.value(0).toInt(), p.value(1).toInt()}, step});
+    }
+    p.finish();
     for (const auto& [player, step] : missing)
         insertStep(db, player.first, player.second, step);
 }
@@ -729,8 +749,15 @@ void openSteps(Database& db, int tableNo, const QDateTime& at, const QString& re
             players.append({p, q.value(1).toString()});
     }
     q.finish();
-    for (const auto& [p, memberID] : players)
-        insertStep(db, tableNo, p, stepStartingAt(db, tableNo, memberID, at, reason));
+    // Players with the same member number (most have none) start alike: the rate in force
+    // is looked up once for each.
+    QHash<QString, StepRow> starting;
+    for (const auto& [p, memberID] : players) {
+        auto step = starting.constFind(memberID);
+        if (step == starting.constEnd())
+            step = starting.insert(memberID, stepStartingAt(db, tableNo, memberID, at, reason));
+        insertStep(db, tableNo, p, *step);
+    }
 }
 
 QList<ChargeStep> openStepParts(Database& db, int tableNo, int playerNo, const QDateTime& upTo)

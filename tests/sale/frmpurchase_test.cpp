@@ -19,6 +19,7 @@
 #include "core/handoff.h"
 #include "app/frmtimekeeping.h"
 #include "sale/bag.h"
+#include "timekeeping/pricing.h"
 #include "timekeeping/signout.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
@@ -1130,6 +1131,10 @@ TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
     auto press = [&](Qt::Key k) { QTest::keyClick(sale->focusWidget(), k); };
     EXPECT_EQ(sale->findChild<QListWidget*>(QStringLiteral("lstBag"))->item(0)->text(),
               QStringLiteral("Table 3 Table Time = ") + moneyText(handOff.tableCost));
+    // The minute's accrual bills on while the sale is open; the sale keeps the charge
+    // history as it stood at the hand-off.
+    t.clock.advanceSeconds(60);
+    accrueTableTime(db, t.clock);
     press(Qt::Key_Return); // item entry
     press(Qt::Key_Return); // empty code: payment
     press(Qt::Key_Return); // discount type
@@ -1141,6 +1146,10 @@ TEST(SaleHandOff, WholeTableFromTheMainScreenIsPaidAndTheTableFreed)
     EXPECT_TRUE(sale.isNull());
     EXPECT_EQ(rowCount(db, QStringLiteral("tblPlayer")), 0);
     EXPECT_EQ(tillCash(db, QStringLiteral("1")), handOff.tableCost);
+    QSqlQuery steps = db.read(QStringLiteral("SELECT SUM(amount) FROM tblPostedStep"));
+    ASSERT_TRUE(steps.next());
+    EXPECT_EQ(Currency::fromUnits(steps.value(0).toLongLong()), handOff.tableCost);
+    steps.finish();
     QSqlQuery table = db.read(QStringLiteral("SELECT playersActive + playersInactive "
                                              "FROM tblPoolTable WHERE tableNo = 3"));
     ASSERT_TRUE(table.next());
