@@ -749,8 +749,15 @@ void openSteps(Database& db, int tableNo, const QDateTime& at, const QString& re
             players.append({p, q.value(1).toString()});
     }
     q.finish();
-    for (const auto& [p, memberID] : players)
-        insertStep(db, tableNo, p, stepStartingAt(db, tableNo, memberID, at, reason));
+    // Players with the same member number (most have none) start alike: the rate in force
+    // is looked up once for each.
+    QHash<QString, StepRow> starting;
+    for (const auto& [p, memberID] : players) {
+        auto step = starting.constFind(memberID);
+        if (step == starting.constEnd())
+            step = starting.insert(memberID, stepStartingAt(db, tableNo, memberID, at, reason));
+        insertStep(db, tableNo, p, *step);
+    }
 }
 
 QList<ChargeStep> openStepParts(Database& db, int tableNo, int playerNo, const QDateTime& upTo)
