@@ -492,6 +492,26 @@ TEST_F(EmployeeScreen, TheLastEmployeeManagerIsNeverRemoved)
     EXPECT_EQ(personalRows(db(), u"B7"), 1);
 }
 
+// The other holder of Employee Management loses it (at another desk) while this desk's
+// "Are you sure" box is open: the deletion is refused when it is stored, in the same words.
+TEST_F(EmployeeScreen, TheLastManagerTakenAtAnotherDeskWhileTheBoxIsOpenIsNotRemoved)
+{
+    db().write(QStringLiteral("UPDATE tblEmployeeSecurity SET employeeManagement = 1"));
+    t.dialogs.setOnShow([&](const ShownBox& box) {
+        if (box.kind == MessageKind::QuestionYesNo)
+            db().write(QStringLiteral("UPDATE tblEmployeeSecurity SET employeeManagement = 0 "
+                                      "WHERE empid = 'B7'"));
+    });
+    t.dialogs.answerMessage(DialogButton::Yes);
+    choose("cmdDeleteEmployee", QStringLiteral("E1"));
+    click("cmdDelete");
+    EXPECT_EQ(t.dialogs.lastMessageText(), lastEmployeeManagementText(QStringLiteral("E1")));
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Delete Employee"));
+    EXPECT_EQ(personalRows(db(), u"E1"), 1);
+    EXPECT_EQ(securityRows(db(), u"E1"), 1);
+    expectIdle();
+}
+
 // What is typed is what is stored: four-digit years in every date box, a password refused
 // (never cut) beyond 10 characters, and a pay rate that is no hourly amount refused, each
 // through the screen, with nothing stored on a refusal.
