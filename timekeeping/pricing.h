@@ -82,9 +82,10 @@ void accrueTableTime(Database& db, const Clock& clock);
 // The same for the players of one table, up to now.
 void accrueTable(Database& db, int tableNo, const QDateTime& now);
 
-// Bills the table's active players up to now at the head-count the table has, and starts
-// their next intervals at now, each with a step of the charge history that began for the
-// reason (all but exceptPlayerNo's, who is leaving the running). Called inside the
+// Bills the table's active players up to now at the head-count the table has, writes their
+// open steps as closed there (one step for each piece of a rate period, as openStepParts
+// reads them), and starts their next intervals at now, each with a step of the charge
+// history that began for the reason (all but exceptPlayerNo's, who is leaving the running). Called inside the
 // transaction that changes the head-count, before it changes; afterwards the caller calls
 // repriceOpenSteps. Closing again at the same moment changes nothing.
 void closeRunningIntervals(Database& db, int tableNo, const QDateTime& now,
@@ -118,8 +119,9 @@ void openSteps(Database& db, int tableNo, const QDateTime& at, const QString& re
                int playerNo = 0, int exceptPlayerNo = 0);
 
 // Ends all running intervals of every table at `at` (before rate periods change, so a rule
-// applies from the moment it is stored, never to time already played) and opens their next
-// steps with the reason. Inside the caller's transaction.
+// applies from the moment it is stored, never to time already played), writes their open
+// steps as closed there and opens their next steps with the reason. Inside the caller's
+// transaction.
 void closeEveryRunningInterval(Database& db, const QDateTime& at, const QString& reason);
 
 // The player's open step (his last, begun at his running interval's start) as billed up to
