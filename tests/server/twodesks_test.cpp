@@ -16,8 +16,15 @@
 #include "data/dberror.h"
 #include "sale/bag.h"
 #include "sale/posting.h"
+#include "sale/payment.h"
+#include "sale/tabletime.h"
+#include "timekeeping/moveplayers.h"
+#include "timekeeping/playeractions.h"
 #include "timekeeping/pricing.h"
+#include "timekeeping/resettables.h"
+#include "timekeeping/signout.h"
 #include "timekeeping/signin.h"
+#include "tests/support/racingdesks.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testserver.h"
 
@@ -250,4 +257,116 @@ TEST(TwoDesks, RacingForOneTillLeavesItWithOneDeskAndTellsTheOtherWhich)
     if (heldByB != u"-1")
         expected << QStringLiteral("B=") + heldByB;
     EXPECT_EQ(rows, expected);
+}
+
+namespace {
+
+// One desk's step of the busy evening below: what it does to which table is drawn from its own
+// sequence, so both desks often pick the same table, player or item at the same moment.
+void busyStep(Database& db, const Clock& clock, const QString& desk, quint32 draw,
+              qint32 purchase)
+{
+    const int table = 1 + int(draw % 4);
+    const int player = 1 + int((draw / 4) % 3);
+    switch ((draw / 12) % 8) {
+    case 0:
+    case 1:
+        signInTable(db, clock, table, {{QString(), desk + u'1'}, {QString(), desk + u'2'}},
+                    PendingAlarm(), desk);
+        break;
+    case 2: {
+        // A sale of one player's time and a cola, as the sale screen would post it; refused
+        // or not, the sale is then quit, which gives back what it took.
+        const std::optional<HandOff> h = playerHandOff(db, clock.now(), table, player);
+        if (!h)
+            break;
+        const BroughtIn in = bringInTableTime(db, purchase, desk, qint16(table),
+                                              qint16(player), h->tableCost);
+        addItemLine(db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2), desk);
+        SaleToPost sale;
+        sale.purchaseID = purchase;
+        sale.till = desk;
+        sale.saleTotal = saleTotalFor(in.subTotal + Currency::fromWhole(2), 0.0);
+        sale.paidCash = sale.saleTotal;
+        sale.tableTimeIncluded = true;
+        sale.saleTable = qint16(table);
+        sale.salePlayer = qint16(player);
+        sale.salePlayers = h->players;
+        if (postSale(db, clock, sale).outcome != PostedSale::Outcome::Posted)
+            abandonPendingLines(db, clock, purchase);
+        break;
+    }
+    case 3:
+        movePlayers(db, clock, table, player, 1 + int((draw / 96) % 4));
+        break;
+    case 4:
+        togglePlayer(db, clock, table, player);
+        break;
+    case 5:
+        addPlayer(db, clock, table, QString(), desk);
+        break;
+    case 6:
+        accrueTableTime(db, clock);
+        break;
+    case 7:
+        if ((draw / 96) % 4 == 0)
+            resetTables(db, clock);
+        else
+            accrueTable(db, table, clock.now());
+        break;
+    }
+}
+
+} // namespace
+
+// Both desks busy on the same four tables at the same moments: signing in, selling a player's
+// time with a cola, moving, pausing, adding players, accruing, now and then resetting. No
+// action may fail (a crossing is run again, a refusal is an outcome), and after every step the
+// hall is whole.
+TEST(TwoDesks, ABusyEveningOnTheSameTablesLeavesTheHallWholeAfterEveryStep)
+{
+    REQUIRE_TEST_SERVER();
+    constexpr int kSteps = 60;
+    ScratchServerDatabase hall;
+    Database::createOnServer(hall.config(), seedHall).reset();
+    std::barrier<> sync(2);
+    QStringList problems;
+    QStringList errors[2];
+    const auto desk = [&](int me) {
+        auto opened = Database::openServer(hall.config());
+        if (!opened.db) {
+            errors[me] << opened.problem;
+            for (int i = 0; i < 2 * kSteps; ++i)
+                sync.arrive_and_wait();
+            return;
+        }
+        Database& db = *opened.db;
+        const QString name = me == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        quint32 draw = me == 0 ? 2463534242u : 88675123u;
+        for (int step = 0; step < kSteps; ++step) {
+            draw ^= draw << 13;
+            draw ^= draw >> 17;
+            draw ^= draw << 5;
+            ManualClock clock(kStart.addSecs(step * 41));
+            sync.arrive_and_wait();
+            try {
+                busyStep(db, clock, name, draw, 200000 + step * 10 + me);
+            } catch (const DbError& e) {
+                errors[me] << QStringLiteral("step %1: %2").arg(step).arg(e.text());
+            }
+            sync.arrive_and_wait();
+            if (me == 0) {
+                // The other desk waits at the next step's start while this one looks.
+                if (const QString p = hallProblems(db); !p.isEmpty())
+                    problems << QStringLiteral("after step %1:\n%2").arg(step).arg(p);
+            }
+        }
+    };
+    std::thread a(desk, 0);
+    std::thread b(desk, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(errors[0].join(u'\n'), QString());
+    EXPECT_EQ(errors[1].join(u'\n'), QString());
+    EXPECT_EQ(problems.join(u'\n'), QString());
 }
