@@ -145,8 +145,10 @@ private:
     Database(const ServerConfig& config, QString connectionName);
     // The statement in the spelling of this database's engine.
     QString dialect(const QString& sql);
-    // The error of a failed statement, told as a lost connection when the server is gone (the
-    // next action at the outermost level then connects again).
+    // The error of a failed statement. On the server it throws the kinds the rules tell
+    // apart itself: ConflictError (given up as crossing another desk's transaction),
+    // DuplicateKeyError (a key another desk stored first) and ConnectionLostError (the server
+    // is gone; the next action at the outermost level then connects again).
     DbError failure(const QSqlError& error, const QString& sql);
     void reconnectIfLost();
     QSqlQuery readOnce(const QString& sql, const QVariantList& values);

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/transaction.h"
 #include "sale/items.h"
+#include "timekeeping/tablehold.h"
 
 QString tableTimeDescription(qint16 table, qint16 player, bool minimumCharge)
 {
@@ -22,6 +23,9 @@ BroughtIn bringInTableTime(Database& db, qint32 purchaseID, const QString& till,
     result.subTotal = cost;
 
     Transaction t(db);
+    // A sale of the same time posting at another desk ends first (and takes the tab with it),
+    // or waits and then finds the tab here.
+    holdTables(db, {table});
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
                             "linePrice, isTable, till, workstation) VALUES (?, ?, 1, ?, 1, ?, ?)"),
              {purchaseID, result.description, static_cast<qlonglong>(cost.units()), till,

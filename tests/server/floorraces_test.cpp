@@ -163,6 +163,14 @@ QString tableTimeLines(Database& db)
                                    "WHERE l.isTable <> 0 ORDER BY t.empid"));
 }
 
+// The open-order lines posted, by till: each tab charged once at most.
+QString tabLines(Database& db)
+{
+    return rows(db, QStringLiteral("SELECT t.empid, l.itemID FROM tblLineItem l JOIN "
+                                   "tblTransaction t ON t.transactionID = l.transactionID "
+                                   "WHERE l.isTable = 0 ORDER BY t.empid"));
+}
+
 struct Race
 {
     const char* name;
@@ -286,6 +294,35 @@ const Race kRaces[] = {
      [](Database& db) { return posting(db, saleB); }, QStringLiteral("left open"),
      QStringLiteral("tab changed"),
      [](Database& db) { EXPECT_EQ(tableTimeLines(db), QString()); }},
+    {"ASaleStartedForThePlayerBeingSold", [](Database& db) {
+         fixtureOpenOrder(db, 0, QStringLiteral("X"), 1, Currency::fromWhole(3), 3, 2);
+         saleA = saleOfTime(db, QStringLiteral("A"), 1, 2);
+     },
+     [](Database& db) { return posting(db, saleA); },
+     [](Database& db) {
+         const BroughtIn in = bringInTableTime(db, 2, QStringLiteral("B"), 3, 2,
+                                               Currency::fromWhole(1));
+         return QStringLiteral("%1 orders").arg(in.openOrders.size());
+     },
+     QStringLiteral("posted"), QStringLiteral("0 orders"),
+     [](Database& db) { EXPECT_EQ(tabLines(db), QStringLiteral("A,X")); }},
+    {"ASaleOfThePlayerWhoseTabIsTakenAtTheOtherDesk", [](Database& db) {
+         fixtureOpenOrder(db, 0, QStringLiteral("X"), 1, Currency::fromWhole(3), 3, 2);
+         saleB = saleOfTime(db, QStringLiteral("B"), 2, 2);
+     },
+     [](Database& db) {
+         const BroughtIn in = bringInTableTime(db, 1, QStringLiteral("A"), 3, 2,
+                                               Currency::fromWhole(1));
+         return QStringLiteral("%1 orders").arg(in.openOrders.size());
+     },
+     [](Database& db) { return posting(db, saleB); }, QStringLiteral("1 orders"),
+     QStringLiteral("tab changed"),
+     [](Database& db) {
+         EXPECT_EQ(tabLines(db), QString());
+         EXPECT_EQ(rows(db, QStringLiteral("SELECT lineItemID FROM tblOpenOrders WHERE itemID "
+                                           "= 'X'")),
+                   QStringLiteral("1"));
+     }},
     {"ResetWhileATableIsSignedIn", {}, [](Database& db) { return signingIn(db, 5, 3); },
      resetting, QStringLiteral("stored"), QStringLiteral("reset"),
      [](Database& db) {
