@@ -8,6 +8,11 @@
 // nothing of it was stored), it runs again from the start, reading what the other desk left;
 // three runs in all, then the operator is told. Inside a larger transaction it runs once: the
 // outer action is the one to repeat.
+//
+// Before running again it waits a short, random moment: the desk that won is still finishing,
+// and a desk that came straight back for the same rows could cross it a second time.
+void pauseBeforeRunningAgain(int attempt);
+
 template <typename Action>
 auto retryingConflicts(Database& db, Action&& action) -> decltype(action())
 {
@@ -18,5 +23,6 @@ auto retryingConflicts(Database& db, Action&& action) -> decltype(action())
             if (db.inTransaction() || attempt == 3)
                 throw;
         }
+        pauseBeforeRunningAgain(attempt);
     }
 }

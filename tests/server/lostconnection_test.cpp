@@ -172,7 +172,9 @@ TEST(DeskConflict, AnActionGivenUpRunsAgainAndLandsWhole)
     b.join();
     EXPECT_EQ(errors[0], QString());
     EXPECT_EQ(errors[1], QString());
-    EXPECT_EQ(runs[0] + runs[1], 3) << "one desk ran once, the other twice";
+    // At least one desk ran twice; a retry may cross the other desk once more before it lands
+    // (the server chooses which to give up), but every run that was given up stored nothing.
+    EXPECT_GE(runs[0] + runs[1], 3) << "one desk at least ran again";
     auto check = Database::openServer(hall.config());
     QSqlQuery q = check.db->read(QStringLiteral("SELECT sum(currentCash) FROM tblTill"));
     ASSERT_TRUE(q.next());
