@@ -75,7 +75,9 @@ std::optional<TableRect> LayoutEditor::drop(int tableNo, double x, double y)
 void LayoutEditor::applyChanges()
 {
     try {
-        storeTableGeometry(m_services.db, m_shown);
+        if (!storeTableGeometry(m_services.db, m_shown))
+            m_services.dialogs.inform(m_parent, floorChangedText(),
+                                      QStringLiteral("Layout Error"));
     } catch (const DbError& e) {
         databaseError(e.text());
     }
@@ -94,6 +96,9 @@ bool LayoutEditor::addTable()
                 QStringLiteral("Add Table Error"));
             return false;
         }
+        if (result.outcome == AddTableResult::Outcome::FloorChanged)
+            m_services.dialogs.inform(m_parent, floorChangedText(),
+                                      QStringLiteral("Add Table Error"));
     } catch (const DbError& e) {
         databaseError(e.text());
     }
@@ -130,6 +135,10 @@ bool LayoutEditor::removeSelectedTable()
                                           .arg(n),
                                       kRemoveTableError);
             return false;
+        case RemoveTableOutcome::FloorChanged:
+            // Shown again as it is now, nothing selected.
+            m_services.dialogs.inform(m_parent, floorChangedText(), kRemoveTableError);
+            break;
         case RemoveTableOutcome::NotFound:
         case RemoveTableOutcome::Removed:
             break;

@@ -1,5 +1,6 @@
 #include "timekeeping/layoutstore.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include "data/audit.h"
@@ -44,13 +45,38 @@ void closeGap(Database& db, const QString& table, int removed)
     }
 }
 
+// Every table shown is still on file: no table shown has been removed, nor renumbered away,
+// at another desk.
+bool floorAsShown(Database& db, const ShownTables& shown)
+{
+    QSet<int> onFile;
+    QSqlQuery q = db.read(QStringLiteral("SELECT tableNo FROM tblPoolTableSettings"));
+    while (q.next())
+        onFile.insert(q.value(0).toInt());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (!onFile.contains(it.key()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-void storeTableGeometry(Database& db, const ShownTables& shown)
+QString floorChangedText()
+{
+    return QStringLiteral("A table was removed at another workstation while this floor was "
+                          "shown, so its tables are numbered differently now.\nNothing was "
+                          "stored; the floor is shown again as it is.");
+}
+
+bool storeTableGeometry(Database& db, const ShownTables& shown)
 {
     if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings")) == 0)
-        return;
+        return true;
     Transaction tx(db);
+    holdAllTables(db);
+    if (!floorAsShown(db, shown))
+        return false;
     for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
         const TableRect& t = it.value();
         db.write(QStringLiteral("UPDATE tblPoolTableSettings SET \"Top\" = ?, \"Left\" = ?, "
@@ -58,6 +84,7 @@ void storeTableGeometry(Database& db, const ShownTables& shown)
                  {t.top, t.left, t.width, t.height, it.key()});
     }
     tx.commit();
+    return true;
 }
 
 namespace {
@@ -74,7 +101,8 @@ AddTableResult addTableOnce(Database& db, const ShownTables& shown, const FloorS
     if (lastTable >= kMaxTables || settingsRows >= kMaxTables)
         return {AddTableResult::Outcome::FloorFull, 0};
 
-    storeTableGeometry(db, shown);
+    if (!storeTableGeometry(db, shown))
+        return {AddTableResult::Outcome::FloorChanged, 0};
     const int n = lastTable + 1;
     db.write(QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, playersInactive) "
                             "VALUES (?, 0, 0)"),
@@ -123,7 +151,8 @@ RemoveTableOutcome removeTableOnce(Database& db, const AuditStamp& stamp, int ta
     // Renumbering moves every later table: a sign-in, sale or move at any table waits for
     // it, and the check that this one is free is made with the tables held.
     holdAllTables(db);
-    storeTableGeometry(db, shown);
+    if (!storeTableGeometry(db, shown))
+        return RemoveTableOutcome::FloorChanged;
 
     QSqlQuery table = db.read(QStringLiteral("SELECT playersActive + playersInactive FROM "
                                              "tblPoolTable WHERE tableNo = ?"),

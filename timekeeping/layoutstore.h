@@ -15,12 +15,17 @@ inline constexpr int kMaxTables = 99;
 using ShownTables = QMap<int, TableRect>;
 
 // Stores the shown geometry into tblPoolTableSettings, each place into the row of the same
-// table number. Nothing happens when there are no settings rows. Throws DbError.
-void storeTableGeometry(Database& db, const ShownTables& shown);
+// table number. Nothing happens when there are no settings rows. False, storing nothing,
+// when a table shown is no longer on file: another desk removed a table since the floor was
+// read, and the later numbers are other tables now. Throws DbError.
+bool storeTableGeometry(Database& db, const ShownTables& shown);
+
+// The box for a layout change refused because the floor changed at another desk.
+QString floorChangedText();
 
 struct AddTableResult
 {
-    enum class Outcome { Added, FloorFull };
+    enum class Outcome { Added, FloorFull, FloorChanged /* see storeTableGeometry */ };
     Outcome outcome = Outcome::Added;
     int tableNo = 0; // the new table's number when added
 };
@@ -35,7 +40,8 @@ enum class RemoveTableOutcome {
     Removed,
     NotFound,
     Active,        // players signed in (counted or with player rows): nothing removed
-    HasOpenOrders  // orders left open on the table: nothing removed
+    HasOpenOrders, // orders left open on the table: nothing removed
+    FloorChanged   // the floor changed at another desk (see storeTableGeometry): nothing
 };
 
 // Stores the shown geometry, then removes table n and closes the gap: every later table

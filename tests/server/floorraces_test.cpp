@@ -137,6 +137,7 @@ QString removeText(RemoveTableOutcome o)
     case RemoveTableOutcome::NotFound: return QStringLiteral("not found");
     case RemoveTableOutcome::Active: return QStringLiteral("in use");
     case RemoveTableOutcome::HasOpenOrders: return QStringLiteral("open orders");
+    case RemoveTableOutcome::FloorChanged: return QStringLiteral("floor changed");
     }
     return QString();
 }
@@ -411,6 +412,20 @@ const Race kRaces[] = {
      [](Database& db) { return signingIn(db, 7, 2); }, QStringLiteral("removed"),
      QStringLiteral("table missing"),
      [](Database& db) { EXPECT_EQ(rowCount(db, QStringLiteral("tblPlayer")), 5); }},
+    {"TwoDesksRemoveTheSameTable", {},
+     [](Database& db) { return removeText(removeTable(db, AuditStamp{kRace, QString()}, 7, {})); },
+     [](Database& db) {
+         // As this desk shows the floor: the eight tables before the other desk's removal.
+         ShownTables shown;
+         for (int t = 1; t <= kTables; ++t)
+             shown.insert(t, TableRect{100.0 * t, 100, 800, 400});
+         return removeText(removeTable(db, AuditStamp{kRace, QString()}, 7, shown));
+     },
+     QStringLiteral("removed"), QStringLiteral("floor changed"),
+     [](Database& db) {
+         EXPECT_EQ(rows(db, QStringLiteral("SELECT count(*) FROM tblPoolTable")),
+                   QString::number(kTables - 1));
+     }},
     {"TwoDesksAddATable", {},
      [](Database& db) {
          return QString::number(addTable(db, {}, {1000, 1000}).tableNo);

@@ -4,6 +4,7 @@
 
 #include "tests/support/testservices.h"
 #include "timekeeping/layouteditor.h"
+#include "timekeeping/layoutstore.h"
 #include "ui/colors.h"
 
 namespace {
@@ -84,6 +85,27 @@ TEST_F(LayoutEditorTest, AFailedRemovalSaysSoAndLeavesTheFloorAsStored)
     EXPECT_TRUE(editor.removeSelectedTable()); // the screen redraws from the database
     EXPECT_EQ(t.dialogs.lastMessageTitle(), "Database Error");
     EXPECT_EQ(t.dialogs.last().kind, MessageKind::Critical);
+    EXPECT_EQ(dumpAllTables(db()), before);
+}
+
+// Another desk removed a table while this floor was shown (the "Are you sure" box open), so
+// the highest number shown is gone and this desk's table 3 may be another table now: nothing
+// is removed, and the floor is read again.
+TEST_F(LayoutEditorTest, ARemovalOnAFloorChangedAtAnotherDeskIsRefused)
+{
+    editor.select(3);
+    QString before;
+    t.dialogs.setOnShow([&](const ShownBox& box) {
+        if (box.kind != MessageKind::QuestionYesNo)
+            return;
+        db().write("DELETE FROM tblPoolTable WHERE tableNo = 5");
+        db().write("DELETE FROM tblPoolTableSettings WHERE tableNo = 5");
+        before = dumpAllTables(db());
+    });
+    t.dialogs.answerMessage(DialogButton::Yes);
+    EXPECT_TRUE(editor.removeSelectedTable());
+    EXPECT_EQ(t.dialogs.lastMessageText(), floorChangedText());
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), "Remove Table Error");
     EXPECT_EQ(dumpAllTables(db()), before);
 }
 

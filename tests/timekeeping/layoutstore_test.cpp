@@ -214,3 +214,28 @@ TEST(FloorColor, IsStoredInTheSettingsRow)
 }
 
 } // namespace
+
+// The floor shown at this desk before another desk removed a table: its later numbers are
+// other tables now, so neither its places nor an added or removed table is stored.
+TEST(TableGeometry, AFloorShownBeforeATableWasRemovedElsewhereStoresNothing)
+{
+    TestDatabase t;
+    Database& db = t.db();
+    ShownTables shown;
+    for (int n = 1; n <= 4; ++n) {
+        fixturePoolTable(db, n);
+        shown.insert(n, TableRect{100.0 * n, 50, 800, 400});
+    }
+    ASSERT_EQ(removeTable(db, anyStamp(), 2, {}), RemoveTableOutcome::Removed);
+    const QString before = dumpAllTables(db);
+    EXPECT_FALSE(storeTableGeometry(db, shown));
+    EXPECT_EQ(addTable(db, shown, kFloor).outcome, AddTableResult::Outcome::FloorChanged);
+    EXPECT_EQ(removeTable(db, anyStamp(), 3, shown), RemoveTableOutcome::FloorChanged);
+    EXPECT_EQ(dumpAllTables(db), before);
+
+    // Read again, the floor is stored as shown.
+    shown.remove(4);
+    EXPECT_TRUE(storeTableGeometry(db, shown));
+    EXPECT_EQ(rows(db, "SELECT tableNo, \"Left\" FROM tblPoolTableSettings ORDER BY tableNo"),
+              "1,100 2,200 3,300");
+}
