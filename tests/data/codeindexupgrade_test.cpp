@@ -118,12 +118,5 @@ TEST(CodeIndexUpgrade, KeepsEveryRowAndTheReportsReadThroughTheIndexes)
     EXPECT_EQ(sold.items[1].quantity, 4.0);
     opened.db.reset();
 
-    // Every row is there as it was; the audit trail has gained the upgrade's own row besides.
-    const QStringList before = rowsOf(copy, copy);
-    QStringList after = rowsOf(path, copy);
-    for (const QString& row : before)
-        EXPECT_TRUE(after.removeOne(row)) << row.toStdString();
-    ASSERT_EQ(after.size(), 1);
-    EXPECT_TRUE(after.first().contains(QLatin1String("Schema Upgraded")))
-        << after.first().toStdString();
+    EXPECT_TRUE(keptEveryRowBesidesTheUpgradeRow(path, copy));
 }

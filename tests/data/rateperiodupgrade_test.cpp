@@ -100,13 +100,5 @@ TEST(RatePeriodUpgrade, KeepsEveryRowAndTheNewTablesRefuseBadRules)
         EXPECT_FALSE(accepted(db, rule.arg(QLatin1String(values)))) << values;
     opened.db.reset();
 
-    // What the file held before is there as it was; the audit trail has gained the upgrade's
-    // own row besides.
-    const QStringList before = rowsOf(copy, copy);
-    QStringList after = rowsOf(path, copy);
-    for (const QString& row : before)
-        EXPECT_TRUE(after.removeOne(row)) << row.toStdString();
-    ASSERT_EQ(after.size(), 1);
-    EXPECT_TRUE(after.first().contains(QLatin1String("Schema Upgraded")))
-        << after.first().toStdString();
+    EXPECT_TRUE(keptEveryRowBesidesTheUpgradeRow(path, copy));
 }

@@ -88,15 +88,7 @@ TEST(WorkstationUpgrade, KeepsEveryRowAndTheFirstDeskGoesOnWithTheFilesTill)
               QStringLiteral("1"));
     opened.db.reset();
 
-    // Every row is there as it was (over the columns the older file has); the audit trail
-    // has gained the upgrade's own row besides.
-    const QStringList before = rowsOf(copy, copy);
-    QStringList after = rowsOf(path, copy);
-    for (const QString& row : before)
-        EXPECT_TRUE(after.removeOne(row)) << row.toStdString();
-    ASSERT_EQ(after.size(), 1);
-    EXPECT_TRUE(after.first().contains(QLatin1String("Schema Upgraded")))
-        << after.first().toStdString();
+    EXPECT_TRUE(keptEveryRowBesidesTheUpgradeRow(path, copy));
 
     opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

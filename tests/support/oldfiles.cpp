@@ -172,3 +172,20 @@ QStringList serverStatementsAtVersion(int version)
                       .arg(version);
     return statements;
 }
+
+::testing::AssertionResult keptEveryRowBesidesTheUpgradeRow(const QString& path,
+                                                             const QString& before)
+{
+    QStringList after = rowsOf(path, before);
+    QStringList lost;
+    for (const QString& row : rowsOf(before, before))
+        if (!after.removeOne(row))
+            lost << row;
+    if (!lost.isEmpty())
+        return ::testing::AssertionFailure() << "rows lost or changed:\n"
+                                             << lost.join(u'\n').toStdString();
+    if (after.size() != 1 || !after.first().contains(QLatin1String("Schema Upgraded")))
+        return ::testing::AssertionFailure() << "rows added besides the upgrade's own:\n"
+                                             << after.join(u'\n').toStdString();
+    return ::testing::AssertionSuccess();
+}

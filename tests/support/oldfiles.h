@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 // Files as older versions of the program wrote them, for the upgrade tests: the frozen
 // version-1 schema with the upgrade steps up to `version` applied, built straight through
 // SQLite (not through Database, which would upgrade it). `seedSql` runs after the schema, so a
@@ -19,6 +21,12 @@ QStringList rowsInEveryVersion1Table();
 // Every row of every table of the file at path, as text, over the columns the file at
 // columnsFrom has (an older file's): what an upgrade must keep.
 QStringList rowsOf(const QString& path, const QString& columnsFrom);
+
+// What an upgrade that changes no stored row must leave: every row of the untouched older file
+// at `before` is in the upgraded file at `path` as it was (over the older file's columns), and
+// the only row added is the upgrade's own in the audit trail.
+::testing::AssertionResult keptEveryRowBesidesTheUpgradeRow(const QString& path,
+                                                             const QString& before);
 
 // The statements that build a database on the shared server as a program of that version
 // made it: the frozen version-1 schema and the steps up to `version`, in the server's
