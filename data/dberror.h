@@ -65,6 +65,16 @@ public:
     using DbError::DbError;
 };
 
+// A record shown on a screen was changed at another desk between the moment this desk read it
+// and the moment it stored its own change: nothing of the change was stored, so that neither
+// desk's edit silently overwrites the other's. The rule that refused tells the operator which
+// record, in its own words.
+class ChangedMeanwhileError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
 // The file failed the integrity check that ran while the program started: nothing was
 // written, and nothing will be. Shown in its own words, as a moved file is.
 class FileDamagedError : public FileGoneError

@@ -163,6 +163,32 @@ QString changesBetween(const EmployeeEntry& before, const EmployeeEntry& after)
                                 .arg(id.trimmed()));
 }
 
+// Holds both rows of the employee until the transaction ends, so that a change to him at
+// another desk waits for this one and then finds him changed. The holders of Employee
+// Management are held before (their security rows first), in the same order at every desk.
+void holdRowsOf(Database& db, const QString& id)
+{
+    const QString lock = forUpdate(db);
+    if (lock.isEmpty())
+        return;
+    for (const QString& table : {kPersonal, kSecurity}) {
+        QSqlQuery held = db.read(QStringLiteral("SELECT empid FROM %1 WHERE upper(trim(empid)) = "
+                                                "upper(?)")
+                                         .arg(table)
+                                     + lock,
+                                 {id});
+        while (held.next()) {
+        }
+    }
+}
+
+// Whether two loaded states of an employee show the same on the screen; the password box is
+// always empty when loaded.
+bool sameAsShown(const EmployeeEntry& a, const EmployeeEntry& b)
+{
+    return a.fields.info == b.fields.info && a.rights == b.rights;
+}
+
 QString nameOf(const EmployeeEntry& e)
 {
     return (e.fields[FirstName] + u' ' + e.fields[LastName]).trimmed();
@@ -239,18 +265,21 @@ void addEmployee(Database& db, const AuditStamp& stamp, const EmployeeEntry& ent
 }
 
 bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editingId,
-                    const EmployeeEntry& entry)
+                    const EmployeeEntry& entry, const std::optional<EmployeeEntry>& asLoaded)
 {
     const QString id = editingId.trimmed();
     const QString hash = passwordHashOf(entry.fields);
     Transaction tx(db);
     if (takesTheLastEmployeeManagement(db, id, entry.rights))
         throw LastEmployeeManagementError(lastEmployeeManagementText(id));
+    holdRowsOf(db, id);
     RecordSet security = rowsOf(db, kSecurity, id);
     RecordSet personal = rowsOf(db, kPersonal, id);
     if (id.isEmpty() || security.eof() || personal.eof())
         return false;
     const auto before = loadEmployee(db, id);
+    if (before && asLoaded && !sameAsShown(*before, *asLoaded))
+        throw ChangedMeanwhileError(employeeChangedMeanwhileText(before->fields[Id]));
     try {
         personal.edit();
         writePersonal(personal, entry.fields, hash);
@@ -324,5 +353,12 @@ QString lastEmployeeManagementText(const QString& id)
     return QStringLiteral("Employee %1 is the only employee who holds Employee Management.\n"
                           "Without it no one could open this screen again, nor give any right "
                           "to anyone.\nGive Employee Management to another employee first.")
+        .arg(id.trimmed());
+}
+
+QString employeeChangedMeanwhileText(const QString& id)
+{
+    return QStringLiteral("Employee %1 was changed at another workstation after you opened "
+                          "it.\nNothing was stored; the employee is shown as it is now.")
         .arg(id.trimmed());
 }

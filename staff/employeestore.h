@@ -55,8 +55,14 @@ void addEmployee(Database& db, const AuditStamp& stamp, const EmployeeEntry& ent
 // Returns false, writing nothing, when either row is missing. Throws DbError: DuplicateKeyError
 // as addEmployee does, LastEmployeeManagementError when the rights would take Employee
 // Management from its last holder (checked again with the holders' rows held).
+// With asLoaded (the employee as loadEmployee gave him when the screen showed him), the
+// employee as stored now, both rows held, must still load the same, else ChangedMeanwhileError
+// (employeeChangedMeanwhileText), writing nothing.
 bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editingId,
-                    const EmployeeEntry& entry);
+                    const EmployeeEntry& entry,
+                    const std::optional<EmployeeEntry>& asLoaded = std::nullopt);
+// The box that refuses a change to an employee another desk changed since he was shown.
+QString employeeChangedMeanwhileText(const QString& id);
 
 // Removes both rows of the employee in one transaction. Throws DbError, and
 // LastEmployeeManagementError, removing nothing, when he is the last holder of Employee

@@ -349,6 +349,7 @@ void frmEmployee::resetEmployeeScreen()
     m_txtEmployeeToGet->clear();
     m_picChooseEmployee->hide();
     m_editingEmployeeId.clear();
+    m_loadedEntry.reset();
     m_cmdAddNew->setFocus();
 }
 
@@ -444,6 +445,7 @@ void frmEmployee::onChooserOk()
         return;
     }
     m_editingEmployeeId = m_txtEmployeeToGet->text().trimmed();
+    m_loadedEntry = entry;
     showEntry(*entry);
     m_picChooseEmployee->hide();
     if (m_mode == Mode::Editing) {
@@ -540,7 +542,11 @@ void frmEmployee::onApplyChanges()
             m_chkSecurity[4]->setFocus();
             return;
         }
-        changed = changeEmployee(m_services.db, stamp(), m_editingEmployeeId, entryOnScreen());
+        changed = changeEmployee(m_services.db, stamp(), m_editingEmployeeId, entryOnScreen(),
+                                 m_loadedEntry);
+    } catch (const ChangedMeanwhileError& e) {
+        showChangedMeanwhile(e.text());
+        return;
     } catch (const DuplicateKeyError& e) {
         refuseIdTakenMeanwhile(e.text());
         return;
@@ -601,6 +607,26 @@ void frmEmployee::refuseIdTakenMeanwhile(const QString& text)
 {
     m_services.dialogs.message(this, text, MessageKind::Plain, kDataErrorTitle);
     focusField(Id, static_cast<int>(m_txtEmpInfo[Id]->text().size()));
+}
+
+void frmEmployee::showChangedMeanwhile(const QString& text)
+{
+    m_services.dialogs.message(this, text, MessageKind::Warning,
+                               QStringLiteral("Employee Changed"));
+    std::optional<EmployeeEntry> stored;
+    try {
+        stored = loadEmployee(m_services.db, m_editingEmployeeId);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+    }
+    if (!stored) {
+        resetEmployeeScreen();
+        return;
+    }
+    m_loadedEntry = stored;
+    showEntry(*stored);
+    populateEmployeeList();
+    m_txtEmpInfo[Id]->setFocus();
 }
 
 void frmEmployee::showDatabaseError(const QString& text)

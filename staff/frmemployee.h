@@ -70,6 +70,8 @@ private:
     void showDatabaseError(const QString& text);
     // Another desk stored the ID typed here after it was checked: told, and the ID selected.
     void refuseIdTakenMeanwhile(const QString& text);
+    // Another desk changed the employee since he was chosen: told, and shown as stored now.
+    void showChangedMeanwhile(const QString& text);
 
     bool personalFieldKey(int index, int code);
     bool rightsBoxKey(int index, int code);
@@ -80,6 +82,8 @@ private:
     QString m_authorizedEmployee;
     Mode m_mode = Mode::Idle;
     QString m_editingEmployeeId;
+    // The employee as read when chosen: his change is refused if the stored one differs.
+    std::optional<EmployeeEntry> m_loadedEntry;
     bool m_opened = false;
 
     ControlArray<QLineEdit> m_txtEmpInfo{QStringLiteral("txtEmpInfo")};

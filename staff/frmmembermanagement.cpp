@@ -81,6 +81,7 @@ void frmMemberManagement::resetMemberScreen()
     m_cmdApply->hide();
     m_cmdDelete->hide();
     m_loadedNumber.clear();
+    m_loadedMember.reset();
     m_cmdCancel->setFocus();
 }
 
@@ -119,10 +120,16 @@ void frmMemberManagement::loadMember(const QString& number)
         refuseNumber(numberField);
         return;
     }
-    m_form->setEntry(*member);
-    m_loadedNumber = member->at(kMemberNumber - 1);
+    showMember(*member);
+}
+
+void frmMemberManagement::showMember(const MemberEntry& member)
+{
+    m_form->setEntry(member);
+    m_loadedNumber = member.at(kMemberNumber - 1);
+    m_loadedMember = member;
     m_form->setFieldsEnabled(kFirstName, kGender, true);
-    numberField->setEnabled(false);
+    m_form->field(kMemberNumber)->setEnabled(false);
     m_cmdApply->show();
     m_cmdDelete->show();
     m_form->field(kFirstName)->setFocus();
@@ -134,7 +141,12 @@ void frmMemberManagement::applyChanges()
         return;
     bool found = false;
     try {
-        found = applyMemberChanges(m_services.db, m_loadedNumber, m_form->entry());
+        found = applyMemberChanges(m_services.db, m_loadedNumber, m_form->entry(),
+                                   m_loadedMember);
+    } catch (const ChangedMeanwhileError& e) {
+        m_services.dialogs.warn(this, e.text(), QStringLiteral("Member Changed"));
+        showStoredMember();
+        return;
     } catch (const FileGoneError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
         return;
@@ -152,6 +164,21 @@ void frmMemberManagement::applyChanges()
                                 QStringLiteral("No Match"));
     }
     resetMemberScreen();
+}
+
+void frmMemberManagement::showStoredMember()
+{
+    std::optional<MemberEntry> member;
+    try {
+        member = findMember(m_services.db, m_loadedNumber);
+    } catch (const DbError&) {
+        m_services.dialogs.warn(this, QStringLiteral("Error loading information."),
+                                QStringLiteral("Load Error"));
+    }
+    if (member)
+        showMember(*member);
+    else
+        resetMemberScreen();
 }
 
 void frmMemberManagement::deleteMember()

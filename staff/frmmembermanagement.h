@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QWidget>
+
+#include "staff/memberrecords.h"
 
 struct Services;
 class MemberForm;
@@ -31,6 +35,10 @@ protected:
 
 private:
     void refuseNumber(QLineEdit* numberField);
+    // Shows the member and opens fields 1 to 11 for editing.
+    void showMember(const MemberEntry& member);
+    // Reads the member being edited again and shows him as stored now; idle when he is gone.
+    void showStoredMember();
 
     Services& m_services;
     MemberForm* m_form = nullptr;
@@ -40,4 +48,6 @@ private:
     QPushButton* m_cmdApply = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QString m_loadedNumber;
+    // The member as read when shown: his change is refused if the stored one differs.
+    std::optional<MemberEntry> m_loadedMember;
 };

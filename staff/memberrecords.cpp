@@ -1,7 +1,12 @@
 #include "staff/memberrecords.h"
 
+#include <QSqlQuery>
+
+#include "data/database.h"
 #include "data/dberror.h"
+#include "data/enginesql.h"
 #include "data/recordset.h"
+#include "data/transaction.h"
 #include "data/typedtext.h"
 
 namespace {
@@ -105,8 +110,27 @@ std::optional<MemberEntry> findMember(Database& db, const QString& number)
     return entry;
 }
 
-bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& entry)
+bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& entry,
+                        const std::optional<MemberEntry>& asLoaded)
 {
+    Transaction tx(db);
+    // A change at another desk to the same member waits until this one ends, and then finds
+    // the member changed.
+    if (const QString lock = forUpdate(db); !lock.isEmpty()) {
+        QSqlQuery held = db.read(
+            QStringLiteral("SELECT memberID FROM tblMember WHERE upper(memberID) = upper(?)")
+                + lock,
+            {number});
+        while (held.next()) {
+        }
+    }
+    if (asLoaded) {
+        const auto stored = findMember(db, number);
+        if (!stored)
+            return false;
+        if (*stored != *asLoaded)
+            throw ChangedMeanwhileError(memberChangedMeanwhileText(stored->at(kMemberNumber - 1)));
+    }
     RecordSet rs = memberRow(db, number);
     if (rs.eof())
         return false;
@@ -117,7 +141,15 @@ bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& 
     } catch (const RowGoneError&) {
         return false; // deleted at another desk since it was read
     }
+    tx.commit();
     return true;
+}
+
+QString memberChangedMeanwhileText(const QString& number)
+{
+    return QStringLiteral("Member %1 was changed at another workstation after you opened it.\n"
+                          "Nothing was stored; the member is shown as it is now.")
+        .arg(number);
 }
 
 bool deleteMember(Database& db, const QString& number)

@@ -51,8 +51,13 @@ std::optional<MemberEntry> findMember(Database& db, const QString& number);
 // Overwrites fields 1 to 11 of the member with that number; the number, empid and the two
 // membership dates stay. False when no member has the number. Throws DbError, changing
 // nothing, when the file refuses the values. False too when another desk deleted the member
-// between the look-up and the write.
-bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& entry);
+// between the look-up and the write. With asLoaded (the member as findMember gave him when
+// the screen showed him), the member as stored now must still read the same, checked with
+// his row held: else ChangedMeanwhileError (memberChangedMeanwhileText), changing nothing.
+bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& entry,
+                        const std::optional<MemberEntry>& asLoaded = std::nullopt);
+// The box that refuses a change to a member another desk changed since he was shown.
+QString memberChangedMeanwhileText(const QString& number);
 
 // False when no member has the number.
 bool deleteMember(Database& db, const QString& number);

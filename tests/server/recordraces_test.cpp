@@ -97,6 +97,35 @@ QString deletingMember(Database& db, const QString& number)
     });
 }
 
+// The desk shows the member, the operator types a city and applies it.
+QString changingMemberAsShown(Database& db, const QString& number, const QString& city)
+{
+    return tried([&] {
+        const auto shown = findMember(db, number);
+        if (!shown)
+            return QStringLiteral("not found");
+        MemberEntry entry = *shown;
+        entry[kCity - 1] = city;
+        return applyMemberChanges(db, number, entry, shown) ? QStringLiteral("done")
+                                                            : QStringLiteral("not found");
+    });
+}
+
+// The desk shows the employee, the operator types a city and applies it.
+QString changingEmployeeAsShown(Database& db, const QString& id, const QString& city)
+{
+    return tried([&] {
+        const auto shown = loadEmployee(db, id);
+        if (!shown)
+            return QStringLiteral("not found");
+        EmployeeEntry entry = *shown;
+        entry.fields[EmpInfo::City] = city;
+        entry.fields.password = QStringLiteral("chalk");
+        return changeEmployee(db, kStamp, id, entry, shown) ? QStringLiteral("done")
+                                                            : QStringLiteral("not found");
+    });
+}
+
 QString rows(Database& db, const QString& sql)
 {
     QStringList out;
@@ -211,6 +240,29 @@ const Race kRaces[] = {
      [](Database& db) {
          EXPECT_EQ(rows(db, QStringLiteral("SELECT count(*) FROM tblMember")),
                    QStringLiteral("0"));
+     }},
+    // Desk B showed the employee before desk A's change landed. X1 keeps Employee Management,
+    // so only his own rows are held.
+    {"TheSameEmployeeChangedAtBothDesks", threeEmployees,
+     [](Database& db) { return changingEmployeeAsShown(db, QStringLiteral("X1"), "Akron"); },
+     [](Database& db) { return changingEmployeeAsShown(db, QStringLiteral("X1"), "Toledo"); },
+     QStringLiteral("done"),
+     QStringLiteral("refused: Employee X1 was changed at another workstation after you opened "
+                    "it."),
+     [](Database& db) {
+         EXPECT_EQ(rows(db, QStringLiteral("SELECT city FROM tblEmployeePersonal WHERE empid = "
+                                           "'X1'")),
+                   QStringLiteral("Akron"));
+     }},
+    {"TheSameMemberChangedAtBothDesks", oneMember,
+     [](Database& db) { return changingMemberAsShown(db, QStringLiteral("ZM00001"), "Akron"); },
+     [](Database& db) { return changingMemberAsShown(db, QStringLiteral("ZM00001"), "Toledo"); },
+     QStringLiteral("done"),
+     QStringLiteral("refused: Member ZM00001 was changed at another workstation after you "
+                    "opened it."),
+     [](Database& db) {
+         EXPECT_EQ(rows(db, QStringLiteral("SELECT city FROM tblMember")),
+                   QStringLiteral("Akron"));
      }},
     {"TheSameMemberDeletedAtBothDesks", oneMember,
      [](Database& db) { return deletingMember(db, QStringLiteral("ZM00001")); },

@@ -157,6 +157,72 @@ TEST_F(EmployeeStore, AFailedWriteLeavesNoHalfEmployee)
     db().failNthWrite(0);
 }
 
+// What another desk changed in E1 between this desk choosing him and applying its change.
+struct ChangeMeanwhile
+{
+    const char* name;
+    void (*change)(EmployeeEntry&);
+};
+
+TEST_F(EmployeeStore, AChangeOverAnotherDesksChangeStoresNothingAndAFreshOneLands)
+{
+    const ChangeMeanwhile cases[] = {
+        {"a personal field", [](EmployeeEntry& e) { e.fields[City] = QStringLiteral("Nome"); }},
+        {"a date", [](EmployeeEntry& e) { e.fields[DateOfTermination] = QStringLiteral("1/2/27"); }},
+        {"the pay rate", [](EmployeeEntry& e) { e.fields[PayRate] = QStringLiteral("$20.00"); }},
+        {"a right", [](EmployeeEntry& e) { e.rights[1] = !e.rights[1]; }},
+    };
+    for (const ChangeMeanwhile& c : cases) {
+        SCOPED_TRACE(c.name);
+        deleteEmployee(db(), anyStamp(), QStringLiteral("E1"));
+        addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
+        const auto shownHere = loadEmployee(db(), QStringLiteral("e1"));
+        ASSERT_TRUE(shownHere.has_value());
+
+        EmployeeEntry there = *shownHere;
+        c.change(there);
+        there.fields.password = QStringLiteral("there");
+        ASSERT_TRUE(changeEmployee(db(), anyStamp(), QStringLiteral("E1"), there, shownHere));
+        const QString afterThere = dumpAllTables(db());
+
+        EmployeeEntry here = *shownHere;
+        here.fields[Phone] = QStringLiteral("555-0100");
+        here.fields.password = QStringLiteral("here");
+        try {
+            changeEmployee(db(), anyStamp(), QStringLiteral("E1"), here, shownHere);
+            ADD_FAILURE() << "the change over the other desk's was stored";
+        } catch (const ChangedMeanwhileError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Employee E1 was changed at another workstation "
+                                               "after you opened it.\nNothing was stored; the "
+                                               "employee is shown as it is now."));
+        }
+        EXPECT_EQ(dumpAllTables(db()), afterThere);
+
+        // Read again, the same change lands over the other desk's.
+        const auto shownAgain = loadEmployee(db(), QStringLiteral("E1"));
+        ASSERT_TRUE(shownAgain.has_value());
+        here = *shownAgain;
+        here.fields[Phone] = QStringLiteral("555-0100");
+        here.fields.password = QStringLiteral("here");
+        ASSERT_TRUE(changeEmployee(db(), anyStamp(), QStringLiteral("E1"), here, shownAgain));
+        EXPECT_EQ(loadEmployee(db(), QStringLiteral("E1"))->fields.info, here.fields.info);
+        EXPECT_TRUE(verifyPassword(QStringLiteral("here"), storedPassword(db(), u"E1")));
+    }
+}
+
+TEST_F(EmployeeStore, AnEmployeeDeletedSinceHeWasShownIsNotFound)
+{
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));
+    addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E2")));
+    const auto shown = loadEmployee(db(), QStringLiteral("E1"));
+    deleteEmployee(db(), anyStamp(), QStringLiteral("E1"));
+    const QString before = dumpAllTables(db());
+    EmployeeEntry entry = *shown;
+    entry.fields.password = QStringLiteral("chalk");
+    EXPECT_FALSE(changeEmployee(db(), anyStamp(), QStringLiteral("E1"), entry, shown));
+    EXPECT_EQ(dumpAllTables(db()), before);
+}
+
 TEST_F(EmployeeStore, DeleteRemovesBothRowsOfThatEmployeeOnly)
 {
     addEmployee(db(), anyStamp(), sampleEmployee(QStringLiteral("E1")));

@@ -152,6 +152,56 @@ TEST(MemberChanges, KeepTheNumberTheTillAndTheMembershipDates)
     EXPECT_FALSE(applyMemberChanges(t.db(), QStringLiteral("ZM00002"), changed));
 }
 
+TEST(MemberChanges, OverAnotherDesksChangeStoreNothingAndAFreshOneLands)
+{
+    TestDatabase t;
+    addMember(t.db(), sampleEntry(QStringLiteral("zm00001")), QStringLiteral("T7"),
+              QDate(2026, 12, 22));
+    fixtureMember(t.db(), QStringLiteral("ZM00002"));
+    const auto shownHere = findMember(t.db(), QStringLiteral("ZM00001"));
+    ASSERT_TRUE(shownHere.has_value());
+
+    // Each field another desk may change, and one that only changes in letter case.
+    for (const int field : {kFirstName, kNickName, kAddress2, kDateOfBirth, kGender}) {
+        SCOPED_TRACE(field);
+        MemberEntry there = *shownHere;
+        there[field - 1] = field == kDateOfBirth ? QStringLiteral("07/05/1985")
+                           : field == kNickName  ? QStringLiteral("ANNIE")
+                                                 : QStringLiteral("M");
+        ASSERT_TRUE(applyMemberChanges(t.db(), QStringLiteral("ZM00001"), there, shownHere));
+        const QString afterThere = dumpAllTables(t.db());
+
+        MemberEntry here = *shownHere;
+        here[kCity - 1] = QStringLiteral("Akron");
+        try {
+            applyMemberChanges(t.db(), QStringLiteral("ZM00001"), here, shownHere);
+            ADD_FAILURE() << "the change over the other desk's was stored";
+        } catch (const ChangedMeanwhileError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Member zm00001 was changed at another workstation "
+                                               "after you opened it.\nNothing was stored; the "
+                                               "member is shown as it is now."));
+        }
+        EXPECT_EQ(dumpAllTables(t.db()), afterThere);
+        // Back as shown here, for the next field.
+        ASSERT_TRUE(applyMemberChanges(t.db(), QStringLiteral("ZM00001"), *shownHere));
+    }
+
+    // Shown as stored, a change lands; the other member is untouched.
+    const auto other = findMember(t.db(), QStringLiteral("ZM00002"));
+    MemberEntry here = *shownHere;
+    here[kCity - 1] = QStringLiteral("Akron");
+    ASSERT_TRUE(applyMemberChanges(t.db(), QStringLiteral("ZM00001"), here, shownHere));
+    EXPECT_EQ(findMember(t.db(), QStringLiteral("ZM00001"))->at(kCity - 1),
+              QStringLiteral("Akron"));
+    EXPECT_EQ(findMember(t.db(), QStringLiteral("ZM00002")), other);
+
+    // Deleted since he was shown: not found, nothing stored.
+    ASSERT_TRUE(deleteMember(t.db(), QStringLiteral("ZM00001")));
+    const QString before = dumpAllTables(t.db());
+    EXPECT_FALSE(applyMemberChanges(t.db(), QStringLiteral("ZM00001"), here, shownHere));
+    EXPECT_EQ(dumpAllTables(t.db()), before);
+}
+
 TEST(MemberDelete, RemovesOnlyThatMember)
 {
     TestDatabase t;
