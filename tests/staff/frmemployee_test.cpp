@@ -361,6 +361,45 @@ TEST_F(EmployeeScreen, ApplyAfterTheRowsVanishedCancelsTheEdit)
     expectIdle();
 }
 
+TEST_F(EmployeeScreen, ApplyOverAChangeFromAnotherDeskIsRefusedAndShowsTheEmployeeAsStored)
+{
+    choose("cmdEditEmployee", QStringLiteral("E1"));
+    // Another workstation gives E1 a new city and a right while he is on this screen.
+    EmployeeEntry there = *loadEmployee(db(), QStringLiteral("E1"));
+    there.fields[City] = QStringLiteral("Nome");
+    there.rights[1] = true;
+    there.fields.password = QStringLiteral("there");
+    ASSERT_TRUE(changeEmployee(db(), anyStamp(), QStringLiteral("E1"), there));
+    const QString afterThere = dumpAllTables(db());
+
+    QTest::keyClicks(info(Phone2), QStringLiteral("9"));
+    QTest::keyClicks(password(), QStringLiteral("here"));
+    click("cmdApply");
+    ASSERT_EQ(t.dialogs.count(), 1) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Employee Changed"));
+    EXPECT_EQ(t.dialogs.last().text,
+              QStringLiteral("Employee E1 was changed at another workstation after you opened "
+                             "it.\nNothing was stored; the employee is shown as it is now."));
+    EXPECT_EQ(dumpAllTables(db()), afterThere);
+    EXPECT_EQ(info(City)->text(), QStringLiteral("Nome"));
+    EXPECT_TRUE(right(2)->isChecked());
+    EXPECT_TRUE(password()->text().isEmpty());
+    EXPECT_TRUE(shown("cmdApply"));
+    EXPECT_EQ(m_screen->editingEmployeeId(), QStringLiteral("E1"));
+
+    // Applied again over what is shown now, the change lands and keeps the other desk's.
+    QTest::keyClicks(info(Phone2), QStringLiteral("9"));
+    QTest::keyClicks(password(), QStringLiteral("here"));
+    click("cmdApply");
+    EXPECT_EQ(t.dialogs.count(), 1) << t.dialogs.lastMessageText().toStdString();
+    const auto stored = loadEmployee(db(), QStringLiteral("E1"));
+    EXPECT_EQ(stored->fields[City], QStringLiteral("Nome"));
+    EXPECT_TRUE(stored->fields[Phone2].endsWith(u'9'));
+    EXPECT_TRUE(stored->rights[1]);
+    expectIdle();
+}
+
 TEST_F(EmployeeScreen, AFailedWriteKeepsTheScreenAsTyped)
 {
     click("cmdAddNewEmployee");

@@ -369,6 +369,37 @@ TEST_F(MemberManagement, ApplyRefusedKeepsWhatWasTyped)
     EXPECT_EQ(dumpAllTables(t.database.db()), before);
 }
 
+TEST_F(MemberManagement, ApplyOverAChangeFromAnotherDeskIsRefusedAndShowsTheMemberAsStored)
+{
+    load(QStringLiteral("ZM00002"));
+    // Another workstation changes the city while the member is on this screen.
+    MemberEntry there = *findMember(t.database.db(), QStringLiteral("ZM00002"));
+    there[kCity - 1] = QStringLiteral("Akron");
+    ASSERT_TRUE(applyMemberChanges(t.database.db(), QStringLiteral("ZM00002"), there));
+    const QString afterThere = dumpAllTables(t.database.db());
+
+    type(m, 1, QStringLiteral("Alan"));
+    QTest::keyClick(field(m, 11), Qt::Key_Return);
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.last().text,
+              QStringLiteral("Member ZM00002 was changed at another workstation after you "
+                             "opened it.\nNothing was stored; the member is shown as it is now."));
+    EXPECT_EQ(t.dialogs.last().title, QStringLiteral("Member Changed"));
+    EXPECT_EQ(dumpAllTables(t.database.db()), afterThere);
+    EXPECT_EQ(m->form()->entry(), there);
+    EXPECT_FALSE(button(m, "cmdApplyChanges")->isHidden());
+    EXPECT_EQ(m->focusWidget(), field(m, 1));
+
+    // Typed again over what is stored now, the change lands and keeps the other desk's city.
+    type(m, 1, QStringLiteral("Alan"));
+    button(m, "cmdApplyChanges")->click();
+    EXPECT_EQ(t.dialogs.count(), 1);
+    const auto stored = findMember(t.database.db(), QStringLiteral("ZM00002"));
+    EXPECT_EQ(stored->at(kFirstName - 1), QStringLiteral("Alan"));
+    EXPECT_EQ(stored->at(kCity - 1), QStringLiteral("Akron"));
+    expectIdle();
+}
+
 TEST_F(MemberManagement, DeleteAnsweredNoKeepsMemberAndFieldsYesRemoves)
 {
     load(QStringLiteral("ZM00002"));
