@@ -31,6 +31,7 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/saledriver.h"
 #include "tests/support/salefixtures.h"
+#include "tests/support/testserver.h"
 #include "tests/support/testservices.h"
 
 namespace {
@@ -728,6 +729,64 @@ TEST_F(SaleScreen, APostingWhoseCommitWentUnansweredIsLookedUp)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         t.main.calls.clear();
     }
+}
+
+// The connection lost during the posting's commit, and the server not to be reached when the
+// screen looks whether the sale was stored: the operator is told it is unknown, confirming
+// again while the server is away posts nothing, and once it is back the sale is looked up
+// and posted once.
+TEST_F(SaleScreen, APostingLostAtItsCommitWhileTheServerIsAwayIsPostedOnceItIsBack)
+{
+    if (!testsRunOnServer())
+        GTEST_SKIP() << "a connection lost at the commit needs the shared server";
+    QSqlQuery named = db().read(QStringLiteral("SELECT current_database()"));
+    ASSERT_TRUE(named.next());
+    const QString hall = named.value(0).toString();
+    const auto letIn = [&](bool allowed) {
+        ScratchServerDatabase::execOn(
+            QStringLiteral("postgres"),
+            QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS %2")
+                .arg(hall, allowed ? QStringLiteral("true") : QStringLiteral("false")));
+    };
+    // At the commit of a posting the server ends this desk's connection, before it stores.
+    ScratchServerDatabase::execOn(
+        hall, QStringLiteral("CREATE FUNCTION lose_at_commit() RETURNS trigger LANGUAGE plpgsql "
+                             "AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                             "PERFORM pg_sleep(5); RETURN NULL; END $$"));
+    ScratchServerDatabase::execOn(
+        hall, QStringLiteral("CREATE CONSTRAINT TRIGGER lose_at_commit AFTER INSERT ON "
+                             "tblTransaction DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE "
+                             "FUNCTION lose_at_commit()"));
+    const std::shared_ptr<void> letInAtTheEnd(nullptr, [&](void*) { letIn(true); });
+
+    open();
+    sell({{"CK", "2"}});
+    toPayment();
+    pay("Cash", "5");
+    letIn(false);
+    key(Qt::Key_Y);
+    const QString unknown = QStringLiteral("It is not known whether the sale was stored");
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+    EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(unknown))
+        << t.dialogs.lastMessageText().toStdString();
+    EXPECT_FALSE(closed());
+
+    // Confirmed again while the server is still away: told the same, nothing tried.
+    const int boxes = t.dialogs.count();
+    key(Qt::Key_Y);
+    EXPECT_EQ(t.dialogs.count(), boxes + 1);
+    EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(unknown));
+    EXPECT_FALSE(closed());
+
+    letIn(true);
+    ScratchServerDatabase::execOn(hall,
+                                  QStringLiteral("DROP TRIGGER lose_at_commit ON tblTransaction"));
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed()) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 1);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(4));
+    EXPECT_EQ(pendingRows(), 0);
+    EXPECT_TRUE(t.main.calls.contains(QStringLiteral("openDrawer")));
 }
 
 TEST_F(SaleScreen, TillSignedOutWhileTheSaleWasOpenRefusesThePosting)
