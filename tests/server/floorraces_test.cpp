@@ -455,20 +455,11 @@ TEST_P(FloorRace, TheSecondDeskActsOnWhatTheFirstLeftAndTheHallStaysWhole)
     if (race.before)
         race.before(a);
 
-    QString outcomeB;
-    QString outcomeA;
-    bool waited = false;
-    {
-        Transaction held(a);
-        outcomeA = race.atA(a);
-        OtherDesk b(hall.config(), [&](Database& db) { outcomeB = race.atB(db); });
-        waited = b.waitsForLock(*watcher.db);
-        held.commit();
-        EXPECT_EQ(b.finish(), QString());
-    }
-    EXPECT_TRUE(waited) << "desk B never waited for desk A: the race did not happen";
-    EXPECT_EQ(outcomeA, race.outcomeA);
-    EXPECT_EQ(outcomeB, race.outcomeB);
+    const HeldRace run = runHeldRace(hall.config(), a, *watcher.db, race.atA, race.atB);
+    EXPECT_EQ(run.errorB, QString());
+    EXPECT_TRUE(run.bWaited) << "desk B never waited for desk A: the race did not happen";
+    EXPECT_EQ(run.outcomeA, race.outcomeA);
+    EXPECT_EQ(run.outcomeB, race.outcomeB);
     EXPECT_EQ(hallProblems(a), QString());
     if (race.after)
         race.after(a);

@@ -290,20 +290,11 @@ TEST_P(RecordRace, TheSecondDeskIsRefusedPlainlyOrActsOnWhatTheFirstLeft)
     if (race.before)
         race.before(a);
 
-    QString outcomeA;
-    QString outcomeB;
-    bool waited = false;
-    {
-        Transaction held(a);
-        outcomeA = race.atA(a);
-        OtherDesk b(hall.config(), [&](Database& db) { outcomeB = race.atB(db); });
-        waited = b.waitsForLock(*watcher.db);
-        held.commit();
-        EXPECT_EQ(b.finish(), QString());
-    }
-    EXPECT_TRUE(waited) << "desk B never waited for desk A: the race did not happen";
-    EXPECT_EQ(outcomeA, race.outcomeA);
-    EXPECT_EQ(outcomeB, race.outcomeB);
+    const HeldRace run = runHeldRace(hall.config(), a, *watcher.db, race.atA, race.atB);
+    EXPECT_EQ(run.errorB, QString());
+    EXPECT_TRUE(run.bWaited) << "desk B never waited for desk A: the race did not happen";
+    EXPECT_EQ(run.outcomeA, race.outcomeA);
+    EXPECT_EQ(run.outcomeB, race.outcomeB);
     EXPECT_EQ(duplicateKeys(a), QString());
     // Employee Management keeps a holder while there are employees at all.
     EXPECT_EQ(holdersOfEmployeeManagement(a).isEmpty(),

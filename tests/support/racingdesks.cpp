@@ -7,6 +7,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
 
 OtherDesk::OtherDesk(const ServerConfig& hall, std::function<void(Database&)> action)
 {
@@ -50,6 +51,20 @@ QString OtherDesk::finish()
     if (m_thread.joinable())
         m_thread.join();
     return m_error;
+}
+
+HeldRace runHeldRace(const ServerConfig& hall, Database& deskA, Database& watcher,
+                     const std::function<QString(Database&)>& atA,
+                     const std::function<QString(Database&)>& atB)
+{
+    HeldRace race;
+    Transaction held(deskA);
+    race.outcomeA = atA(deskA);
+    OtherDesk b(hall, [&](Database& db) { race.outcomeB = atB(db); });
+    race.bWaited = b.waitsForLock(watcher);
+    held.commit();
+    race.errorB = b.finish();
+    return race;
 }
 
 namespace {

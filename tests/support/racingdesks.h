@@ -40,6 +40,20 @@ private:
     std::thread m_thread;
 };
 
+// One race run the way the header says: atA inside a transaction on desk A, atB at desk B
+// (a connection of its own) once A holds its locks; A commits as soon as B waits for them.
+// Each side's outcome is what its action returned; B's error text, if it threw, is `errorB`.
+struct HeldRace
+{
+    QString outcomeA;
+    QString outcomeB;
+    QString errorB;
+    bool bWaited = false; // false: B never waited for A, so no race happened
+};
+HeldRace runHeldRace(const ServerConfig& hall, Database& deskA, Database& watcher,
+                     const std::function<QString(Database&)>& atA,
+                     const std::function<QString(Database&)>& atB);
+
 // What is not whole in the hall, one line each; empty when nothing: a table's counts
 // against its players' rows, players, open orders or charge steps without their table or
 // player, a player's cost against his charge steps, and a
