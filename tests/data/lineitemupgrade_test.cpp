@@ -15,47 +15,27 @@ constexpr int kPrevious = 7;
 
 // A row in every table of a version-7 file (the opening hours come with it), and sold lines
 // of every kind the step must tell apart.
-const QStringList kPreviousRows = {
-    QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
-    QStringLiteral("INSERT INTO tblTill (empid, startingCash) VALUES ('1', 1000000)"),
-    QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
-                   "VALUES ('1', 3, '2026-12-01 22:00:00')"),
-    QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn, signedInAt) "
-                   "VALUES (1, 1, '2026-12-24 19:00:00', 'Desk 1')"),
-    QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1) VALUES (1, 80000)"),
-    QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active) "
-                   "VALUES (1, 1, 'Ann', 1)"),
-    QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
-                   "VALUES ('C1', 'Cola', 12500)"),
-    // An item whose code happens to read like table time stays an item.
-    QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
-                   "VALUES ('Table 9 Table Time', 'Odd code', 10000)"),
-    QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, isTable) "
-                   "VALUES (77, 'Table 1 Table Time', 1, 25000, 1)"),
-    QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
-                   "VALUES ('2026-12-24 18:00:00', '1', 107800)"),
-    QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice) VALUES "
-                   "(1, 'C1', 1, 12500), (1, 'Table 3 Table Time', 1, 90000), "
-                   "(1, 'Table 12 Player 2 Table Time', 1, 40000), "
-                   "(1, 'Table 9 Table Time', 1, 10000), (1, 'Tabletime', 1, 100)"),
-    QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
-                   "VALUES ('E1', 'Pat', 'Lee')"),
-    QStringLiteral("INSERT INTO tblEmployeeSecurity (empid, settings) VALUES ('E1', 1)"),
-    QStringLiteral("INSERT INTO tblMember (memberID, firstName, lastName, address1, city, state, "
-                   "zipCode, dateOfBirth, gender) VALUES ('M1', 'Sam', 'Ray', '1 Main St', "
-                   "'Town', 'ST', '12345', '1980-01-01 00:00:00', 'M')"),
-    QStringLiteral("INSERT INTO tblAudit (auditTime, action, detail) "
-                   "VALUES ('2026-12-24 18:00:00', 'Table Rates Changed', 'Table 1')"),
-    QStringLiteral("INSERT INTO tblRatePeriod (periodName, weekdays, startTime, endTime) "
-                   "VALUES ('Late', 16, '22:00', '02:00')"),
-    QStringLiteral("INSERT INTO tblRatePeriodTable (periodID, tableNo) VALUES (1, 1)"),
-    QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, "
-                   "seconds, amount) VALUES (1, 1, 1, '2026-12-24 19:00:00', "
-                   "'2026-12-24 19:30:00', 1800, 40000)"),
-    QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, stepNo, tableNo, "
-                   "fromTime, toTime, seconds, amount) VALUES (1, 2, 1, 1, 3, "
-                   "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)"),
-};
+QStringList previousRows()
+{
+    return rowsInEveryTable(kPrevious, {
+        QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
+                       "VALUES ('C1', 'Cola', 12500)"),
+        // An item whose code happens to read like table time stays an item.
+        QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
+                       "VALUES ('Table 9 Table Time', 'Odd code', 10000)"),
+        QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
+                       "isTable) VALUES (77, 'Table 1 Table Time', 1, 25000, 1)"),
+        QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
+                       "VALUES ('2026-12-24 18:00:00', '1', 107800)"),
+        QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice) "
+                       "VALUES (1, 'C1', 1, 12500), (1, 'Table 3 Table Time', 1, 90000), "
+                       "(1, 'Table 12 Player 2 Table Time', 1, 40000), "
+                       "(1, 'Table 9 Table Time', 1, 10000), (1, 'Tabletime', 1, 100)"),
+        QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, stepNo, "
+                       "tableNo, fromTime, toTime, seconds, amount) VALUES (1, 2, 1, 1, 3, "
+                       "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)"),
+    });
+}
 
 } // namespace
 
@@ -64,8 +44,8 @@ TEST(LineItemUpgrade, MarksTheTableTimeLinesAndKeepsEveryRow)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
     const QString copy = dir.filePath(QStringLiteral("before.mdb"));
-    createFileAtVersion(path, kPrevious, kPreviousRows);
-    createFileAtVersion(copy, kPrevious, kPreviousRows);
+    createFileAtVersion(path, kPrevious, previousRows());
+    createFileAtVersion(copy, kPrevious, previousRows());
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

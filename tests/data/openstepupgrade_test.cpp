@@ -19,55 +19,41 @@ constexpr int kPrevious = 10;
 // player 1 played 19:00-20:00 alone (8.00) and is in the step that began at 20:00, kept up
 // to the accrual at 20:20 (2.00 of his 6.00 an hour); player 2 paused at 19:45, his last
 // step closed; player 3 has no step for his running interval.
-const QStringList kPreviousRows = {
-    QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) VALUES ('1', 1, 7.25)"),
-    QStringLiteral("INSERT INTO tblTill (empid, startingCash) VALUES ('1', 1000000)"),
-    QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('Desk 1', '1')"),
-    QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
-                   "VALUES ('1', 3, '2026-12-01 22:00:00')"),
-    QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, playersInactive, timeIn, "
-                   "signedInAt) VALUES (1, 2, 1, '2026-12-24 19:00:00', 'Desk 1')"),
-    QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2) "
-                   "VALUES (1, 80000, 120000)"),
-    QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active, timeIn, timeActive, "
-                   "timeinactive, playerTableCost, intervalBilled) VALUES "
-                   "(1, 1, 'Ann', 1, '2026-12-24 19:00:00', '2026-12-24 20:00:00', NULL, "
-                   "100000, 20000), "
-                   "(1, 2, 'Bo', 0, '2026-12-24 19:00:00', '2026-12-24 19:00:00', "
-                   "'2026-12-24 19:45:00', 60000, 0), "
-                   "(1, 3, 'Cy', 1, '2026-12-24 20:00:00', '2026-12-24 20:00:00', NULL, "
-                   "20000, 20000)"),
-    QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
-                   "VALUES ('C1', 'Cola', 12500)"),
-    QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, isTable, "
-                   "till, workstation) VALUES (77, 'C1', 2, 25000, 0, '1', 'Desk 1')"),
-    QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
-                   "VALUES ('2026-12-24 18:00:00', '1', 107800)"),
-    QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice, isTable) "
-                   "VALUES (1, 'C1', 1, 12500, 0), (1, 'Table 3 Table Time', 1, 90000, 1)"),
-    QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
-                   "VALUES ('E1', 'Pat', 'Lee')"),
-    QStringLiteral("INSERT INTO tblEmployeeSecurity (empid, settings) VALUES ('E1', 1)"),
-    QStringLiteral("INSERT INTO tblMember (memberID, firstName, lastName, address1, city, state, "
-                   "zipCode, dateOfBirth, gender) VALUES ('M1', 'Sam', 'Ray', '1 Main St', "
-                   "'Town', 'ST', '12345', '1980-01-01 00:00:00', 'M')"),
-    QStringLiteral("INSERT INTO tblAudit (auditTime, action, detail) "
-                   "VALUES ('2026-12-24 18:00:00', 'Table Rates Changed', 'Table 1')"),
-    QStringLiteral("INSERT INTO tblRatePeriod (periodName, weekdays, startTime, endTime) "
-                   "VALUES ('Late', 16, '22:00', '02:00')"),
-    QStringLiteral("INSERT INTO tblRatePeriodTable (periodID, tableNo) VALUES (1, 1)"),
-    QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, "
-                   "reason, headCount, hourlyShare, seconds, amount) VALUES "
-                   "(1, 1, 1, '2026-12-24 19:00:00', '2026-12-24 20:00:00', 'Signed in', 1, "
-                   "80000, 3600, 80000), "
-                   "(1, 1, 2, '2026-12-24 20:00:00', '2026-12-24 20:20:00', 'A player joined', "
-                   "2, 60000, 1200, 20000), "
-                   "(1, 2, 1, '2026-12-24 19:00:00', '2026-12-24 19:45:00', 'Signed in', 2, "
-                   "80000, 2700, 60000)"),
-    QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, stepNo, tableNo, "
-                   "fromTime, toTime, seconds, amount) VALUES (1, 2, 1, 1, 3, "
-                   "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)"),
-};
+QStringList previousRows()
+{
+    return rowsInEveryTable(kPrevious, {
+        QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, playersInactive, timeIn, "
+                       "signedInAt) VALUES (1, 2, 1, '2026-12-24 19:00:00', 'Desk 1')"),
+        QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2) "
+                       "VALUES (1, 80000, 120000)"),
+        QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active, timeIn, "
+                       "timeActive, timeinactive, playerTableCost, intervalBilled) VALUES "
+                       "(1, 1, 'Ann', 1, '2026-12-24 19:00:00', '2026-12-24 20:00:00', NULL, "
+                       "100000, 20000), "
+                       "(1, 2, 'Bo', 0, '2026-12-24 19:00:00', '2026-12-24 19:00:00', "
+                       "'2026-12-24 19:45:00', 60000, 0), "
+                       "(1, 3, 'Cy', 1, '2026-12-24 20:00:00', '2026-12-24 20:00:00', NULL, "
+                       "20000, 20000)"),
+        QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
+                       "isTable, till, workstation) VALUES (77, 'C1', 2, 25000, 0, '1', 'Desk 1')"),
+        QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
+                       "VALUES ('2026-12-24 18:00:00', '1', 107800)"),
+        QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, linePrice, "
+                       "isTable) VALUES (1, 'C1', 1, 12500, 0), (1, 'Table 3 Table Time', 1, "
+                       "90000, 1)"),
+        QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, "
+                       "reason, headCount, hourlyShare, seconds, amount) VALUES "
+                       "(1, 1, 1, '2026-12-24 19:00:00', '2026-12-24 20:00:00', 'Signed in', 1, "
+                       "80000, 3600, 80000), "
+                       "(1, 1, 2, '2026-12-24 20:00:00', '2026-12-24 20:20:00', 'A player joined', "
+                       "2, 60000, 1200, 20000), "
+                       "(1, 2, 1, '2026-12-24 19:00:00', '2026-12-24 19:45:00', 'Signed in', 2, "
+                       "80000, 2700, 60000)"),
+        QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, stepNo, "
+                       "tableNo, fromTime, toTime, seconds, amount) VALUES (1, 2, 1, 1, 3, "
+                       "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)"),
+    });
+}
 
 } // namespace
 
@@ -76,8 +62,8 @@ TEST(OpenStepUpgrade, TheOpenStepHoldsWhatItBeganWithAndTheHistoryReadsAsBefore)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
     const QString copy = dir.filePath(QStringLiteral("before.mdb"));
-    createFileAtVersion(path, kPrevious, kPreviousRows);
-    createFileAtVersion(copy, kPrevious, kPreviousRows);
+    createFileAtVersion(path, kPrevious, previousRows());
+    createFileAtVersion(copy, kPrevious, previousRows());
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

@@ -1,6 +1,9 @@
 #include "tests/support/oldfiles.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QHash>
 #include <QPair>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -113,6 +116,99 @@ QStringList rowsInEveryVersion1Table()
         member.arg(QStringLiteral("0000001"), QStringLiteral("Jane")),
         member.arg(QStringLiteral("0000002"), QStringLiteral("John")),
     };
+}
+
+QStringList rowsInEveryTable(int version, const QStringList& instead)
+{
+    static const QRegularExpression insertInto(QStringLiteral("^INSERT INTO (\\w+)"));
+    if (version < 6)
+        throw DbError(QStringLiteral("rowsInEveryTable: a version-%1 file has other tables")
+                          .arg(version));
+    const bool signedInAt = version >= 7;
+    const bool isTable = version >= 8;
+    const bool workstations = version >= 10;
+    QList<std::pair<QString, QString>> rows = {
+        {QStringLiteral("tblSettings"),
+         QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) "
+                        "VALUES ('1', 1, 7.25)")},
+        {QStringLiteral("tblTill"),
+         QStringLiteral("INSERT INTO tblTill (empid, startingCash) VALUES ('1', 1000000)")},
+    };
+    if (workstations)
+        rows.append({QStringLiteral("tblWorkstation"),
+                     QStringLiteral("INSERT INTO tblWorkstation (workstation, till) "
+                                    "VALUES ('Desk 1', '1')")});
+    rows += {
+        {QStringLiteral("tblClosedTill"),
+         QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
+                        "VALUES ('1', 3, '2026-12-01 22:00:00')")},
+        {QStringLiteral("tblPoolTable"),
+         signedInAt ? QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn, "
+                                     "signedInAt) VALUES (1, 1, '2026-12-24 19:00:00', 'Desk 1')")
+                    : QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, timeIn) "
+                                     "VALUES (1, 1, '2026-12-24 19:00:00')")},
+        {QStringLiteral("tblPoolTableSettings"),
+         QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1) VALUES (1, 80000)")},
+        {QStringLiteral("tblPlayer"),
+         QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active) "
+                        "VALUES (1, 1, 'Ann', 1)")},
+        {QStringLiteral("tblItem"),
+         QStringLiteral("INSERT INTO tblItem (itemID, itemDescription, itemPrice) "
+                        "VALUES ('C1', 'Cola', 12500)")},
+        {QStringLiteral("tblOpenOrders"),
+         workstations
+             ? QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice, "
+                              "till, workstation) VALUES (77, 'C1', 1, 12500, '1', 'Desk 1')")
+             : QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, linePrice) "
+                              "VALUES (77, 'C1', 1, 12500)")},
+        {QStringLiteral("tblTransaction"),
+         QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost) "
+                        "VALUES ('2026-12-24 18:00:00', '1', 12500)")},
+        {QStringLiteral("tblLineItem"),
+         isTable ? QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
+                                  "linePrice, isTable) VALUES (1, 'C1', 1, 12500, 0)")
+                 : QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
+                                  "linePrice) VALUES (1, 'C1', 1, 12500)")},
+        {QStringLiteral("tblEmployeePersonal"),
+         QStringLiteral("INSERT INTO tblEmployeePersonal (empid, firstName, lastName) "
+                        "VALUES ('E1', 'Pat', 'Lee')")},
+        {QStringLiteral("tblEmployeeSecurity"),
+         QStringLiteral("INSERT INTO tblEmployeeSecurity (empid, settings) VALUES ('E1', 1)")},
+        {QStringLiteral("tblMember"),
+         QStringLiteral("INSERT INTO tblMember (memberID, firstName, lastName, address1, city, "
+                        "state, zipCode, dateOfBirth, gender) VALUES ('M1', 'Sam', 'Ray', "
+                        "'1 Main St', 'Town', 'ST', '12345', '1980-01-01 00:00:00', 'M')")},
+        {QStringLiteral("tblAudit"),
+         QStringLiteral("INSERT INTO tblAudit (auditTime, action, detail) "
+                        "VALUES ('2026-12-24 18:00:00', 'Table Rates Changed', 'Table 1')")},
+        {QStringLiteral("tblRatePeriod"),
+         QStringLiteral("INSERT INTO tblRatePeriod (periodName, weekdays, startTime, endTime) "
+                        "VALUES ('Late', 16, '22:00', '02:00')")},
+        {QStringLiteral("tblRatePeriodTable"),
+         QStringLiteral("INSERT INTO tblRatePeriodTable (periodID, tableNo) VALUES (1, 1)")},
+        {QStringLiteral("tblPlayerStep"),
+         QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, "
+                        "seconds, amount) VALUES (1, 1, 1, '2026-12-24 19:00:00', "
+                        "'2026-12-24 19:30:00', 1800, 40000)")},
+        {QStringLiteral("tblPostedStep"),
+         QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, stepNo, "
+                        "tableNo, fromTime, toTime, seconds, amount) VALUES (1, 1, 1, 1, 3, "
+                        "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)")},
+    };
+    QHash<QString, QStringList> own;
+    for (const QString& statement : instead) {
+        const QString table = insertInto.match(statement).captured(1);
+        const auto namesIt = [&](const auto& r) { return r.first == table; };
+        if (std::none_of(rows.cbegin(), rows.cend(), namesIt))
+            throw DbError(QStringLiteral("rowsInEveryTable: no table to take %1 in version %2")
+                              .arg(statement)
+                              .arg(version));
+        own[table] << statement;
+    }
+    QStringList sql;
+    for (const auto& [table, row] : std::as_const(rows))
+        sql << (own.contains(table) ? own.value(table) : QStringList{row});
+    return sql;
 }
 
 QStringList rowsOf(const QString& path, const QString& columnsFrom)

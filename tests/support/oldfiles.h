@@ -15,6 +15,12 @@ void createFileAtVersion(const QString& path, int version, const QStringList& se
 // catalog of an upgraded file with that of a new one.
 QStringList catalogOf(const QString& path);
 
+// A row in every table of a file of `version` (6 or later: the charge history is there; the
+// opening hours come with the schema), for seedSql: table 1 busy with one player, a cola on a
+// tab, one sale of a cola, one employee, member, audit row, rate period and charge step each.
+// The INSERTs of `instead` take the place of the usual row of the tables they insert into.
+QStringList rowsInEveryTable(int version, const QStringList& instead = {});
+
 // Rows in every table of a version-1 file (two members share a last name), for seedSql.
 QStringList rowsInEveryVersion1Table();
 
