@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include "data/database.h"
 #include "tests/support/oldfiles.h"
@@ -41,11 +40,9 @@ QStringList previousRows()
 
 TEST(LineItemUpgrade, MarksTheTableTimeLinesAndKeepsEveryRow)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
-    const QString copy = dir.filePath(QStringLiteral("before.mdb"));
-    createFileAtVersion(path, kPrevious, previousRows());
-    createFileAtVersion(copy, kPrevious, previousRows());
+    const OlderFileAndCopy files(kPrevious, previousRows());
+    const QString& path = files.path;
+    const QString& copy = files.before;
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

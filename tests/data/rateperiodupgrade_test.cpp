@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include "data/database.h"
 #include "data/dberror.h"
@@ -59,13 +58,11 @@ bool accepted(Database& db, const QString& sql)
 
 TEST(RatePeriodUpgrade, KeepsEveryRowAndTheNewTablesRefuseBadRules)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
-    const QString copy = dir.filePath(QStringLiteral("before.mdb"));
     // Version 5 is the one before the rate periods; the later steps run too.
     constexpr int kBeforeRatePeriods = 5;
-    createFileAtVersion(path, kBeforeRatePeriods, kPreviousRows);
-    createFileAtVersion(copy, kBeforeRatePeriods, kPreviousRows);
+    const OlderFileAndCopy files(kBeforeRatePeriods, kPreviousRows);
+    const QString& path = files.path;
+    const QString& copy = files.before;
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include "core/workstationtill.h"
 #include "data/audit.h"
@@ -42,11 +41,9 @@ QString text(Database& db, const QString& sql)
 
 TEST(WorkstationUpgrade, KeepsEveryRowAndTheFirstDeskGoesOnWithTheFilesTill)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
-    const QString copy = dir.filePath(QStringLiteral("before.mdb"));
-    createFileAtVersion(path, kPrevious, previousRows());
-    createFileAtVersion(copy, kPrevious, previousRows());
+    const OlderFileAndCopy files(kPrevious, previousRows());
+    const QString& path = files.path;
+    const QString& copy = files.before;
 
     auto opened = Database::open(path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();

@@ -118,6 +118,14 @@ QStringList rowsInEveryVersion1Table()
     };
 }
 
+OlderFileAndCopy::OlderFileAndCopy(int version, const QStringList& seedSql)
+    : path(dir.filePath(QStringLiteral("tavoro.mdb"))),
+      before(dir.filePath(QStringLiteral("before.mdb")))
+{
+    createFileAtVersion(path, version, seedSql);
+    createFileAtVersion(before, version, seedSql);
+}
+
 QStringList rowsInEveryTable(int version, const QStringList& instead)
 {
     static const QRegularExpression insertInto(QStringLiteral("^INSERT INTO (\\w+)"));

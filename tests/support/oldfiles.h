@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,17 @@
 // SQLite (not through Database, which would upgrade it). `seedSql` runs after the schema, so a
 // test can put rows in every table of that version. Throws DbError on a failed statement.
 void createFileAtVersion(const QString& path, int version, const QStringList& seedSql = {});
+
+// An upgrade test's two files in a folder of their own: `path`, built at `version` with
+// `seedSql`, is the one to open (and so upgrade); `before` is the same file left as the older
+// program wrote it, to compare with.
+struct OlderFileAndCopy
+{
+    OlderFileAndCopy(int version, const QStringList& seedSql);
+    QTemporaryDir dir;
+    QString path;
+    QString before;
+};
 
 // The tables and indexes of a file as normalised CREATE statements, sorted, for comparing the
 // catalog of an upgraded file with that of a new one.
