@@ -20,6 +20,7 @@
 #include "data/typedtext.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/listkeys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
@@ -223,8 +224,7 @@ bool frmAuditTrail::eventFilter(QObject* watched, QEvent* event)
             print();
             return true;
         }
-        if (key->key() == Qt::Key_Up
-            && m_lstAudit->indexOfTopLevelItem(m_lstAudit->currentItem()) <= 0) {
+        if (isUpFromFirstRow(*m_lstAudit, *key)) {
             m_txtDay->setFocus();
             return true;
         }
@@ -245,9 +245,6 @@ void openAuditTrail(Services& services, QWidget* owner)
 {
     auto* screen = new frmAuditTrail(services, owner);
     screen->showFiltered({services.clock.today(), QString()});
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
-    services.screens.activate(screen);
+    services.screens.bringUp(screen);
     screen->findChild<QTreeWidget*>(QStringLiteral("lstAudit"))->setFocus();
 }

@@ -20,6 +20,7 @@
 #include "sale/receipt.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/listkeys.h"
 #include "ui/moneytext.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
@@ -236,8 +237,7 @@ bool frmSalesJournal::eventFilter(QObject* watched, QEvent* event)
             reprint();
             return true;
         }
-        if (key->key() == Qt::Key_Up
-            && m_lstSales->indexOfTopLevelItem(m_lstSales->currentItem()) <= 0) {
+        if (isUpFromFirstRow(*m_lstSales, *key)) {
             m_txtDay->setFocus();
             return true;
         }
@@ -258,9 +258,6 @@ void openSalesJournal(Services& services, QWidget* owner)
 {
     auto* screen = new frmSalesJournal(services, owner);
     screen->showDay(services.clock.today());
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
-    services.screens.activate(screen);
+    services.screens.bringUp(screen);
     screen->findChild<QTreeWidget*>(QStringLiteral("lstSales"))->setFocus();
 }

@@ -24,6 +24,7 @@
 #include "reports/reportprint.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/listkeys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
@@ -356,8 +357,7 @@ bool frmReports::eventFilter(QObject* watched, QEvent* event)
             exportToCsv();
             return true;
         }
-        if (key->key() == Qt::Key_Up
-            && m_lstReport->indexOfTopLevelItem(m_lstReport->currentItem()) <= 0) {
+        if (isUpFromFirstRow(*m_lstReport, *key)) {
             m_cboReport->setFocus();
             return true;
         }
@@ -380,9 +380,6 @@ void openReports(Services& services, QWidget* owner)
     const QDate today = services.clock.today();
     screen->showReport(ReportKind::Day, ReportPeriod::Kind::Day,
                        ReportPeriod::around(ReportPeriod::Kind::Day, today));
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
-    services.screens.activate(screen);
+    services.screens.bringUp(screen);
     screen->findChild<QTreeWidget*>(QStringLiteral("lstReport"))->setFocus();
 }

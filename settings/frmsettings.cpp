@@ -588,8 +588,5 @@ void openSettings(Services& services, QWidget* owner, const QString& employeeID)
 {
     auto* screen = new frmSettings(services, owner, employeeID);
     screen->load();
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
-    services.screens.activate(screen);
+    services.screens.bringUp(screen);
 }

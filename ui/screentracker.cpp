@@ -42,6 +42,14 @@ void ScreenTracker::unregisterScreen(QWidget* screen)
         m_active = nullptr;
 }
 
+void ScreenTracker::bringUp(QWidget* screen)
+{
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    activate(screen);
+}
+
 void ScreenTracker::activate(QWidget* screen)
 {
     const auto next = m_screens.constFind(screen);

@@ -32,6 +32,8 @@ public:
     // Nothing happens when it already is the active screen.
     void activate(QWidget* screen);
     QWidget* activeScreen() const { return m_active; }
+    // Shows a screen just opened in front of the others and makes it the active one.
+    void bringUp(QWidget* screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
