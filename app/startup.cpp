@@ -7,19 +7,22 @@
 #include "data/serverconfig.h"
 #include "ui/dialogs.h"
 
-std::unique_ptr<Database> openOrCreateDatabase(
-    const QString& path, Dialogs& dialogs,
-    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips,
-    Database::Check check)
+namespace {
+
+// What both kinds of database do with the outcome of opening one: a missing one is made after
+// the first-start questions (Cancel makes nothing), a refused one is told in a box, and an
+// upgrade is told to the operator.
+std::unique_ptr<Database> takeOpened(
+    Database::OpenResult opened, Dialogs& dialogs,
+    const std::function<std::optional<FirstStartAnswers>()>& askSetup,
+    const std::function<std::unique_ptr<Database>(const FirstStartAnswers&)>& create)
 {
-    Database::OpenResult opened = Database::open(path, check);
     if (opened.status == Database::OpenStatus::Missing) {
         const std::optional<FirstStartAnswers> answers = askSetup();
         if (!answers)
             return nullptr;
         try {
-            return Database::create(
-                path, [&](Database& fresh) { seedNewDatabase(fresh, *answers, floorTwips); });
+            return create(*answers);
         } catch (const DbError& e) {
             dialogs.critical(nullptr, e.text(), QStringLiteral("Database Error"));
             return nullptr;
@@ -34,28 +37,31 @@ std::unique_ptr<Database> openOrCreateDatabase(
     return std::move(opened.db);
 }
 
+} // namespace
+
+std::unique_ptr<Database> openOrCreateDatabase(
+    const QString& path, Dialogs& dialogs,
+    const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips,
+    Database::Check check)
+{
+    return takeOpened(Database::open(path, check), dialogs, askSetup,
+                      [&](const FirstStartAnswers& answers) {
+                          return Database::create(path, [&](Database& fresh) {
+                              seedNewDatabase(fresh, answers, floorTwips);
+                          });
+                      });
+}
+
 std::unique_ptr<Database> openOrCreateServerDatabase(
     const ServerConfig& config, Dialogs& dialogs,
     const std::function<std::optional<FirstStartAnswers>()>& askSetup, const QSizeF& floorTwips)
 {
-    Database::OpenResult opened = Database::openServer(config);
-    if (opened.status == Database::OpenStatus::Missing) {
-        const std::optional<FirstStartAnswers> answers = askSetup();
-        if (!answers)
-            return nullptr;
-        try {
-            return Database::createOnServer(
-                config, [&](Database& fresh) { seedNewDatabase(fresh, *answers, floorTwips); });
-        } catch (const DbError& e) {
-            dialogs.critical(nullptr, e.text(), QStringLiteral("Database Error"));
-            return nullptr;
-        }
-    }
-    if (!opened.db) {
-        dialogs.critical(nullptr, opened.problem, QStringLiteral("Database Error"));
-        return nullptr;
-    }
-    return std::move(opened.db);
+    return takeOpened(Database::openServer(config), dialogs, askSetup,
+                      [&](const FirstStartAnswers& answers) {
+                          return Database::createOnServer(config, [&](Database& fresh) {
+                              seedNewDatabase(fresh, answers, floorTwips);
+                          });
+                      });
 }
 
 std::unique_ptr<Database> openConfiguredDatabase(
