@@ -572,7 +572,7 @@ QSqlQuery Database::readOnce(const QString& sql, const QVariantList& values)
     return q;
 }
 
-int Database::write(const QString& sql, const QVariantList& values)
+void Database::beforeWrite(const QString& sql)
 {
     if (m_depth == 0) {
         awaitCheck();
@@ -584,6 +584,11 @@ int Database::write(const QString& sql, const QVariantList& values)
         m_failAt = 0;
         throw DbError(QStringLiteral("Database error: injected failure (%1)").arg(sql));
     }
+}
+
+int Database::write(const QString& sql, const QVariantList& values)
+{
+    beforeWrite(sql);
     if (m_engine == Engine::Server && values.isEmpty() && !preparable(sql)) {
         // The server prepares only queries and row changes; a schema change runs as it is.
         plain(sql);
@@ -600,16 +605,7 @@ int Database::write(const QString& sql, const QVariantList& values)
 
 qint64 Database::insertRow(const QString& sql, const QVariantList& values)
 {
-    if (m_depth == 0) {
-        awaitCheck();
-        checkStillThere();
-        reconnectIfLost();
-    }
-    ++m_writes;
-    if (m_failAt > 0 && m_writes == m_failAt) {
-        m_failAt = 0;
-        throw DbError(QStringLiteral("Database error: injected failure (%1)").arg(sql));
-    }
+    beforeWrite(sql);
     // Both engines return the new row's id from the statement itself.
     const QString returning = sql + QStringLiteral(" RETURNING rowid");
     QSqlQuery& q = prepared(returning);

@@ -157,6 +157,10 @@ private:
     QString upgradeServerFrom(int version);
     QSqlQuery& prepared(const QString& sql);
     void execOrThrow(QSqlQuery& q, const QString& sql);
+    // What every write goes through first: outside a transaction, the file's integrity check
+    // and the moved-file check, and a lost connection renewed; then the injected failure of the
+    // tests, if this is the write it was set for.
+    void beforeWrite(const QString& sql);
     void plain(const QString& sql);
     // Brings a file of an older schema version up to kSchemaVersion in one transaction, after
     // writing a copy of it beside it (its name in copyWritten). Returns the message for the

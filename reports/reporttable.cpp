@@ -57,21 +57,16 @@ QString ReportCell::shown() const
 
 QString ReportCell::csv() const
 {
+    // As shown, but amounts without the currency sign, shares without the sign of percent and
+    // a figure not available as an empty field.
     switch (kind) {
-    case Kind::Text:
-        return text;
-    case Kind::Count:
-        return QString::number(count);
     case Kind::Money:
         return csvAmount(money);
-    case Kind::Hours:
-        return hoursText(count);
     case Kind::Percent:
         return QString::number(number * 100.0, 'f', 1);
-    case Kind::Quantity:
-        return quantityText(number);
     case Kind::NotAvailable:
         return QString();
+    default:
+        return shown();
     }
-    return text;
 }
