@@ -434,10 +434,15 @@ void frmSettings::fillTills(const QString& select)
     }
 }
 
-QString frmSettings::selectedTill() const
+const QTreeWidgetItem* frmSettings::chosenTill()
 {
     const QTreeWidgetItem* item = m_lstTills->currentItem();
-    return item ? item->text(0) : QString();
+    if (!item) {
+        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
+                                kTillError);
+        m_lstTills->setFocus();
+    }
+    return item;
 }
 
 void frmSettings::tillSelected()
@@ -474,13 +479,10 @@ void frmSettings::addTill()
 
 void frmSettings::changeTill()
 {
-    const QString till = selectedTill();
-    if (till.isEmpty()) {
-        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
-                                kTillError);
-        m_lstTills->setFocus();
+    const QTreeWidgetItem* item = chosenTill();
+    if (!item)
         return;
-    }
+    const QString till = item->text(0);
     TillChange problem;
     try {
         problem = changeStartingCash(m_services.db, stamp(), till, m_txtStartingCash->text());
@@ -499,13 +501,10 @@ void frmSettings::changeTill()
 
 void frmSettings::removeTill()
 {
-    const QString till = selectedTill();
-    if (till.isEmpty()) {
-        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
-                                kTillError);
-        m_lstTills->setFocus();
+    const QTreeWidgetItem* item = chosenTill();
+    if (!item)
         return;
-    }
+    const QString till = item->text(0);
     if (!m_services.dialogs.askYesNo(this, QStringLiteral("Remove till \"%1\"?").arg(till),
                                      QStringLiteral("Remove Till")))
         return;
@@ -528,13 +527,9 @@ void frmSettings::removeTill()
 // A till left with a workstation that is gone or renamed is freed here.
 void frmSettings::signTillOut()
 {
-    const QTreeWidgetItem* item = m_lstTills->currentItem();
-    if (!item) {
-        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
-                                kTillError);
-        m_lstTills->setFocus();
+    const QTreeWidgetItem* item = chosenTill();
+    if (!item)
         return;
-    }
     const QString till = item->text(0);
     const QString workstation = item->text(3);
     if (!workstation.isEmpty() && !sameKey(workstation, m_services.db.workstation())

@@ -12,6 +12,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 struct Services;
 struct HallSettings;
 
@@ -50,7 +51,8 @@ private:
     void changeTill();
     void removeTill();
     void signTillOut();
-    QString selectedTill() const;
+    // The till chosen in the list; none, after telling the operator to choose one.
+    const QTreeWidgetItem* chosenTill();
     void refuse(const QString& problem, QWidget* field);
     SettingsInput typed() const;
 
