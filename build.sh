@@ -22,7 +22,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j"$(nproc)"
+jobs="${TAVORO_JOBS:-$(nproc)}"  # parallel builds and tests; nproc unless set
+cmake --build "$here/build" -j"$jobs"
 
 case "$mode" in
   run)
@@ -40,7 +41,7 @@ case "$mode" in
       export TAVORO_TEST_SERVER
     fi
     cd "$here/build"
-    ctest --output-on-failure -j"$(nproc)" --timeout 300
+    ctest --output-on-failure -j"$jobs" --timeout 300
     ;;
   package)
     cd "$here/build"
