@@ -6,10 +6,20 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mode="${1:-run}"
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsodium-dev
-          libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils
-          librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base
-          libqt6sql6-psql postgresql)
+# What building and running need (run, package and test install these): the compiler, Qt and its
+# SQLite and PostgreSQL drivers, libsodium, and the faces the printed reports use.
+build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+                libqt6sql6-sqlite libqt6sql6-psql libsodium-dev fonts-dejavu-core fonts-dejavu-extra)
+# What making the Debian package needs (package and test).
+package_packages=(librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base file)
+# What only the tests need: GoogleTest, PDF reading, lintian, and the PostgreSQL server for the
+# throw-away cluster (run and package never install a database server).
+test_packages=(libgtest-dev libgmock-dev poppler-utils lintian postgresql)
+case "$mode" in
+  run) packages=("${build_packages[@]}") ;;
+  package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;
+  *) packages=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
