@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/owneronly.h"
+
 HallFolder resolveHallFolder(bool homeFolder, const QString& homePath, const QString& workingPath)
 {
     if (!homeFolder)
@@ -13,7 +15,7 @@ HallFolder resolveHallFolder(bool homeFolder, const QString& homePath, const QSt
         return {{}, QStringLiteral("%1 is a file, not a folder; Tavoro keeps the hall's file in "
                                    "a folder of that name. Rename or move it and start again.")
                         .arg(QDir::toNativeSeparators(path))};
-    if (!info.exists() && !QDir().mkpath(path))
+    if (!info.exists() && !makeOwnerOnlyFolder(path))
         return {{}, QStringLiteral("The folder %1 for the hall's file cannot be created.")
                         .arg(QDir::toNativeSeparators(path))};
     return {path, {}};
