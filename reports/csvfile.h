@@ -6,7 +6,6 @@
 
 #include "reports/reporttable.h"
 
-// The table as CSV (RFC 4180): one header row, then one record per row, fields separated by
-// commas, a field quoted when it holds a comma, a quote or a line break (its quotes
-// doubled), every record ended by CR LF; UTF-8 without a byte-order mark.
+// The table as CSV through the one writer (core/csvwriter.h): one header row, then one record
+// per row; text cells as text (a formula guarded), figures as numbers.
 QByteArray csvOf(const ReportTable& table);
