@@ -15,7 +15,7 @@
 #include "data/fileplace.h"
 #include "data/workstationname.h"
 
-class QLockFile;
+class OneCopyLock;
 struct ServerConfig;
 
 // The one tavoro.mdb file: an SQLite 3 database in WAL mode with synchronous=FULL and normal
@@ -151,6 +151,9 @@ private:
     // is gone; the next action at the outermost level then connects again).
     DbError failure(const QSqlError& error, const QString& sql);
     void reconnectIfLost();
+    // Opens the server's connection; when TLS is required, confirms that it is in use (a
+    // connection without it is closed again). Returns why it failed, empty when it is open.
+    QString connectToServer();
     QSqlQuery readOnce(const QString& sql, const QVariantList& values);
     QVariant bindable(const QVariant& value) const;
     static QString schemaProblemOnServer(QSqlDatabase& db);
@@ -182,8 +185,9 @@ private:
     Engine m_engine = Engine::File;
     bool m_lost = false;      // the server's connection broke; reopen before the next action
     bool m_listening = false; // listenToOthers subscribed; again after a reconnect
+    bool m_tlsRequired = false; // the server is not on this computer: no connection without TLS
     QHash<QString, QString> m_serverSql;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<OneCopyLock> m_lock;
     std::optional<FileIdentity> m_identity; // the file opened; set once open has succeeded
     struct BackgroundCheck;
     std::shared_ptr<BackgroundCheck> m_check; // while one runs or has run

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "data/owneronly.h"
 #include "reports/csvfile.h"
 #include "reports/dayreport.h"
 #include "reports/reportcharts.h"
@@ -84,7 +85,7 @@ CsvExport exportCsv(const ReportResult& result, const QString& folder)
 {
     CsvExport out;
     const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral("."))) {
+    if (!makeOwnerOnlyFolder(dir.path())) {
         out.error = QStringLiteral("The folder %1 cannot be made.")
                         .arg(QDir::toNativeSeparators(dir.path()));
         return out;
@@ -96,8 +97,9 @@ CsvExport exportCsv(const ReportResult& result, const QString& folder)
     for (int n = 2; QFile::exists(path); ++n)
         path = dir.filePath(base + QStringLiteral("-%1.csv").arg(n));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(result.table)) < 0
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(csvOf(result.table)) < 0 || !file.commit()) {
         out.error = file.errorString();
         return out;
     }
