@@ -18,6 +18,7 @@
 #include "core/workstationtill.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
+#include "sale/bag.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "journal/frmsalesjournal.h"
@@ -136,9 +137,9 @@ bool frmTimeKeeping::load()
     createOwnedScreens();
     m_floor->setInTabOrder(true);
     try {
-        // No sale of this workstation is open while it starts: lines left by one that was
-        // open when the program stopped hold their till no longer.
-        releaseLeftoverSales(m_services.db);
+        // No sale of this workstation is open while it starts: one that was being entered
+        // when the program stopped is abandoned, and its till free again.
+        abandonLeftoverSales(m_services.db, m_services.clock);
         m_floor->setBackColor(loadSettings(m_services.db, m_services.globals));
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));

@@ -152,10 +152,14 @@ RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, i
     return result;
 }
 
-void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
+namespace {
+
+// Inside the caller's transaction: the purchase's own rows go, with their row in the audit
+// trail ("Sale 12, 2 lines worth $3.00: ..."; how tells why, after the number); open orders
+// brought in stay with their player and hold no till.
+void dropPurchase(Database& db, const QDateTime& at, qint32 purchaseID,
+                  const QList<PendingLine>& lines, const QString& how)
 {
-    const QList<PendingLine> lines = pendingLines(db, purchaseID);
-    Transaction t(db);
     if (!lines.isEmpty()) {
         Currency total;
         QStringList texts;
@@ -163,9 +167,10 @@ void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
             total += line.linePrice;
             texts << lineText(line);
         }
-        appendAudit(db, clock.now(), AuditAction::saleAbandoned,
-                    QStringLiteral("Sale %1, %2 %3 worth %4: %5")
+        appendAudit(db, at, AuditAction::saleAbandoned,
+                    QStringLiteral("Sale %1%2, %3 %4 worth %5: %6")
                         .arg(purchaseID)
+                        .arg(how)
                         .arg(lines.size())
                         .arg(lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
                         .arg(moneyText(total), texts.join(QStringLiteral("; "))));
@@ -176,6 +181,47 @@ void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
     db.write(QStringLiteral("UPDATE tblOpenOrders SET till = '', workstation = '' "
                             "WHERE lineItemID = ?"),
              {purchaseID});
+}
+
+} // namespace
+
+void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
+{
+    const QList<PendingLine> lines = pendingLines(db, purchaseID);
+    Transaction t(db);
+    dropPurchase(db, clock.now(), purchaseID, lines, QString());
+    t.commit();
+}
+
+void abandonLeftoverSales(Database& db, const Clock& clock)
+{
+    // On the file only one copy of the program runs: at its start no sale is in progress
+    // anywhere, whichever desk's name its lines carry (or none, from before the marks). On
+    // the server, only this desk's own sales are known to be gone.
+    QString sql = QStringLiteral("SELECT DISTINCT lineItemID FROM tblOpenOrders WHERE ");
+    QVariantList values;
+    if (db.engine() == Database::Engine::File) {
+        sql += QStringLiteral("\"table\" <= 0 OR workstation <> ''");
+    } else {
+        sql += QStringLiteral("workstation = ?");
+        values << db.workstation();
+    }
+    // Read first: a start on a file that cannot be written, or is damaged, must not try.
+    QList<qint32> purchases;
+    QSqlQuery q = db.read(sql + QStringLiteral(" ORDER BY lineItemID"), values);
+    while (q.next())
+        purchases << q.value(0).toInt();
+    q.finish();
+    if (purchases.isEmpty())
+        return;
+    Transaction t(db);
+    const QDateTime at = clock.now();
+    for (const qint32 purchaseID : std::as_const(purchases)) {
+        QList<PendingLine> own = pendingLines(db, purchaseID);
+        own.removeIf([](const PendingLine& line) { return line.table > 0; });
+        dropPurchase(db, at, purchaseID, own,
+                     QStringLiteral(" left unfinished when the program stopped"));
+    }
     t.commit();
 }
 
