@@ -11,29 +11,49 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "data/serverconfig.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 
 FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
+    : FirstStartDialog(dialogs, QStringLiteral("There is no database file yet at"),
+                       QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()),
+                       QStringLiteral("Answer these questions to create it there. If the hall's "
+                                      "file should be there already, Cancel: the program may "
+                                      "have been started from another folder."),
+                       parent)
+{
+}
+
+FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const ServerConfig& server, QWidget* parent)
+    : FirstStartDialog(dialogs, QStringLiteral("There are no tables yet in the database"),
+                       server.describe(),
+                       QStringLiteral("Answer these questions to create them there, for every "
+                                      "workstation of the hall. If the hall's tables should be "
+                                      "there already, Cancel: this workstation may be set up "
+                                      "for another server or database."),
+                       parent)
+{
+}
+
+FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& intro, const QString& place,
+                                   const QString& advice, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgFirstStart"));
     setWindowTitle(QStringLiteral("Tavoro Set-up"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("There is no database file yet at"), this));
-    // The whole path on a line of its own: a start from the wrong folder shows here.
-    auto* where = new QLabel(
-        QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()), this);
+    column->addWidget(new QLabel(intro, this));
+    // The whole place on a line of its own: a start from the wrong folder, or against the
+    // wrong server, shows here.
+    auto* where = new QLabel(place, this);
     where->setObjectName(QStringLiteral("lblNewFile"));
     QFont bold = where->font();
     bold.setBold(true);
     where->setFont(bold);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(where);
-    auto* how = new QLabel(QStringLiteral("Answer these questions to create it there. If the "
-                                          "hall's file should be there already, Cancel: the "
-                                          "program may have been started from another folder."),
-                           this);
+    auto* how = new QLabel(advice, this);
     how->setWordWrap(true);
     column->addWidget(how);
     auto* form = new QFormLayout;
