@@ -232,10 +232,23 @@ QStringList Database::leftoverLogs(const QString& path)
 Database::OpenResult Database::open(const QString& path, Check check)
 {
     OpenResult result;
-    const auto refuse = [&result](OpenStatus status, const QString& problem) {
+    // The log files that were there before this open; those it made itself go again when it
+    // is refused, so a refused open leaves the folder as it found it.
+    const QStringList logsBefore = leftoverLogFiles(path);
+    bool locking = false;
+    const auto refuse = [&](OpenStatus status, const QString& problem) {
         result.db.reset();
         result.status = status;
         result.problem = problem;
+        if (locking) {
+            removeLogsMadeSince(path, logsBefore);
+            // A full disk fails whatever SQLite tries first; the operator is told the cause.
+            if (status != OpenStatus::InUse && noSpaceLeftFor(path))
+                result.problem = QStringLiteral("The file %1 cannot be opened: no space is left "
+                                                "on its disk. Make room on it and start again; "
+                                                "nothing was changed.\n(%2)")
+                                     .arg(path, problem);
+        }
         return std::move(result);
     };
 
@@ -265,6 +278,7 @@ Database::OpenResult Database::open(const QString& path, Check check)
 
     // The lock comes first, so that nothing below runs while another copy has the file.
     OneCopyLock::Result locked = OneCopyLock::take(path + QStringLiteral(".lock"));
+    locking = locked.outcome == OneCopyLock::Outcome::Held;
     if (locked.outcome == OneCopyLock::Outcome::InUse) {
         QString problem =
             QStringLiteral("The file %1 is in use by another copy of the program.").arg(path);
@@ -451,6 +465,14 @@ std::unique_ptr<Database> Database::create(const QString& path,
             if (seed)
                 seed(db);
             t.commit();
+        } catch (const DbError& e) {
+            db.close();
+            removeBuilding();
+            if (noSpaceLeftFor(path))
+                throw DbError(QStringLiteral("The file %1 cannot be created: no space is left on "
+                                             "its disk. Make room on it and start again.\n(%2)")
+                                  .arg(path, e.text()));
+            throw;
         } catch (...) {
             db.close();
             removeBuilding();

@@ -4,11 +4,9 @@
 
 #include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
-#include <QThread>
 
 #include "data/onecopylock.h"
 #include "tests/support/testdb.h"
@@ -75,15 +73,12 @@ TEST(OneCopyLock, ARunningCopyKeepsTheFileUntilItIsKilled)
     copy.start(QStringLiteral(TAVORO_KILLDRIVER), {t.path()});
     ASSERT_TRUE(copy.waitForStarted(10000));
     const QString lock = t.path() + QStringLiteral(".lock");
-    Database::OpenResult refused;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired(); QThread::msleep(10)) {
-        refused = Database::open(t.path());
-        if (refused.status == Database::OpenStatus::InUse)
-            break;
-        refused.db.reset();
-        ASSERT_EQ(copy.state(), QProcess::Running) << copy.readAllStandardError().toStdString();
-    }
-    ASSERT_EQ(refused.status, Database::OpenStatus::InUse);
+    // Its word that it holds the file; an open of ours before that could take the lock from
+    // under its start.
+    ASSERT_TRUE(copy.waitForReadyRead(60000)) << copy.readAllStandardError().toStdString();
+    ASSERT_EQ(copy.readLine().trimmed(), QByteArray("open"));
+    const Database::OpenResult refused = Database::open(t.path());
+    ASSERT_EQ(refused.status, Database::OpenStatus::InUse) << refused.problem.toStdString();
     EXPECT_TRUE(refused.problem.contains(QStringLiteral("in use by another copy of the program")));
     EXPECT_TRUE(refused.problem.contains(QStringLiteral("process %1").arg(copy.processId())))
         << refused.problem.toStdString();
