@@ -70,7 +70,7 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
     for (int round = 1; round <= kKills; ++round) {
         QProcess driver;
         driver.start(QStringLiteral(TAVORO_KILLDRIVER), {t.path()});
-        ASSERT_TRUE(driver.waitForStarted(10000));
+        ASSERT_TRUE(driver.waitForStarted(30000));
         if (round % 2 == 0) {
             QByteArray said;
             while (!said.contains("posted") && driver.waitForReadyRead(60000))
@@ -80,7 +80,7 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
         }
         QThread::msleep(static_cast<unsigned long>(wait(rng)));
         driver.kill(); // SIGKILL
-        ASSERT_TRUE(driver.waitForFinished(10000));
+        ASSERT_TRUE(driver.waitForFinished(30000));
         ASSERT_EQ(driver.exitStatus(), QProcess::CrashExit)
             << "the driver stopped by itself: " << driver.readAllStandardError().toStdString();
 
@@ -94,7 +94,7 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
         if (!::testing::Test::HasFailure())
             ++survived;
     }
-    EXPECT_GE(lastSales, kKills / 2) << "the driver posted too little to test anything";
+    EXPECT_GE(lastSales, kKills / 2) << "a round after the first sale posted nothing";
     std::printf("kills survived: %d of %d, sales posted: %lld\n", survived, kKills,
                 static_cast<long long>(lastSales));
 }

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         sale.purchaseID = purchaseID;
         sale.till = QStringLiteral("1");
         sale.saleTotal = Currency::fromCents(350);
-        sale.paidCash = Currency::fromCents(500);
+        sale.paid[PaymentMethod::Cash] = Currency::fromCents(500);
         sale.tableTimeIncluded = withTable;
         sale.saleTable = withTable ? 1 : 0;
         postSale(db, clock, sale);

@@ -64,7 +64,7 @@ TEST(HeldRows, APostingBehindAHeldStockRowGivesUpWithinTheLockTimeout)
     sale.purchaseID = 7;
     sale.till = QStringLiteral("1");
     sale.saleTotal = Currency::fromCents(300);
-    sale.paidCash = Currency::fromCents(300);
+    sale.paid[PaymentMethod::Cash] = Currency::fromCents(300);
     QElapsedTimer blocked;
     blocked.start();
     try {
