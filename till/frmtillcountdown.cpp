@@ -14,6 +14,7 @@
 #include "core/autobackup.h"
 #include "core/services.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "till/closetill.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
@@ -107,11 +108,11 @@ void frmTillCountDown::buildScreen()
     m_txtCredit->setObjectName(QStringLiteral("txtCredit"));
     m_txtCredit->setMaxLength(8);
     auto* amounts = new QGridLayout;
-    amounts->addWidget(namedLabel(QStringLiteral("Label10"), QStringLiteral("Total Checks = $"),
+    amounts->addWidget(namedLabel(QStringLiteral("Label10"), QStringLiteral("Total Checks = %1").arg(hallFormat().currencySymbol),
                                   this), 0, 0, Qt::AlignRight);
     amounts->addWidget(m_txtChecks, 0, 1);
     amounts->addWidget(namedLabel(QStringLiteral("Label16"),
-                                  QStringLiteral("Total Credit/Debit = $"), this),
+                                  QStringLiteral("Total Credit/Debit = %1").arg(hallFormat().currencySymbol), this),
                        1, 0, Qt::AlignRight);
     amounts->addWidget(m_txtCredit, 1, 1);
 
