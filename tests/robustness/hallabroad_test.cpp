@@ -25,7 +25,7 @@
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
 #include "tests/support/testdb.h"
-#include "timekeeping/signinpanel.h"
+#include "floor/signinpanel.h"
 #include "ui/maskedfield.h"
 #include "ui/moneytext.h"
 
@@ -182,8 +182,8 @@ TEST_P(HallAbroad, TheEveningOfOneTable)
                           .toLongLong();
     const std::optional<PostedSaleRecord> posted = loadPostedSale(db, id);
     ASSERT_TRUE(posted);
-    EXPECT_EQ(posted->paidCheck, money(5.25));
-    EXPECT_EQ(posted->paidCash, money(20.50));
+    EXPECT_EQ(posted->paid[PaymentMethod::Check], money(5.25));
+    EXPECT_EQ(posted->paid[PaymentMethod::Cash], money(20.50));
     EXPECT_EQ(posted->change, money(14.25));
     QStringList receipt;
     for (const PrintLine& line : receiptLines(f.t.globals.businessHeader, *posted, false))
