@@ -20,6 +20,7 @@
 #include "data/typedtext.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/keys.h"
 #include "ui/listkeys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
@@ -197,7 +198,7 @@ bool frmAuditTrail::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool plain = isPlainKey(key->modifiers());
     if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
         stepDay(key->key() == Qt::Key_PageUp ? -1 : 1);
         return true;

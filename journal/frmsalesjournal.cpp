@@ -20,6 +20,7 @@
 #include "sale/receipt.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
+#include "ui/keys.h"
 #include "ui/listkeys.h"
 #include "ui/moneytext.h"
 #include "ui/screenmenu.h"
@@ -214,7 +215,7 @@ bool frmSalesJournal::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool plain = isPlainKey(key->modifiers());
     if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
         showDay(m_day.addDays(key->key() == Qt::Key_PageUp ? -1 : 1));
         return true;

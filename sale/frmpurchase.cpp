@@ -41,14 +41,9 @@ namespace {
 const QString kItemNotFound = QStringLiteral("Item Not Found");
 constexpr int kNotFoundMs = 1000;
 
-bool plainKey(const QKeyEvent* key)
-{
-    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
 bool isLetter(const QKeyEvent* key, Qt::Key letter)
 {
-    return key->key() == letter && plainKey(key);
+    return key->key() == letter && isPlainKey(key->modifiers());
 }
 
 // A focus change the operator made himself, as opposed to one the screen made or a box
