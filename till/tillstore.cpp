@@ -1,4 +1,4 @@
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 
 #include <QHash>
 #include <QSqlQuery>
