@@ -36,6 +36,14 @@ QString moneyText(Currency amount, const QLocale& locale)
     return text;
 }
 
+QString quantityText(double quantity)
+{
+    QString text = QString::number(quantity, 'g', 12);
+    if (hallFormat().decimalSeparator != u'.')
+        text.replace(u'.', hallFormat().decimalSeparator);
+    return text;
+}
+
 QString plainNumberText(Currency amount)
 {
     const qint64 units = amount.units();
