@@ -18,8 +18,8 @@ QString moneyText(Currency amount, const QLocale& locale);
 // and no trailing zeros ("7.5", "8", "0.0667", "-2.25"; "7,5" where the hall writes ",").
 QString plainNumberText(Currency amount);
 
-// A quantity sold (stored as a double): up to twelve significant digits, no trailing zeros
-// ("2", "1.5", "0.333333333333"), enough for any typed quantity and for sums of them whose
+// A quantity sold (stored as a double): up to twelve significant digits, no trailing zeros,
+// the hall's decimal separator ("2", "1.5", "0.333333333333"; "1,5"), enough for any typed quantity and for sums of them whose
 // binary remainders would otherwise show.
 QString quantityText(double quantity);
 
