@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "data/serverconfig.h"
+#include "settings/hallformatfields.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 
@@ -56,8 +57,14 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& intro, const
     auto* how = new QLabel(advice, this);
     how->setWordWrap(true);
     column->addWidget(how);
+    auto* columns = new QHBoxLayout;
+    column->addLayout(columns);
     auto* form = new QFormLayout;
-    column->addLayout(form);
+    columns->addLayout(form);
+    // The hall's money and dates as this desktop writes them, for the owner to confirm.
+    m_format = new HallFormatFields(this);
+    m_format->show(HallFormat::fromLocale(workstationLocale()));
+    columns->addWidget(m_format);
 
     m_name = field(QStringLiteral("txtBusinessName"));
     m_street = field(QStringLiteral("txtBusinessStreet"));
@@ -82,7 +89,8 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& intro, const
     m_tables->setRange(0, 99);
     m_tables->setValue(10);
     m_rate = field(QStringLiteral("txtHourlyRate"));
-    m_rate->setText(QStringLiteral("8.00"));
+    m_rate->setText(QStringLiteral("8") + m_format->typed().chosen.decimalSeparator
+                    + QStringLiteral("00"));
 
     form->addRow(QStringLiteral("Business name:"), m_name);
     form->addRow(QStringLiteral("Street:"), m_street);
@@ -114,7 +122,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& intro, const
     auto* order = new FieldOrder(this);
     order->add({m_name, m_street, m_city, m_state, m_zip, m_phone, m_misc, m_hasTax, m_taxRate,
                 m_till, m_startingCash, m_employeeId, m_firstName, m_lastName, m_password,
-                m_passwordAgain, m_tables, m_rate, buttons->button(QDialogButtonBox::Ok)});
+                m_passwordAgain, m_tables, m_rate});
+    order->add(m_format->fields());
+    order->add(buttons->button(QDialogButtonBox::Ok));
 }
 
 QLineEdit* FirstStartDialog::field(const QString& name, int maxLength, bool secret)
@@ -149,6 +159,7 @@ FirstStartAnswers FirstStartDialog::answers() const
     a.passwordAgain = m_passwordAgain->text();
     a.starterTables = m_tables->value();
     a.hourlyRate = m_rate->text();
+    a.format = m_format->typed();
     return a;
 }
 

@@ -39,6 +39,14 @@ CsvWriter& CsvWriter::number(const QString& value)
     return *this;
 }
 
+QByteArray CsvWriter::bytes() const
+{
+    QByteArray utf8 = m_text.toUtf8();
+    if (m_options.byteOrderMark)
+        utf8.prepend("\xEF\xBB\xBF");
+    return utf8;
+}
+
 CsvWriter& CsvWriter::endRecord()
 {
     m_text += QStringLiteral("\r\n");

@@ -4,9 +4,11 @@
 #include <QChar>
 #include <QString>
 
+#include "data/hallformat.h"
+
 // Every CSV file the program writes goes through this writer (RFC 4180): fields separated by
 // the list separator, a field quoted when it holds the separator, a quote or a line break (its
-// quotes doubled), every record ended by CR LF; UTF-8 without a byte-order mark.
+// quotes doubled), every record ended by CR LF; UTF-8, with a byte-order mark when asked.
 //
 // A text field that begins with "=", "+", "-", "@", a tab or a carriage return would be read
 // by a spreadsheet as a formula (one that can fetch a web address, or run a command): it is
@@ -19,7 +21,14 @@ public:
     {
         QChar separator = u',';
         QChar decimalPoint = u'.'; // replaces the "." of every number field
+        bool byteOrderMark = false;
     };
+    // The hall's: "," between fields, or ";" where its decimal separator is a comma; its
+    // decimal separator; the byte-order mark when its spreadsheet wants one.
+    static Options optionsFor(const HallFormat& format)
+    {
+        return {format.listSeparator(), format.decimalSeparator, format.csvByteOrderMark};
+    }
 
     CsvWriter() = default;
     explicit CsvWriter(Options options) : m_options(options) {}
@@ -34,7 +43,7 @@ public:
     // Ends the record under way (a record with no fields is an empty line).
     CsvWriter& endRecord();
 
-    QByteArray bytes() const { return m_text.toUtf8(); }
+    QByteArray bytes() const;
 
 private:
     // Quoted when asked, or when the field needs it to be read back whole.

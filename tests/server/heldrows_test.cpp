@@ -10,7 +10,7 @@
 #include "data/dberror.h"
 #include "data/serverconfig.h"
 #include "data/transaction.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/posting.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testserver.h"

@@ -7,7 +7,7 @@
 #include "audit/audittrail.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/items.h"
 #include "tests/support/auditfixtures.h"
 #include "tests/support/salefixtures.h"
