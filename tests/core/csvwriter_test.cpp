@@ -66,6 +66,14 @@ TEST(CsvWriter, RecordsAndTheHallsSeparators)
     european.text(QStringLiteral("a, b")).text(QStringLiteral("x;y"))
         .number(QStringLiteral("-3.25")).endRecord();
     EXPECT_EQ(european.bytes(), QByteArray("a, b;\"x;y\";-3,25\r\n"));
+
+    // The hall's own options, byte-order mark included, come from its format in one place.
+    HallFormat hall;
+    hall.decimalSeparator = u',';
+    hall.csvByteOrderMark = true;
+    CsvWriter forHall(CsvWriter::optionsFor(hall));
+    forHall.text(QStringLiteral("@x")).number(QStringLiteral("1.5")).endRecord();
+    EXPECT_EQ(forHall.bytes(), QByteArray("\xEF\xBB\xBF\"'@x\";1,5\r\n"));
 }
 
 } // namespace
