@@ -1,6 +1,7 @@
 #include "app/firststartdialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -16,12 +17,22 @@
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(firststartdialog)
+};
+
+} // namespace
+
 FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
     : FirstStartDialog(dialogs, tr("There is no database file yet at"),
                        QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()),
-                       tr("Answer these questions to create it there. If the hall's file should be "
-                          "there already, Cancel: the program may have been started from "
-                          "another folder."),
+                       Texts::tr("Answer these questions to create it there. If the hall's file "
+                                 "should be there already, Cancel: the program may have been "
+                                 "started from another folder."),
                        parent)
 {
 }
@@ -29,9 +40,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
 FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const ServerConfig& server, QWidget* parent)
     : FirstStartDialog(dialogs, tr("There are no tables yet in the database"),
                        server.describe(),
-                       tr("Answer these questions to create them there, for every workstation of the "
-                          "hall. If the hall's tables should be there already, Cancel: this "
-                          "workstation may be set up for another server or database."),
+                       tr("Answer these questions to create them there, for every workstation "
+                          "of the hall. If the hall's tables should be there already, Cancel: "
+                          "this workstation may be set up for another server or database."),
                        parent)
 {
 }
