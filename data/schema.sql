@@ -365,13 +365,17 @@ CREATE TABLE tblReservation (
 ) STRICT;
 CREATE INDEX idxReservationStart ON tblReservation (startAt);
 
--- The one row every reservation and seating takes first inside its transaction, so that two
--- desks deciding on the same reservations decide one after the other.
+-- The reservations' one row (made by the first reservation): every reservation and seating takes it first inside its
+-- transaction, so that two desks deciding on the same reservations decide one after the
+-- other; and how they meet the floor: a tile shows a reservation leadMinutes ahead (and a
+-- sign-in is asked about it), and a party not seated graceMinutes after its start is a
+-- no-show.
 CREATE TABLE tblReservationBook (
-    bookID  INTEGER NOT NULL PRIMARY KEY CHECK (bookID BETWEEN 1 AND 1), -- int16
-    changes INTEGER NOT NULL DEFAULT 0 CHECK (changes BETWEEN -2147483648 AND 2147483647)
+    bookID       INTEGER NOT NULL PRIMARY KEY CHECK (bookID BETWEEN 1 AND 1), -- int16
+    changes      INTEGER NOT NULL DEFAULT 0 CHECK (changes BETWEEN -2147483648 AND 2147483647),
+    leadMinutes  INTEGER NOT NULL DEFAULT 30 CHECK (leadMinutes BETWEEN 0 AND 1440), -- int16
+    graceMinutes INTEGER NOT NULL DEFAULT 10 CHECK (graceMinutes BETWEEN 0 AND 1440) -- int16
 ) STRICT;
-INSERT INTO tblReservationBook (bookID, changes) VALUES (1, 0);
 
 -- Walk-ins waiting for a table, first come first: status 0 waiting, 1 seated (at tableNo),
 -- 2 left without a table; doneAt is when it was seated or left.

@@ -116,8 +116,10 @@ const char* const kReservationV12 = R"(CREATE TABLE tblReservation (
 ) STRICT)";
 
 const char* const kReservationBookV12 = R"(CREATE TABLE tblReservationBook (
-    bookID  INTEGER NOT NULL PRIMARY KEY CHECK (bookID BETWEEN 1 AND 1),
-    changes INTEGER NOT NULL DEFAULT 0 CHECK (changes BETWEEN -2147483648 AND 2147483647)
+    bookID       INTEGER NOT NULL PRIMARY KEY CHECK (bookID BETWEEN 1 AND 1),
+    changes      INTEGER NOT NULL DEFAULT 0 CHECK (changes BETWEEN -2147483648 AND 2147483647),
+    leadMinutes  INTEGER NOT NULL DEFAULT 30 CHECK (leadMinutes BETWEEN 0 AND 1440),
+    graceMinutes INTEGER NOT NULL DEFAULT 10 CHECK (graceMinutes BETWEEN 0 AND 1440)
 ) STRICT)";
 
 const char* const kWaitingV12 = R"(CREATE TABLE tblWaiting (
@@ -303,7 +305,6 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          {QString::fromLatin1(kReservationV12),
           QStringLiteral("CREATE INDEX idxReservationStart ON tblReservation (startAt)"),
           QString::fromLatin1(kReservationBookV12),
-          QStringLiteral("INSERT INTO tblReservationBook (bookID, changes) VALUES (1, 0)"),
           QString::fromLatin1(kWaitingV12),
           QStringLiteral("CREATE INDEX idxWaitingAdded ON tblWaiting (addedAt)"),
           QString::fromLatin1(kLeagueV12),
