@@ -12,6 +12,7 @@
 #include "reports/reportcharts.h"
 #include "reports/reporttables.h"
 #include "reports/salesbyitem.h"
+#include "reservations/reservationreport.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ const QSize kChartSize(1200, 520);
 QStringList reportCaptions()
 {
     return {QStringLiteral("Day Report"), QStringLiteral("Sales by Item and Group"),
-            QStringLiteral("Table Use"), QStringLiteral("Peak Hours")};
+            QStringLiteral("Table Use"), QStringLiteral("Peak Hours"),
+            QStringLiteral("Reservations")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -36,6 +38,8 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("table-use");
     case ReportKind::PeakHours:
         return QStringLiteral("peak-hours");
+    case ReportKind::Reservations:
+        return QStringLiteral("reservations");
     }
     return QStringLiteral("report");
 }
@@ -60,6 +64,9 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
     case ReportKind::PeakHours:
         result.peaks = peakHours(db, period);
         result.table = peakHoursTable(*result.peaks);
+        break;
+    case ReportKind::Reservations:
+        result.table = reservationsTable(reservationDays(db, period.first, period.last));
         break;
     }
     return result;

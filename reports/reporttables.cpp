@@ -167,3 +167,42 @@ ReportTable peakHoursTable(const PeakHours& r)
                                   "history.");
     return t;
 }
+
+ReportTable reservationsTable(const QList<ReservationDay>& days)
+{
+    ReportTable t;
+    t.title = QStringLiteral("Reservations");
+    t.headers = {QStringLiteral("Day"),          QStringLiteral("Reserved"),
+                 QStringLiteral("Kept"),         QStringLiteral("Cancelled"),
+                 QStringLiteral("No-shows"),     QStringLiteral("Still booked"),
+                 QStringLiteral("Walk-ins"),     QStringLiteral("Seated"),
+                 QStringLiteral("Left"),         QStringLiteral("Average wait (min)"),
+                 QStringLiteral("Longest wait (min)")};
+    ReservationDay total;
+    for (const ReservationDay& d : days) {
+        t.rows << QList<C>{C::ofText(dateText(d.day)), C::ofCount(d.reserved), C::ofCount(d.kept),
+                           C::ofCount(d.cancelled),    C::ofCount(d.noShows),
+                           C::ofCount(d.stillBooked),  C::ofCount(d.walkIns),
+                           C::ofCount(d.walkInsSeated), C::ofCount(d.walkInsLeft),
+                           C::ofCount(d.averageWaitMinutes), C::ofCount(d.longestWaitMinutes)};
+        total.reserved += d.reserved;
+        total.kept += d.kept;
+        total.cancelled += d.cancelled;
+        total.noShows += d.noShows;
+        total.stillBooked += d.stillBooked;
+        total.walkIns += d.walkIns;
+        total.walkInsSeated += d.walkInsSeated;
+        total.walkInsLeft += d.walkInsLeft;
+        total.longestWaitMinutes = std::max(total.longestWaitMinutes, d.longestWaitMinutes);
+    }
+    if (days.size() > 1) {
+        t.rows << QList<C>{C::ofText(QStringLiteral("Total")), C::ofCount(total.reserved),
+                           C::ofCount(total.kept),     C::ofCount(total.cancelled),
+                           C::ofCount(total.noShows),  C::ofCount(total.stillBooked),
+                           C::ofCount(total.walkIns),  C::ofCount(total.walkInsSeated),
+                           C::ofCount(total.walkInsLeft), C::empty(),
+                           C::ofCount(total.longestWaitMinutes)};
+    }
+    t.notes << QStringLiteral("League nights are not counted as reservations.");
+    return t;
+}

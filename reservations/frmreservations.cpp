@@ -18,6 +18,8 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
+#include "reservations/frmleagues.h"
+#include "reservations/leaguenights.h"
 #include "reservations/reservations.h"
 #include "reservations/seating.h"
 #include "ui/dialogs.h"
@@ -134,8 +136,8 @@ frmReservations::frmReservations(Services& services, QWidget* owner)
     }
     layout->addLayout(form);
     auto* help = new QLabel(tr("N = New    Enter = Change the chosen one    X = Cancel it    "
-                               "S = Seat the party now    PgUp/PgDn = Day before/after    "
-                               "Esc = Close"),
+                               "S = Seat the party now    L = League nights    PgUp/PgDn = Day "
+                               "before/after    Esc = Close"),
                             this);
     help->setObjectName(QStringLiteral("lblHelp"));
     layout->addWidget(help);
@@ -181,6 +183,8 @@ void frmReservations::showDay(const QDate& day)
         item->setText(6, r.note);
         item->setText(7, status);
         item->setData(0, Qt::UserRole, r.id);
+        item->setData(0, Qt::UserRole + 1, r.leagueID);
+        item->setData(0, Qt::UserRole + 2, r.start);
     }
     if (m_lstReservations->topLevelItemCount() > 0)
         m_lstReservations->setCurrentItem(m_lstReservations->topLevelItem(0));
@@ -296,10 +300,30 @@ void frmReservations::store()
 
 void frmReservations::cancelChosen()
 {
+    const QTreeWidgetItem* item = m_lstReservations->currentItem();
+    if (!item)
+        return;
+    if (const qint64 league = item->data(0, Qt::UserRole + 1).toLongLong(); league != 0) {
+        // A league night is cancelled alone; the league's other weeks stay.
+        const QDateTime start = item->data(0, Qt::UserRole + 2).toDateTime();
+        if (m_services.dialogs.message(this, tr("Cancel the %1 night of %2 alone? (Y/N)")
+                                                 .arg(item->text(4), dateText(start.date())),
+                                       MessageKind::QuestionDefaultNo)
+            != DialogButton::Yes)
+            return;
+        try {
+            cancelLeagueNight(m_services.db, AuditStamp{m_services.clock.now(), QString()},
+                              league, start.date());
+        } catch (const DbError& e) {
+            m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        }
+        announceTablesChanged(m_services, {0}, Repricing::None);
+        showDay(m_day);
+        return;
+    }
     const qint64 id = chosenID();
     if (id == 0)
         return;
-    const QTreeWidgetItem* item = m_lstReservations->currentItem();
     if (m_services.dialogs.message(this, tr("Cancel the reservation of %1 at %2? (Y/N)")
                                              .arg(item->text(4), item->text(0)),
                                    MessageKind::QuestionDefaultNo)
@@ -404,6 +428,7 @@ bool frmReservations::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_N: startNew(); return true;
         case Qt::Key_X: cancelChosen(); return true;
         case Qt::Key_S: seatChosen(); return true;
+        case Qt::Key_L: openLeagues(m_services, this); return true;
         default: break;
         }
         if (isUpFromFirstRow(*m_lstReservations, *key)) {

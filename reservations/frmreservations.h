@@ -12,7 +12,8 @@ struct Services;
 // fields below the list take a new reservation or a change of the chosen one, Enter from
 // field to field and on the last one storing it; on the list, Enter brings the chosen one
 // into the fields to change it, X cancels it, S seats the party now (at its table, or at a
-// free one for "any free table"), N starts a new one, PgUp/PgDn step a day, Esc closes.
+// free one for "any free table"), N starts a new one, L opens the league nights, PgUp/PgDn
+// step a day, Esc closes. X on a league night cancels that night alone.
 class frmReservations : public QWidget
 {
     Q_OBJECT

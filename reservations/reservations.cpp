@@ -292,12 +292,19 @@ bool cancelReservation(Database& db, const AuditStamp& stamp, qint64 id)
 
 int markNoShows(Database& db, const QDateTime& now, int graceMinutes)
 {
+    // Read first: the minute's rebuild writes nothing when no party is overdue.
+    const QString overdue = storedDateTime(now.addSecs(-qint64(graceMinutes) * 60));
+    QSqlQuery any = db.read(QStringLiteral("SELECT 1 FROM tblReservation WHERE status = 0 AND "
+                                           "startAt < ? LIMIT 1"),
+                            {overdue});
+    if (!any.next())
+        return 0;
+    any.finish();
     return retryingConflicts(db, [&] {
         Transaction tx(db);
-        const int marked = db.write(
-            QStringLiteral("UPDATE tblReservation SET status = 3, statusAt = ? "
-                           "WHERE status = 0 AND startAt < ?"),
-            {storedDateTime(now), storedDateTime(now.addSecs(-qint64(graceMinutes) * 60))});
+        const int marked = db.write(QStringLiteral("UPDATE tblReservation SET status = 3, "
+                                                   "statusAt = ? WHERE status = 0 AND startAt < ?"),
+                                    {storedDateTime(now), overdue});
         tx.commit();
         return marked;
     });

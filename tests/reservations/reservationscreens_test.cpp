@@ -10,6 +10,8 @@
 #include <QSqlRecord>
 #include <QTreeWidget>
 
+#include "reservations/frmreservations.h"
+#include "reservations/reservationreport.h"
 #include "reservations/reservations.h"
 #include "tests/support/mainscreenfixture.h"
 
@@ -135,4 +137,86 @@ TEST(ReservationScreens, AWalkInWaitsOnTheListAndIsSeatedAtTheTableOffered)
               QStringLiteral("1|2"));
     EXPECT_EQ(list->topLevelItemCount(), 0);
     screen->close();
+}
+
+TEST(ReservationScreens, ALeagueTypedOnItsScreenBlocksItsTablesAndOneNightIsCancelledAlone)
+{
+    MainScreenFixture f(4); // Tuesday 12/22/2026, 10:00
+    f.type(QStringLiteral("R"));
+    QWidget* reservations = openScreen("frmReservations");
+    ASSERT_NE(reservations, nullptr);
+    f.type(QStringLiteral("L"));
+    QWidget* leagues = openScreen("frmLeagues");
+    ASSERT_NE(leagues, nullptr) << "L on the reservations opens the league nights";
+    f.type(QStringLiteral("N"));
+    // A bad weekday is refused and nothing is stored.
+    f.type(QStringLiteral("Tuesday 8-Ball\n2,3\nTus\n19:00\n23:30\n12/01/2026\n\n\n"));
+    EXPECT_EQ(f.t.dialogs.lastMessageText(),
+              QStringLiteral("Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun."));
+    EXPECT_EQ(text(f.db(), QStringLiteral("SELECT count(*) FROM tblLeague")), QStringLiteral("0"));
+    QApplication::focusWidget()->setProperty("text", QStringLiteral("Tue"));
+    f.type(QStringLiteral("\n\n\n\n\n\n"));
+    EXPECT_EQ(text(f.db(), QStringLiteral("SELECT leagueName, weekdays, startTime, endTime, "
+                                          "firstDate, lastDate, periodID FROM tblLeague")),
+              QStringLiteral("Tuesday 8-Ball|2|19:00|23:30|2026-12-01 00:00:00||0"));
+    EXPECT_EQ(text(f.db(), QStringLiteral("SELECT tableNo FROM tblLeagueTable ORDER BY tableNo")),
+              QStringLiteral("2\n3"));
+    leagues->close();
+    QApplication::setActiveWindow(reservations);
+    (void)QTest::qWaitForWindowActive(reservations);
+
+    // Tonight's two tables are on the day's list; X on one cancels tonight alone.
+    auto* list = reservations->findChild<QTreeWidget*>(QStringLiteral("lstReservations"));
+    qobject_cast<frmReservations*>(reservations)->showDay(QDate(2026, 12, 22));
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(7), QStringLiteral("league night"));
+    list->setFocus();
+    f.t.dialogs.answerMessage(DialogButton::Yes);
+    f.type(QStringLiteral("X"));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    qobject_cast<frmReservations*>(reservations)->showDay(QDate(2026, 12, 29));
+    EXPECT_EQ(list->topLevelItemCount(), 2) << "next week's night stays";
+    reservations->close();
+}
+
+TEST(ReservationReport, EachDayCountsWhatBecameOfItsReservationsAndTheWalkInsWaits)
+{
+    TestDatabase t;
+    fixturePoolTable(t.db(), 1);
+    fixturePoolTable(t.db(), 2);
+    auto reservation = [&](const char* start, int status) {
+        t.db().write(QStringLiteral("INSERT INTO tblReservation (partyName, startAt, minutes, "
+                                    "status) VALUES ('P', ?, 60, ?)"),
+                     {QString::fromLatin1(start), status});
+    };
+    reservation("2026-12-22 18:00:00", 1);
+    reservation("2026-12-22 19:00:00", 1);
+    reservation("2026-12-22 20:00:00", 2);
+    reservation("2026-12-22 21:00:00", 3);
+    reservation("2026-12-23 00:30:00", 0);
+    auto walkIn = [&](const char* added, int status, const char* done) {
+        t.db().write(QStringLiteral("INSERT INTO tblWaiting (partyName, addedAt, status, doneAt) "
+                                    "VALUES ('W', ?, ?, ?)"),
+                     {QString::fromLatin1(added), status,
+                      done ? QVariant(QString::fromLatin1(done)) : QVariant(QMetaType(QMetaType::QString))});
+    };
+    walkIn("2026-12-22 20:00:00", 1, "2026-12-22 20:10:00");
+    walkIn("2026-12-22 20:05:00", 2, "2026-12-22 20:35:00");
+    walkIn("2026-12-22 21:00:00", 0, nullptr);
+
+    const QList<ReservationDay> days =
+        reservationDays(t.db(), QDate(2026, 12, 22), QDate(2026, 12, 23));
+    ASSERT_EQ(days.size(), 2);
+    const ReservationDay& d = days[0];
+    EXPECT_EQ(d.reserved, 4);
+    EXPECT_EQ(d.kept, 2);
+    EXPECT_EQ(d.cancelled, 1);
+    EXPECT_EQ(d.noShows, 1);
+    EXPECT_EQ(d.walkIns, 3);
+    EXPECT_EQ(d.walkInsSeated, 1);
+    EXPECT_EQ(d.walkInsLeft, 1);
+    EXPECT_EQ(d.averageWaitMinutes, 20);
+    EXPECT_EQ(d.longestWaitMinutes, 30);
+    EXPECT_EQ(days[1].reserved, 1);
+    EXPECT_EQ(days[1].stillBooked, 1);
 }
