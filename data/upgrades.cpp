@@ -1,5 +1,7 @@
 #include "data/upgrades.h"
 
+#include "data/database.h"
+#include "data/hallformat.h"
 #include "data/schema.h"
 
 namespace {
@@ -99,8 +101,30 @@ const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT)";
 
-// Version 12: reservations, the waiting list and league nights.
-const char* const kReservationV12 = R"(CREATE TABLE tblReservation (
+// Version 12: the hall's currency, separators, date format, clock, CSV mark and language.
+// An older file takes the money this desk showed until now (its locale's), so no receipt of
+// the hall changes; dates and times stay as they were written.
+void fillHallMoney(Database& db)
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    db.write(QStringLiteral("UPDATE tblSettings SET currencyCode = ?, currencySymbol = ?, "
+                            "symbolAfter = ?, negativeInParentheses = ?, decimalSeparator = ?, "
+                            "groupSeparator = ?"),
+             {money.currencyCode, money.currencySymbol, money.symbolAfter ? 1 : 0,
+              money.negativeInParentheses ? 1 : 0, QString(money.decimalSeparator),
+              money.groupSeparator});
+}
+
+QString hallMoneyNote()
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    return QStringLiteral("the hall's currency is %1, written %2 as this desk showed it; the "
+                          "settings screen changes it")
+        .arg(money.currencyCode, hallMoneyText(Currency::fromUnits(12345000), money));
+}
+
+// Version 13: reservations, the waiting list and league nights.
+const char* const kReservationV13 = R"(CREATE TABLE tblReservation (
     reservationID INTEGER PRIMARY KEY AUTOINCREMENT,
     partyName   TEXT    NOT NULL COLLATE NOCASE CHECK (trim(partyName) <> ''),
     phone       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
@@ -115,14 +139,14 @@ const char* const kReservationV12 = R"(CREATE TABLE tblReservation (
     seatedTable INTEGER NOT NULL DEFAULT 0 CHECK (seatedTable BETWEEN 0 AND 32767)
 ) STRICT)";
 
-const char* const kReservationBookV12 = R"(CREATE TABLE tblReservationBook (
+const char* const kReservationBookV13 = R"(CREATE TABLE tblReservationBook (
     bookID       INTEGER NOT NULL PRIMARY KEY CHECK (bookID BETWEEN 1 AND 1),
     changes      INTEGER NOT NULL DEFAULT 0 CHECK (changes BETWEEN -2147483648 AND 2147483647),
     leadMinutes  INTEGER NOT NULL DEFAULT 30 CHECK (leadMinutes BETWEEN 0 AND 1440),
     graceMinutes INTEGER NOT NULL DEFAULT 10 CHECK (graceMinutes BETWEEN 0 AND 1440)
 ) STRICT)";
 
-const char* const kWaitingV12 = R"(CREATE TABLE tblWaiting (
+const char* const kWaitingV13 = R"(CREATE TABLE tblWaiting (
     waitID    INTEGER PRIMARY KEY AUTOINCREMENT,
     partyName TEXT    NOT NULL COLLATE NOCASE CHECK (trim(partyName) <> ''),
     partySize INTEGER NOT NULL DEFAULT 1 CHECK (partySize BETWEEN 1 AND 99),
@@ -133,7 +157,7 @@ const char* const kWaitingV12 = R"(CREATE TABLE tblWaiting (
     tableNo   INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN 0 AND 32767)
 ) STRICT)";
 
-const char* const kLeagueV12 = R"(CREATE TABLE tblLeague (
+const char* const kLeagueV13 = R"(CREATE TABLE tblLeague (
     leagueID   INTEGER PRIMARY KEY AUTOINCREMENT,
     leagueName TEXT    NOT NULL COLLATE NOCASE CHECK (trim(leagueName) <> ''),
     weekdays   INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127),
@@ -144,13 +168,13 @@ const char* const kLeagueV12 = R"(CREATE TABLE tblLeague (
     periodID   INTEGER NOT NULL DEFAULT 0 CHECK (periodID BETWEEN -2147483648 AND 2147483647)
 ) STRICT)";
 
-const char* const kLeagueTableV12 = R"(CREATE TABLE tblLeagueTable (
+const char* const kLeagueTableV13 = R"(CREATE TABLE tblLeagueTable (
     leagueID INTEGER NOT NULL CHECK (leagueID BETWEEN -2147483648 AND 2147483647),
     tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
     PRIMARY KEY (leagueID, tableNo)
 ) STRICT)";
 
-const char* const kLeagueNightCancelledV12 = R"(CREATE TABLE tblLeagueNightCancelled (
+const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCancelled (
     leagueID INTEGER NOT NULL CHECK (leagueID BETWEEN -2147483648 AND 2147483647),
     night    TEXT    NOT NULL CHECK (datetime(night, '+0 seconds') IS night),
     PRIMARY KEY (leagueID, night)
@@ -298,18 +322,47 @@ const QList<SchemaUpgrade>& schemaUpgrades()
              "AND p.timeActive IS tblPlayerStep.fromTime) "
              "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
              "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
-        // Upgrade: 11->12: reservations, the walk-ins' waiting list and league nights; new
-        // tables only, no row of the file changes.
         {12,
-         "Upgrade: 11->12: reservations, a waiting list and league nights",
-         {QString::fromLatin1(kReservationV12),
+         "Upgrade: 11->12: the hall's currency, number separators, date format and clock, "
+         "CSV byte-order mark and language are settings of the file",
+         {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencyCode TEXT NOT NULL "
+                         "DEFAULT 'USD' COLLATE NOCASE CHECK (length(currencyCode) = 3)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencySymbol TEXT NOT NULL "
+                         "DEFAULT '$' CHECK (currencySymbol <> '' AND length(currencySymbol) "
+                         "<= 5)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN symbolAfter INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (symbolAfter IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN negativeInParentheses INTEGER NOT "
+                         "NULL DEFAULT 1 CHECK (negativeInParentheses IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN decimalSeparator TEXT NOT NULL "
+                         "DEFAULT '.' CHECK (decimalSeparator IN ('.', ','))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN groupSeparator TEXT NOT NULL "
+                         "DEFAULT ',' CHECK (length(groupSeparator) <= 1 AND groupSeparator <> "
+                         "decimalSeparator)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN dateFormat TEXT NOT NULL DEFAULT "
+                         "'MM/DD/YYYY' CHECK (dateFormat IN ('MM/DD/YYYY', 'DD/MM/YYYY', "
+                         "'DD.MM.YYYY', 'YYYY-MM-DD'))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN clock24 INTEGER NOT NULL DEFAULT 0 "
+                         "CHECK (clock24 IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN csvByteOrderMark INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (csvByteOrderMark IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN language TEXT NOT NULL DEFAULT '' "
+                         "CHECK (language IN ('', 'en', 'de', 'es', 'fr'))")},
+         {},
+         fillHallMoney,
+         hallMoneyNote},
+        // Upgrade: 12->13: reservations, the walk-ins' waiting list and league nights; new
+        // tables only, no row of the file changes.
+        {13,
+         "Upgrade: 12->13: reservations, a waiting list and league nights",
+         {QString::fromLatin1(kReservationV13),
           QStringLiteral("CREATE INDEX idxReservationStart ON tblReservation (startAt)"),
-          QString::fromLatin1(kReservationBookV12),
-          QString::fromLatin1(kWaitingV12),
+          QString::fromLatin1(kReservationBookV13),
+          QString::fromLatin1(kWaitingV13),
           QStringLiteral("CREATE INDEX idxWaitingAdded ON tblWaiting (addedAt)"),
-          QString::fromLatin1(kLeagueV12),
-          QString::fromLatin1(kLeagueTableV12),
-          QString::fromLatin1(kLeagueNightCancelledV12)}},
+          QString::fromLatin1(kLeagueV13),
+          QString::fromLatin1(kLeagueTableV13),
+          QString::fromLatin1(kLeagueNightCancelledV13)}},
     };
     return g_replaced ? *g_replaced : steps;
 }

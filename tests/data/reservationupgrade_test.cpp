@@ -11,7 +11,7 @@
 
 TEST(ReservationUpgrade, KeepsEveryRowAndTakesAReservationAtOnce)
 {
-    const OlderFileAndCopy files(11, rowsInEveryTable(11));
+    const OlderFileAndCopy files(12, rowsInEveryTable(12));
     auto opened = Database::open(files.path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
     Database& db = *opened.db;
@@ -29,7 +29,7 @@ TEST(ReservationUpgrade, KeepsEveryRowAndTakesAReservationAtOnce)
 
     // Only the rows of the older file are compared: the audit row of the reservation is
     // among the rows added besides the upgrade's own, so it is compared before it was taken.
-    const OlderFileAndCopy untouched(11, rowsInEveryTable(11));
+    const OlderFileAndCopy untouched(12, rowsInEveryTable(12));
     auto again = Database::open(untouched.path);
     ASSERT_NE(again.db, nullptr);
     again.db.reset();
