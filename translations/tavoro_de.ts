@@ -695,6 +695,33 @@ Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translati
     </message>
 </context>
 <context>
+    <name>employeefields</name>
+    <message>
+        <source>Open All Cash Drawers</source>
+        <translation>Alle Kassenschubladen öffnen</translation>
+    </message>
+    <message>
+        <source>Inventory Maintenance</source>
+        <translation>Lagerpflege</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Mitgliederverwaltung</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Mitarbeiterverwaltung</translation>
+    </message>
+    <message>
+        <source>Table Management</source>
+        <translation>Tischverwaltung</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>Systemeinstellungen</translation>
+    </message>
+</context>
+<context>
     <name>employeestore</name>
     <message>
         <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>

@@ -695,6 +695,33 @@ La base de datos no ha cambiado; se puede seguir trabajando.</translation>
     </message>
 </context>
 <context>
+    <name>employeefields</name>
+    <message>
+        <source>Open All Cash Drawers</source>
+        <translation>Abrir todos los cajones</translation>
+    </message>
+    <message>
+        <source>Inventory Maintenance</source>
+        <translation>Mantenimiento del inventario</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Gestión de socios</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Gestión de empleados</translation>
+    </message>
+    <message>
+        <source>Table Management</source>
+        <translation>Gestión de mesas</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>Ajustes del sistema</translation>
+    </message>
+</context>
+<context>
     <name>employeestore</name>
     <message>
         <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>

@@ -695,6 +695,33 @@ La base de données n&apos;a pas changé ; le travail continue normalement.</tra
     </message>
 </context>
 <context>
+    <name>employeefields</name>
+    <message>
+        <source>Open All Cash Drawers</source>
+        <translation>Ouvrir tous les tiroirs-caisses</translation>
+    </message>
+    <message>
+        <source>Inventory Maintenance</source>
+        <translation>Tenue du stock</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Gestion des membres</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Gestion des employés</translation>
+    </message>
+    <message>
+        <source>Table Management</source>
+        <translation>Gestion des tables</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>Réglages du système</translation>
+    </message>
+</context>
+<context>
     <name>employeestore</name>
     <message>
         <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>
