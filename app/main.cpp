@@ -22,6 +22,7 @@
 #include "ui/qtreportprinter.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
+#include "ui/windowplacement.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Every window, the first-start dialog included, opens on the screen.
+    WindowPlacement placement;
     TickGate ticks;
     QtDialogs dialogs(ticks);
     const HallFolder folder =
