@@ -85,9 +85,9 @@ void frmTillCountDown::buildScreen()
     auto* layout = new QVBoxLayout(this);
     QMenuBar* menuBar = nullptr;
     addFileMenuWithQuit(this, layout, &menuBar, &m_mnuQuit);
-    QMenu* utilities = menuBar->addMenu(QStringLiteral("Utilities"));
+    QMenu* utilities = menuBar->addMenu(QStringLiteral("&Utilities"));
     utilities->setObjectName(QStringLiteral("mnuUtilities"));
-    m_mnuReprint = utilities->addAction(QStringLiteral("Reprint"));
+    m_mnuReprint = utilities->addAction(QStringLiteral("&Reprint"));
     m_mnuReprint->setObjectName(QStringLiteral("mnuReprint"));
     m_mnuReprint->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     connect(m_mnuReprint, &QAction::triggered, this, &frmTillCountDown::openReprint);
@@ -96,7 +96,9 @@ void frmTillCountDown::buildScreen()
     m_txtTillNo->setObjectName(QStringLiteral("txtTillNo"));
     m_txtTillNo->setMaxLength(5);
     auto* tillRow = new QHBoxLayout;
-    tillRow->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Till Number"), this));
+    QLabel* label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Till Number"), this);
+    label1->setBuddy(m_txtTillNo);
+    tillRow->addWidget(label1);
     tillRow->addWidget(m_txtTillNo);
     tillRow->addStretch();
 
@@ -107,12 +109,14 @@ void frmTillCountDown::buildScreen()
     m_txtCredit->setObjectName(QStringLiteral("txtCredit"));
     m_txtCredit->setMaxLength(8);
     auto* amounts = new QGridLayout;
-    amounts->addWidget(namedLabel(QStringLiteral("Label10"), QStringLiteral("Total Checks = $"),
-                                  this), 0, 0, Qt::AlignRight);
+    QLabel* label10 = namedLabel(QStringLiteral("Label10"), QStringLiteral("Total Checks = $"), this);
+    label10->setBuddy(m_txtChecks);
+    amounts->addWidget(label10, 0, 0, Qt::AlignRight);
     amounts->addWidget(m_txtChecks, 0, 1);
-    amounts->addWidget(namedLabel(QStringLiteral("Label16"),
-                                  QStringLiteral("Total Credit/Debit = $"), this),
-                       1, 0, Qt::AlignRight);
+    QLabel* label16 =
+        namedLabel(QStringLiteral("Label16"), QStringLiteral("Total Credit/Debit = $"), this);
+    label16->setBuddy(m_txtCredit);
+    amounts->addWidget(label16, 1, 0, Qt::AlignRight);
     amounts->addWidget(m_txtCredit, 1, 1);
 
     auto* counts = new QHBoxLayout;
@@ -180,7 +184,9 @@ QWidget* frmTillCountDown::buildCountColumn(const QString& title, const QString&
         QLabel* amount = m_lblAmount.add(i, new QLabel(denominations()[i].fieldLabel, column));
         grid->addWidget(amount, row, 0, Qt::AlignRight);
         grid->addWidget(new QLabel(QStringLiteral("x"), column), row, 1);
-        grid->addWidget(m_mskQuantity.add(i, new MaskedField(4, column)), row, 2);
+        MaskedField* quantity = m_mskQuantity.add(i, new MaskedField(4, column));
+        amount->setBuddy(quantity);
+        grid->addWidget(quantity, row, 2);
     }
     grid->setRowStretch(last - first + 2, 1);
     return column;
