@@ -18,6 +18,7 @@
 #include "core/services.h"
 #include "staff/authorization.h"
 #include "timekeeping/floorplan.h"
+#include "timekeeping/tabletile.h"
 #include "timekeeping/floorshell.h"
 #include "timekeeping/frmedittablesettings.h"
 #include "ui/colors.h"
@@ -135,6 +136,8 @@ void LayoutMode::applyLayoutLook()
     FloorPlan& plan = floor();
     for (int slot = 1; slot <= kMaxTables; ++slot) {
         plan.setButtonColor(slot, kLayoutGreen);
+        // A table being moved shows its number only; leaving the mode redraws the floor.
+        plan.tile(slot)->setBusy(false);
         plan.tableButton(slot)->installEventFilter(this);
         plan.redTableNo(slot)->hide();
         plan.redPlayer(slot)->hide();

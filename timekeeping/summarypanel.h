@@ -19,7 +19,10 @@ public:
     // Places the title and the list inside the column (sizes in pixels of the column).
     void arrange();
 
+    // The design's lines ("Table 5   2      $12.50"), without the time played shown beside.
     QStringList lines() const;
+    // The lines as shown.
+    QStringList shownLines() const;
 
 private:
     Services& m_services;
