@@ -16,6 +16,7 @@
 #include "core/tablechanges.h"
 #include "core/settings.h"
 #include "core/workstationtill.h"
+#include "app/about.h"
 #include "app/tillprompt.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
@@ -38,6 +39,7 @@
 #include "timekeeping/summarypanel.h"
 #include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
+#include "ui/keyboardhelp.h"
 #include "ui/keys.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -79,7 +81,9 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_signIn = new SignInPanel(services, *this, m_floor);
     m_status = new StatusPanel(services, *this, m_floor);
     m_alarm = new AlarmPanel(services, *this, m_floor);
+    m_keyboardHelp = new KeyboardHelp(services.dialogs, this);
     m_alarmWatch = std::make_unique<AlarmWatch>(services, this);
+    m_alarmWatch->onReached([this](int tableNo) { m_floor->markAlarmReached(tableNo); });
     buildHelpBand();
     m_lblTest = new QLabel(QStringLiteral("Test"), central);
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
@@ -259,45 +263,52 @@ void frmTimeKeeping::buildMenu()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    m_mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    m_mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
+    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
                        QKeySequence(QStringLiteral("Ctrl+X")), &frmTimeKeeping::onExit);
     m_mnuExit->setVisible(false);
-    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("Quit"),
+    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("&Quit"),
                        QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
 
-    m_mnuUtilities = menuBar()->addMenu(QStringLiteral("Utilities"));
+    m_mnuUtilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
     m_mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
     m_mnuUtilities->menuAction()->setObjectName(QStringLiteral("mnuUtilities"));
-    action(m_mnuUtilities, QStringLiteral("mnuEmployee"), QStringLiteral("Employee Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuEmployee"), QStringLiteral("&Employee Management"),
            QKeySequence(QStringLiteral("Ctrl+E")), &frmTimeKeeping::onEmployeeManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuMember"), QStringLiteral("Member Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuMember"), QStringLiteral("&Member Management"),
            QKeySequence(QStringLiteral("Ctrl+M")), &frmTimeKeeping::onMemberManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuInventory"), QStringLiteral("Inventory Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuInventory"), QStringLiteral("&Inventory Management"),
            QKeySequence(QStringLiteral("Ctrl+I")), &frmTimeKeeping::onInventoryManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"), QStringLiteral("Table Configuration"),
+    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"), QStringLiteral("Table &Configuration"),
            QKeySequence(QStringLiteral("Ctrl+C")), &frmTimeKeeping::onTableConfiguration);
-    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), QStringLiteral("Till Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), QStringLiteral("&Till Management"),
            QKeySequence(QStringLiteral("Ctrl+T")), &frmTimeKeeping::onTillManagement);
     m_mnuAddMember = action(m_mnuUtilities, QStringLiteral("mnuAddMember"),
-                            QStringLiteral("Add Member"), QKeySequence(QStringLiteral("Ctrl+A")),
+                            QStringLiteral("&Add Member"), QKeySequence(QStringLiteral("Ctrl+A")),
                             &frmTimeKeeping::onAddMember);
-    action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
+    action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("&Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
-    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
+    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales &Journal"),
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
-    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), QStringLiteral("Rate Periods"),
-           QKeySequence(), &frmTimeKeeping::onRatePeriods);
-    action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
-           QKeySequence(), &frmTimeKeeping::onSettings);
-    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
+    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), QStringLiteral("&Rate Periods"),
+           QKeySequence(QStringLiteral("Ctrl+Shift+P")), &frmTimeKeeping::onRatePeriods);
+    action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("&Settings"),
+           QKeySequence(QStringLiteral("Ctrl+Shift+S")), &frmTimeKeeping::onSettings);
+    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("A&udit Trail"),
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
-    action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Reports"),
-           QKeySequence(), &frmTimeKeeping::onReports);
+    action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Re&ports"),
+           QKeySequence(QStringLiteral("Ctrl+Shift+R")), &frmTimeKeeping::onReports);
+    m_mnuHelp = menuBar()->addMenu(tr("&Help"));
+    m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    m_mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    action(m_mnuHelp, QStringLiteral("mnuKeyboardCommands"), tr("&Keyboard Commands"),
+           QKeySequence(Qt::Key_F1), &frmTimeKeeping::onKeyboardCommands);
+    action(m_mnuHelp, QStringLiteral("mnuAbout"), tr("&About Tavoro"), QKeySequence(),
+           &frmTimeKeeping::onAbout);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
-                              QStringLiteral("Reset Tables"), QKeySequence(),
+                              QStringLiteral("Reset &Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
 }
 
@@ -599,6 +610,16 @@ void frmTimeKeeping::onAddMember()
 void frmTimeKeeping::onLookupMember()
 {
     openMemberList(m_services, this);
+}
+
+void frmTimeKeeping::onKeyboardCommands()
+{
+    m_keyboardHelp->show(this);
+}
+
+void frmTimeKeeping::onAbout()
+{
+    m_services.dialogs.inform(this, aboutText(), tr("About Tavoro"));
 }
 
 void frmTimeKeeping::onResetTables()

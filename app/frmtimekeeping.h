@@ -10,6 +10,7 @@
 
 class AlarmPanel;
 class AlarmWatch;
+class KeyboardHelp;
 class QAction;
 class QFrame;
 class QKeyEvent;
@@ -109,6 +110,8 @@ private:
     void onAddMember();
     void onLookupMember();
     void onResetTables();
+    void onKeyboardCommands();
+    void onAbout();
     // What the three protected menu commands open once the login has granted their right.
     void openEmployeeScreen();
     void openMemberManagementScreen();
@@ -123,6 +126,7 @@ private:
     StatusPanel* m_status = nullptr;
     AlarmPanel* m_alarm = nullptr;
     std::unique_ptr<AlarmWatch> m_alarmWatch;
+    KeyboardHelp* m_keyboardHelp = nullptr;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;
@@ -134,6 +138,7 @@ private:
 
     QMenu* m_mnuFile = nullptr;
     QMenu* m_mnuUtilities = nullptr;
+    QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_mnuQuit = nullptr;
     QAction* m_mnuResetTables = nullptr;

@@ -85,7 +85,7 @@ frmReports::frmReports(Services& services, QWidget* owner)
     m_cboPeriod->addItems({QStringLiteral("Day"), QStringLiteral("Week"),
                            QStringLiteral("Month"), QStringLiteral("From - to")});
     periodLabel->setBuddy(m_cboPeriod);
-    auto* fromLabel = new QLabel(QStringLiteral("&From"), this);
+    auto* fromLabel = new QLabel(QStringLiteral("Fro&m"), this);
     m_txtFrom = dateField(this, "txtFrom");
     fromLabel->setBuddy(m_txtFrom);
     auto* toLabel = new QLabel(QStringLiteral("&To"), this);

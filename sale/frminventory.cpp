@@ -72,18 +72,20 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     auto* layout = new QVBoxLayout(this);
     QMenuBar* menuBar = nullptr;
     QAction* quit = nullptr;
-    addFileMenuWithQuit(this, layout, &menuBar, &quit);
-    QMenu* editMenu = menuBar->addMenu(QStringLiteral("Edit"));
+    QMenu* fileMenu = addFileMenuWithQuit(this, layout, &menuBar, &quit);
+    // Alt+F, Alt+E and Alt+D belong to the screen's buttons.
+    fileMenu->setTitle(QStringLiteral("Fi&le"));
+    QMenu* editMenu = menuBar->addMenu(QStringLiteral("Ed&it"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
     QAction* addAction =
-        menuItem(editMenu, QStringLiteral("Add"), QStringLiteral("mnuAdd"), Qt::Key_A);
+        menuItem(editMenu, QStringLiteral("&Add"), QStringLiteral("mnuAdd"), Qt::Key_A);
     QAction* editAction =
-        menuItem(editMenu, QStringLiteral("Edit Item"), QStringLiteral("mnuEditItem"), Qt::Key_E);
-    QMenu* stock = menuBar->addMenu(QStringLiteral("Inventory"));
+        menuItem(editMenu, QStringLiteral("&Edit Item"), QStringLiteral("mnuEditItem"), Qt::Key_E);
+    QMenu* stock = menuBar->addMenu(QStringLiteral("In&ventory"));
     stock->setObjectName(QStringLiteral("mnuInventory"));
     m_mnuAddTo =
-        menuItem(stock, QStringLiteral("Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
-    m_mnuSubtractFrom = menuItem(stock, QStringLiteral("Subtract from"),
+        menuItem(stock, QStringLiteral("&Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
+    m_mnuSubtractFrom = menuItem(stock, QStringLiteral("&Subtract from"),
                                  QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
     m_menuCommands = {quit, addAction, editAction, m_mnuAddTo, m_mnuSubtractFrom};
 

@@ -240,7 +240,7 @@ QWidget* frmSettings::buildTills()
 
     auto* form = new QFormLayout;
     m_txtTillNo = entryField(QStringLiteral("txtTillNo"), 5, frame);
-    form->addRow(QStringLiteral("Till &number"), m_txtTillNo);
+    form->addRow(QStringLiteral("Ti&ll number"), m_txtTillNo);
     m_txtStartingCash = entryField(QStringLiteral("txtStartingCash"), 12, frame);
     form->addRow(QStringLiteral("Starting cash"), m_txtStartingCash);
     column->addLayout(form);

@@ -23,7 +23,7 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
     QMenuBar* menuBar = nullptr;
     addFileMenuWithQuit(this, layout, &menuBar);
 
-    QMenu* sort = menuBar->addMenu(QStringLiteral("Sort"));
+    QMenu* sort = menuBar->addMenu(QStringLiteral("&Sort"));
     sort->setObjectName(QStringLiteral("mnuSort"));
     struct SortItem
     {
@@ -33,9 +33,9 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
         MemberSortOrder order;
     };
     const SortItem items[] = {
-        {"Last Name", "mnuSortLastName", Qt::Key_L, MemberSortOrder::LastName},
-        {"First Name", "mnuSortFirstName", Qt::Key_F, MemberSortOrder::FirstName},
-        {"Member Number", "mnuSortMemberNumber", Qt::Key_M, MemberSortOrder::MemberNumber}};
+        {"&Last Name", "mnuSortLastName", Qt::Key_L, MemberSortOrder::LastName},
+        {"&First Name", "mnuSortFirstName", Qt::Key_F, MemberSortOrder::FirstName},
+        {"&Member Number", "mnuSortMemberNumber", Qt::Key_M, MemberSortOrder::MemberNumber}};
     for (const SortItem& item : items) {
         QAction* action = sort->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));

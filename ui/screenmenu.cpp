@@ -8,9 +8,9 @@ QMenu* addFileMenuWithQuit(QWidget* screen, QBoxLayout* layout, QMenuBar** menuB
 {
     auto* bar = new QMenuBar(screen);
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* quit = file->addAction(QStringLiteral("Quit"));
+    QAction* quit = file->addAction(QStringLiteral("&Quit"));
     quit->setObjectName(QStringLiteral("mnuQuit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QObject::connect(quit, &QAction::triggered, screen, &QWidget::close);

@@ -91,10 +91,10 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     auto* quit = screen()->findChild<QAction*>(QStringLiteral("mnuQuit"));
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    EXPECT_EQ(quit->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(quit->text(), QStringLiteral("&Quit"));
     auto* file = screen()->findChild<QMenu*>();
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->title(), QStringLiteral("File"));
+    EXPECT_EQ(file->title(), QStringLiteral("&File"));
     EXPECT_TRUE(file->actions().contains(quit));
     EXPECT_EQ(screen()->windowTitle(), QStringLiteral("Purchase"));
     EXPECT_EQ(control<QPushButton>("cmdLookup")->text(), QStringLiteral("&Look Up Member"));
