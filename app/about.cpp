@@ -16,8 +16,8 @@ QString aboutText()
                 "terms of the GNU General Public License as published by the Free Software "
                 "Foundation, either version 3 of the License, or (at your option) any later "
                 "version (GPL-3.0-or-later). It comes with no warranty.");
-    lines << tr("The full text of the licence is installed with the program in "
-                "/usr/share/doc/tavoro/copyright, is the file LICENSE of its source, and is at "
+    lines << tr("The full text of the licence is in /usr/share/common-licenses/GPL-3 (named by "
+                "/usr/share/doc/tavoro/copyright), in the file LICENSE of the source, and at "
                 "https://www.gnu.org/licenses/gpl-3.0.html.");
     lines << QString();
     lines << tr("Built on:");

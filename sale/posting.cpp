@@ -13,10 +13,10 @@
 #include "sale/bag.h"
 #include "sale/payment.h"
 #include "till/tilllist.h"
-#include "timekeeping/chargehistory.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/signout.h"
-#include "timekeeping/tablehold.h"
+#include "tabletime/chargehistory.h"
+#include "tabletime/pricing.h"
+#include "floor/signout.h"
+#include "tabletime/tablehold.h"
 
 namespace {
 

@@ -66,7 +66,7 @@ struct PostedSale
 // till no other workstation has assigned. Either all of it is stored or none: a missing till,
 // a till taken by another workstation, a purchase without rows and a total that changed give
 // their outcome, a database failure throws DbError, and in every case nothing has changed.
-// The table whose time is sold is held (timekeeping/tablehold.h) and the items sold are
+// The table whose time is sold is held (tabletime/tablehold.h) and the items sold are
 // locked before anything is read, so a sale at another desk of the same time or the same
 // stock waits for this one and then finds what it left.
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);

@@ -10,7 +10,7 @@
 
 #include "tests/support/captions.h"
 #include "tests/support/mainscreenfixture.h"
-#include "timekeeping/signinpanel.h"
+#include "floor/signinpanel.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ TEST(MainScreenHelp, AboutTellsTheVersionTheLicenceAndTheLibraries)
     const QString about = f.t.dialogs.last().text;
     for (const QString& part :
          {QStringLiteral("Tavoro " TAVORO_TEST_VERSION), QStringLiteral("GPL-3.0-or-later"),
-          QStringLiteral("/usr/share/doc/tavoro/copyright"), QStringLiteral("Qt Charts, under the GNU GPL 3.0"),
+          QStringLiteral("/usr/share/common-licenses/GPL-3"), QStringLiteral("Qt Charts, under the GNU GPL 3.0"),
           QStringLiteral("libsodium"), QStringLiteral("SQLite"), QStringLiteral("libpq")})
         EXPECT_TRUE(about.contains(part)) << part.toStdString();
 }

@@ -17,7 +17,7 @@
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
 #include "tests/support/testservices.h"
-#include "timekeeping/signinpanel.h"
+#include "floor/signinpanel.h"
 
 // Seeded random typing into the sale screen's amount-paid field and the main screen's
 // table-number field, checked against small models of what each field may hold and what is

@@ -13,8 +13,8 @@
 #include "staff/authorization.h"
 #include "staff/frmlogin.h"
 #include "staff/memberscreens.h"
-#include "timekeeping/frmedittablesettings.h"
-#include "timekeeping/frmrateperiods.h"
+#include "tabletime/frmedittablesettings.h"
+#include "tabletime/frmrateperiods.h"
 #include "till/frmtillcountdown.h"
 #include "till/frmtillmanagement.h"
 
