@@ -84,6 +84,8 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_keyboardHelp = new KeyboardHelp(services.dialogs, this);
     m_alarmWatch = std::make_unique<AlarmWatch>(services, this);
     m_alarmWatch->onReached([this](int tableNo) { m_floor->markAlarmReached(tableNo); });
+    // The floor's tiles tell the same players, time and amounts as the summary.
+    connect(m_summary, &SummaryPanel::rebuilt, m_floor, &FloorPlan::showLiveFacts);
     buildHelpBand();
     m_lblTest = new QLabel(QStringLiteral("Test"), central);
     m_lblTest->setObjectName(QStringLiteral("lblTest"));

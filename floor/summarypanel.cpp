@@ -7,7 +7,6 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "floor/floorplan.h"
 #include "floor/floorshell.h"
 #include "floor/summary.h"
 #include "tabletime/pricing.h"
@@ -47,8 +46,7 @@ void SummaryPanel::buildSummary()
     }
     m_list->clear();
     const int rebuild = ++m_rebuilds;
-    // The floor's tiles tell the same players, time and amounts as the list.
-    m_shell.floor().showLiveFacts(rows);
+    emit rebuilt(rows);
     for (const SummaryRow& row : rows) {
         auto* item = new QListWidgetItem(shownSummaryLine(row), m_list);
         item->setData(Qt::UserRole, row.line);

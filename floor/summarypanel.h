@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+#include "floor/summary.h"
 
 class QLabel;
 class QListWidget;
@@ -23,6 +26,10 @@ public:
     QStringList lines() const;
     // The lines as shown.
     QStringList shownLines() const;
+
+signals:
+    // The tables as this rebuild found them, before their alarms are tested.
+    void rebuilt(const QList<SummaryRow>& rows);
 
 private:
     Services& m_services;
