@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,6 +37,7 @@
 #include "floor/resettables.h"
 #include "floor/signinpanel.h"
 #include "floor/statuspanel.h"
+#include "floor/summary.h"
 #include "floor/summarypanel.h"
 #include "till/frmtillmanagement.h"
 #include "ui/dialogs.h"
@@ -503,6 +505,11 @@ void frmTimeKeeping::settingsChanged(int layoutBackColor)
     m_floor->setBackColor(layoutBackColor);
 }
 
+void frmTimeKeeping::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
 void frmTimeKeeping::onQuit()
 {
     close();
@@ -510,6 +517,20 @@ void frmTimeKeeping::onQuit()
 
 void frmTimeKeeping::closeEvent(QCloseEvent* event)
 {
+    // Players still on the floor keep their table time in the file, but quitting by mistake
+    // leaves the desk unattended: the operator says so first (No by default).
+    int inPlay = 0;
+    try {
+        inPlay = tablesInPlay(m_services.db);
+    } catch (const DbError&) {
+        // The file cannot be read now; quitting must stay possible.
+    }
+    if (inPlay > 0
+        && !m_services.dialogs.askYesNoDefaultNo(this, quitWithTablesInPlayQuestion(inPlay),
+                                                 tr("Quit"))) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     // Closing the main screen ends the program, whatever other screens are still open.
     if (event->isAccepted())

@@ -80,6 +80,7 @@ public:
     QString findLowestMemberAvailable() override;
     void openDrawer() override;
     void settingsChanged(int layoutBackColor) override;
+    void showStatusMessage(const QString& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/database.h"
@@ -59,6 +60,21 @@ QString shownSummaryLine(const SummaryRow& row)
     if (!row.busy)
         return row.line;
     return row.line + QStringLiteral("   ") + playedText(row.minutesPlayed);
+}
+
+int tablesInPlay(Database& db)
+{
+    QSqlQuery q = db.read(QStringLiteral(
+        "SELECT COUNT(*) FROM tblPoolTable WHERE playersActive + playersInactive > 0"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QString quitWithTablesInPlayQuestion(int tables)
+{
+    const QString question =
+        tables == 1 ? QCoreApplication::translate("Quit", "1 table is in play.")
+                    : QCoreApplication::translate("Quit", "%1 tables are in play.").arg(tables);
+    return question + u' ' + QCoreApplication::translate("Quit", "Quit anyway? (Y/N)");
 }
 
 QString playedText(qint64 minutes)

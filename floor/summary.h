@@ -28,6 +28,11 @@ struct SummaryRow
 // Given the moment, each busy table's time played is counted up to it.
 QList<SummaryRow> summaryRows(Database& db, const QDateTime& now = QDateTime());
 
+// How many tables have players, active or paused.
+int tablesInPlay(Database& db);
+// "3 tables are in play. Quit anyway? (Y/N)"
+QString quitWithTablesInPlayQuestion(int tables);
+
 // "1:05": a time played in whole hours and minutes.
 QString playedText(qint64 minutes);
 

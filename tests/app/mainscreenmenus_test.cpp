@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "tests/support/captions.h"
+#include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
 #include "floor/signinpanel.h"
 
@@ -221,6 +222,41 @@ TEST(MainScreenHelp, AboutTellsTheVersionTheLicenceAndTheLibraries)
           QStringLiteral("/usr/share/common-licenses/GPL-3"), QStringLiteral("Qt Charts, under the GNU GPL 3.0"),
           QStringLiteral("libsodium"), QStringLiteral("SQLite"), QStringLiteral("libpq")})
         EXPECT_TRUE(about.contains(part)) << part.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Quitting with players on the floor asks first, No by default; an empty floor quits at once.
+TEST(MainScreenQuit, AsksWhileTablesAreInPlay)
+{
+    MainScreenFixture f(5);
+    for (const int table : {1, 2, 4})
+        fixtureSignIn(f.db(), f.t.clock, table, 2);
+    fixturePause(f.db(), f.t.clock, 4, 1);
+    fixturePause(f.db(), f.t.clock, 4, 2);
+    QAction* quit = f.find<QAction>(QStringLiteral("mnuQuit"));
+    quit->trigger();
+    ASSERT_EQ(f.t.dialogs.count(), 1);
+    EXPECT_EQ(f.t.dialogs.last().text, QStringLiteral("3 tables are in play. Quit anyway? (Y/N)"));
+    EXPECT_EQ(f.t.dialogs.last().kind, MessageKind::QuestionDefaultNo);
+    EXPECT_TRUE(f.main().isVisible());
+
+    f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0 "
+                                "WHERE tableNo <> 2"));
+    f.t.dialogs.answerMessage(DialogButton::Yes);
+    quit->trigger();
+    EXPECT_EQ(f.t.dialogs.last().text, QStringLiteral("1 table is in play. Quit anyway? (Y/N)"));
+    EXPECT_FALSE(f.main().isVisible());
+}
+
+TEST(MainScreenQuit, AnEmptyFloorQuitsWithoutAQuestion)
+{
+    MainScreenFixture f(3);
+    f.find<QAction>(QStringLiteral("mnuQuit"))->trigger();
+    EXPECT_EQ(f.t.dialogs.count(), 0);
+    EXPECT_FALSE(f.main().isVisible());
 }
 
 } // namespace

@@ -1328,6 +1328,26 @@ TEST_F(SaleScreen, AReceiptThatCannotBePrintedLeavesTheSaleStoredOnce)
     EXPECT_EQ(pendingRows(), 0);
 }
 
+// A receipt written as a PDF file is told in the main screen's status line, not in a box
+// that would cost a key on every sale.
+TEST_F(SaleScreen, AReceiptWrittenToAFileIsToldInTheStatusLine)
+{
+    t.globals.printReceipt = true;
+    t.globals.alwaysPdf = true;
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "5");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(t.dialogs.countOf(MessageKind::Information), 0);
+    ASSERT_EQ(t.printer.count(), 1);
+    const QStringList said = t.main.calls.filter(QStringLiteral("showStatusMessage("));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("showStatusMessage(The receipt was written to ")));
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral(".pdf)")));
+}
+
 TEST_F(SaleScreen, NoReceiptUnlessTheSettingAsksForOne)
 {
     open();
