@@ -145,7 +145,7 @@ void SalePosted(benchmark::State& state)
         sale.purchaseID = purchase;
         sale.till = QStringLiteral("1");
         sale.saleTotal = Currency::fromWhole(2);
-        sale.paidCash = Currency::fromWhole(5);
+        sale.paid[PaymentMethod::Cash] = Currency::fromWhole(5);
         benchmark::DoNotOptimize(postSale(*hall.db, clock, sale));
     }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/tenders.h"
 #include "data/currency.h"
 
 class Clock;
@@ -16,9 +17,7 @@ struct SaleToPost
     QString till; // the till the sale posts into: the workstation's when the sale began
     double taxRate = 0.0; // percent, as the payment was taken
     Currency saleTotal;   // the total the payment was taken for, in whole cents
-    Currency paidCash;
-    Currency paidCheck;
-    Currency paidCredit;
+    TenderAmounts paid;
     bool tableTimeIncluded = false;
     qint16 saleTable = 0;
     qint16 salePlayer = 0; // 0 = the whole table

@@ -112,8 +112,8 @@ SaleToPost sale(Currency total, bool tableTime = false, qint16 player = 0)
     s.purchaseID = kPurchase;
     s.till = kTill;
     s.saleTotal = total;
-    s.paidCheck = money(5);
-    s.paidCash = total - money(5) + money(20);
+    s.paid[PaymentMethod::Check] = money(5);
+    s.paid[PaymentMethod::Cash] = total - money(5) + money(20);
     s.tableTimeIncluded = tableTime;
     s.saleTable = tableTime ? 3 : 0;
     s.salePlayer = player;
@@ -283,9 +283,9 @@ const ActionCase kCases[] = {
          count.tillNumber = kTill;
          count.counts[0] = 3;
          count.startingCash = money(50);
-         count.cashCounted = money(173);
-         count.checksCounted = money(5);
-         count.creditCounted = money(7);
+         count.counted[PaymentMethod::Cash] = money(173);
+         count.counted[PaymentMethod::Check] = money(5);
+         count.counted[PaymentMethod::Credit] = money(7);
          closeTill(db, c, count);
      },
      {AuditAction::tillCountedDown}},

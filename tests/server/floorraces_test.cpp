@@ -56,7 +56,7 @@ SaleToPost colas(Database& db, const QString& till, qint32 purchase, int count)
     s.purchaseID = purchase;
     s.till = till;
     s.saleTotal = Currency::fromWhole(2) * count;
-    s.paidCash = s.saleTotal;
+    s.paid[PaymentMethod::Cash] = s.saleTotal;
     return s;
 }
 
@@ -88,7 +88,7 @@ SaleToPost saleOfTime(Database& db, const QString& till, qint32 purchase, qint16
     s.purchaseID = purchase;
     s.till = till;
     s.saleTotal = saleTotalFor(in.subTotal, 0.0);
-    s.paidCash = s.saleTotal;
+    s.paid[PaymentMethod::Cash] = s.saleTotal;
     s.tableTimeIncluded = true;
     s.saleTable = 3;
     s.salePlayer = player;

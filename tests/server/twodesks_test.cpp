@@ -83,7 +83,7 @@ DeskResult playRound(Database& db, int round, const QString& desk, int players,
         sale.purchaseID = purchase;
         sale.till = desk;
         sale.saleTotal = Currency::fromWhole(2);
-        sale.paidCash = Currency::fromWhole(5);
+        sale.paid[PaymentMethod::Cash] = Currency::fromWhole(5);
         if (postSale(db, clock, sale).outcome != PostedSale::Outcome::Posted)
             r.error += QStringLiteral("sale not posted\n");
     });
@@ -287,7 +287,7 @@ void busyStep(Database& db, const Clock& clock, const QString& desk, quint32 dra
         sale.purchaseID = purchase;
         sale.till = desk;
         sale.saleTotal = saleTotalFor(in.subTotal + Currency::fromWhole(2), 0.0);
-        sale.paidCash = sale.saleTotal;
+        sale.paid[PaymentMethod::Cash] = sale.saleTotal;
         sale.tableTimeIncluded = true;
         sale.saleTable = qint16(table);
         sale.salePlayer = qint16(player);

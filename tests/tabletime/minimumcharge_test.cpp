@@ -87,7 +87,7 @@ TEST_F(MinimumCharge, APlayerBelowTheMinimumPaysTheMinimumOnTheSaleAlone)
     sale.purchaseID = 78;
     sale.till = QStringLiteral("1");
     sale.saleTotal = saleTotalFor(table.tableCost, 0.0);
-    sale.paidCash = sale.saleTotal;
+    sale.paid[PaymentMethod::Cash] = sale.saleTotal;
     sale.tableTimeIncluded = true;
     sale.saleTable = 1;
     const PostedSale posted = postSale(db(), t.clock, sale);

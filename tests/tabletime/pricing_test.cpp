@@ -190,7 +190,7 @@ TEST_P(LongEvening, BillsRateTimesTimeWithinHalfACentPerInterval)
             sale.purchaseID = purchase;
             sale.till = QStringLiteral("1");
             sale.saleTotal = handOff->tableCost.roundedToCents();
-            sale.paidCash = sale.saleTotal;
+            sale.paid[PaymentMethod::Cash] = sale.saleTotal;
             sale.tableTimeIncluded = true;
             sale.saleTable = 1;
             sale.salePlayer = static_cast<qint16>(s.value);

@@ -291,7 +291,7 @@ TEST(RatePeriodPricing, AnEveningsHistoryAddsUpAndGoesWithTheSale)
     sale.purchaseID = 77;
     sale.till = QStringLiteral("1");
     sale.saleTotal = table + money(2.00);
-    sale.paidCash = sale.saleTotal;
+    sale.paid[PaymentMethod::Cash] = sale.saleTotal;
     sale.tableTimeIncluded = true;
     sale.saleTable = 1;
     const PostedSale posted = postSale(db, t.clock, sale);
@@ -341,7 +341,7 @@ TEST(RatePeriodPricing, TheSaleKeepsTheHistoryAsHandedOverWhileTheMinuteBillsOn)
         sale.purchaseID = 77;
         sale.till = QStringLiteral("1");
         sale.saleTotal = saleTotalFor(handOff.tableCost, 0.0);
-        sale.paidCash = sale.saleTotal;
+        sale.paid[PaymentMethod::Cash] = sale.saleTotal;
         sale.tableTimeIncluded = true;
         sale.saleTable = 1;
         sale.salePlayers = handOff.players;
