@@ -18,10 +18,11 @@ double relativeLuminance(const QColor& c)
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
+// Three parts text to one part background: plainly readable, still a shade lighter.
 QColor between(const QColor& a, const QColor& b)
 {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
-                  (a.blue() + b.blue()) / 2);
+    return QColor((3 * a.red() + b.red()) / 4, (3 * a.green() + b.green()) / 4,
+                  (3 * a.blue() + b.blue()) / 4);
 }
 
 } // namespace
