@@ -30,10 +30,12 @@ QPalette darkPalette()
 // Run by hand to look at the screens: on a display (xvfb-run, QT_QPA_PLATFORM=xcb) with
 // TAVORO_SCREENSHOTS naming a folder and TAVORO_SCREENSHOT_TABLES the tables on the floor,
 // it writes a picture of every window, under the desktop's palette and under a dark one.
-TEST(DISABLED_Screenshots, EveryWindowLightAndDark)
+// Without TAVORO_SCREENSHOTS there is nothing to write.
+TEST(Screenshots, EveryWindowLightAndDark)
 {
     const QString folder = qEnvironmentVariable("TAVORO_SCREENSHOTS");
-    ASSERT_FALSE(folder.isEmpty());
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TAVORO_SCREENSHOTS names no folder: no pictures are taken";
     QDir().mkpath(folder);
     const int tables = qEnvironmentVariableIntValue("TAVORO_SCREENSHOT_TABLES");
     const QPalette light = QApplication::palette();
