@@ -8,12 +8,20 @@
 #include "data/dberror.h"
 #include "staff/memberlookup.h"
 #include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/selectonfocus.h"
 
 namespace {
 
-// Dark red for a number that gets no member's due, green for a member in good standing.
-const QColor kProblemColor(176, 0, 0);
-const QColor kCurrentColor(0, 120, 0);
+// Red for a number that gets no member's due, green for a member in good standing: dark on
+// a light panel, light on a dark one.
+QColor markColor(const QPalette& palette, bool problem)
+{
+    const bool darkPanel = readableTextOn(palette.color(QPalette::Window)) == QColor(Qt::white);
+    if (problem)
+        return darkPanel ? QColor(255, 130, 130) : QColor(176, 0, 0);
+    return darkPanel ? QColor(120, 220, 120) : QColor(0, 120, 0);
+}
 
 } // namespace
 
@@ -37,17 +45,17 @@ void MemberMark::check(Services& services, QWidget* parent, const QString& numbe
     switch (standing.status) {
     case MemberStanding::Status::NotOnFile:
         m_mark->setText(QStringLiteral("Not on file"));
-        palette.setColor(QPalette::WindowText, kProblemColor);
+        palette.setColor(QPalette::WindowText, markColor(palette, true));
         break;
     case MemberStanding::Status::Expired:
         m_mark->setText(QStringLiteral("Expired"));
         m_mark->setToolTip(QStringLiteral("Membership expired on ")
                            + standing.expiration.toString(QStringLiteral("MM/dd/yyyy")));
-        palette.setColor(QPalette::WindowText, kProblemColor);
+        palette.setColor(QPalette::WindowText, markColor(palette, true));
         break;
     case MemberStanding::Status::Current:
         m_mark->setText(QStringLiteral("Member"));
-        palette.setColor(QPalette::WindowText, kCurrentColor);
+        palette.setColor(QPalette::WindowText, markColor(palette, false));
         break;
     }
     m_mark->setPalette(palette);
@@ -56,6 +64,7 @@ void MemberMark::check(Services& services, QWidget* parent, const QString& numbe
     if (m_name->text().trimmed().isEmpty() || m_name->text() == m_filledName) {
         m_name->setText(standing.name);
         m_filledName = standing.name;
+        markFilledText(m_name, standing.name);
     }
 }
 
@@ -64,4 +73,5 @@ void MemberMark::clear()
     m_mark->clear();
     m_mark->setToolTip(QString());
     m_filledName.clear();
+    markFilledText(m_name, QString());
 }
