@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/typedtext.h"
 #include "staff/memberlookup.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
@@ -50,7 +51,7 @@ void MemberMark::check(Services& services, QWidget* parent, const QString& numbe
     case MemberStanding::Status::Expired:
         m_mark->setText(QStringLiteral("Expired"));
         m_mark->setToolTip(QStringLiteral("Membership expired on ")
-                           + standing.expiration.toString(QStringLiteral("MM/dd/yyyy")));
+                           + dateText(standing.expiration));
         palette.setColor(QPalette::WindowText, markColor(palette, true));
         break;
     case MemberStanding::Status::Current:

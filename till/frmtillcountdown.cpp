@@ -14,6 +14,7 @@
 #include "core/autobackup.h"
 #include "core/services.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
@@ -119,9 +120,10 @@ void frmTillCountDown::buildScreen()
         field->setObjectName(stemmed("txt", t.controlStem));
         field->setMaxLength(8);
         const int row = static_cast<int>(m_amountFields.size());
-        QLabel* caption = namedLabel(QString::fromLatin1(t.countCaptionName),
-                                     QStringLiteral("Total %1 = $").arg(t.countCaptionText()),
-                                     this);
+        QLabel* caption = namedLabel(
+            QString::fromLatin1(t.countCaptionName),
+            QStringLiteral("Total %1 = %2").arg(t.countCaptionText(), hallFormat().currencySymbol),
+            this);
         caption->setBuddy(field);
         amounts->addWidget(caption, row, 0, Qt::AlignRight);
         amounts->addWidget(field, row, 1);
