@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -90,7 +91,11 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
 
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout);
-    auto* columns = new QHBoxLayout;
+    // The fields scroll when the screen is lower than they are tall (1366 x 768), so the
+    // window never reaches beyond it.
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
     left->addWidget(buildBusiness());
     left->addWidget(buildHours());
@@ -100,7 +105,12 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     right->addWidget(buildTills(), 1);
     columns->addLayout(left);
     columns->addLayout(right, 1);
-    layout->addLayout(columns);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrSettings"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -111,6 +121,9 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     buttons->addWidget(m_cmdSave);
     buttons->addWidget(m_cmdCancel);
     layout->addLayout(buttons);
+    // As large as the fields ask for; the placement makes it smaller on a low screen.
+    resize(page->sizeHint() + QSize(layout->contentsMargins().left() * 2 + 24,
+                                    sizeHint().height() - scroll->sizeHint().height() + 8));
 
     auto* order = new FieldOrder(this);
     order->add({m_txtBusinessName, m_txtBusinessStreet, m_txtBusinessCity, m_txtBusinessState,

@@ -28,9 +28,12 @@ protected:
 class SelectFilled : public QObject
 {
 public:
+    static constexpr const char* kName = "selectFilledText";
+
     explicit SelectFilled(QLineEdit* field)
         : QObject(field)
     {
+        setObjectName(QLatin1String(kName));
         field->installEventFilter(this);
     }
     QString filled;
@@ -57,7 +60,9 @@ void markFilledText(QLineEdit* field, const QString& filled)
 {
     if (!field)
         return;
-    auto* select = field->findChild<SelectFilled*>(QString(), Qt::FindDirectChildrenOnly);
+    // Found by its name: the class has no meta-object of its own to be found by.
+    auto* select = static_cast<SelectFilled*>(field->findChild<QObject*>(
+        QLatin1String(SelectFilled::kName), Qt::FindDirectChildrenOnly));
     if (!select)
         select = new SelectFilled(field);
     select->filled = filled;

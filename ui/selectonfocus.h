@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QLineEdit;
 
 // The field selects its whole text whenever it gets the focus, however it got it.

@@ -57,8 +57,10 @@ TEST_P(WindowsOnTheScreen, EveryWindowOpensInsideTheScreenAndOverTheMainScreen)
         SCOPED_TRACE(describeWindow(w).toStdString());
         const QRect frame = w->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << text(frame).toStdString();
+        // Centred over the main screen, as far as the screen's area lets it be.
         if (!placedByTheDesign.contains(w->objectName())) {
-            EXPECT_LE((frame.center() - main.center()).manhattanLength(), 4)
+            const QRect centred(centredOver(frame.size(), main), frame.size());
+            EXPECT_LE((frame.topLeft() - keptWithin(centred, area).topLeft()).manhattanLength(), 4)
                 << text(frame).toStdString() << " over " << text(main).toStdString();
         }
     }
