@@ -40,6 +40,7 @@
 #include "floor/summary.h"
 #include "floor/summarypanel.h"
 #include "till/frmtillmanagement.h"
+#include "ui/mnemonics.h"
 #include "ui/dialogs.h"
 #include "ui/keyboardhelp.h"
 #include "ui/keys.h"
@@ -74,7 +75,7 @@ bool isAncestor(const QObject* ancestor, const QObject* of)
 frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
 {
     setObjectName(QStringLiteral("frmTimeKeeping"));
-    setWindowTitle(QStringLiteral("Table Time Keeping"));
+    setWindowTitle(tr("Table Time Keeping"));
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -149,7 +150,7 @@ bool frmTimeKeeping::load()
         releaseLeftoverSales(m_services.db);
         m_floor->setBackColor(loadSettings(m_services.db, m_services.globals));
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     m_floor->redrawTables();
     buildSummary();
@@ -225,34 +226,28 @@ void frmTimeKeeping::buildHelpBand()
     m_keyCommands = new QFrame(centralWidget());
     m_keyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
     m_keyCommands->setFrameShape(QFrame::StyledPanel);
-    auto* title = new QLabel(QStringLiteral("Keyboard Commands"), m_keyCommands);
+    auto* title = new QLabel(tr("Keyboard Commands"), m_keyCommands);
     title->move(twipsToPixels(100), 0);
     m_fraGeneral = helpFrame(QStringLiteral("fraGeneral"),
-                             {QStringLiteral("Shift+Enter=Sell Items"),
-                              QStringLiteral("S=Sign a table in or out"),
-                              QStringLiteral("Ctrl+Q = Quit"),
-                              QStringLiteral("(or enter 2 digit table number)")});
-    m_fraSignPlayers = helpFrame(QStringLiteral("fraSignPlayersToTable"),
-                                 {QStringLiteral("M=Assign a Member Number to the player"),
-                                  QStringLiteral("C=Change player's name"),
-                                  QStringLiteral("A=Set Table Alarm"),
-                                  QStringLiteral("Is information correct? (Y/N)")});
+                             {tr("Shift+Enter=Sell Items"), tr("S=Sign a table in or out"),
+                              tr("Ctrl+Q = Quit"), tr("(or enter 2 digit table number)")});
+    m_fraSignPlayers =
+        helpFrame(QStringLiteral("fraSignPlayersToTable"),
+                  {tr("M=Assign a Member Number to the player"), tr("C=Change player's name"),
+                   tr("A=Set Table Alarm"), tr("Is information correct? (Y/N)")});
     m_fraStatus = helpFrame(QStringLiteral("fraStatusCommands"),
-                            {QStringLiteral("T=Sign out entire table"),
-                             QStringLiteral("Type the Player Number to sign out a single player"),
-                             QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
-                             QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player"),
-                             QStringLiteral("D then Player Number=Table-time history"),
-                             QStringLiteral("M then Player Number (or T), the table, Y=Move")});
-    m_fraLayout = helpFrame(
-        QStringLiteral("fraLayoutCommands"),
-        {QStringLiteral("Ctrl+X = Exit table layout"),
-         QStringLiteral("+/- =Resize selected table"),
-         QStringLiteral("Space=Rotate selected table"),
-         QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
-                        "(hold down \"Ctrl\" to move faster)"),
-         QStringLiteral("Tab or Right Click table to select table to Edit."),
-         QStringLiteral("Use Left Mouse button to drag a table to a new location.")});
+                            {tr("T=Sign out entire table"),
+                             tr("Type the Player Number to sign out a single player"),
+                             tr("P=Pause a player"), tr("Q=Quick Pause"), tr("S=Quick Start"),
+                             tr("A=Add a player"), tr("D then Player Number=Table-time history"),
+                             tr("M then Player Number (or T), the table, Y=Move")});
+    m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"),
+                            {tr("Ctrl+X = Exit table layout"), tr("+/- =Resize selected table"),
+                             tr("Space=Rotate selected table"),
+                             QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
+                                            "(hold down \"Ctrl\" to move faster)"),
+                             tr("Tab or Right Click table to select table to Edit."),
+                             tr("Use Left Mouse button to drag a table to a new location.")});
     m_fraGeneral->show();
 }
 
@@ -267,50 +262,54 @@ void frmTimeKeeping::buildMenu()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    m_mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    m_mnuFile = menuBar()->addMenu(withMnemonic(tr("File"), u'F'));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
+    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), withMnemonic(tr("Exit"), u'X'),
                        QKeySequence(QStringLiteral("Ctrl+X")), &frmTimeKeeping::onExit);
     m_mnuExit->setVisible(false);
-    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("&Quit"),
+    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), withMnemonic(tr("Quit"), u'Q'),
                        QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
 
-    m_mnuUtilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
+    m_mnuUtilities = menuBar()->addMenu(withMnemonic(tr("Utilities"), u'U'));
     m_mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
     m_mnuUtilities->menuAction()->setObjectName(QStringLiteral("mnuUtilities"));
-    action(m_mnuUtilities, QStringLiteral("mnuEmployee"), QStringLiteral("&Employee Management"),
-           QKeySequence(QStringLiteral("Ctrl+E")), &frmTimeKeeping::onEmployeeManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuMember"), QStringLiteral("&Member Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuEmployee"),
+           withMnemonic(tr("Employee Management"), u'E'), QKeySequence(QStringLiteral("Ctrl+E")),
+           &frmTimeKeeping::onEmployeeManagement);
+    action(m_mnuUtilities, QStringLiteral("mnuMember"), withMnemonic(tr("Member Management"), u'M'),
            QKeySequence(QStringLiteral("Ctrl+M")), &frmTimeKeeping::onMemberManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuInventory"), QStringLiteral("&Inventory Management"),
-           QKeySequence(QStringLiteral("Ctrl+I")), &frmTimeKeeping::onInventoryManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"), QStringLiteral("Table &Configuration"),
-           QKeySequence(QStringLiteral("Ctrl+C")), &frmTimeKeeping::onTableConfiguration);
-    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), QStringLiteral("&Till Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuInventory"),
+           withMnemonic(tr("Inventory Management"), u'I'), QKeySequence(QStringLiteral("Ctrl+I")),
+           &frmTimeKeeping::onInventoryManagement);
+    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"),
+           withMnemonic(tr("Table Configuration"), u'C'), QKeySequence(QStringLiteral("Ctrl+C")),
+           &frmTimeKeeping::onTableConfiguration);
+    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), withMnemonic(tr("Till Management"), u'T'),
            QKeySequence(QStringLiteral("Ctrl+T")), &frmTimeKeeping::onTillManagement);
     m_mnuAddMember = action(m_mnuUtilities, QStringLiteral("mnuAddMember"),
                             QStringLiteral("&Add Member"), QKeySequence(QStringLiteral("Ctrl+A")),
                             &frmTimeKeeping::onAddMember);
-    action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("&Lookup Member"),
+    action(m_mnuUtilities, QStringLiteral("mnuLookup"), withMnemonic(tr("Lookup Member"), u'L'),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
-    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales &Journal"),
+    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), withMnemonic(tr("Sales Journal"), u'J'),
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
-    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), QStringLiteral("&Rate Periods"),
+    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), withMnemonic(tr("Rate Periods"), u'R'),
            QKeySequence(QStringLiteral("Ctrl+Shift+P")), &frmTimeKeeping::onRatePeriods);
-    action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("&Settings"),
+    action(m_mnuUtilities, QStringLiteral("mnuSettings"), withMnemonic(tr("Settings"), u'S'),
            QKeySequence(QStringLiteral("Ctrl+Shift+S")), &frmTimeKeeping::onSettings);
-    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("A&udit Trail"),
+    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), withMnemonic(tr("Audit Trail"), u'U'),
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
-    action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Re&ports"),
+    action(m_mnuUtilities, QStringLiteral("mnuReports"), withMnemonic(tr("Reports"), u'P'),
            QKeySequence(QStringLiteral("Ctrl+Shift+R")), &frmTimeKeeping::onReports);
-    m_mnuHelp = menuBar()->addMenu(tr("&Help"));
+    m_mnuHelp = menuBar()->addMenu(withMnemonic(tr("Help"), u'H'));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     m_mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    action(m_mnuHelp, QStringLiteral("mnuKeyboardCommands"), tr("&Keyboard Commands"),
-           QKeySequence(Qt::Key_F1), &frmTimeKeeping::onKeyboardCommands);
-    action(m_mnuHelp, QStringLiteral("mnuAbout"), tr("&About Tavoro"), QKeySequence(),
-           &frmTimeKeeping::onAbout);
+    action(m_mnuHelp, QStringLiteral("mnuKeyboardCommands"),
+           withMnemonic(tr("Keyboard Commands"), u'K'), QKeySequence(Qt::Key_F1),
+           &frmTimeKeeping::onKeyboardCommands);
+    action(m_mnuHelp, QStringLiteral("mnuAbout"), withMnemonic(tr("About Tavoro"), u'A'),
+           QKeySequence(), &frmTimeKeeping::onAbout);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset &Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -647,11 +646,11 @@ void frmTimeKeeping::onAbout()
 
 void frmTimeKeeping::onResetTables()
 {
-    const QString title = QStringLiteral("Reset Tables");
+    const QString title = tr("Reset Tables");
     try {
         const ResetLoss loss = resetTablesLoss(m_services.db);
         if (loss.nothingSignedIn()) {
-            m_services.dialogs.inform(this, QStringLiteral("No table is signed in."), title);
+            m_services.dialogs.inform(this, tr("No table is signed in."), title);
             return;
         }
         if (!m_services.dialogs.askYesNoDefaultNo(this, resetTablesQuestion(loss), title))
@@ -662,7 +661,7 @@ void frmTimeKeeping::onResetTables()
         // The summary tells the same as the floor at once, not at its next minute.
         repopulateSummary();
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     redrawTables();
 }

@@ -188,7 +188,7 @@ void FloorPlan::redrawTables()
     try {
         drawStoredTables();
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
 }
 
@@ -233,7 +233,7 @@ void FloorPlan::drawStoredTables()
         s.button->setBusy(false);
         if (active + inactive <= 0)
             m_alarmReached.remove(tableNo);
-        s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
+        s.redTableNo->setText(tr("Tbl ") + QString::number(tableNo));
         if (active + inactive > 0)
             showOccupied(k, active);
         s.button->show();
@@ -309,7 +309,7 @@ void FloorPlan::setPlayersActive(int k, int playersActive)
 {
     if (k < 1 || k > kSlots)
         return;
-    m_slots[k].redPlayer->setText(QStringLiteral("Plyr=") + QString::number(playersActive));
+    m_slots[k].redPlayer->setText(tr("Plyr=") + QString::number(playersActive));
     TileFacts facts = m_slots[k].button->facts();
     facts.playersActive = playersActive;
     m_slots[k].button->setFacts(facts);
@@ -448,6 +448,6 @@ void FloorPlan::onSlotClicked(int k)
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
 }

@@ -25,8 +25,7 @@ MovePlayerBox::MovePlayerBox(QWidget* parent) : QFrame(parent)
     usePanelColors(this);
     m_title = placedLabel(QStringLiteral("lblMoveTitle"), QString(), this, 100, 80, kWidth - 200);
     m_title->setAlignment(Qt::AlignCenter);
-    QLabel* tableLabel =
-        placedLabel(QString(), QStringLiteral("To Table Number :"), this, 200, 500, 2400);
+    QLabel* tableLabel = placedLabel(QString(), tr("To Table Number :"), this, 200, 500, 2400);
     m_txtMoveTable = placedField(QStringLiteral("txtMoveTable"), this, 2, 2700, 500, 500);
     tableLabel->setBuddy(m_txtMoveTable);
     m_lblMoveQuestion =
@@ -44,8 +43,8 @@ void MovePlayerBox::open(int tableNo, int playerNo)
 {
     m_tableNo = tableNo;
     m_playerNo = playerNo;
-    m_title->setText(playerNo == 0 ? QStringLiteral("Move Table %1").arg(tableNo)
-                                   : QStringLiteral("Move Player %1").arg(playerNo));
+    m_title->setText(playerNo == 0 ? tr("Move Table %1").arg(tableNo)
+                                   : tr("Move Player %1").arg(playerNo));
     m_txtMoveTable->setEnabled(true);
     m_txtMoveTable->clear();
     m_lblMoveQuestion->clear();
@@ -72,10 +71,10 @@ void MovePlayerBox::ask()
     const int to = m_txtMoveTable->text().toInt(&ok);
     if (!ok)
         return;
-    m_lblMoveQuestion->setText(
-        (m_playerNo == 0 ? QStringLiteral("Move the whole table to table %1? (Y/N)")
-                         : QStringLiteral("Move player %1 to table %2? (Y/N)").arg(m_playerNo))
-            .arg(to));
+    m_lblMoveQuestion->setText((m_playerNo == 0
+                                    ? tr("Move the whole table to table %1? (Y/N)")
+                                    : tr("Move player %1 to table %2? (Y/N)").arg(m_playerNo))
+                                   .arg(to));
     m_txtMoveTable->setEnabled(false);
     m_txtMoveAnswer->setEnabled(true);
     m_txtMoveAnswer->setFocus();

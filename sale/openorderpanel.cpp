@@ -44,23 +44,22 @@ OpenOrderPanel::OpenOrderPanel(QWidget* screen) : QFrame(screen)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(boldLabel(QStringLiteral("Leave order opened for this player:"), this), 0, 0,
-                    1, 2);
+    grid->addWidget(boldLabel(tr("Leave order opened for this player:"), this), 0, 0, 1, 2);
     m_txtTableNo = new QLineEdit(this);
     m_txtTableNo->setObjectName(QStringLiteral("txtTableNo"));
     m_txtTableNo->setMaxLength(2);
     m_txtPlayerNo = new QLineEdit(this);
     m_txtPlayerNo->setObjectName(QStringLiteral("txtPlayerNo"));
     m_txtPlayerNo->setMaxLength(1);
-    auto* tableLabel = new QLabel(QStringLiteral("Table"), this);
+    auto* tableLabel = new QLabel(tr("Table"), this);
     tableLabel->setBuddy(m_txtTableNo);
     grid->addWidget(tableLabel, 1, 0);
     grid->addWidget(m_txtTableNo, 1, 1);
-    auto* playerLabel = new QLabel(QStringLiteral("Player"), this);
+    auto* playerLabel = new QLabel(tr("Player"), this);
     playerLabel->setBuddy(m_txtPlayerNo);
     grid->addWidget(playerLabel, 2, 0);
     grid->addWidget(m_txtPlayerNo, 2, 1);
-    m_lblOpenCorrect = boldLabel(QStringLiteral("Is this information correct? (Y/N)"), this);
+    m_lblOpenCorrect = boldLabel(tr("Is this information correct? (Y/N)"), this);
     m_lblOpenCorrect->setObjectName(QStringLiteral("lblOpenCorrect"));
     m_lblOpenCorrect->hide();
     grid->addWidget(m_lblOpenCorrect, 3, 0, 1, 2);
