@@ -74,6 +74,7 @@ public:
     bool alarmPanelVisible() const override;
     bool alarmKeys(QKeyEvent* key) override;
     void checkAlarm(int tableNo, Currency total) override;
+    QString reservationQuestion(int tableNo, int timeLimitMinutes) override;
 
     // MainScreenApi
     void redrawTables() override;
@@ -111,6 +112,8 @@ private:
     void onReports();
     void onAddMember();
     void onLookupMember();
+    void onReservations();
+    void onWaitingList();
     void onResetTables();
     void onKeyboardCommands();
     void onAbout();

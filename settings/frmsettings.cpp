@@ -282,7 +282,12 @@ QWidget* frmSettings::buildTills()
 
     auto* form = new QFormLayout;
     m_txtTillNo = entryField(QStringLiteral("txtTillNo"), 5, frame);
-    form->addRow(tr("Ti&ll number"), m_txtTillNo);
+    // In English "&Name" of the business takes Alt+N: the till's number takes Alt+L there.
+    // A translation keeps the letter its translator chose for its own screen.
+    const QString tillCaption = tr("Till &number");
+    form->addRow(tillCaption == QLatin1String("Till &number") ? QStringLiteral("Ti&ll number")
+                                                                : tillCaption,
+                 m_txtTillNo);
     m_txtStartingCash = entryField(QStringLiteral("txtStartingCash"), 12, frame);
     form->addRow(tr("Starting cash"), m_txtStartingCash);
     column->addLayout(form);

@@ -11,5 +11,5 @@ QString withMnemonic(const QString& caption, QChar letter)
     const qsizetype at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
     if (at >= 0)
         return caption.left(at) + u'&' + caption.mid(at);
-    return caption + QStringLiteral(" (&") + letter.toUpper() + u')';
+    return caption;
 }

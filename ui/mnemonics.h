@@ -4,6 +4,6 @@
 #include <QString>
 
 // The caption with its Alt letter marked: "&" before the first `letter` in it (either case).
-// A translated caption without that letter gets it after it in brackets ("Datei (&F)"), so
-// the key stays the same in every language; one that marks a letter already is kept.
+// A caption that marks a letter already is kept; a translated one without that letter is left
+// unmarked, so it cannot take a key the screen's translated buttons use.
 QString withMnemonic(const QString& caption, QChar letter);
