@@ -4,6 +4,6 @@
 #include <QString>
 
 // The caption with its Alt letter marked: "&" before the first `letter` in it (either case).
-// A caption that marks a letter already is kept; a translated one without that letter is left
-// unmarked, so it cannot take a key the screen's translated buttons use.
+// A caption that marks a letter already is kept; while a translation is in use the caption is
+// left as its translator wrote it, with the letters chosen for that language's screens.
 QString withMnemonic(const QString& caption, QChar letter);
