@@ -26,8 +26,8 @@ struct HandOff
     QMap<int, Currency> playerCosts;
 };
 
-// The hand-off travels in the program-wide values saleTableNo, salePlayerNo and
-// saleTableCost: the floor sets it once, the sale takes it once, and taking it sets them
-// back to 0 whatever happens to that sale next.
+// The hand-off travels in the program-wide value saleHandOff: the floor sets it once, the
+// sale takes it once, and taking it leaves none whatever happens to that sale next. A
+// hand-off of no table (tableNo 0) is none.
 void setHandOff(Globals& globals, const HandOff& handOff);
 HandOff takeHandOff(Globals& globals);

@@ -34,7 +34,6 @@ frmLogin::frmLogin(Services& services, QWidget* owner, qint16 right)
       m_check(services.db),
       m_right(right)
 {
-    m_services.globals.requiredRight = right;
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Tavoro Login"));
     setModal(true);
@@ -149,7 +148,6 @@ void frmLogin::reject()
 {
     m_closing = true;
     m_access = {};
-    m_services.globals.accessGranted = false;
     QDialog::reject();
 }
 
@@ -157,7 +155,6 @@ void frmLogin::finish(const Access& access)
 {
     m_closing = true;
     m_access = access;
-    m_services.globals.accessGranted = access.granted;
     if (access.granted)
         QDialog::accept();
     else

@@ -140,9 +140,7 @@ TEST_F(SaleScreen, NoTillOnFileRefusesTheSaleAndStillTakesTheHandOff)
                              "transactions can be processed."));
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
     EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
-    EXPECT_EQ(t.globals.saleTableNo, 0);
-    EXPECT_EQ(t.globals.salePlayerNo, 0);
-    EXPECT_EQ(t.globals.saleTableCost, Currency());
+    EXPECT_FALSE(t.globals.saleHandOff);
     EXPECT_EQ(pendingRows(), 0); // nothing of the refused sale is left behind
 }
 
@@ -871,9 +869,7 @@ TEST_F(TableTimeSale, BringsTheOrdersInBeforeTheTableTimeLine)
     EXPECT_EQ(text("txtDescription"), QStringLiteral("Table 3 Player 2 Table Time"));
     EXPECT_EQ(text("lblQuantityTotal"), QStringLiteral("$6.00"));
     EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$15.00"));
-    EXPECT_EQ(t.globals.saleTableNo, 0);
-    EXPECT_EQ(t.globals.salePlayerNo, 0);
-    EXPECT_EQ(t.globals.saleTableCost, Currency());
+    EXPECT_FALSE(t.globals.saleHandOff);
     EXPECT_EQ(pendingLines(db(), screen()->purchaseID()).size(), 3);
     EXPECT_EQ(pendingLines(db(), 12).size(), 1); // player 1's order stays his
 }
