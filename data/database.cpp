@@ -19,6 +19,7 @@
 
 #include "data/audit.h"
 #include "data/columns.h"
+#include "data/currency.h"
 #include "data/fileplace.h"
 #include "data/schema.h"
 #include "data/serverdialect.h"
@@ -174,6 +175,9 @@ QVariant Database::bindable(const QVariant& value) const
     // TRUE/FALSE, which an integer column refuses.
     if (m_engine == Engine::Server && value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
+    // Money is stored as its count of ten-thousandths, on both engines.
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return static_cast<qlonglong>(value.value<Currency>().units());
     return value;
 }
 

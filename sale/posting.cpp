@@ -20,11 +20,6 @@
 
 namespace {
 
-qlonglong stored(Currency c)
-{
-    return static_cast<qlonglong>(c.units());
-}
-
 struct LineToPost
 {
     QString itemID;
@@ -171,7 +166,8 @@ void keepPostedSteps(Database& db, const Clock& clock, const SaleToPost& sale,
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {transactionID, lineNo, p, s.stepNo, sale.saleTable, text(s.from),
                       text(s.to), words(s.reason), words(s.periodName), s.headCount,
-                      stored(s.hourlyShare), s.seconds, stored(s.amount)});
+                      QVariant::fromValue(s.hourlyShare), s.seconds,
+                      QVariant::fromValue(s.amount)});
     }
 }
 
@@ -191,7 +187,7 @@ void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo, qint
                                 "tblPostedStep WHERE transactionID = ? AND lineNo = ? AND "
                                 "playerNo = ?), ?, ?, ?, ?, ?)"),
                  {transactionID, lineNo, p, transactionID, lineNo, p, table, nowText, nowText,
-                  StepReason::minimumCharge, static_cast<qlonglong>(topUp.units())});
+                  StepReason::minimumCharge, QVariant::fromValue(topUp)});
     }
 }
 
@@ -285,21 +281,22 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         return result;
     }
     const Currency change = sale.paid.total() - sale.saleTotal;
-    QVariantList paid{storedDateTime(clock.now()), sale.till, stored(sale.saleTotal)};
+    QVariantList paid{storedDateTime(clock.now()), sale.till, QVariant::fromValue(sale.saleTotal)};
     QString paidMarks;
     QStringList tillSums;
     QVariantList tillAmounts;
     for (const Tender& t : tenders()) {
-        paid << stored(sale.paid[t.method]);
+        paid << QVariant::fromValue(sale.paid[t.method]);
         paidMarks += QStringLiteral(", ?");
         if (!t.tillColumn)
             continue;
         const QString column = QString::fromLatin1(t.tillColumn);
         tillSums << column + QStringLiteral(" = ") + column + QStringLiteral(" + ?");
         // The cash drawer keeps the cash tendered less the change handed back.
-        tillAmounts << stored(sale.paid[t.method] - (t.givesChange ? change : Currency()));
+        const Currency kept = sale.paid[t.method] - (t.givesChange ? change : Currency());
+        tillAmounts << QVariant::fromValue(kept);
     }
-    paid << stored(change);
+    paid << QVariant::fromValue(change);
     tillAmounts << sale.till;
     db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, ")
                  + tenderColumns(&Tender::paidColumn)

@@ -251,8 +251,8 @@ void insertStep(Database& db, int tableNo, int playerNo, const StepRow& step)
                             "amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {tableNo, playerNo, nextStepNo(db, tableNo, playerNo), step.from, step.to,
               notNull(step.reason), notNull(step.periodName), step.headCount,
-              static_cast<qlonglong>(step.share.units()), step.seconds,
-              static_cast<qlonglong>(step.amount.units())});
+              QVariant::fromValue(step.share), step.seconds,
+              QVariant::fromValue(step.amount)});
 }
 
 // Gives each active player of the table who has no step for his running interval one that
@@ -417,8 +417,8 @@ void writeParts(Database& db, const OpenStep& open, const QList<ChargeStep>& par
                      {p.to.isValid() ? QVariant(storedDateTime(p.to))
                                      : QVariant(QMetaType(QMetaType::QString)),
                       notNull(p.periodName), p.headCount,
-                      static_cast<qlonglong>(p.hourlyShare.units()), p.seconds,
-                      static_cast<qlonglong>(p.amount.units()), open.tableNo, open.playerNo,
+                      QVariant::fromValue(p.hourlyShare), p.seconds,
+                      QVariant::fromValue(p.amount), open.tableNo, open.playerNo,
                       open.stored.stepNo});
         } else {
             insertStep(db, open.tableNo, open.playerNo,
@@ -464,8 +464,8 @@ void restartIntervals(Database& db, const AccrualGroup& g, const QList<PricedStr
         const bool back = total < billed;
         db.write(QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ?, "
                                 "intervalBilled = ? WHERE tableNo = ? AND playerNo = ?"),
-                 {static_cast<qlonglong>((back ? Currency() : total - billed).units()),
-                  static_cast<qlonglong>((back ? billed : total).units()), g.tableNo,
+                 {QVariant::fromValue(back ? Currency() : total - billed),
+                  QVariant::fromValue(back ? billed : total), g.tableNo,
                   playerNo});
         if (!restartGroup && !back)
             continue; // billed less than the others of his group: his interval goes on
@@ -608,15 +608,9 @@ Currency intervalPrice(Currency hourlyRate, int headCount, qint64 seconds)
 {
     if (headCount < 1 || headCount > kMaxPlayersAtTable || seconds <= 0)
         return Currency();
-    const __int128 numerator = static_cast<__int128>(hourlyRate.units()) * seconds;
-    const __int128 denominator = static_cast<__int128>(headCount) * 3600;
-    const bool negative = numerator < 0;
-    const __int128 magnitude = negative ? -numerator : numerator;
-    __int128 units = magnitude / denominator;
-    const __int128 rest = magnitude % denominator;
-    if (2 * rest > denominator || (2 * rest == denominator && units % 2 != 0))
-        ++units;
-    return Currency::fromUnits(static_cast<std::int64_t>(negative ? -units : units));
+    // Half to even to the ten-thousandth: the many intervals of an evening do not drift.
+    return Currency::mulDiv(hourlyRate, seconds, static_cast<std::int64_t>(headCount) * 3600,
+                            Currency::Rounding::HalfToEven, Currency::Step::TenThousandth);
 }
 
 Currency priceInterval(const HourlyRates& rates, int headCount, const QDateTime& from,
@@ -706,7 +700,7 @@ void repriceOpenSteps(Database& db, int tableNo, const QDateTime& at)
                                 "fromTime IS ? AND stepNo = (SELECT MAX(stepNo) FROM "
                                 "tblPlayerStep x WHERE x.tableNo = tblPlayerStep.tableNo AND "
                                 "x.playerNo = tblPlayerStep.playerNo)"),
-                 {rate.headCount, static_cast<qlonglong>(rate.share().units()),
+                 {rate.headCount, QVariant::fromValue(rate.share()),
                   notNull(rate.periodName), tableNo, p, atText});
     }
 }
