@@ -18,6 +18,7 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "data/typedtext.h"
 #include "tabletime/players.h"
 #include "tabletime/rateperiodchanges.h"
@@ -70,7 +71,7 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner, i
         installFocusColors(field);
         field->installEventFilter(this);
         grid->addWidget(label, row, 0);
-        grid->addWidget(new QLabel(QStringLiteral("$"), this), row, 1);
+        grid->addWidget(new QLabel(hallFormat().currencySymbol, this), row, 1);
         grid->addWidget(field, row, 2);
     };
     for (int players = 1; players <= kMaxPlayersAtTable; ++players)
