@@ -1,5 +1,6 @@
 #include "sale/pendinglines.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -11,6 +12,12 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(pendinglines)
+};
+
 // "COKE x 2 $3.00", or for a line brought in from a tab "COKE x 2 $3.00 (open order of
 // table 3 player 1)".
 QString lineText(const PendingLine& line)
@@ -19,9 +26,7 @@ QString lineText(const PendingLine& line)
                        .arg(line.itemID.trimmed(), QString::number(line.quantity),
                             moneyText(line.linePrice));
     if (line.table > 0)
-        text += QStringLiteral(" (open order of table %1 player %2)")
-                    .arg(line.table)
-                    .arg(line.player);
+        text += Texts::tr(" (open order of table %1 player %2)").arg(line.table).arg(line.player);
     return text;
 }
 
