@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/businessday.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
 #include "data/clock.h"
@@ -257,7 +258,7 @@ void frmSalesJournal::keyPressEvent(QKeyEvent* event)
 void openSalesJournal(Services& services, QWidget* owner)
 {
     auto* screen = new frmSalesJournal(services, owner);
-    screen->showDay(services.clock.today());
+    screen->showDay(businessToday(services.db, services.clock));
     services.screens.bringUp(screen);
     screen->findChild<QTreeWidget*>(QStringLiteral("lstSales"))->setFocus();
 }

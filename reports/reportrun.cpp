@@ -45,7 +45,7 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
 {
     ReportResult result;
     result.kind = kind;
-    result.period = period;
+    result.period = inBusinessDays(db, period);
     switch (kind) {
     case ReportKind::Day:
         result.table = dayReportTable(dayReport(db, period, today));
