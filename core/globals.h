@@ -17,6 +17,7 @@ struct Globals
     QString salePlayers;      // which players the time handed over is of
     QDateTime saleTimeAt;     // the moment it was billed up to
     QMap<int, Currency> salePlayerCosts; // each player's table time then
+    QMap<int, Currency> salePlayerTopUps; // what the minimum charge adds to each
     qint16 requiredRight = 0; // ordinal of the right the authorization dialog checks
     bool accessGranted = false;
     qint16 tableToEdit = 0;   // table whose rates the rate dialog edits

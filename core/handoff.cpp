@@ -11,13 +11,15 @@ void setHandOff(Globals& globals, const HandOff& handOff)
     globals.salePlayers = handOff.players;
     globals.saleTimeAt = handOff.at;
     globals.salePlayerCosts = handOff.playerCosts;
+    globals.salePlayerTopUps = handOff.playerTopUps;
 }
 
 HandOff takeHandOff(Globals& globals)
 {
     const HandOff handOff{globals.saleTableNo, globals.salePlayerNo, globals.saleTableCost,
                           globals.saleMinimumCharge, globals.salePlayers,
-                          globals.saleTimeAt, globals.salePlayerCosts};
+                          globals.saleTimeAt, globals.salePlayerCosts,
+                          globals.salePlayerTopUps};
     setHandOff(globals, HandOff());
     return handOff;
 }
