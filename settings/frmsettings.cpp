@@ -24,6 +24,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
+#include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
 #include "till/tillstore.h"
 #include "ui/colors.h"
@@ -95,6 +96,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     left->addWidget(buildHours());
     auto* right = new QVBoxLayout;
     right->addWidget(buildOutput());
+    right->addWidget(buildFormat());
     right->addWidget(buildTills(), 1);
     columns->addLayout(left);
     columns->addLayout(right, 1);
@@ -119,6 +121,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     order->add({m_chkPrintReceipt, m_cboReceiptPrinter, m_cboReportPrinter, m_chkAlwaysPdf,
                 m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
                 m_txtBackupsToKeep, m_cmdSave});
+    // The hall's money, dates and language are a group of their own, as the tills are.
+    auto* formatOrder = new FieldOrder(this);
+    formatOrder->add(m_format->fields());
+    formatOrder->add(m_cmdSave);
     auto* tillOrder = new FieldOrder(this);
     tillOrder->add({m_txtTillNo, m_txtStartingCash, m_cmdAddTill});
 }
@@ -223,6 +229,16 @@ QWidget* frmSettings::buildOutput()
     return frame;
 }
 
+QWidget* frmSettings::buildFormat()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Money, Dates and Language"), this);
+    frame->setObjectName(QStringLiteral("fraFormat"));
+    auto* column = new QVBoxLayout(frame);
+    m_format = new HallFormatFields(frame);
+    column->addWidget(m_format);
+    return frame;
+}
+
 QWidget* frmSettings::buildTills()
 {
     auto* frame = new QGroupBox(QStringLiteral("Tills"), this);
@@ -293,7 +309,8 @@ void frmSettings::load()
     m_txtBusinessMisc->setText(s.businessMisc);
     m_chkHasTax->setChecked(s.hasTax);
     m_txtTaxRate->setEnabled(s.hasTax);
-    m_txtTaxRate->setText(QString::number(s.taxRate, 'g', 10));
+    m_txtTaxRate->setText(hallNumberText(s.taxRate, s.format));
+    m_format->show(s.format);
     m_floorColor = s.layoutBackColor;
     showColor();
     for (const OpeningHours& day : s.hours) {
@@ -367,6 +384,7 @@ SettingsInput frmSettings::typed() const
     in.applyMinimumCharge = m_chkApplyMinimumCharge->isChecked();
     in.backupsEnabled = m_chkBackupsEnabled->isChecked();
     in.backupsToKeep = m_txtBackupsToKeep->text();
+    in.format = m_format->typed();
 
     return in;
 }
