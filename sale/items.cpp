@@ -7,6 +7,12 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(items)
+};
+
 std::optional<SaleItem> firstItem(QSqlQuery& q)
 {
     if (!q.next())
@@ -56,7 +62,7 @@ QStringList itemReferenceLines(Database& db)
     while (q.next())
         lines << q.value(0).toString() + QStringLiteral(" (") + q.value(1).toString() + u')';
     if (lines.isEmpty())
-        lines << QStringLiteral("No items in table");
+        lines << Texts::tr("No items in table");
     return lines;
 }
 
