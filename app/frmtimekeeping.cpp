@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -44,6 +45,12 @@
 #include "ui/twips.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmtimekeeping)
+};
 
 constexpr int kSummaryInterval = 60000;
 
@@ -235,8 +242,8 @@ void frmTimeKeeping::buildHelpBand()
     m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"),
                             {tr("Ctrl+X = Exit table layout"), tr("+/- =Resize selected table"),
                              tr("Space=Rotate selected table"),
-                             QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
-                                            "(hold down \"Ctrl\" to move faster)"),
+                             Texts::tr("2,4,6,8=Move selected table down,left,right,up "
+                                       "(hold down \"Ctrl\" to move faster)"),
                              tr("Tab or Right Click table to select table to Edit."),
                              tr("Use Left Mouse button to drag a table to a new location.")});
     m_fraGeneral->show();

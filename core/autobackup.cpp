@@ -30,8 +30,8 @@ bool takeAutomaticBackup(Services& services, QWidget* parent)
     if (!g.backupProblemShown) {
         g.backupProblemShown = true;
         services.dialogs.warn(parent,
-                              QStringLiteral("The automatic backup failed: %1.\nThe database "
-                                             "itself is unchanged; work goes on as usual.")
+                              Texts::tr("The automatic backup failed: %1.\nThe database "
+                                        "itself is unchanged; work goes on as usual.")
                                   .arg(result.problem),
                               Texts::tr("Backup Failed"));
     }

@@ -136,20 +136,20 @@ ReportTable tableUseTable(const TableUse& r)
                        C::empty(),
                        C::empty()};
     if (r.salesWithoutHistory > 0)
-        t.notes << QStringLiteral("%1 table-time sale(s) of %2 were posted without their "
-                                  "charge history: their hours are not known, so the hours, "
-                                  "the occupancy and the revenue per table-hour of those "
-                                  "tables are not shown (n/a), and the revenue per "
-                                  "table-hour of the others counts only sales with history.")
+        t.notes << Texts::tr("%1 table-time sale(s) of %2 were posted without their "
+                             "charge history: their hours are not known, so the hours, "
+                             "the occupancy and the revenue per table-hour of those "
+                             "tables are not shown (n/a), and the revenue per "
+                             "table-hour of the others counts only sales with history.")
                        .arg(r.salesWithoutHistory)
                        .arg(moneyText(r.revenueWithoutHistory));
     if (!r.unassigned.isZero())
-        t.notes << QStringLiteral("Table time of %1 names no table and is counted in the "
-                                  "total only.")
+        t.notes << Texts::tr("Table time of %1 names no table and is counted in the "
+                             "total only.")
                        .arg(moneyText(r.unassigned));
     if (r.openSeconds <= 0)
-        t.notes << QStringLiteral("The hall has no opening hours in the period (Settings): "
-                                  "no occupancy.");
+        t.notes << Texts::tr("The hall has no opening hours in the period (Settings): "
+                             "no occupancy.");
     return t;
 }
 
@@ -180,8 +180,8 @@ ReportTable peakHoursTable(const PeakHours& r)
                            C::empty()};
     }
     if (!known)
-        t.notes << QStringLiteral("Tables in use are not known for the period: some or all of "
-                                  "its table-time sales were posted without their charge "
-                                  "history.");
+        t.notes << Texts::tr("Tables in use are not known for the period: some or all of "
+                             "its table-time sales were posted without their charge "
+                             "history.");
     return t;
 }

@@ -87,14 +87,14 @@ SettingsCheck checkSettings(const SettingsInput& in)
         hours.closed = day.closed;
         const std::optional<QString> opens = readTimeOfDay(day.opens);
         if (!opens)
-            return refuse(QStringLiteral("Please enter the opening time of %1 as HH:MM, from "
-                                         "00:00 to 23:59.")
+            return refuse(Texts::tr("Please enter the opening time of %1 as HH:MM, from "
+                                    "00:00 to 23:59.")
                               .arg(weekdayName(i + 1)),
                           indexed("txtOpens", i + 1));
         const std::optional<QString> closes = readTimeOfDay(day.closes);
         if (!closes)
-            return refuse(QStringLiteral("Please enter the closing time of %1 as HH:MM, from "
-                                         "00:00 to 23:59.")
+            return refuse(Texts::tr("Please enter the closing time of %1 as HH:MM, from "
+                                    "00:00 to 23:59.")
                               .arg(weekdayName(i + 1)),
                           indexed("txtCloses", i + 1));
         hours.opens = *opens;

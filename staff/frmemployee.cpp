@@ -369,8 +369,8 @@ void frmEmployee::resetEmployeeScreen()
 void frmEmployee::confirmStopEditing()
 {
     if (m_services.dialogs.askOkCancel(this,
-                                       QStringLiteral("Stop editing now?\n"
-                                                      "(All information will be lost)"),
+                                       Texts::tr("Stop editing now?\n"
+                                                 "(All information will be lost)"),
                                        tr("Stop Editing?"))) {
         resetEmployeeScreen();
     }
