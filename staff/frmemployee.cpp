@@ -209,7 +209,9 @@ QWidget* frmEmployee::buildSecurityFrame()
     frame->setObjectName(QStringLiteral("fraSecurity"));
     auto* column = new QVBoxLayout(frame);
     for (int box = 1; box <= kRightCount; ++box) {
-        auto* check = m_chkSecurity.add(box, new QCheckBox(rightCaption(box), frame));
+        auto* check = m_chkSecurity.add(box, new QCheckBox(
+            QCoreApplication::translate("employeefields", rightCaption(box).toUtf8().constData()),
+            frame));
         new CheckBoxColors(check);
         check->installEventFilter(this);
         column->addWidget(check);
