@@ -2274,7 +2274,7 @@ bevor Buchungen möglich sind.</translation>
     </message>
     <message>
         <source>Till &amp;number</source>
-        <translation>Kassen&amp;nr.</translation>
+        <translation>Kassenn&amp;r.</translation>
     </message>
     <message>
         <source>Starting cash</source>
