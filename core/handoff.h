@@ -24,6 +24,9 @@ struct HandOff
     // the copied steps add up to the line even when the minute's accrual billed on since.
     QDateTime at;
     QMap<int, Currency> playerCosts;
+    // Each player's part of minimumCharge, for the players it raises: the posting writes
+    // exactly these, whatever the settings say by then.
+    QMap<int, Currency> playerTopUps;
 };
 
 // The hand-off travels in the program-wide value saleHandOff: the floor sets it once, the

@@ -114,17 +114,26 @@ QJsonValue jsonText(const QString& text)
 struct PriceBook
 {
     RateBook rules;
-    QHash<QString, bool> members; // member number -> current member on that day
+    QHash<QString, Membership> members; // member number and day -> his standing from that day
 
-    bool isMember(Database& db, const QString& memberID, const QDate& day)
+    // The standing of the member number as read on the day (the day his running interval
+    // began): current then, he is a member until the midnight after his expiration date.
+    Membership membership(Database& db, const QString& memberID, const QDate& day)
     {
         if (memberID.trimmed().isEmpty())
-            return false;
+            return Membership::none();
         const QString key = memberID + u'|' + day.toString(Qt::ISODate);
         auto it = members.constFind(key);
-        if (it == members.constEnd())
-            it = members.insert(key, lookUpMember(db, memberID, day).status
-                                         == MemberStanding::Status::Current);
+        if (it == members.constEnd()) {
+            const MemberStanding standing = lookUpMember(db, memberID, day);
+            Membership m;
+            if (standing.status == MemberStanding::Status::Current)
+                m = standing.expiration.isValid()
+                        ? Membership{QDateTime(standing.expiration.addDays(1), QTime(0, 0))
+                                         .toSecsSinceEpoch()}
+                        : Membership::throughout();
+            it = members.insert(key, m);
+        }
         return *it;
     }
 };
@@ -141,8 +150,11 @@ QString periodNameOf(const RateBook& book, int period)
 }
 
 // Why the piece after `before` began.
-QString cutReason(const RateBook& book, int before, int after)
+QString cutReason(const RateBook& book, int before, const PricedPiece& piece)
 {
+    const int after = piece.period;
+    if (piece.membershipEnded)
+        return StepReason::membershipExpired;
     if (after >= 0)
         return StepReason::periodStarted(book.periods().at(after).name);
     return StepReason::periodEnded(periodNameOf(book, before));
@@ -197,8 +209,9 @@ public:
             auto clock = m_clocks.constFind(stored);
             if (clock == m_clocks.constEnd())
                 clock = m_clocks.insert(stored, WallClock(from.fromSeconds, nowSeconds));
-            const bool member = !memberID.isEmpty()
-                                && m_prices.isMember(db, memberID, from.from.date());
+            const Membership member = memberID.isEmpty()
+                                          ? Membership::none()
+                                          : m_prices.membership(db, memberID, from.from.date());
             pieces = rules.pieces(tableNo, member, from.fromSeconds, nowSeconds, *clock);
         } else {
             pieces.append({from.fromSeconds, nowSeconds, -1});
@@ -387,7 +400,7 @@ QList<ChargeStep> partsOf(Database& db, Pricer& pricer, const OpenStep& open,
         ChargeStep part = open.stored;
         part.stepNo = open.stored.stepNo + static_cast<int>(i);
         if (i > 0) {
-            part.reason = cutReason(book, stretches.at(i - 1).piece.period, s.piece.period);
+            part.reason = cutReason(book, stretches.at(i - 1).piece.period, s.piece);
             part.from = QDateTime::fromSecsSinceEpoch(s.piece.from, Qt::LocalTime);
         }
         part.to = QDateTime::fromSecsSinceEpoch(s.piece.to, Qt::LocalTime);
@@ -788,7 +801,8 @@ RateInForce rateInForce(Database& db, int tableNo, const QString& memberID, cons
     if (prices.rules.coversTable(tableNo)) {
         const qint64 moment = at.toSecsSinceEpoch();
         const WallClock clock(moment, moment);
-        period = prices.rules.inForce(tableNo, prices.isMember(db, memberID, at.date()),
+        period = prices.rules.inForce(tableNo,
+                                      prices.membership(db, memberID, at.date()).at(moment),
                                       clock.readingAt(moment));
     }
     result.hourlyRate = rateOfPiece(prices.rules, period, table->rates, table->headCount);
