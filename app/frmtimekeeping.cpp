@@ -154,7 +154,6 @@ frmTimeKeeping::~frmTimeKeeping()
 bool frmTimeKeeping::load()
 {
     setHandOff(m_services.globals, HandOff());
-    m_services.globals.accessGranted = false;
     arrange();
     createOwnedScreens();
     m_floor->setInTabOrder(true);

@@ -18,6 +18,7 @@
 
 #include "data/audit.h"
 #include "data/columns.h"
+#include "data/currency.h"
 #include "data/fileplace.h"
 #include "data/onecopylock.h"
 #include "data/owneronly.h"
@@ -177,6 +178,9 @@ QVariant Database::bindable(const QVariant& value) const
     // TRUE/FALSE, which an integer column refuses.
     if (m_engine == Engine::Server && value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
+    // Money is stored as its count of ten-thousandths, on both engines.
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return static_cast<qlonglong>(value.value<Currency>().units());
     return value;
 }
 

@@ -93,6 +93,7 @@ public:
     Engine engine() const { return m_engine; }
 
     // Runs a read with bound values and returns the query positioned before the first row.
+    // A Currency value (QVariant::fromValue) is bound as its stored count of ten-thousandths.
     QSqlQuery read(const QString& sql, const QVariantList& values = {});
     // Runs one writing statement with bound values; returns the rows changed. A write outside
     // a transaction, and every transaction, first checks that the path still names the file

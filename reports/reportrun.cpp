@@ -56,7 +56,8 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
 {
     ReportResult result;
     result.kind = kind;
-    result.period = period;
+    // Reservations are booked for dates; the sales reports count business days.
+    result.period = kind == ReportKind::Reservations ? period : inBusinessDays(db, period);
     switch (kind) {
     case ReportKind::Day:
         result.table = dayReportTable(dayReport(db, period, today));

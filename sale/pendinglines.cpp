@@ -18,11 +18,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(pendinglines)
 };
 
-qlonglong stored(Currency c)
-{
-    return static_cast<qlonglong>(c.units());
-}
-
 // "COKE x 2 $3.00", or for a line brought in from a tab "COKE x 2 $3.00 (open order of
 // table 3 player 1)".
 QString lineText(const PendingLine& line)
@@ -42,14 +37,8 @@ Currency shareOfOpenOrderCost(Currency openOrderCost, Currency linePrice, Curren
 {
     if (openLines.isZero())
         return Currency();
-    constexpr __int128 kUnitsPerCent = Currency::kScale / 100;
-    const __int128 numerator = static_cast<__int128>(openOrderCost.units()) * linePrice.units();
-    const __int128 denominator = static_cast<__int128>(openLines.units()) * kUnitsPerCent;
-    const bool negative = (numerator < 0) != (denominator < 0);
-    const __int128 n = numerator < 0 ? -numerator : numerator;
-    const __int128 d = denominator < 0 ? -denominator : denominator;
-    const __int128 cents = (2 * n + d) / (2 * d);
-    return Currency::fromCents(static_cast<std::int64_t>(negative ? -cents : cents));
+    return Currency::mulDiv(openOrderCost, linePrice.units(), openLines.units(),
+                            Currency::Rounding::HalfAwayFromZero, Currency::Step::Cent);
 }
 
 } // namespace
@@ -96,7 +85,8 @@ void addItemLine(Database& db, qint32 purchaseID, const QString& itemID, double 
 {
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
                             "linePrice, isTable, till, workstation) VALUES (?, ?, ?, ?, 0, ?, ?)"),
-             {purchaseID, itemID, quantity, stored(linePrice), till, db.workstation()});
+             {purchaseID, itemID, quantity, QVariant::fromValue(linePrice), till,
+              db.workstation()});
 }
 
 namespace {
@@ -117,7 +107,7 @@ void lowerOpenOrderCost(Database& db, const PendingLine& line)
     q.finish();
     db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = openOrderCost - ? "
                             "WHERE tableNo = ? AND playerNo = ?"),
-             {stored(share), line.table, line.player});
+             {QVariant::fromValue(share), line.table, line.player});
 }
 
 // A player with no open line left owes nothing for open orders, whatever rounding left.

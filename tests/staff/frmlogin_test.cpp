@@ -83,8 +83,7 @@ TEST_F(LoginDialogTest, AHeldRightClosesAtOnceWithoutAMessage)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.access().granted);
     EXPECT_EQ(dialog.access().empid, "ab12"); // as stored, not as typed
-    EXPECT_TRUE(t.globals.accessGranted);
-    EXPECT_EQ(t.globals.requiredRight, Right::tableManagement);
+    EXPECT_EQ(dialog.right(), Right::tableManagement);
     EXPECT_EQ(t.dialogs.count(), 0);
 }
 
@@ -93,14 +92,12 @@ TEST_F(LoginDialogTest, ARightNotHeldIsRefusedWithTheWarningAndCloses)
     for (const char* id : {"ab12", "cd34"}) {
         SCOPED_TRACE(id);
         t.dialogs.clear();
-        t.globals.accessGranted = true;
         frmLogin& dialog = open(Right::employeeManagement);
         typeLogin(id, QString::fromLatin1(id) == "ab12" ? "Secret 1" : "pw");
         QTest::keyClick(password(), Qt::Key_Enter);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.access().granted);
         EXPECT_EQ(dialog.access().empid, "");
-        EXPECT_FALSE(t.globals.accessGranted);
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
         EXPECT_EQ(t.dialogs.last().text, "You do not have access to this area.");
@@ -155,12 +152,12 @@ TEST_F(LoginDialogTest, AWrongPasswordSelectsItAndTheDialogStaysForAnotherTry)
     EXPECT_EQ(password()->selectionStart(), 0);
     EXPECT_EQ(password()->selectionLength(), 10);
     EXPECT_TRUE(m_dialog->isVisible());
-    EXPECT_FALSE(t.globals.accessGranted);
+    EXPECT_FALSE(m_dialog->access().granted);
 
     password()->clear();
     QTest::keyClicks(password(), "Secret 1");
     QTest::keyClick(password(), Qt::Key_Return);
-    EXPECT_TRUE(t.globals.accessGranted);
+    EXPECT_TRUE(m_dialog->access().granted);
 }
 
 TEST_F(LoginDialogTest, CancelAfterAFailureLeavesAccessRefused)
@@ -178,7 +175,6 @@ TEST_F(LoginDialogTest, CancelAfterAFailureLeavesAccessRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        t.globals.accessGranted = true;
         frmLogin& dialog = open();
         typeLogin("ab12", "wrong");
         QTest::keyClick(password(), Qt::Key_Return);
@@ -186,7 +182,7 @@ TEST_F(LoginDialogTest, CancelAfterAFailureLeavesAccessRefused)
         c.cancel(*this);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        EXPECT_FALSE(t.globals.accessGranted);
+        EXPECT_FALSE(dialog.access().granted);
     }
 }
 
@@ -201,7 +197,7 @@ TEST_F(LoginDialogTest, CancelStillWorksWhileTheIdIsUnknown)
     settle();
     QTest::mouseRelease(cancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(t.globals.accessGranted);
+    EXPECT_FALSE(dialog.access().granted);
 }
 
 TEST_F(LoginDialogTest, TheErrorLineClearsAfterOneSecond)
@@ -224,7 +220,7 @@ TEST_F(LoginDialogTest, AnUnreadableDatabaseSaysSoAndNeverGrants)
     typeLogin("ab12", "Secret 1");
     QTest::keyClick(password(), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(t.globals.accessGranted);
+    EXPECT_FALSE(dialog.access().granted);
     ASSERT_GE(t.dialogs.count(), 1);
     EXPECT_EQ(t.dialogs.last().kind, MessageKind::Critical);
     EXPECT_EQ(t.dialogs.last().title, "Database Error");
@@ -247,8 +243,10 @@ TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        qint16 askedFor = -1;
         BoxAnswerer answer([&](QWidget* box) {
             ASSERT_EQ(box->objectName(), "frmLogin");
+            askedFor = static_cast<frmLogin*>(box)->right();
             auto* id = box->findChild<QLineEdit*>("txtUserName");
             auto* pw = box->findChild<QLineEdit*>("txtPassword");
             QTest::keyClicks(id, "ab12");
@@ -261,8 +259,7 @@ TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
         EXPECT_EQ(access.granted, c.granted);
         EXPECT_EQ(access.empid, c.empid);
         EXPECT_TRUE(answer.answered());
-        EXPECT_EQ(t.globals.requiredRight, c.right);
-        EXPECT_FALSE(t.globals.accessGranted);
+        EXPECT_EQ(askedFor, c.right);
     }
 }
 
@@ -273,7 +270,6 @@ TEST_F(AuthorizeTest, CancelRefuses)
     EXPECT_FALSE(access.granted);
     EXPECT_EQ(access.empid, "");
     EXPECT_TRUE(answer.answered());
-    EXPECT_FALSE(t.globals.accessGranted);
 }
 
 } // namespace
