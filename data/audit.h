@@ -34,6 +34,8 @@ inline const QString reservationTaken = QStringLiteral("Reservation Taken");
 inline const QString reservationChanged = QStringLiteral("Reservation Changed");
 inline const QString reservationCancelled = QStringLiteral("Reservation Cancelled");
 inline const QString leagueChanged = QStringLiteral("League Changed");
+inline const QString accountAdjusted = QStringLiteral("Account Adjusted");
+inline const QString creditLimitChanged = QStringLiteral("Credit Limit Changed");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

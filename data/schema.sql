@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 13 (PRAGMA user_version = 13).
+-- tavoro.mdb, schema version 14 (PRAGMA user_version = 14).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -165,7 +165,8 @@ CREATE TABLE tblOpenOrders (
     "table"      INTEGER NOT NULL DEFAULT 0 CHECK ("table" BETWEEN -32768 AND 32767),
     player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767),
     till         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- the till of the sale in progress
-    workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE -- where that sale is open
+    workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- where that sale is open
+    accountMember TEXT   NOT NULL DEFAULT '' COLLATE NOCASE -- a top-up of this member's account
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
 CREATE INDEX idxOpenOrdersPlayer ON tblOpenOrders ("table", player);
@@ -179,7 +180,9 @@ CREATE TABLE tblTransaction (
     amountPaidCash   INTEGER NOT NULL DEFAULT 0, -- currency
     amountPaidCheck  INTEGER NOT NULL DEFAULT 0, -- currency
     amountPaidCredit INTEGER NOT NULL DEFAULT 0, -- currency
-    "Change"         INTEGER NOT NULL DEFAULT 0 -- currency
+    "Change"         INTEGER NOT NULL DEFAULT 0, -- currency
+    amountPaidAccount INTEGER NOT NULL DEFAULT 0, -- currency
+    heldTotal        INTEGER NOT NULL DEFAULT 0 -- currency: money held for members, untaxed
 ) STRICT;
 CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
 
@@ -243,7 +246,8 @@ CREATE TABLE tblMember (
     gender         TEXT NOT NULL COLLATE NOCASE CHECK (gender <> ''),
     empid          TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     dateOfPurchase TEXT CHECK (dateOfPurchase IS NULL OR datetime(dateOfPurchase, '+0 seconds') IS dateOfPurchase),
-    expiration     TEXT CHECK (expiration IS NULL OR datetime(expiration, '+0 seconds') IS expiration)
+    expiration     TEXT CHECK (expiration IS NULL OR datetime(expiration, '+0 seconds') IS expiration),
+    creditLimit    INTEGER NOT NULL DEFAULT 0 CHECK (creditLimit >= 0) -- currency
 ) STRICT;
 -- The member list's orders; the unique number last gives members of one name a fixed order.
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, memberID);
@@ -429,4 +433,32 @@ CREATE TABLE tblLeagueNightCancelled (
     PRIMARY KEY (leagueID, night)
 ) STRICT;
 
-PRAGMA user_version = 13;
+-- Member accounts (version 14): every change of a member's account is one row, never changed
+-- or removed (the triggers refuse it). The balance is the sum of amount; it may go below 0
+-- down to the member's creditLimit. transactionID is the sale that wrote the entry (0: none),
+-- empid the employee authorized for it ('' for a sale), till and workstation where it was made.
+CREATE TABLE tblAccountEntry (
+    entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
+    entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
+    kind          TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('top-up', 'charge', 'refund', 'adjustment', 'package', 'package use', 'expiry')),
+    amount        INTEGER NOT NULL DEFAULT 0, -- currency
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, entryID);
+CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime);
+CREATE INDEX idxAccountEntrySale ON tblAccountEntry (transactionID);
+CREATE TRIGGER trgAccountEntryNoUpdate BEFORE UPDATE ON tblAccountEntry
+BEGIN
+    SELECT RAISE(ABORT, 'account entries are append-only');
+END;
+CREATE TRIGGER trgAccountEntryNoDelete BEFORE DELETE ON tblAccountEntry
+BEGIN
+    SELECT RAISE(ABORT, 'account entries are append-only');
+END;
+
+PRAGMA user_version = 14;

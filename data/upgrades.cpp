@@ -180,6 +180,20 @@ const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCance
     PRIMARY KEY (leagueID, night)
 ) STRICT)";
 
+// Version 14: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV14 = R"(CREATE TABLE tblAccountEntry (
+    entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
+    entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
+    kind          TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('top-up', 'charge', 'refund', 'adjustment', 'package', 'package use', 'expiry')),
+    amount        INTEGER NOT NULL DEFAULT 0,
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -363,6 +377,34 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kLeagueV13),
           QString::fromLatin1(kLeagueTableV13),
           QString::fromLatin1(kLeagueNightCancelledV13)}},
+        // Upgrade: 13->14: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {14,
+         "Upgrade: 13->14: member accounts (a ledger, a credit limit per member, the Account "
+         "tender and top-ups at the sale)",
+         {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN amountPaidAccount INTEGER NOT "
+                         "NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN heldTotal INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (creditLimit >= 0)"),
+          QString::fromLatin1(kAccountEntryV14),
+          QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
+                         "entryID)"),
+          QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),
+          QStringLiteral("CREATE INDEX idxAccountEntrySale ON tblAccountEntry (transactionID)"),
+          QStringLiteral("CREATE TRIGGER trgAccountEntryNoUpdate BEFORE UPDATE ON "
+                         "tblAccountEntry\n"
+                         "BEGIN\n"
+                         "    SELECT RAISE(ABORT, 'account entries are append-only');\n"
+                         "END"),
+          QStringLiteral("CREATE TRIGGER trgAccountEntryNoDelete BEFORE DELETE ON "
+                         "tblAccountEntry\n"
+                         "BEGIN\n"
+                         "    SELECT RAISE(ABORT, 'account entries are append-only');\n"
+                         "END")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

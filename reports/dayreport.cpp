@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "accounts/ledger.h"
 #include "data/database.h"
 
 namespace {
@@ -35,7 +36,7 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
         tendered += QStringLiteral(", COALESCE(SUM(%1), 0)").arg(QLatin1String(t.paidColumn));
     QSqlQuery sales = db.read(
         QStringLiteral("SELECT COUNT(*), COALESCE(SUM(totalCost), 0), "
-                       "COALESCE(SUM(\"Change\"), 0)")
+                       "COALESCE(SUM(\"Change\"), 0), COALESCE(SUM(heldTotal), 0)")
             + tendered
             + QStringLiteral(" FROM tblTransaction "
                              "WHERE transactionDate >= ? AND transactionDate < ?"),
@@ -44,7 +45,8 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
         report.sales = sales.value(0).toInt();
         report.total = money(sales, 1);
         report.change = money(sales, 2);
-        int column = 3;
+        report.held = money(sales, 3);
+        int column = 4;
         for (const Tender& t : tenders())
             report.tendered[t.method] = money(sales, column++);
     }
@@ -65,6 +67,8 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     }
     lines.finish();
     report.lineTotal = report.tableTime + report.items;
+    report.topUps = entriesTotal(db, AccountEntryKind::topUp, period.storedFrom(),
+                                 period.storedTo());
 
     QSqlQuery tills = db.read(
         QStringLiteral("SELECT recordNumber, tillNumber, dateClosed, variance, ")

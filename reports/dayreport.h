@@ -39,13 +39,17 @@ struct DayReport
     Currency lineTotal; // the sum of the sales' line prices
     Currency tableTime; // the table-time lines
     Currency items;     // every other line
+    // Money the sales took to hold for members (untaxed, not revenue): the sum of heldTotal,
+    // of which the top-ups of accounts.
+    Currency held;
+    Currency topUps;
     TenderAmounts tendered;
     Currency change; // handed back
     QList<CountedTill> tills;
     bool showsOpenTabs = false; // only a period that includes today lists the tabs open now
     QList<OpenTab> openTabs;
 
-    Currency tax() const { return total - lineTotal; }
+    Currency tax() const { return total - lineTotal - held; }
     Currency cashLessChange() const { return tendered[PaymentMethod::Cash] - change; }
     Currency openTabsTotal() const;
 };

@@ -47,7 +47,8 @@ ReportTable dayReportTable(const DayReport& r)
     t.rows << figure(Texts::tr("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
            << figure(Texts::tr("Table time"), C::empty(), C::ofMoney(r.tableTime))
            << figure(Texts::tr("Items"), C::empty(), C::ofMoney(r.items))
-           << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
+           << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()))
+           << figure(Texts::tr("Top-ups (held for members)"), C::empty(), C::ofMoney(r.topUps));
     for (const Tender& tender : tenders())
         t.rows << figure(tender.reportCaptionText(), C::empty(),
                          C::ofMoney(r.tendered[tender.method]));

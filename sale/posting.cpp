@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "accounts/ledger.h"
 #include "core/workstationtill.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -29,6 +30,7 @@ struct LineToPost
     QString description;
     int stock;
     bool isTable;
+    QString accountMember; // a top-up of this member's account
 };
 
 QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
@@ -36,15 +38,17 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
     QList<LineToPost> lines;
     QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
                                          "i.rowid, i.itemDescription, i.quantityInStock, "
-                                         "o.isTable "
+                                         "o.isTable, o.accountMember "
                                          "FROM tblOpenOrders o LEFT JOIN tblItem i "
-                                         "ON o.isTable = 0 AND i.itemID = o.itemID "
+                                         "ON o.isTable = 0 AND o.accountMember = '' "
+                                         "AND i.itemID = o.itemID "
                                          "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
                           {purchaseID});
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
                       q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
-                      q.value(5).toInt(), q.value(6).toLongLong() != 0});
+                      q.value(5).toInt(), q.value(6).toLongLong() != 0,
+                      q.value(7).toString()});
     return lines;
 }
 
@@ -54,6 +58,8 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
     // Stock as it stands after the earlier lines of this sale.
     QHash<qint64, int> stock;
     for (const LineToPost& line : lines) {
+        if (!line.accountMember.isEmpty())
+            continue; // money held for the member: his ledger's entry, not a line sold
         if (line.itemRow != 0) {
             const int before = stock.value(line.itemRow, line.stock);
             // A stock of 0 or less is not tracked and stays as it is.
@@ -195,6 +201,67 @@ void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo,
     }
 }
 
+// Holds the account of every member the sale pays into or takes from, in number order (so
+// two desks never hold two accounts the other way round), and checks that the account paying
+// can pay what was taken from it. Returns the refusal; empty: the sale may go on.
+QString holdAccountsOf(Database& db, const SaleToPost& sale, const QList<LineToPost>& lines,
+                       QList<AccountStanding>& held)
+{
+    QStringList members;
+    for (const LineToPost& line : lines) {
+        if (!line.accountMember.isEmpty())
+            members << line.accountMember.toUpper();
+    }
+    const Currency fromAccount = sale.paid[PaymentMethod::Account];
+    if (!fromAccount.isZero())
+        members << sale.accountMember.trimmed().toUpper();
+    members.removeDuplicates();
+    members.sort();
+    for (const QString& member : std::as_const(members)) {
+        const std::optional<AccountStanding> s = holdAccount(db, member);
+        if (!s)
+            return memberNotOnFileText(member);
+        held << *s;
+        if (!fromAccount.isZero() && member == sale.accountMember.trimmed().toUpper()
+            && fromAccount > s->available())
+            return overLimitText(*s, fromAccount);
+    }
+    return QString();
+}
+
+// The sale's entries in the ledgers: each top-up line, then the Account tender's charge.
+void postAccountEntries(Database& db, const Clock& clock, const SaleToPost& sale,
+                        const QList<LineToPost>& lines, const QList<AccountStanding>& accounts,
+                        qint64 transactionID)
+{
+    // Each entry under the number as the member's row has it.
+    const auto stored = [&accounts](const QString& typed) {
+        for (const AccountStanding& s : accounts) {
+            if (s.memberID.compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
+                return s.memberID;
+        }
+        return typed.trimmed();
+    };
+    AccountEntry e;
+    e.at = clock.now();
+    e.transactionID = transactionID;
+    e.till = sale.till;
+    for (const LineToPost& line : lines) {
+        if (line.accountMember.isEmpty())
+            continue;
+        e.memberID = stored(line.accountMember);
+        e.kind = AccountEntryKind::topUp;
+        e.amount = Currency::fromUnits(line.linePrice);
+        appendAccountEntry(db, e);
+    }
+    if (const Currency taken = sale.paid[PaymentMethod::Account]; !taken.isZero()) {
+        e.memberID = stored(sale.accountMember);
+        e.kind = AccountEntryKind::charge;
+        e.amount = -taken;
+        appendAccountEntry(db, e);
+    }
+}
+
 // Whatever steps the sold player (the table for 0) still has after his sign-out.
 void removeSteps(Database& db, qint16 table, int player)
 {
@@ -277,15 +344,23 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         return result;
     }
     Currency subTotal;
+    Currency held;
     for (const LineToPost& line : lines)
-        subTotal += Currency::fromUnits(line.linePrice);
-    result.totalOnFile = saleTotalFor(subTotal, sale.taxRate);
+        (line.accountMember.isEmpty() ? subTotal : held) += Currency::fromUnits(line.linePrice);
+    result.totalOnFile = saleTotalFor(subTotal, sale.taxRate) + held;
     if (result.totalOnFile != sale.saleTotal) {
         result.outcome = PostedSale::Outcome::TotalChanged;
         return result;
     }
+    QList<AccountStanding> accounts;
+    if (const QString refusal = holdAccountsOf(db, sale, lines, accounts); !refusal.isEmpty()) {
+        result.outcome = PostedSale::Outcome::AccountRefused;
+        result.refusal = refusal;
+        return result;
+    }
     const Currency change = sale.paid.total() - sale.saleTotal;
-    QVariantList paid{storedDateTime(clock.now()), sale.till, QVariant::fromValue(sale.saleTotal)};
+    QVariantList paid{storedDateTime(clock.now()), sale.till, QVariant::fromValue(sale.saleTotal),
+                      QVariant::fromValue(held)};
     QString paidMarks;
     QStringList tillSums;
     QVariantList tillAmounts;
@@ -302,12 +377,14 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
     }
     paid << QVariant::fromValue(change);
     tillAmounts << sale.till;
-    db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, ")
+    db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
+                            "heldTotal, ")
                  + tenderColumns(&Tender::paidColumn)
-                 + QStringLiteral(", \"Change\") VALUES (?, ?, ?") + paidMarks
+                 + QStringLiteral(", \"Change\") VALUES (?, ?, ?, ?") + paidMarks
                  + QStringLiteral(", ?)"),
              paid);
     result.transactionID = db.lastInsertRowId();
+    postAccountEntries(db, clock, sale, lines, accounts, result.transactionID);
 
     db.write(QStringLiteral("UPDATE tblTill SET ") + tillSums.join(QStringLiteral(", "))
                  + QStringLiteral(" WHERE empid = ?"),

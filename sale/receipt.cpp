@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "accounts/ledger.h"
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -10,6 +11,7 @@
 #include "data/recordset.h"
 #include "data/typedtext.h"
 #include "sale/items.h"
+#include "sale/pendinglines.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -86,6 +88,14 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
         sale.lines.append({description.isEmpty() ? q.value(0).toString() : description,
                            q.value(1).toDouble(), Currency::fromUnits(q.value(2).toLongLong())});
     }
+    q.finish();
+    // The sale's top-ups follow its lines, as the bag listed them.
+    for (const AccountEntry& e : entriesOfSale(db, transactionID)) {
+        if (e.kind == AccountEntryKind::topUp)
+            sale.lines.append({topUpCode(e.memberID), 1.0, e.amount});
+        else if (e.kind == AccountEntryKind::charge)
+            sale.accountMember = e.memberID;
+    }
     QSqlQuery steps = db.read(QStringLiteral("SELECT playerNo, fromTime, toTime, headCount, amount "
                                              "FROM tblPostedStep WHERE transactionID = ? "
                                              "ORDER BY lineNo, playerNo, stepNo"),
@@ -148,7 +158,10 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     lines << columns(Texts::tr("Total"), moneyText(shownTotal), true);
     for (const Tender& t : tenders()) {
         if (const Currency amount = sale.paid[t.method]; !amount.isZero())
-            lines << columns(t.captionText(), moneyText(amount));
+            lines << columns(t.method == PaymentMethod::Account && !sale.accountMember.isEmpty()
+                                 ? Texts::tr("Account %1").arg(sale.accountMember)
+                                 : t.captionText(),
+                             moneyText(amount));
     }
     lines << columns(Texts::tr("Change"), moneyText(sale.change));
     lines << line(kRule);

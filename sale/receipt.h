@@ -29,7 +29,8 @@ struct PostedSaleRecord
     Currency total; // totalCost
     TenderAmounts paid;
     Currency change;
-    QList<Line> lines; // in the order they were stored
+    QString accountMember; // the member whose account paid paid[Account]
+    QList<Line> lines; // in the order they were stored, then the top-ups of accounts
     // The table time the sale settled, step by step, as posting copied it.
     struct Step
     {
