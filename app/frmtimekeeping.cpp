@@ -28,6 +28,8 @@
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
+#include "lights/lightkeeper.h"
+#include "lights/lightmarks.h"
 #include "timekeeping/alarmpanel.h"
 #include "timekeeping/alarms.h"
 #include "timekeeping/floorplan.h"
@@ -105,6 +107,15 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     connect(m_tmrSummary, &QTimer::timeout, this,
             [this] { m_services.ticks.run(m_tmrSummary, [this] { buildSummary(); }); });
 
+    // The lights follow the floor from beside it; the status line says which controller
+    // does not answer.
+    m_lights = new LightKeeper(services, this);
+    services.lightSwitchboard = &m_lights->switchboard();
+    m_lblLightsStatus = new QLabel(central);
+    m_lblLightsStatus->hide();
+    m_lightMarks = new LightMarks(services, *m_floor, *m_lblLightsStatus);
+    connect(m_lights, &LightKeeper::lightsChanged, m_lightMarks, &LightMarks::refresh);
+
     m_tmrTest = new QTimer(this);
     m_tmrTest->setObjectName(QStringLiteral("tmrTest"));
     m_tmrTest->setSingleShot(true);
@@ -122,6 +133,8 @@ frmTimeKeeping::~frmTimeKeeping()
     m_services.screens.unregisterScreen(this);
     if (m_services.main == this)
         m_services.main = nullptr;
+    if (m_services.lightSwitchboard == &m_lights->switchboard())
+        m_services.lightSwitchboard = nullptr;
     // The layout mode watches the floor's widgets through this shell; it must go while the
     // shell is still whole, before the widgets it watches are torn down.
     delete m_layout;
@@ -146,6 +159,8 @@ bool frmTimeKeeping::load()
     m_floor->redrawTables();
     buildSummary();
     m_tmrSummary->start();
+    m_lights->start();
+    m_lightMarks->refresh();
     return runTillPrompt(m_services, this);
 }
 
@@ -196,6 +211,9 @@ void frmTimeKeeping::arrange()
                        m_keyCommands->height() - twipsToPixels(300));
     m_lblTest->move(twipsToPixels(floorRight + 100), twipsToPixels(helpTop + 1700));
     m_lblTest->resize(twipsToPixels(3500), m_lblTest->sizeHint().height());
+    // The status line, under the help band.
+    m_lblLightsStatus->setGeometry(twipsToPixels(100), twipsToPixels(screenH - 850),
+                                   twipsToPixels(floorW), m_lblLightsStatus->sizeHint().height());
 }
 
 QFrame* frmTimeKeeping::helpFrame(const QString& name, const QStringList& texts)
@@ -235,7 +253,8 @@ void frmTimeKeeping::buildHelpBand()
                              QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
                              QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player"),
                              QStringLiteral("D then Player Number=Table-time history"),
-                             QStringLiteral("M then Player Number (or T), the table, Y=Move")});
+                             QStringLiteral("M then Player Number (or T), the table, Y=Move"),
+                             QStringLiteral("L=Switch the table's light by hand")});
     m_fraLayout = helpFrame(
         QStringLiteral("fraLayoutCommands"),
         {QStringLiteral("Ctrl+X = Exit table layout"),

@@ -30,6 +30,9 @@ inline const QString loginFailed = QStringLiteral("Login Failed");
 inline const QString firstStart = QStringLiteral("First Start");
 inline const QString settingsChanged = QStringLiteral("Settings Changed");
 inline const QString schemaUpgraded = QStringLiteral("Schema Upgraded");
+inline const QString lightSwitched = QStringLiteral("Light Switched");
+inline const QString lightControllerDown = QStringLiteral("Light Controller Unreachable");
+inline const QString lightControllerBack = QStringLiteral("Light Controller Answers");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

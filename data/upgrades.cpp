@@ -99,6 +99,58 @@ const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT)";
 
+// Version 12: the tables' lights, their controllers, their log and their rules.
+const char* const kLightControllerV12 = R"(CREATE TABLE tblLightController (
+    controllerNo     INTEGER NOT NULL PRIMARY KEY CHECK (controllerNo BETWEEN 1 AND 999),
+    kind             TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('modbus-tcp', 'modbus-rtu', 'relay-board', 'http')),
+    address          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    port             INTEGER NOT NULL DEFAULT 502 CHECK (port BETWEEN 1 AND 65535),
+    unitID           INTEGER NOT NULL DEFAULT 1 CHECK (unitID BETWEEN 0 AND 247),
+    baudRate         INTEGER NOT NULL DEFAULT 9600 CHECK (baudRate BETWEEN 50 AND 4000000),
+    timeoutMs        INTEGER NOT NULL DEFAULT 1000 CHECK (timeoutMs BETWEEN 100 AND 60000),
+    workstation      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    unreachableSince TEXT CHECK (unreachableSince IS NULL OR datetime(unreachableSince, '+0 seconds') IS unreachableSince),
+    lastError        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
+const char* const kTableLightV12 = R"(CREATE TABLE tblTableLight (
+    tableNo       INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
+    controllerNo  INTEGER NOT NULL CHECK (controllerNo BETWEEN -32768 AND 32767),
+    channel       INTEGER NOT NULL CHECK (channel BETWEEN 0 AND 65535),
+    wanted        INTEGER NOT NULL DEFAULT 0 CHECK (wanted IN (0, 1)),
+    lit           INTEGER NOT NULL DEFAULT 0 CHECK (lit IN (0, 1)),
+    litKnown      INTEGER NOT NULL DEFAULT 0 CHECK (litKnown IN (0, 1)),
+    occupied      INTEGER NOT NULL DEFAULT 0 CHECK (occupied IN (0, 1)),
+    manual        INTEGER NOT NULL DEFAULT 0 CHECK (manual IN (0, 1)),
+    manualPlayers TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    offAt         TEXT CHECK (offAt IS NULL OR datetime(offAt, '+0 seconds') IS offAt),
+    lastError     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
+const char* const kTableLightChannelV12 =
+    R"(CREATE UNIQUE INDEX idxTableLightChannel ON tblTableLight (controllerNo, channel))";
+
+const char* const kLightLogV12 = R"(CREATE TABLE tblLightLog (
+    logID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    logTime  TEXT    NOT NULL CHECK (datetime(logTime, '+0 seconds') IS logTime),
+    kind     TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('floor', 'light', 'manual')),
+    occupied INTEGER NOT NULL DEFAULT 0 CHECK (occupied IN (0, 1)),
+    lit      INTEGER NOT NULL DEFAULT 0 CHECK (lit IN (0, 1)),
+    litKnown INTEGER NOT NULL DEFAULT 0 CHECK (litKnown IN (0, 1)),
+    wanted   INTEGER NOT NULL DEFAULT 0 CHECK (wanted IN (0, 1)),
+    empid    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    reason   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
+const char* const kLightLogTimeV12 = R"(CREATE INDEX idxLightLogTime ON tblLightLog (logTime))";
+
+const char* const kLightSettingsV12 = R"(CREATE TABLE tblLightSettings (
+    settingsNo     INTEGER NOT NULL PRIMARY KEY CHECK (settingsNo BETWEEN 1 AND 1),
+    offWhilePaused INTEGER NOT NULL DEFAULT 0 CHECK (offWhilePaused IN (0, 1)),
+    graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600)
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -241,6 +293,15 @@ const QList<SchemaUpgrade>& schemaUpgrades()
              "AND p.timeActive IS tblPlayerStep.fromTime) "
              "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
              "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
+        // Upgrade: 11->12: new tables only; no row of the file changes.
+        {12,
+         "Upgrade: 11->12: the tables' lights, their controllers and what they did",
+         {QString::fromLatin1(kLightControllerV12),
+          QString::fromLatin1(kTableLightV12),
+          QString::fromLatin1(kTableLightChannelV12),
+          QString::fromLatin1(kLightLogV12),
+          QString::fromLatin1(kLightLogTimeV12),
+          QString::fromLatin1(kLightSettingsV12)}},
     };
     return g_replaced ? *g_replaced : steps;
 }

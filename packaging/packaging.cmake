@@ -72,7 +72,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The linked libraries come from dpkg-shlibdeps; Qt loads the SQLite driver and the display
-# plugins at run time, so they are named here.
+# plugins at run time, so they are named here, with the serial port, Modbus and network
+# libraries the light controllers are driven through.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt6sql6-sqlite, qt6-qpa-plugins, libqt6serialbus6, libqt6serialport6, libqt6network6")
 include(CPack)

@@ -166,7 +166,8 @@ void frmReports::showReport(ReportKind kind, ReportPeriod::Kind periodKind,
         m_txtTo->setText(dateText(period.last));
     m_lstReport->clear();
     try {
-        m_result = runReport(m_services.db, kind, period, m_services.clock.today());
+        m_result = runReport(m_services.db, kind, period, m_services.clock.today(),
+                             m_services.clock.now());
     } catch (const DbError& e) {
         m_result = ReportResult();
         m_lblNotes->clear();

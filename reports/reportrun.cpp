@@ -9,6 +9,7 @@
 
 #include "reports/csvfile.h"
 #include "reports/dayreport.h"
+#include "reports/lightsreport.h"
 #include "reports/reportcharts.h"
 #include "reports/reporttables.h"
 #include "reports/salesbyitem.h"
@@ -22,7 +23,7 @@ const QSize kChartSize(1200, 520);
 QStringList reportCaptions()
 {
     return {QStringLiteral("Day Report"), QStringLiteral("Sales by Item and Group"),
-            QStringLiteral("Table Use"), QStringLiteral("Peak Hours")};
+            QStringLiteral("Table Use"), QStringLiteral("Peak Hours"), QStringLiteral("Lights")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -36,12 +37,14 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("table-use");
     case ReportKind::PeakHours:
         return QStringLiteral("peak-hours");
+    case ReportKind::Lights:
+        return QStringLiteral("lights");
     }
     return QStringLiteral("report");
 }
 
 ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,
-                       const QDate& today)
+                       const QDate& today, const QDateTime& now)
 {
     ReportResult result;
     result.kind = kind;
@@ -60,6 +63,10 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
     case ReportKind::PeakHours:
         result.peaks = peakHours(db, period);
         result.table = peakHoursTable(*result.peaks);
+        break;
+    case ReportKind::Lights:
+        result.table = lightsReportTable(lightsReport(
+            db, period, now.isValid() ? now : QDateTime(today.addDays(1), QTime(0, 0))));
         break;
     }
     return result;

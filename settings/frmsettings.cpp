@@ -24,6 +24,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
+#include "lights/frmlights.h"
 #include "settings/settingsinput.h"
 #include "till/tilllist.h"
 #include "ui/colors.h"
@@ -106,6 +107,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     m_cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmSettings::save);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* lights = button(QStringLiteral("cmdLights"), QStringLiteral("&Lights..."), this);
+    connect(lights, &QPushButton::clicked, this,
+            [this] { openLights(m_services, this, m_employeeID); });
+    buttons->insertWidget(0, lights);
     buttons->addWidget(m_cmdSave);
     buttons->addWidget(m_cmdCancel);
     layout->addLayout(buttons);
