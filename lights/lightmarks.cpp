@@ -7,7 +7,7 @@
 #include "core/services.h"
 #include "data/dberror.h"
 #include "lights/lightstate.h"
-#include "timekeeping/floorplan.h"
+#include "floor/floorplan.h"
 
 LightMarks::LightMarks(Services& services, FloorPlan& floor, QLabel& statusLine)
     : QObject(&floor), m_services(services), m_floor(floor), m_status(statusLine)

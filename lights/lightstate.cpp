@@ -9,7 +9,7 @@
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "lights/lightsetup.h"
-#include "timekeeping/signout.h"
+#include "floor/signout.h"
 
 namespace {
 

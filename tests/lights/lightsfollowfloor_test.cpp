@@ -17,12 +17,12 @@
 #include "lights/lightstate.h"
 #include "tests/support/lightpeers.h"
 #include "tests/support/testservices.h"
-#include "timekeeping/layoutstore.h"
-#include "timekeeping/moveplayers.h"
-#include "timekeeping/playeractions.h"
-#include "timekeeping/resettables.h"
-#include "timekeeping/signin.h"
-#include "timekeeping/signout.h"
+#include "layout/layoutstore.h"
+#include "floor/moveplayers.h"
+#include "floor/playeractions.h"
+#include "floor/resettables.h"
+#include "floor/signin.h"
+#include "floor/signout.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "tests/support/lightpeers.h"
 #include "tests/support/loginfixture.h"
 #include "tests/support/mainscreenfixture.h"
-#include "timekeeping/floorplan.h"
-#include "timekeeping/statuspanel.h"
+#include "floor/floorplan.h"
+#include "floor/statuspanel.h"
 
 namespace {
 
