@@ -213,7 +213,8 @@ void frmTimeKeeping::arrange()
     m_lblTest->resize(twipsToPixels(3500), m_lblTest->sizeHint().height());
     // The status line, under the help band.
     m_lblLightsStatus->setGeometry(twipsToPixels(100), twipsToPixels(screenH - 850),
-                                   twipsToPixels(floorW), m_lblLightsStatus->sizeHint().height());
+                                   twipsToPixels(floorW),
+                                   m_lblLightsStatus->fontMetrics().height() + 4);
 }
 
 QFrame* frmTimeKeeping::helpFrame(const QString& name, const QStringList& texts)

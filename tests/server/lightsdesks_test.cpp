@@ -131,8 +131,17 @@ TEST(LightsTwoDesks, TheDrivingDeskFollowsTheOtherAndBothShowTheSameMarks)
             [&] { return desk->screen->lightMarks().markedTables().contains(2); }, kDeadlineMs))
             << desk->db->workstation().toStdString();
     }
-    QSqlQuery q = counter.db->read(QStringLiteral("SELECT COUNT(*) FROM tblAudit WHERE action = ?"),
-                                   {AuditAction::lightControllerDown});
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 1);
+    // Requests already on the old connection may still be answered as the module goes, so
+    // the outage may begin more than once; each beginning and end is one row, never one a try.
+    QSqlQuery q = counter.db->read(QStringLiteral("SELECT action FROM tblAudit WHERE action IN "
+                                                  "(?, ?) ORDER BY auditID"),
+                                   {AuditAction::lightControllerDown,
+                                    AuditAction::lightControllerBack});
+    QStringList outages;
+    while (q.next())
+        outages << q.value(0).toString();
+    ASSERT_FALSE(outages.isEmpty());
+    EXPECT_EQ(outages.last(), AuditAction::lightControllerDown);
+    for (qsizetype i = 1; i < outages.size(); ++i)
+        EXPECT_NE(outages.at(i), outages.at(i - 1)) << outages.join(u',').toStdString();
 }
