@@ -147,19 +147,28 @@ void LightKeeper::storeAnswers()
     try {
         const QDateTime now = m_services.clock.now();
         QHash<int, Answer> lastOf; // each controller's last word says whether it answers
+        QSet<int> refused;
         for (const Answer& a : answers) {
             changed |= recordLightAnswer(m_services.db, now, a.controllerNo, a.channel, a.on,
                                          a.ok, a.text);
             lastOf.insert(a.controllerNo, a);
+            if (!a.ok)
+                refused.insert(a.controllerNo);
         }
         for (const Answer& a : std::as_const(lastOf)) {
             if (!m_driven.contains(a.controllerNo))
                 continue;
-            changed |= markControllerReachable(m_services.db, now, a.controllerNo, a.ok, a.text);
+            const bool news =
+                markControllerReachable(m_services.db, now, a.controllerNo, a.ok, a.text);
+            changed |= news;
             if (a.ok) {
                 m_retryPauseMs.remove(a.controllerNo);
                 if (QTimer* timer = m_retries.value(a.controllerNo))
                     timer->stop();
+                // Answering again: what it refused meanwhile is switched now, not at the minute.
+                if (news || refused.contains(a.controllerNo))
+                    QMetaObject::invokeMethod(
+                        this, [this, no = a.controllerNo] { retry(no); }, Qt::QueuedConnection);
                 continue;
             }
             QTimer*& timer = m_retries[a.controllerNo];
