@@ -1,5 +1,7 @@
 #include "data/upgrades.h"
 
+#include "data/database.h"
+#include "data/hallformat.h"
 #include "data/schema.h"
 
 namespace {
@@ -99,8 +101,29 @@ const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT)";
 
-// Version 12: the tables' lights, their controllers, their log and their rules.
-const char* const kLightControllerV12 = R"(CREATE TABLE tblLightController (
+// Version 12: the hall's currency, separators, date format, clock, CSV mark and language.
+// An older file takes the money this desk showed until now (its locale's), so no receipt of
+// the hall changes; dates and times stay as they were written.
+void fillHallMoney(Database& db)
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    db.write(QStringLiteral("UPDATE tblSettings SET currencyCode = ?, currencySymbol = ?, "
+                            "symbolAfter = ?, negativeInParentheses = ?, decimalSeparator = ?, "
+                            "groupSeparator = ?"),
+             {money.currencyCode, money.currencySymbol, money.symbolAfter ? 1 : 0,
+              money.negativeInParentheses ? 1 : 0, QString(money.decimalSeparator),
+              money.groupSeparator});
+}
+
+QString hallMoneyNote()
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    return QStringLiteral("the hall's currency is %1, written %2 as this desk showed it; the "
+                          "settings screen changes it")
+        .arg(money.currencyCode, hallMoneyText(Currency::fromUnits(12345000), money));
+}
+// Version 13: the tables' lights, their controllers, their log and their rules.
+const char* const kLightControllerV13 = R"(CREATE TABLE tblLightController (
     controllerNo     INTEGER NOT NULL PRIMARY KEY CHECK (controllerNo BETWEEN 1 AND 999),
     kind             TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('modbus-tcp', 'modbus-rtu', 'relay-board', 'http')),
     address          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
@@ -113,7 +136,7 @@ const char* const kLightControllerV12 = R"(CREATE TABLE tblLightController (
     lastError        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT)";
 
-const char* const kTableLightV12 = R"(CREATE TABLE tblTableLight (
+const char* const kTableLightV13 = R"(CREATE TABLE tblTableLight (
     tableNo       INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
     controllerNo  INTEGER NOT NULL CHECK (controllerNo BETWEEN -32768 AND 32767),
     channel       INTEGER NOT NULL CHECK (channel BETWEEN 0 AND 65535),
@@ -127,10 +150,10 @@ const char* const kTableLightV12 = R"(CREATE TABLE tblTableLight (
     lastError     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT)";
 
-const char* const kTableLightChannelV12 =
+const char* const kTableLightChannelV13 =
     R"(CREATE UNIQUE INDEX idxTableLightChannel ON tblTableLight (controllerNo, channel))";
 
-const char* const kLightLogV12 = R"(CREATE TABLE tblLightLog (
+const char* const kLightLogV13 = R"(CREATE TABLE tblLightLog (
     logID    INTEGER PRIMARY KEY AUTOINCREMENT,
     tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
     logTime  TEXT    NOT NULL CHECK (datetime(logTime, '+0 seconds') IS logTime),
@@ -143,9 +166,9 @@ const char* const kLightLogV12 = R"(CREATE TABLE tblLightLog (
     reason   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT)";
 
-const char* const kLightLogTimeV12 = R"(CREATE INDEX idxLightLogTime ON tblLightLog (logTime))";
+const char* const kLightLogTimeV13 = R"(CREATE INDEX idxLightLogTime ON tblLightLog (logTime))";
 
-const char* const kLightSettingsV12 = R"(CREATE TABLE tblLightSettings (
+const char* const kLightSettingsV13 = R"(CREATE TABLE tblLightSettings (
     settingsNo     INTEGER NOT NULL PRIMARY KEY CHECK (settingsNo BETWEEN 1 AND 1),
     offWhilePaused INTEGER NOT NULL DEFAULT 0 CHECK (offWhilePaused IN (0, 1)),
     graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600)
@@ -293,15 +316,44 @@ const QList<SchemaUpgrade>& schemaUpgrades()
              "AND p.timeActive IS tblPlayerStep.fromTime) "
              "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
              "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
-        // Upgrade: 11->12: new tables only; no row of the file changes.
         {12,
-         "Upgrade: 11->12: the tables' lights, their controllers and what they did",
-         {QString::fromLatin1(kLightControllerV12),
-          QString::fromLatin1(kTableLightV12),
-          QString::fromLatin1(kTableLightChannelV12),
-          QString::fromLatin1(kLightLogV12),
-          QString::fromLatin1(kLightLogTimeV12),
-          QString::fromLatin1(kLightSettingsV12)}},
+         "Upgrade: 11->12: the hall's currency, number separators, date format and clock, "
+         "CSV byte-order mark and language are settings of the file",
+         {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencyCode TEXT NOT NULL "
+                         "DEFAULT 'USD' COLLATE NOCASE CHECK (length(currencyCode) = 3)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencySymbol TEXT NOT NULL "
+                         "DEFAULT '$' CHECK (currencySymbol <> '' AND length(currencySymbol) "
+                         "<= 5)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN symbolAfter INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (symbolAfter IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN negativeInParentheses INTEGER NOT "
+                         "NULL DEFAULT 1 CHECK (negativeInParentheses IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN decimalSeparator TEXT NOT NULL "
+                         "DEFAULT '.' CHECK (decimalSeparator IN ('.', ','))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN groupSeparator TEXT NOT NULL "
+                         "DEFAULT ',' CHECK (length(groupSeparator) <= 1 AND groupSeparator <> "
+                         "decimalSeparator)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN dateFormat TEXT NOT NULL DEFAULT "
+                         "'MM/DD/YYYY' CHECK (dateFormat IN ('MM/DD/YYYY', 'DD/MM/YYYY', "
+                         "'DD.MM.YYYY', 'YYYY-MM-DD'))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN clock24 INTEGER NOT NULL DEFAULT 0 "
+                         "CHECK (clock24 IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN csvByteOrderMark INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (csvByteOrderMark IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN language TEXT NOT NULL DEFAULT '' "
+                         "CHECK (language IN ('', 'en', 'de', 'es', 'fr'))")},
+         {},
+         fillHallMoney,
+         hallMoneyNote},
+        // Upgrade: 12->13: new tables only; no row of the file changes.
+        {13,
+         "Upgrade: 12->13: the tables' lights, their controllers and what they did",
+         {QString::fromLatin1(kLightControllerV13),
+          QString::fromLatin1(kTableLightV13),
+          QString::fromLatin1(kTableLightChannelV13),
+          QString::fromLatin1(kLightLogV13),
+          QString::fromLatin1(kLightLogTimeV13),
+          QString::fromLatin1(kLightSettingsV13)}},
     };
     return g_replaced ? *g_replaced : steps;
 }

@@ -38,11 +38,6 @@ QString centred(const QString& text)
     return QString(pad, u' ') + text;
 }
 
-QString quantityText(double quantity)
-{
-    return QString::number(quantity, 'g', 10);
-}
-
 const QString kRule(kReceiptWidth, u'-');
 
 // The time of day of a stored moment, read from its text (no time-zone look-up per row).
@@ -53,8 +48,7 @@ QTime timeOfDay(const QString& stored)
 
 QString clockText(const QTime& time)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return time.isValid() ? english.toString(time, QStringLiteral("h:mm AP")) : QString();
+    return time.isValid() ? timeText(time) : QString();
 }
 
 } // namespace

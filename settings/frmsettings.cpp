@@ -25,8 +25,9 @@
 #include "data/dberror.h"
 #include "data/keyfold.h"
 #include "lights/frmlights.h"
+#include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
@@ -96,6 +97,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     left->addWidget(buildHours());
     auto* right = new QVBoxLayout;
     right->addWidget(buildOutput());
+    right->addWidget(buildFormat());
     right->addWidget(buildTills(), 1);
     columns->addLayout(left);
     columns->addLayout(right, 1);
@@ -124,6 +126,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     order->add({m_chkPrintReceipt, m_cboReceiptPrinter, m_cboReportPrinter, m_chkAlwaysPdf,
                 m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
                 m_txtBackupsToKeep, m_cmdSave});
+    // The hall's money, dates and language are a group of their own, as the tills are.
+    auto* formatOrder = new FieldOrder(this);
+    formatOrder->add(m_format->fields());
+    formatOrder->add(m_cmdSave);
     auto* tillOrder = new FieldOrder(this);
     tillOrder->add({m_txtTillNo, m_txtStartingCash, m_cmdAddTill});
 }
@@ -228,6 +234,16 @@ QWidget* frmSettings::buildOutput()
     return frame;
 }
 
+QWidget* frmSettings::buildFormat()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Money, Dates and Language"), this);
+    frame->setObjectName(QStringLiteral("fraFormat"));
+    auto* column = new QVBoxLayout(frame);
+    m_format = new HallFormatFields(frame);
+    column->addWidget(m_format);
+    return frame;
+}
+
 QWidget* frmSettings::buildTills()
 {
     auto* frame = new QGroupBox(QStringLiteral("Tills"), this);
@@ -298,7 +314,8 @@ void frmSettings::load()
     m_txtBusinessMisc->setText(s.businessMisc);
     m_chkHasTax->setChecked(s.hasTax);
     m_txtTaxRate->setEnabled(s.hasTax);
-    m_txtTaxRate->setText(QString::number(s.taxRate, 'g', 10));
+    m_txtTaxRate->setText(hallNumberText(s.taxRate, s.format));
+    m_format->show(s.format);
     m_floorColor = s.layoutBackColor;
     showColor();
     for (const OpeningHours& day : s.hours) {
@@ -372,6 +389,7 @@ SettingsInput frmSettings::typed() const
     in.applyMinimumCharge = m_chkApplyMinimumCharge->isChecked();
     in.backupsEnabled = m_chkBackupsEnabled->isChecked();
     in.backupsToKeep = m_txtBackupsToKeep->text();
+    in.format = m_format->typed();
 
     return in;
 }

@@ -45,7 +45,13 @@ SettingsCheck checkSettings(const SettingsInput& in)
         check.field = field;
         return check;
     };
+    const HallFormatCheck format = checkHallFormat(in.format);
+    if (!format.format)
+        return refuse(format.problem, format.field);
+    // The tax rate is read the way the hall is about to write numbers.
+    const ScopedHallFormat typedIn(*format.format);
     HallSettings s;
+    s.format = *format.format;
     s.businessName = in.businessName.trimmed();
     s.businessStreet = in.businessStreet.trimmed();
     s.businessCity = in.businessCity.trimmed();

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kPrevious = 11;
+constexpr int kPrevious = 12;
 
 } // namespace
 

@@ -203,7 +203,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                         "tableNo, fromTime, toTime, seconds, amount) VALUES (1, 1, 1, 1, 3, "
                         "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)")},
     };
-    if (version >= 12)
+    if (version >= 13)
         rows += {
             {QStringLiteral("tblLightController"),
              QStringLiteral("INSERT INTO tblLightController (controllerNo, kind, address) "
@@ -307,4 +307,13 @@ QStringList serverStatementsAtVersion(int version)
         return ::testing::AssertionFailure() << "rows added besides the upgrade's own:\n"
                                              << after.join(u'\n').toStdString();
     return ::testing::AssertionSuccess();
+}
+
+QStringList hallFormatColumns()
+{
+    return {QStringLiteral("currencyCode"), QStringLiteral("currencySymbol"),
+            QStringLiteral("symbolAfter"), QStringLiteral("negativeInParentheses"),
+            QStringLiteral("decimalSeparator"), QStringLiteral("groupSeparator"),
+            QStringLiteral("dateFormat"), QStringLiteral("clock24"),
+            QStringLiteral("csvByteOrderMark"), QStringLiteral("language")};
 }
