@@ -7,6 +7,7 @@
 
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/typedtext.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ LightsReport lightsReport(Database& db, const ReportPeriod& period, const QDateT
             const QString who = q.value(7).toString();
             row.manual << (q.value(6).toInt() != 0 ? tr("%1 on by %2: %3")
                                                    : tr("%1 off by %2: %3"))
-                              .arg(at.toString(QStringLiteral("HH:mm")),
+                              .arg(timeText(at.time()),
                                    who.isEmpty() ? tr("the till") : who, q.value(8).toString());
         }
     }
@@ -119,7 +120,7 @@ ReportTable lightsReportTable(const LightsReport& report)
         // Whole minutes, rounded down: a light on for a few seconds past a sale is no play.
         table.rows << QList<ReportCell>{
             ReportCell::ofCount(r.table),
-            ReportCell::ofText(r.day.toString(QStringLiteral("MM/dd/yyyy"))),
+            ReportCell::ofText(dateText(r.day)),
             ReportCell::ofCount(r.litUnplayedSeconds / 60),
             ReportCell::ofCount(r.playedDarkSeconds / 60),
             ReportCell::ofText(r.manual.join(QStringLiteral("; ")))};

@@ -3,6 +3,7 @@
 
 #include "reports/lightsreport.h"
 #include "reports/reportrun.h"
+#include "data/typedtext.h"
 #include "tests/support/testdb.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST(LightsReport, LitWithoutPlayAndPlayInTheDarkPerTableAndDay)
         lines << line(r);
     EXPECT_EQ(lines,
               (QStringList{QStringLiteral("T1 2026-12-24 lit 600 dark 2 []"),
-                           QStringLiteral("T2 2026-12-24 lit 1799 dark 0 [23:30 on by 7: cleaning]"),
+                           QStringLiteral("T2 2026-12-24 lit 1799 dark 0 [%1 on by 7: cleaning]")
+                               .arg(timeText(QTime(23, 30))),
                            QStringLiteral("T2 2026-12-25 lit 2701 dark 0 []"),
                            QStringLiteral("T3 2026-12-24 lit 0 dark 2400 []"),
                            QStringLiteral("T4 2026-12-24 lit 36000 dark 0 []")}));
@@ -73,7 +75,9 @@ TEST(LightsReport, LitWithoutPlayAndPlayInTheDarkPerTableAndDay)
     ASSERT_EQ(table.rows.size(), 5);
     EXPECT_EQ(table.rows.at(0).at(2).count, 10);
     EXPECT_EQ(table.rows.at(0).at(3).count, 0);
-    EXPECT_EQ(table.rows.at(1).at(4).text, QStringLiteral("23:30 on by 7: cleaning"));
+    EXPECT_EQ(table.rows.at(1).at(4).text,
+              QStringLiteral("%1 on by 7: cleaning").arg(timeText(QTime(23, 30))));
+    EXPECT_EQ(table.rows.at(1).at(1).text, dateText(QDate(2026, 12, 24)));
 }
 
 TEST(LightsReport, TheOpenStateRunsUntilNowAndTheReportIsOnTheScreensList)
