@@ -167,7 +167,10 @@ void SignInToCoilSet(benchmark::State& state)
 BENCHMARK(SignInToCoilSet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(51);
 
 // 0: no lights; 1: the table's light on a controller that takes the connection and never
-// answers (each try waits its whole 1 s timeout on the lights' thread).
+// answers (each try waits its whole 1 s timeout on the lights' thread); 2: on a module that
+// answers. "rule_ms": the sign-in stored and announced, the floor redrawn (what the operator
+// waits for); "with_followers_ms": and the events the announcement left, the lights' storing
+// of the wanted state and of the answers among them.
 void SignIn(benchmark::State& state)
 {
     QTcpServer silent;
@@ -177,19 +180,30 @@ void SignIn(benchmark::State& state)
         while (QTcpSocket* s = silent.nextPendingConnection())
             held << s;
     });
-    Hall hall(state.range(0) == 0 ? 0 : silent.serverPort());
-    std::vector<double> ms;
+    Module module;
+    const quint16 port = state.range(0) == 0   ? 0
+                         : state.range(0) == 1 ? silent.serverPort()
+                                               : module.port;
+    Hall hall(port);
+    std::vector<double> rule;
+    std::vector<double> all;
     for (auto _ : state) {
         const auto start = Clock_::now();
-        hall.signIn();
+        signInTable(*hall.db, hall.clock, 1, {PlayerEntry{QString(), QStringLiteral("Ann")}},
+                    PendingAlarm{});
+        announceTablesChanged(hall.services, {1}, Repricing::Now);
+        const std::chrono::duration<double> stored = Clock_::now() - start;
+        QCoreApplication::processEvents();
         const std::chrono::duration<double> took = Clock_::now() - start;
         state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000.0);
+        rule.push_back(stored.count() * 1000.0);
+        all.push_back(took.count() * 1000.0);
         hall.signOut();
     }
-    state.counters["median_ms"] = median(ms);
+    state.counters["rule_ms"] = median(rule);
+    state.counters["with_followers_ms"] = median(all);
 }
-BENCHMARK(SignIn)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(SignIn)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(101);
 
 } // namespace
