@@ -1705,6 +1705,10 @@ bevor Buchungen möglich sind.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>&amp;Lights...</source>
+        <translation>Be&amp;leuchtung...</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

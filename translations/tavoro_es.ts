@@ -1705,6 +1705,10 @@ registrar operaciones.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>&amp;Lights...</source>
+        <translation>&amp;Luces...</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>

@@ -1705,6 +1705,10 @@ enregistrer des ventes.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>&amp;Lights...</source>
+        <translation>Écla&amp;irage...</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
