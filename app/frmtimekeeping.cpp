@@ -11,6 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "reservations/frmreservations.h"
+#include "reservations/frmwaitinglist.h"
+#include "reservations/reservationbook.h"
+#include "reservations/reservations.h"
+#include "reservations/seating.h"
 #include "core/handoff.h"
 #include "audit/frmaudittrail.h"
 #include "core/services.h"
@@ -18,6 +23,7 @@
 #include "core/settings.h"
 #include "core/workstationtill.h"
 #include "app/tillprompt.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
@@ -317,6 +323,10 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
     action(m_mnuUtilities, QStringLiteral("mnuReports"), tr("Reports"), QKeySequence(),
            &frmTimeKeeping::onReports);
+    action(m_mnuUtilities, QStringLiteral("mnuReservations"), tr("Reservations"), QKeySequence(),
+           &frmTimeKeeping::onReservations);
+    action(m_mnuUtilities, QStringLiteral("mnuWaitingList"), tr("Waiting List"), QKeySequence(),
+           &frmTimeKeeping::onWaitingList);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -368,6 +378,12 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
             m_signIn->beginTableEntry(digit);
         } else if (key->key() == Qt::Key_S && plain) {
             m_signIn->beginTableEntry(-1);
+        } else if (key->key() == Qt::Key_R && plain) {
+            onReservations();
+            return true;
+        } else if (key->key() == Qt::Key_W && plain) {
+            onWaitingList();
+            return true;
         } else if (isEnterKey(key->key()) && plain) {
             startTransaction();
         } else {
@@ -453,7 +469,26 @@ void frmTimeKeeping::showTableStatus(int tableNo)
 
 void frmTimeKeeping::buildSummary()
 {
+    // A party not seated within the grace after its start frees its table for the floor.
+    try {
+        markNoShows(m_services.db, m_services.clock.now(),
+                    reservationTimes(m_services.db).graceMinutes);
+    } catch (const DbError&) {
+        // The summary's own rebuild reports what the database refuses.
+    }
     m_summary->buildSummary();
+}
+
+QString frmTimeKeeping::reservationQuestion(int tableNo, int timeLimitMinutes)
+{
+    try {
+        const auto r = reservationInTheWay(m_services.db, tableNo, m_services.clock.now(),
+                                           reservationTimes(m_services.db).leadMinutes,
+                                           timeLimitMinutes);
+        return r ? reservedQuestion(*r) : QString();
+    } catch (const DbError&) {
+        return {}; // the sign-in's own write reports what the database refuses
+    }
 }
 
 void frmTimeKeeping::startTransaction()
@@ -610,6 +645,16 @@ void frmTimeKeeping::onAuditTrail()
 {
     if (authorize(m_services, this, Right::employeeManagement))
         openAuditTrail(m_services, this);
+}
+
+void frmTimeKeeping::onReservations()
+{
+    openReservations(m_services, this);
+}
+
+void frmTimeKeeping::onWaitingList()
+{
+    openWaitingList(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

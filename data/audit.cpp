@@ -9,7 +9,8 @@ QStringList AuditAction::all()
             tableRatesChanged, ratePeriodsChanged, itemAdded,     itemChanged,     itemRemoved,
             tillSignedOut,   tillAssigned,    tillCountedDown, employeeAdded,
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
-            settingsChanged, schemaUpgraded,  lightSwitched,   lightControllerDown,
+            settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
+            reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
             lightControllerBack};
 }
 

@@ -14,6 +14,7 @@
 #include "reports/reportcharts.h"
 #include "reports/reporttables.h"
 #include "reports/salesbyitem.h"
+#include "reservations/reservationreport.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ const QSize kChartSize(1200, 520);
 QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
-            Texts::tr("Peak Hours"), Texts::tr("Lights")};
+            Texts::tr("Peak Hours"), Texts::tr("Reservations"),
+            Texts::tr("Lights")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -44,6 +46,8 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("table-use");
     case ReportKind::PeakHours:
         return QStringLiteral("peak-hours");
+    case ReportKind::Reservations:
+        return QStringLiteral("reservations");
     case ReportKind::Lights:
         return QStringLiteral("lights");
     }
@@ -70,6 +74,9 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
     case ReportKind::PeakHours:
         result.peaks = peakHours(db, period);
         result.table = peakHoursTable(*result.peaks);
+        break;
+    case ReportKind::Reservations:
+        result.table = reservationsTable(reservationDays(db, period.first, period.last));
         break;
     case ReportKind::Lights:
         result.table = lightsReportTable(lightsReport(

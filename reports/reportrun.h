@@ -15,7 +15,7 @@
 
 class Database;
 
-enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Lights };
+enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights };
 
 // One report worked out for a period: its table, and the figures its pictures are drawn from.
 struct ReportResult
@@ -27,10 +27,11 @@ struct ReportResult
     std::optional<TableUse> use;
 };
 
-// "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Lights", in the
-// screen's order.
+// "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations",
+// "Lights", in the screen's order.
 QStringList reportCaptions();
-// "day-report", "sales-by-item", "table-use", "peak-hours", "lights": for file names.
+// "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights": for
+// file names.
 QString reportSlug(ReportKind kind);
 
 // now: the moment the lights' states run up to (today's end when not given).

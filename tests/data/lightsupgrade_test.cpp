@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kPrevious = 12;
+constexpr int kPrevious = 13;
 
 } // namespace
 

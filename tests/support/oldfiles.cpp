@@ -203,7 +203,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                         "tableNo, fromTime, toTime, seconds, amount) VALUES (1, 1, 1, 1, 3, "
                         "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)")},
     };
-    if (version >= 13)
+    if (version >= 14)
         rows += {
             {QStringLiteral("tblLightController"),
              QStringLiteral("INSERT INTO tblLightController (controllerNo, kind, address) "
