@@ -25,6 +25,7 @@
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 #include "ui/translation.h"
+#include "ui/windowplacement.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ int main(int argc, char** argv)
     const QStringList desktopLanguages = QLocale::system().uiLanguages();
     speakLanguage(languageToSpeak(QString(), desktopLanguages));
 
+    // Every window, the first-start dialog included, opens on the screen.
+    WindowPlacement placement;
     TickGate ticks;
     QtDialogs dialogs(ticks);
     const HallFolder folder =

@@ -79,6 +79,9 @@ void setBoxColor(QCheckBox* box, const QColor& color)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, color);
+    // The caption reads on the green as on the button face, whatever the desktop's palette.
+    palette.setColor(QPalette::Active, QPalette::WindowText, readableTextOn(color));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, readableTextOn(color));
     box->setPalette(palette);
 }
 
