@@ -135,7 +135,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     m_cmdCancel = button(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmSettings::save);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    auto* lights = button(QStringLiteral("cmdLights"), tr("&Lights..."), this);
+    auto* lights = button(QStringLiteral("cmdLights"), tr("Li&ghts..."), this);
     connect(lights, &QPushButton::clicked, this,
             [this] { openLights(m_services, this, m_employeeID); });
     buttons->insertWidget(0, lights);

@@ -2133,7 +2133,7 @@ bevor Buchungen möglich sind.</translation>
 <context>
     <name>frmSettings</name>
     <message>
-        <source>&amp;Lights...</source>
+        <source>Li&amp;ghts...</source>
         <translation>Be&amp;leuchtung...</translation>
     </message>
     <message>

@@ -2133,7 +2133,7 @@ registrar operaciones.</translation>
 <context>
     <name>frmSettings</name>
     <message>
-        <source>&amp;Lights...</source>
+        <source>Li&amp;ghts...</source>
         <translation>&amp;Luces...</translation>
     </message>
     <message>

@@ -2133,7 +2133,7 @@ enregistrer des ventes.</translation>
 <context>
     <name>frmSettings</name>
     <message>
-        <source>&amp;Lights...</source>
+        <source>Li&amp;ghts...</source>
         <translation>Écla&amp;irage...</translation>
     </message>
     <message>
