@@ -16,7 +16,7 @@ esac
 # and Qt's serial port and Modbus modules the light controllers are driven through.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                libqt6sql6-sqlite libqt6sql6-psql libsodium-dev fonts-dejavu-core fonts-dejavu-extra
+                libqt6sql6-sqlite libqt6sql6-psql libpq-dev libsodium-dev fonts-dejavu-core fonts-dejavu-extra
                 qt6-serialbus-dev qt6-serialport-dev)
 # What making the Debian package needs (package and test).
 package_packages=(librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base file)
