@@ -6,6 +6,7 @@
 class Clock;
 class Database;
 class Dialogs;
+class LightSwitchboard;
 class MainScreenApi;
 class ReportPrinter;
 class ScreenTracker;
@@ -25,4 +26,7 @@ struct Services
     TickGate& ticks;
     MainScreenApi* main = nullptr; // set once the main screen exists
     TableChanges changes{};
+    // The lights' controllers, once the main screen drives them (the settings screen's Test
+    // goes through it, so a serial port is never opened twice).
+    LightSwitchboard* lightSwitchboard = nullptr;
 };
