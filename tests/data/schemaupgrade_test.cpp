@@ -225,7 +225,7 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                          ? QStringLiteral("isTable")
                                          : QString(),
                                      QStringLiteral("till"), QStringLiteral("workstation")}
-                             + hallFormatColumns()),
+                             + hallFormatColumns() + accountColumns()),
                   it.value())
             << it.key().toStdString();
     }
