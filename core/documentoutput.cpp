@@ -29,6 +29,8 @@ QString fileStem(DocumentKind kind)
         return QStringLiteral("audit-trail");
     case DocumentKind::Report:
         return QStringLiteral("report");
+    case DocumentKind::Statement:
+        return QStringLiteral("statement");
     }
     return QStringLiteral("document");
 }
@@ -116,6 +118,9 @@ QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
         break;
     case DocumentKind::Report:
         what = Texts::tr("The report was written to");
+        break;
+    case DocumentKind::Statement:
+        what = Texts::tr("The statement was written to");
         break;
     }
     return what + u'\n' + QDir::toNativeSeparators(pdfPath);

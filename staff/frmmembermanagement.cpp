@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
+#include "staff/memberaccountpanel.h"
 #include "staff/memberform.h"
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
@@ -55,6 +56,8 @@ frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
     grid->addWidget(list, 2, 0);
     grid->addWidget(m_cmdCancel, 2, 1);
     layout->addLayout(grid);
+    m_account = new MemberAccountPanel(m_services, this);
+    layout->addWidget(m_account);
 
     connect(m_cmdEdit, &QPushButton::clicked, this, &frmMemberManagement::editMemberInfo);
     connect(m_cmdAdd, &QPushButton::clicked, this,
@@ -81,6 +84,7 @@ void frmMemberManagement::resetMemberScreen()
     m_cmdDelete->hide();
     m_loadedNumber.clear();
     m_loadedMember.reset();
+    m_account->showAccount(QString());
     m_cmdCancel->setFocus();
 }
 
@@ -129,6 +133,7 @@ void frmMemberManagement::showMember(const MemberEntry& member)
     m_form->field(kMemberNumber)->setEnabled(false);
     m_cmdApply->show();
     m_cmdDelete->show();
+    m_account->showAccount(m_loadedNumber);
     m_form->field(kFirstName)->setFocus();
 }
 
