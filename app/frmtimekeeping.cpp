@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,7 +24,9 @@
 #include "journal/frmsalesjournal.h"
 #include "reports/frmreports.h"
 #include "settings/frmsettings.h"
+#include "devices/counterdevices.h"
 #include "staff/authorization.h"
+#include "till/nosale.h"
 #include "timekeeping/frmrateperiods.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
@@ -46,6 +49,7 @@
 namespace {
 
 constexpr int kSummaryInterval = 60000;
+constexpr int kDeviceTroubleShownMs = 30000;
 
 // 0..9 for a digit of the main keys or of the keypad, otherwise -1.
 int digitOf(const QKeyEvent* key)
@@ -87,6 +91,11 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_layout = new LayoutMode(services, *this,
                               {m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit, m_summary},
                               central);
+    // A device that failed costs the operator a line at the foot of the screen, no box.
+    if (services.counter)
+        connect(services.counter, &CounterDevices::trouble, this, [this](const QString& text) {
+            statusBar()->showMessage(text, kDeviceTroubleShownMs);
+        });
     // In layout mode the floor keeps the layout's look over a redraw.
     connect(&services.changes, &TableChanges::tablesChanged, this, [this] {
         if (m_layout)
@@ -296,6 +305,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
     action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Reports"),
            QKeySequence(), &frmTimeKeeping::onReports);
+    action(m_mnuUtilities, QStringLiteral("mnuNoSale"), QStringLiteral("No Sale"),
+           QKeySequence(), &frmTimeKeeping::onNoSale);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -349,6 +360,9 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
             m_signIn->beginTableEntry(-1);
         } else if (isEnterKey(key->key()) && plain) {
             startTransaction();
+        } else if (key->key() == Qt::Key_N && plain) {
+            onNoSale();
+            return true;
         } else {
             return false;
         }
@@ -480,9 +494,11 @@ QString frmTimeKeeping::findLowestMemberAvailable()
 }
 
 
-void frmTimeKeeping::openDrawer()
+void frmTimeKeeping::openDrawer(bool cashMoved)
 {
     trace(QStringLiteral("openDrawer()"));
+    if (cashMoved && m_services.counter)
+        m_services.counter->openCashDrawer();
 }
 
 void frmTimeKeeping::settingsChanged(int layoutBackColor)
@@ -589,6 +605,11 @@ void frmTimeKeeping::onAuditTrail()
 {
     if (authorize(m_services, this, Right::employeeManagement))
         openAuditTrail(m_services, this);
+}
+
+void frmTimeKeeping::onNoSale()
+{
+    runNoSale(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

@@ -77,7 +77,7 @@ public:
     void redrawTables() override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
-    void openDrawer() override;
+    void openDrawer(bool cashMoved) override;
     void settingsChanged(int layoutBackColor) override;
 
 protected:
@@ -107,6 +107,7 @@ private:
     void onAuditTrail();
     void onReports();
     void onAddMember();
+    void onNoSale();
     void onLookupMember();
     void onResetTables();
     // What the three protected menu commands open once the login has granted their right.

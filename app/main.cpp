@@ -20,6 +20,8 @@
 #include "data/dberror.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtreportprinter.h"
+#include "core/countersetup.h"
+#include "devices/counterdevices.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 
@@ -88,6 +90,15 @@ int main(int argc, char** argv)
     Globals globals;
     ScreenTracker screens;
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
+    CounterSetup counterSetup;
+    try {
+        counterSetup = readCounterSetup(*db);
+    } catch (const DbError& e) {
+        dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+    }
+    // Outlives the main screen: receipts and the drawer's pulse still queued go out first.
+    CounterDevices counter(counterSetup);
+    services.counter = &counter;
 
     int result = 0;
     bool damaged = false; // the file's check, run while the main screen comes up, failed

@@ -4,6 +4,7 @@
 #include "core/tablechanges.h"
 
 class Clock;
+class CounterDevices;
 class Database;
 class Dialogs;
 class MainScreenApi;
@@ -12,8 +13,8 @@ class ScreenTracker;
 class TickGate;
 
 // What every screen and rule is handed: the database, the clock, the modal boxes, the
-// printer, the program-wide values, the activation tracker, the tick gate and the
-// announcements of changed tables.
+// printer, the program-wide values, the activation tracker, the tick gate, the
+// announcements of changed tables and the counter's devices.
 struct Services
 {
     Database& db;
@@ -24,5 +25,6 @@ struct Services
     ScreenTracker& screens;
     TickGate& ticks;
     MainScreenApi* main = nullptr; // set once the main screen exists
+    CounterDevices* counter = nullptr; // this workstation's receipt printer, drawer, display
     TableChanges changes{};
 };

@@ -102,6 +102,7 @@ HallSettings readHallSettings(Database& db)
     s.backupsEnabled = yes(row, "backupsEnabled");
     s.backupsToKeep = static_cast<int>(row[QStringLiteral("backupsToKeep")].toInt());
     s.hours = readOpeningHours(db);
+    s.counter = readCounterSetup(db);
     return s;
 }
 
@@ -150,6 +151,9 @@ QString settingsChanges(const HallSettings& a, const HallSettings& b)
                                                         hoursText(a.hours[i]),
                                                         hoursText(b.hours[i]));
     }
+    const QString counter = counterSetupChanges(a.counter, b.counter);
+    if (!counter.isEmpty())
+        parts << QStringLiteral("this workstation's %1").arg(counter);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -196,6 +200,7 @@ void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings
         rows.setValue(QStringLiteral("closed"), day.closed);
         rows.update();
     }
+    storeCounterSetup(db, s.counter);
     transaction.commit();
 }
 

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/countersetup.h"
+
 class Database;
 struct AuditStamp;
 struct Globals;
@@ -22,8 +24,8 @@ struct OpeningHours
     bool operator==(const OpeningHours&) const = default;
 };
 
-// Every column of the one tblSettings row but the assigned till, and the opening hours:
-// what the settings screen edits.
+// Every column of the one tblSettings row but the assigned till, the opening hours and this
+// workstation's counter devices: what the settings screen edits.
 struct HallSettings
 {
     QString businessName;
@@ -45,6 +47,7 @@ struct HallSettings
     bool backupsEnabled = true;
     int backupsToKeep = 30;
     std::array<OpeningHours, 7> hours; // Monday first
+    CounterSetup counter;              // this workstation's own devices
 
     bool operator==(const HallSettings&) const = default;
 };

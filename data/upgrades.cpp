@@ -99,6 +99,21 @@ const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT)";
 
+const char* const kWorkstationDeviceV12 = R"(CREATE TABLE tblWorkstationDevice (
+    workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)),
+    codePage            INTEGER NOT NULL DEFAULT 0 CHECK (codePage BETWEEN 0 AND 255),
+    tillReportOnPrinter INTEGER NOT NULL DEFAULT 0 CHECK (tillReportOnPrinter IN (0, 1)),
+    customerDisplay     TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
+) STRICT)";
+
+const char* const kItemBarcodeV12 = R"(CREATE TABLE tblItemBarcode (
+    barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
+    itemID  TEXT NOT NULL COLLATE NOCASE
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -241,6 +256,12 @@ const QList<SchemaUpgrade>& schemaUpgrades()
              "AND p.timeActive IS tblPlayerStep.fromTime) "
              "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
              "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
+        // Upgrade: 11->12: new tables only; every workstation starts with nothing attached
+        // and every item with no barcode.
+        {12,
+         "Upgrade: 11->12: each workstation's counter devices; items found by barcodes",
+         {QString::fromLatin1(kWorkstationDeviceV12), QString::fromLatin1(kItemBarcodeV12),
+          QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

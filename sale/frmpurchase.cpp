@@ -24,6 +24,7 @@
 #include "sale/openorders.h"
 #include "sale/posting.h"
 #include "sale/receipt.h"
+#include "devices/counterdevices.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
@@ -286,7 +287,9 @@ bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
 {
     const int code = key->key();
     if (control == m_txtCode) {
-        if (isEnterOrDownKey(code))
+        if (isEnterKey(code) && scanAddsOne())
+            scanEntered();
+        else if (isEnterOrDownKey(code))
             codeEntered();
         else if (code == Qt::Key_Escape)
             resetPaymentArea();
@@ -372,6 +375,28 @@ void frmPurchase::codeEntered()
     m_txtQuantity->setSelection(0, kQuantityLength);
     m_txtQuantity->setFocus();
     lookUpCode();
+}
+
+bool frmPurchase::scanAddsOne() const
+{
+    return m_services.counter && m_services.counter->setup().scanAddsOne;
+}
+
+void frmPurchase::scanEntered()
+{
+    const QString code = m_txtCode->text().trimmed();
+    lookUpCode();
+    if (code.isEmpty())
+        return;
+    if (!m_haveItem) {
+        // The code stays selected, so the next scan takes its place.
+        m_txtDescription->setText(kItemNotFound + QStringLiteral(": ") + code);
+        m_txtCode->selectAll();
+        return;
+    }
+    m_txtQuantity->setEnabled(true);
+    m_txtQuantity->setText(QStringLiteral("1"));
+    quantityEntered();
 }
 
 void frmPurchase::lookUpCode()
@@ -627,6 +652,10 @@ void frmPurchase::confirmed()
     sale.salePlayers = m_handOff.players;
     sale.tableTimeAt = m_handOff.at;
     sale.playerCosts = m_handOff.playerCosts;
+    // Cash taken, or change given back (only cash is ever over-tendered): the drawer opens.
+    m_cashMoved = sale.paidCash > Currency()
+                  || sale.paidCash + sale.paidCheck + sale.paidCredit - sale.saleTotal
+                         > Currency();
 
     if (m_postingUnanswered && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
         return;
@@ -844,7 +873,7 @@ void frmPurchase::cleanUp()
         // The posting removed the purchase's rows with the rest of the sale: nothing is left
         // to write that could fail after the sale was stored.
         if (m_services.main)
-            m_services.main->openDrawer();
+            m_services.main->openDrawer(m_cashMoved);
         return;
     }
     try {

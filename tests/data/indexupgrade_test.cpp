@@ -54,7 +54,8 @@ QString everyRow(const QString& path)
         tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                    "AND name NOT LIKE 'sqlite_%' AND name NOT IN ('tblAudit', "
                                    "'tblRatePeriod', 'tblRatePeriodTable', 'tblPlayerStep', "
-                                   "'tblPostedStep', 'tblWorkstation') "
+                                   "'tblPostedStep', 'tblWorkstation', 'tblWorkstationDevice', "
+                                   "'tblItemBarcode') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
