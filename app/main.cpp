@@ -22,6 +22,7 @@
 #include "ui/qtreportprinter.h"
 #include "core/countersetup.h"
 #include "devices/counterdevices.h"
+#include "sale/saledisplay.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
             ticks.run(&mainScreen.summaryTimer(), [&] { mainScreen.buildSummary(); });
         });
         if (mainScreen.load() && !damaged) {
+            displayIdle(services);
             try {
                 followOtherDesks(services);
             } catch (const DbError& e) {

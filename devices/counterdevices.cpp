@@ -1,5 +1,6 @@
 #include "devices/counterdevices.h"
 
+#include "devices/customerdisplay.h"
 #include "devices/escpos.h"
 #include "devices/escposdocument.h"
 
@@ -14,6 +15,8 @@ CounterDevices::~CounterDevices() = default;
 
 void CounterDevices::reconfigure(const CounterSetup& setup)
 {
+    const bool displayMoved = !(setup.customerDisplay == m_setup.customerDisplay)
+                              || (setup.customerDisplay.isSet() && !m_display);
     const bool printerMoved = !(setup.receiptPrinter == m_setup.receiptPrinter)
                               || (setup.receiptPrinter.isSet() && !m_receiptPrinter);
     m_setup = setup;
@@ -21,6 +24,12 @@ void CounterDevices::reconfigure(const CounterSetup& setup)
         m_receiptPrinter.reset();
         if (setup.receiptPrinter.isSet())
             m_receiptPrinter = std::make_unique<EscPosPrinter>(setup.receiptPrinter, m_timing);
+    }
+    if (displayMoved) {
+        m_display.reset();
+        m_displayFailing = false;
+        if (setup.customerDisplay.isSet())
+            m_display = std::make_unique<EscPosPrinter>(setup.customerDisplay, m_timing);
     }
 }
 
@@ -53,4 +62,20 @@ void CounterDevices::openCashDrawer()
         if (outcome.kind != PrintOutcome::Kind::Printed)
             emit trouble(QStringLiteral("The cash drawer did not open: %1").arg(outcome.detail));
     });
+}
+
+void CounterDevices::showOnDisplay(const QString& top, const QString& bottom)
+{
+    if (!m_display)
+        return;
+    m_display->sendLatest(customerDisplayBytes(top, bottom, codePage()),
+                          [this](const PrintOutcome& outcome) {
+                              const bool failing = outcome.kind != PrintOutcome::Kind::Printed;
+                              // Told once when it stops answering, not at every line.
+                              if (failing && !m_displayFailing)
+                                  emit trouble(QStringLiteral("The customer display does not "
+                                                              "answer: %1")
+                                                   .arg(outcome.detail));
+                              m_displayFailing = failing;
+                          });
 }

@@ -11,8 +11,8 @@
 #include "devices/escposprinter.h"
 #include "ui/reportprinter.h"
 
-// What this workstation's counter is wired to, as its setup says: the receipt printer and
-// the cash drawer on it. Everything here returns at once; the devices are driven on their own
+// What this workstation's counter is wired to, as its setup says: the receipt printer with
+// the cash drawer on it, and the customer display. Everything here returns at once; the devices are driven on their own
 // threads and a device that fails is told through trouble(), for a mark on the screen.
 class CounterDevices : public QObject
 {
@@ -37,6 +37,12 @@ public:
     // The pulse that opens the drawer attached to the receipt printer; nothing without one.
     void openCashDrawer();
 
+    bool hasCustomerDisplay() const { return m_display != nullptr; }
+    // The two lines the customer display shows from now on (cut to its twenty columns);
+    // nothing without one. Only the newest of lines sent in quick succession is sure to be
+    // shown.
+    void showOnDisplay(const QString& top, const QString& bottom);
+
 signals:
     void trouble(const QString& text);
 
@@ -44,4 +50,6 @@ private:
     CounterSetup m_setup;
     EscPosPrinter::Timing m_timing;
     std::unique_ptr<EscPosPrinter> m_receiptPrinter;
+    std::unique_ptr<EscPosPrinter> m_display; // a display takes ESC/POS over its serial line
+    bool m_displayFailing = false;
 };

@@ -109,3 +109,27 @@ void EscPosPrinter::send(const QByteArray& bytes, bool askStatus,
         },
         Qt::QueuedConnection);
 }
+
+void EscPosPrinter::sendLatest(const QByteArray& bytes,
+                               std::function<void(const PrintOutcome&)> done)
+{
+    const quint64 mine = ++*m_latest;
+    const DeviceAddress address = m_address;
+    const Timing timing = m_timing;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, address, timing, bytes, mine, latest = m_latest, done = std::move(done)]() mutable {
+            if (latest->load() != mine)
+                return; // a newer one is queued behind it
+            const PrintOutcome outcome = runPrintJob(address, timing, bytes, false);
+            QMetaObject::invokeMethod(
+                this,
+                [this, outcome, done = std::move(done)] {
+                    if (done)
+                        done(outcome);
+                    emit jobEnded(outcome);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,9 @@ public:
     // Queues one job; done runs on this object's thread once it has ended.
     void send(const QByteArray& bytes, bool askStatus,
               std::function<void(const PrintOutcome&)> done = {});
+    // Queues a job that a later one sent this way makes needless (what a display shows): a
+    // device that is slow to take them gets the newest, not every one in turn.
+    void sendLatest(const QByteArray& bytes, std::function<void(const PrintOutcome&)> done = {});
 
 signals:
     // Every job's end, after its own done.
@@ -65,6 +69,7 @@ private:
     Timing m_timing;
     QThread* m_thread = nullptr;
     QObject* m_worker = nullptr; // lives on m_thread
+    std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);
 };
 
 // One job done there and then, on the calling thread: for the printer's own thread, and for

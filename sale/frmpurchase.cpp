@@ -24,6 +24,7 @@
 #include "sale/openorders.h"
 #include "sale/posting.h"
 #include "sale/receipt.h"
+#include "sale/saledisplay.h"
 #include "devices/counterdevices.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
@@ -468,6 +469,7 @@ void frmPurchase::quantityEntered()
     m_subTotal += *price;
     m_txtSubTotal->setText(moneyText(m_subTotal));
     m_lstBag->addItem(m_itemDescription.trimmed() + QStringLiteral(" x ") + typed);
+    displayLineAdded(m_services, m_itemDescription, typed, *price, m_subTotal);
     m_txtQuantity->setEnabled(false);
     m_txtCode->clear();
     m_txtCode->setFocus();
@@ -513,9 +515,11 @@ void frmPurchase::removeSelectedLine()
     }
     if (removed.outcome != RemovedLine::Outcome::Removed)
         return;
+    const QString removedText = m_lstBag->item(index)->text();
     delete m_lstBag->takeItem(index);
     m_subTotal -= removed.linePrice;
     m_txtSubTotal->setText(moneyText(m_subTotal));
+    displayLineRemoved(m_services, removedText.section(QStringLiteral(" x "), 0, 0), m_subTotal);
     m_lstBag->setFocus();
 }
 
@@ -556,6 +560,7 @@ void frmPurchase::enterPayment()
     m_txtTax->setText(moneyText(Currency::roundFromDouble(m_payment.tax())));
     m_txtTotal->setText(moneyText(m_payment.saleTotal()));
     m_txtNewTotal->setText(m_txtTotal->text());
+    displayTotalDue(m_services, m_payment.saleTotal());
 }
 
 void frmPurchase::discountTypeEntered()
@@ -715,6 +720,8 @@ void frmPurchase::confirmed()
         return;
     }
     m_saleConfirmed = true;
+    displayChange(m_services, sale.saleTotal,
+                  sale.paidCash + sale.paidCheck + sale.paidCredit - sale.saleTotal);
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
                                   QStringLiteral("There are no more ") + description
@@ -867,6 +874,10 @@ void frmPurchase::cleanUp()
         return;
     m_cleanedUp = true;
     m_timer1->stop();
+    // A sale that ends without being paid leaves the display to the business name; a paid
+    // one leaves its change there until the next sale begins.
+    if (!m_saleConfirmed)
+        displayIdle(m_services);
     if (m_tillMissing || m_orderLeftOpen)
         return;
     if (m_saleConfirmed) {

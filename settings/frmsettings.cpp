@@ -120,9 +120,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
         order->add({m_txtOpens[day], m_txtCloses[day], m_chkClosed[day]});
     order->add({m_chkPrintReceipt, m_cboReceiptPrinter, m_cboReportPrinter, m_chkAlwaysPdf,
                 m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
-                m_txtBackupsToKeep, m_cboReceiptConnection, m_txtReceiptAddress, m_cboPaperWidth,
-                m_cboCodePage, m_chkTillReportOnPrinter, m_txtCustomerDisplay, m_chkScanAddsOne,
-                m_cmdSave});
+                m_txtBackupsToKeep, m_cmdSave});
+    auto* counterOrder = new FieldOrder(this);
+    counterOrder->add({m_cboReceiptConnection, m_txtReceiptAddress, m_cboPaperWidth, m_cboCodePage,
+                       m_chkTillReportOnPrinter, m_txtCustomerDisplay, m_chkScanAddsOne});
     auto* tillOrder = new FieldOrder(this);
     tillOrder->add({m_txtTillNo, m_txtStartingCash, m_cmdAddTill});
 }

@@ -152,6 +152,57 @@ QByteArray EscPosReader::feed(const QByteArray& bytes)
     return reply;
 }
 
+void DisplayReader::feed(const QByteArray& bytes)
+{
+    m_pending += bytes;
+    qsizetype i = 0;
+    const auto need = [&](qsizetype n) { return i + n <= m_pending.size(); };
+    while (i < m_pending.size()) {
+        const auto c = static_cast<unsigned char>(m_pending[i]);
+        if (c == 0x1B) {
+            if (!need(2))
+                break;
+            if (m_pending[i + 1] == '@') {
+                m_rows[0] = m_rows[1] = QString(20, u' ');
+                m_row = m_column = 0;
+                i += 2;
+                continue;
+            }
+            if (!need(3))
+                break;
+            if (m_pending[i + 1] == 't')
+                m_codePage = static_cast<unsigned char>(m_pending[i + 2]);
+            i += 3;
+            continue;
+        }
+        if (c == 0x1F) { // US $ x y: the cursor to column x of row y
+            if (!need(4))
+                break;
+            if (m_pending[i + 1] == '$') {
+                m_column = std::clamp(static_cast<int>(m_pending[i + 2]) - 1, 0, 19);
+                m_row = std::clamp(static_cast<int>(m_pending[i + 3]) - 1, 0, 1);
+            }
+            i += 4;
+            continue;
+        }
+        if (c == 0x0C) {
+            m_rows[0] = m_rows[1] = QString(20, u' ');
+            m_row = m_column = 0;
+            ++m_clears;
+            ++i;
+            continue;
+        }
+        if (c >= 0x20) {
+            const auto page = codePageOfTable(m_codePage).value_or(CodePage::Pc437);
+            if (m_column < 20)
+                m_rows[m_row][m_column] = decodeText(QByteArray(1, static_cast<char>(c)), page)[0];
+            ++m_column;
+        }
+        ++i;
+    }
+    m_pending.remove(0, i);
+}
+
 EscPosPrintout readEscPos(const QByteArray& bytes)
 {
     EscPosReader reader;
@@ -233,6 +284,7 @@ void FakeSerialLine::readMaster()
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0)
             break;
+        m_display.feed(QByteArray(buffer, n));
         const QByteArray reply = m_reader.feed(QByteArray(buffer, n));
         if (!reply.isEmpty() && ::write(m_master, reply.constData(), reply.size()) < 0)
             break;

@@ -65,6 +65,24 @@ private:
     int m_codePage = 0;
 };
 
+// A two-line, twenty-column customer display reading the ESC/POS display commands: what its
+// two rows show now.
+class DisplayReader
+{
+public:
+    void feed(const QByteArray& bytes);
+    QString row(int number) const { return m_rows[number - 1]; } // 1 or 2
+    int updates() const { return m_clears; }                       // FF received
+
+private:
+    QByteArray m_pending;
+    QString m_rows[2] = {QString(20, u' '), QString(20, u' ')};
+    int m_row = 0;
+    int m_column = 0;
+    int m_codePage = 0;
+    int m_clears = 0;
+};
+
 // The whole of one stream read at once (a device file's contents).
 EscPosPrintout readEscPos(const QByteArray& bytes);
 
@@ -104,6 +122,7 @@ public:
     QString portName() const { return m_slaveName; }
     DeviceAddress address(int baud = 9600) const;
     EscPosReader& reader() { return m_reader; }
+    const DisplayReader& display() const { return m_display; }
     const QByteArray& received() const { return m_reader.received(); }
 
 private:
@@ -113,4 +132,5 @@ private:
     QString m_slaveName;
     QSocketNotifier* m_notifier = nullptr;
     EscPosReader m_reader;
+    DisplayReader m_display;
 };
