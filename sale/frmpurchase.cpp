@@ -535,7 +535,7 @@ void frmPurchase::resetPaymentArea()
     m_txtCode->setEnabled(false);
     m_txtQuantity->clear();
     m_txtQuantity->setEnabled(false);
-    m_cboPaymentType->setCurrentText(QStringLiteral("Cash"));
+    m_cboPaymentType->setCurrentText(tender(PaymentMethod::Cash).captionText());
     m_cboPaymentType->setEnabled(false);
     m_txtAmountPaid->clear();
     m_txtAmountPaid->setEnabled(false);
@@ -596,8 +596,8 @@ void frmPurchase::applyPayment()
     const std::optional<PaymentMethod> method =
         paymentMethodFromText(m_cboPaymentType->currentText());
     if (!method) {
-        // Only the three methods of the list are taken, so no payment is booked as the
-        // wrong kind or as none at all.
+        // Only the tenders of the list are taken, so no payment is booked as the wrong
+        // kind or as none at all.
         m_cboPaymentType->setFocus();
         m_cboPaymentType->lineEdit()->selectAll();
         return;
@@ -648,9 +648,7 @@ void frmPurchase::confirmed()
     // The rate the shown total was worked out with, should the settings change meanwhile.
     sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
-    sale.paidCash = m_payment.paidCash();
-    sale.paidCheck = m_payment.paidCheck();
-    sale.paidCredit = m_payment.paidCredit();
+    sale.paid = m_payment.paid();
     sale.tableTimeIncluded = m_tableTimeIncluded;
     sale.saleTable = m_handOff.tableNo;
     sale.salePlayer = m_handOff.playerNo;
@@ -658,9 +656,8 @@ void frmPurchase::confirmed()
     sale.tableTimeAt = m_handOff.at;
     sale.playerCosts = m_handOff.playerCosts;
     // Cash taken, or change given back (only cash is ever over-tendered): the drawer opens.
-    m_cashMoved = sale.paidCash > Currency()
-                  || sale.paidCash + sale.paidCheck + sale.paidCredit - sale.saleTotal
-                         > Currency();
+    m_cashMoved = sale.paid[PaymentMethod::Cash] > Currency()
+                  || sale.paid.total() - sale.saleTotal > Currency();
 
     if (m_postingUnanswered && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
         return;
@@ -720,8 +717,7 @@ void frmPurchase::confirmed()
         return;
     }
     m_saleConfirmed = true;
-    displayChange(m_services, sale.saleTotal,
-                  sale.paidCash + sale.paidCheck + sale.paidCredit - sale.saleTotal);
+    displayChange(m_services, sale.saleTotal, sale.paid.total() - sale.saleTotal);
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
                                   QStringLiteral("There are no more ") + description
