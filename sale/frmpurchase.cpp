@@ -557,7 +557,9 @@ void frmPurchase::enterPayment()
     m_cboPaymentType->setEnabled(true);
     m_txtAmountPaid->setEnabled(true);
     m_payment.start(m_subTotal, m_services.globals.currentTaxRate);
-    m_txtTax->setText(moneyText(Currency::roundFromDouble(m_payment.tax())));
+    // Table time leaves a sub-total with four decimals; the tax shown is what makes the
+    // shown sub-total and total add up, as on the receipt.
+    m_txtTax->setText(moneyText(m_payment.saleTotal() - m_subTotal.roundedToCents()));
     m_txtTotal->setText(moneyText(m_payment.saleTotal()));
     m_txtNewTotal->setText(m_txtTotal->text());
     displayTotalDue(m_services, m_payment.saleTotal());
