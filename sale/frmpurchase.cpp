@@ -18,7 +18,7 @@
 #include "core/tablechanges.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/items.h"
 #include "sale/openorderpanel.h"
 #include "sale/openorders.h"
@@ -29,7 +29,7 @@
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 #include "ui/dialogs.h"
 #include "ui/keys.h"
 #include "data/typedtext.h"
@@ -43,14 +43,9 @@ namespace {
 const QString kItemNotFound = QStringLiteral("Item Not Found");
 constexpr int kNotFoundMs = 1000;
 
-bool plainKey(const QKeyEvent* key)
-{
-    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
 bool isLetter(const QKeyEvent* key, Qt::Key letter)
 {
-    return key->key() == letter && plainKey(key);
+    return key->key() == letter && isPlainKey(key->modifiers());
 }
 
 // A focus change the operator made himself, as opposed to one the screen made or a box

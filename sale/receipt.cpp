@@ -38,10 +38,6 @@ QString centred(int width, const QString& text)
     return QString(pad, u' ') + text.left(width);
 }
 
-QString quantityText(double quantity)
-{
-    return QString::number(quantity, 'g', 10);
-}
 
 // The time of day of a stored moment, read from its text (no time-zone look-up per row).
 QTime timeOfDay(const QString& stored)

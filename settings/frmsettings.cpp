@@ -26,7 +26,7 @@
 #include "data/keyfold.h"
 #include "devices/escposcodepage.h"
 #include "settings/settingsinput.h"
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"

@@ -15,7 +15,7 @@
 #include "core/services.h"
 #include "devices/counterdevices.h"
 #include "data/dberror.h"
-#include "till/closetill.h"
+#include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
 #include "ui/dialogs.h"
