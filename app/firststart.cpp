@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/settings.h"
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -65,6 +66,13 @@ QString validateFirstStart(const FirstStartAnswers& a, QString* field)
             *field = QString::fromLatin1(name);
         return problem;
     };
+    const HallFormatCheck format = checkHallFormat(a.format);
+    if (!format.format) {
+        if (field)
+            *field = format.field;
+        return format.problem;
+    }
+    const ScopedHallFormat typedIn(*format.format);
     if (a.hasTax) {
         const std::optional<double> rate = readTypedNumber(a.taxRate);
         if (!rate || !(*rate >= 0.0 && *rate <= 100.0))
@@ -106,8 +114,11 @@ void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& flo
                      const QDateTime& at)
 {
     const QString till = a.tillNumber.trimmed();
+    const HallFormat format = checkHallFormat(a.format).format.value_or(HallFormat());
+    const ScopedHallFormat typedIn(format);
     RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblSettings"));
     settings.addNew();
+    storeHallFormat(settings, format);
     settings.setValue(QStringLiteral("hasTax"), a.hasTax);
     settings.setValue(QStringLiteral("taxRate"), a.hasTax ? readTypedNumber(a.taxRate).value_or(0)
                                                           : 0.0);

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "settings/hallformatfields.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 
@@ -36,8 +37,14 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
                            this);
     how->setWordWrap(true);
     column->addWidget(how);
+    auto* columns = new QHBoxLayout;
+    column->addLayout(columns);
     auto* form = new QFormLayout;
-    column->addLayout(form);
+    columns->addLayout(form);
+    // The hall's money and dates as this desktop writes them, for the owner to confirm.
+    m_format = new HallFormatFields(this);
+    m_format->show(HallFormat::fromLocale(workstationLocale()));
+    columns->addWidget(m_format);
 
     m_name = field(QStringLiteral("txtBusinessName"));
     m_street = field(QStringLiteral("txtBusinessStreet"));
@@ -62,7 +69,8 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     m_tables->setRange(0, 99);
     m_tables->setValue(10);
     m_rate = field(QStringLiteral("txtHourlyRate"));
-    m_rate->setText(QStringLiteral("8.00"));
+    m_rate->setText(QStringLiteral("8") + m_format->typed().chosen.decimalSeparator
+                    + QStringLiteral("00"));
 
     form->addRow(QStringLiteral("Business name:"), m_name);
     form->addRow(QStringLiteral("Street:"), m_street);
@@ -94,7 +102,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     auto* order = new FieldOrder(this);
     order->add({m_name, m_street, m_city, m_state, m_zip, m_phone, m_misc, m_hasTax, m_taxRate,
                 m_till, m_startingCash, m_employeeId, m_firstName, m_lastName, m_password,
-                m_passwordAgain, m_tables, m_rate, buttons->button(QDialogButtonBox::Ok)});
+                m_passwordAgain, m_tables, m_rate});
+    order->add(m_format->fields());
+    order->add(buttons->button(QDialogButtonBox::Ok));
 }
 
 QLineEdit* FirstStartDialog::field(const QString& name, int maxLength, bool secret)
@@ -129,6 +139,7 @@ FirstStartAnswers FirstStartDialog::answers() const
     a.passwordAgain = m_passwordAgain->text();
     a.starterTables = m_tables->value();
     a.hourlyRate = m_rate->text();
+    a.format = m_format->typed();
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include "app/commandline.h"
@@ -25,6 +26,7 @@
 #include "sale/saledisplay.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The desktop's language until the hall's file says otherwise (a first start asks in it).
+    const QStringList desktopLanguages = QLocale::system().uiLanguages();
+    speakLanguage(languageToSpeak(QString(), desktopLanguages));
+
     TickGate ticks;
     QtDialogs dialogs(ticks);
     const HallFolder folder =
@@ -84,6 +90,15 @@ int main(int argc, char** argv)
         floorTwipsOn(mainScreenArea()), Database::Check::InBackground);
     if (!db)
         return 1;
+    try {
+        // Before the first screen is built: every caption is translated as it is made, and
+        // writes the hall's currency symbol.
+        const HallFormat format = readHallFormat(*db);
+        setHallFormat(format);
+        speakLanguage(languageToSpeak(format.language, desktopLanguages));
+    } catch (const DbError&) {
+        // The settings row is read again by the main screen, which tells what is wrong.
+    }
     ticks.setBusyProbe([&db] { return db->inTransaction(); });
 
     SystemClock clock;

@@ -39,9 +39,7 @@ QStringList wrapped(const QString& text, int width)
 
 QString auditMomentText(const QDateTime& moment)
 {
-    return dateText(moment.date()) + u' '
-           + QLocale(QLocale::English, QLocale::UnitedStates)
-                 .toString(moment.time(), QStringLiteral("h:mm:ss AP"));
+    return dateText(moment.date()) + u' ' + timeTextWithSeconds(moment.time());
 }
 
 QString auditFilterText(const AuditFilter& filter)

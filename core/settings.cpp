@@ -32,7 +32,43 @@ bool yes(const RecordSet& row, const char* column)
     return row[QString::fromLatin1(column)].toBool();
 }
 
+HallFormat formatOf(const RecordSet& row)
+{
+    HallFormat f;
+    f.currencyCode = text(row, "currencyCode");
+    f.currencySymbol = text(row, "currencySymbol");
+    f.symbolAfter = yes(row, "symbolAfter");
+    f.negativeInParentheses = yes(row, "negativeInParentheses");
+    const QString point = text(row, "decimalSeparator");
+    f.decimalSeparator = point == u"," ? u',' : u'.';
+    f.groupSeparator = text(row, "groupSeparator");
+    f.dateFormat = dateFormatFromWord(text(row, "dateFormat")).value_or(DateFormat::MonthDayYear);
+    f.clock24 = yes(row, "clock24");
+    f.csvByteOrderMark = yes(row, "csvByteOrderMark");
+    f.language = text(row, "language");
+    return f;
+}
+
 } // namespace
+
+void storeHallFormat(RecordSet& row, const HallFormat& f)
+{
+    row.setValue(QStringLiteral("currencyCode"), f.currencyCode);
+    row.setValue(QStringLiteral("currencySymbol"), f.currencySymbol);
+    row.setValue(QStringLiteral("symbolAfter"), f.symbolAfter);
+    row.setValue(QStringLiteral("negativeInParentheses"), f.negativeInParentheses);
+    row.setValue(QStringLiteral("decimalSeparator"), QString(f.decimalSeparator));
+    row.setValue(QStringLiteral("groupSeparator"), f.groupSeparator);
+    row.setValue(QStringLiteral("dateFormat"), dateFormatWord(f.dateFormat));
+    row.setValue(QStringLiteral("clock24"), f.clock24);
+    row.setValue(QStringLiteral("csvByteOrderMark"), f.csvByteOrderMark);
+    row.setValue(QStringLiteral("language"), f.language);
+}
+
+HallFormat readHallFormat(Database& db)
+{
+    return formatOf(settingsRow(db));
+}
 
 int loadSettings(Database& db, Globals& globals)
 {
@@ -58,6 +94,7 @@ int loadSettings(Database& db, Globals& globals)
     globals.backupsEnabled = yes(settings, "backupsEnabled");
     globals.backupsToKeep =
         static_cast<qint16>(settings[QStringLiteral("backupsToKeep")].toInt());
+    setHallFormat(formatOf(settings));
     return static_cast<int>(settings[QStringLiteral("layoutBackColor")].toInt());
 }
 
@@ -102,6 +139,7 @@ HallSettings readHallSettings(Database& db)
     s.backupsEnabled = yes(row, "backupsEnabled");
     s.backupsToKeep = static_cast<int>(row[QStringLiteral("backupsToKeep")].toInt());
     s.hours = readOpeningHours(db);
+    s.format = formatOf(row);
     s.counter = readCounterSetup(db);
     return s;
 }
@@ -140,6 +178,18 @@ QString settingsChanges(const HallSettings& a, const HallSettings& b)
     flag("backups", a.backupsEnabled, b.backupsEnabled);
     if (a.backupsToKeep != b.backupsToKeep)
         parts << QStringLiteral("backups kept %1 -> %2").arg(a.backupsToKeep).arg(b.backupsToKeep);
+    const HallFormat& fa = a.format;
+    const HallFormat& fb = b.format;
+    text("currency", fa.currencyCode, fb.currencyCode);
+    text("currency symbol", fa.currencySymbol, fb.currencySymbol);
+    flag("symbol after the amount", fa.symbolAfter, fb.symbolAfter);
+    flag("negative amounts in parentheses", fa.negativeInParentheses, fb.negativeInParentheses);
+    text("decimal separator", QString(fa.decimalSeparator), QString(fb.decimalSeparator));
+    text("group separator", fa.groupSeparator, fb.groupSeparator);
+    text("date format", dateFormatWord(fa.dateFormat), dateFormatWord(fb.dateFormat));
+    flag("24-hour clock", fa.clock24, fb.clock24);
+    flag("CSV byte-order mark", fa.csvByteOrderMark, fb.csvByteOrderMark);
+    text("language", fa.language, fb.language);
     static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                         "Friday", "Saturday", "Sunday"};
     const auto hoursText = [](const OpeningHours& h) {
@@ -183,6 +233,7 @@ void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings
     row.setValue(QStringLiteral("applyMinimumCharge"), s.applyMinimumCharge);
     row.setValue(QStringLiteral("backupsEnabled"), s.backupsEnabled);
     row.setValue(QStringLiteral("backupsToKeep"), s.backupsToKeep);
+    storeHallFormat(row, s.format);
     row.update();
 
     // Every weekday has its row afterwards, whatever rows an edited file held.

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include "core/countersetup.h"
+#include "data/hallformat.h"
 
 class Database;
+class RecordSet;
 struct AuditStamp;
 struct Globals;
 
@@ -47,6 +49,7 @@ struct HallSettings
     bool backupsEnabled = true;
     int backupsToKeep = 30;
     std::array<OpeningHours, 7> hours; // Monday first
+    HallFormat format; // currency, separators, dates, clock, CSV mark, language
     CounterSetup counter;              // this workstation's own devices
 
     bool operator==(const HallSettings&) const = default;
@@ -54,7 +57,7 @@ struct HallSettings
 
 // Reads the one tblSettings row into the program-wide values (tax rate, the trimmed business
 // lines and the business header, the output and backup options) and this workstation's till
-// (core/workstationtill.h). Returns the floor's background colour. Throws DbError when the
+// (core/workstationtill.h), and makes its hall format the one every text follows. Returns the floor's background colour. Throws DbError when the
 // row cannot be read.
 int loadSettings(Database& db, Globals& globals);
 
@@ -70,6 +73,11 @@ void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings
 // What changed from one set of settings to another, for the audit trail: "tax rate 7 -> 8.5;
 // business name "A" -> "B"; ..."; empty when nothing did.
 QString settingsChanges(const HallSettings& before, const HallSettings& after);
+
+// Puts the hall format into the settings row being edited or added (the caller updates it).
+void storeHallFormat(RecordSet& row, const HallFormat& format);
+// The hall format of the settings row.
+HallFormat readHallFormat(Database& db);
 
 // The seven weekdays' opening hours, Monday first.
 std::array<OpeningHours, 7> readOpeningHours(Database& db);

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 11 (PRAGMA user_version = 11).
+-- tavoro.mdb, schema version 12 (PRAGMA user_version = 12).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -33,7 +33,17 @@ CREATE TABLE tblSettings (
     pdfFolder TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     applyMinimumCharge INTEGER NOT NULL DEFAULT 0 CHECK (applyMinimumCharge IN (0, 1)),
     backupsEnabled INTEGER NOT NULL DEFAULT 1 CHECK (backupsEnabled IN (0, 1)),
-    backupsToKeep INTEGER NOT NULL DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767)
+    backupsToKeep INTEGER NOT NULL DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767),
+    currencyCode TEXT NOT NULL DEFAULT 'USD' COLLATE NOCASE CHECK (length(currencyCode) = 3),
+    currencySymbol TEXT NOT NULL DEFAULT '$' CHECK (currencySymbol <> '' AND length(currencySymbol) <= 5),
+    symbolAfter INTEGER NOT NULL DEFAULT 0 CHECK (symbolAfter IN (0, 1)),
+    negativeInParentheses INTEGER NOT NULL DEFAULT 1 CHECK (negativeInParentheses IN (0, 1)),
+    decimalSeparator TEXT NOT NULL DEFAULT '.' CHECK (decimalSeparator IN ('.', ',')),
+    groupSeparator TEXT NOT NULL DEFAULT ',' CHECK (length(groupSeparator) <= 1 AND groupSeparator <> decimalSeparator),
+    dateFormat TEXT NOT NULL DEFAULT 'MM/DD/YYYY' CHECK (dateFormat IN ('MM/DD/YYYY', 'DD/MM/YYYY', 'DD.MM.YYYY', 'YYYY-MM-DD')),
+    clock24 INTEGER NOT NULL DEFAULT 0 CHECK (clock24 IN (0, 1)),
+    csvByteOrderMark INTEGER NOT NULL DEFAULT 0 CHECK (csvByteOrderMark IN (0, 1)),
+    language TEXT NOT NULL DEFAULT '' CHECK (language IN ('', 'en', 'de', 'es', 'fr'))
 ) STRICT;
 
 -- One row per weekday (1 = Monday .. 7 = Sunday). A closing time before the opening time
@@ -345,7 +355,7 @@ CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT;
 
--- What each workstation's counter is wired to (version 12): the receipt printer with the cash
+-- What each workstation's counter is wired to (version 13): the receipt printer with the cash
 -- drawer on it ("" none, "tcp:host:port", "usb:/dev/usb/lp0", "serial:/dev/ttyS0:9600"), its
 -- roll's width and character table (ESC t n), the customer display and the scanner's mode.
 -- A workstation without a row has nothing attached.
@@ -359,7 +369,7 @@ CREATE TABLE tblWorkstationDevice (
     scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
 ) STRICT;
 
--- The barcodes an item is also found by besides its code (version 12). A barcode names one
+-- The barcodes an item is also found by besides its code (version 13). A barcode names one
 -- item; an item's barcodes follow its code when it changes and leave with it.
 CREATE TABLE tblItemBarcode (
     barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
@@ -367,4 +377,4 @@ CREATE TABLE tblItemBarcode (
 ) STRICT;
 CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID);
 
-PRAGMA user_version = 12;
+PRAGMA user_version = 13;

@@ -1,5 +1,7 @@
 #include "data/upgrades.h"
 
+#include "data/database.h"
+#include "data/hallformat.h"
 #include "data/schema.h"
 
 namespace {
@@ -99,7 +101,29 @@ const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT)";
 
-const char* const kWorkstationDeviceV12 = R"(CREATE TABLE tblWorkstationDevice (
+// Version 12: the hall's currency, separators, date format, clock, CSV mark and language.
+// An older file takes the money this desk showed until now (its locale's), so no receipt of
+// the hall changes; dates and times stay as they were written.
+void fillHallMoney(Database& db)
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    db.write(QStringLiteral("UPDATE tblSettings SET currencyCode = ?, currencySymbol = ?, "
+                            "symbolAfter = ?, negativeInParentheses = ?, decimalSeparator = ?, "
+                            "groupSeparator = ?"),
+             {money.currencyCode, money.currencySymbol, money.symbolAfter ? 1 : 0,
+              money.negativeInParentheses ? 1 : 0, QString(money.decimalSeparator),
+              money.groupSeparator});
+}
+
+QString hallMoneyNote()
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    return QStringLiteral("the hall's currency is %1, written %2 as this desk showed it; the "
+                          "settings screen changes it")
+        .arg(money.currencyCode, hallMoneyText(Currency::fromUnits(12345000), money));
+}
+
+const char* const kWorkstationDeviceV13 = R"(CREATE TABLE tblWorkstationDevice (
     workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
     receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
     paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)),
@@ -109,7 +133,7 @@ const char* const kWorkstationDeviceV12 = R"(CREATE TABLE tblWorkstationDevice (
     scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
 ) STRICT)";
 
-const char* const kItemBarcodeV12 = R"(CREATE TABLE tblItemBarcode (
+const char* const kItemBarcodeV13 = R"(CREATE TABLE tblItemBarcode (
     barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
@@ -256,11 +280,40 @@ const QList<SchemaUpgrade>& schemaUpgrades()
              "AND p.timeActive IS tblPlayerStep.fromTime) "
              "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
              "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
-        // Upgrade: 11->12: new tables only; every workstation starts with nothing attached
-        // and every item with no barcode.
         {12,
-         "Upgrade: 11->12: each workstation's counter devices; items found by barcodes",
-         {QString::fromLatin1(kWorkstationDeviceV12), QString::fromLatin1(kItemBarcodeV12),
+         "Upgrade: 11->12: the hall's currency, number separators, date format and clock, "
+         "CSV byte-order mark and language are settings of the file",
+         {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencyCode TEXT NOT NULL "
+                         "DEFAULT 'USD' COLLATE NOCASE CHECK (length(currencyCode) = 3)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencySymbol TEXT NOT NULL "
+                         "DEFAULT '$' CHECK (currencySymbol <> '' AND length(currencySymbol) "
+                         "<= 5)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN symbolAfter INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (symbolAfter IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN negativeInParentheses INTEGER NOT "
+                         "NULL DEFAULT 1 CHECK (negativeInParentheses IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN decimalSeparator TEXT NOT NULL "
+                         "DEFAULT '.' CHECK (decimalSeparator IN ('.', ','))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN groupSeparator TEXT NOT NULL "
+                         "DEFAULT ',' CHECK (length(groupSeparator) <= 1 AND groupSeparator <> "
+                         "decimalSeparator)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN dateFormat TEXT NOT NULL DEFAULT "
+                         "'MM/DD/YYYY' CHECK (dateFormat IN ('MM/DD/YYYY', 'DD/MM/YYYY', "
+                         "'DD.MM.YYYY', 'YYYY-MM-DD'))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN clock24 INTEGER NOT NULL DEFAULT 0 "
+                         "CHECK (clock24 IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN csvByteOrderMark INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (csvByteOrderMark IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN language TEXT NOT NULL DEFAULT '' "
+                         "CHECK (language IN ('', 'en', 'de', 'es', 'fr'))")},
+         {},
+         fillHallMoney,
+         hallMoneyNote},
+        // Upgrade: 12->13: new tables only; every workstation starts with nothing attached
+        // and every item with no barcode.
+        {13,
+         "Upgrade: 12->13: each workstation's counter devices; items found by barcodes",
+         {QString::fromLatin1(kWorkstationDeviceV13), QString::fromLatin1(kItemBarcodeV13),
           QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
     };
     return g_replaced ? *g_replaced : steps;

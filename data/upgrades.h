@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+class Database;
+
 // The steps that bring an older tavoro.mdb up to the schema of data/schema.sql. Step n takes a
 // file of version n-1 to version n; the steps run in order inside one transaction when an
 // older file is opened. data/schema.sql always describes the newest version in full, and a
@@ -18,6 +20,11 @@ struct SchemaUpgrade
     // The step on the shared server, where the file's statements do not translate (see
     // serverdialect.h); empty: the translated statements.
     QStringList serverStatements = {};
+    // Rows the step fills from what this desk knows (bound values), after its statements,
+    // inside the same transaction; nullptr: none.
+    void (*fill)(Database& db) = nullptr;
+    // What the step filled in, for the upgrade message; nullptr: nothing more than the note.
+    QString (*filledNote)() = nullptr;
 };
 
 // Every step, ordered by toVersion (2, 3, ...).

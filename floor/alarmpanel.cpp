@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "core/services.h"
+#include "data/hallformat.h"
 #include "data/typedtext.h"
 #include "floor/floorshell.h"
 #include "ui/dialogs.h"
@@ -34,8 +35,7 @@ bool isAlarmMinutesText(const QString& text)
 
 bool isAlarmAmountText(const QString& text)
 {
-    static const QRegularExpression amount(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
-    return amount.match(text).hasMatch();
+    return !firstDisallowedAmountCharacter(text).has_value();
 }
 
 AlarmEntry readAlarmEntry(const QString& minutesText, const QString& amountText)
@@ -76,7 +76,7 @@ AlarmPanel::AlarmPanel(Services& services, FloorShell& shell, QWidget* floor)
     placedLabel(QStringLiteral("Label31"), QStringLiteral("Number of Minutes"), m_picAlarm, 200, 480,
           2000);
     m_txtAlarmMinutes = placedField(QStringLiteral("txtAlarmMinutes"), m_picAlarm, 5, 2600, 480, 1000);
-    placedLabel(QStringLiteral("Label32"), QStringLiteral("Amount $"), m_picAlarm, 200, 880, 2000);
+    placedLabel(QStringLiteral("Label32"), QStringLiteral("Amount %1").arg(hallFormat().currencySymbol), m_picAlarm, 200, 880, 2000);
     m_txtAlarmAmount = placedField(QStringLiteral("txtAlarmAmount"), m_picAlarm, 6, 2600, 880, 1000);
     m_lblAlarmCorrect = placedLabel(QStringLiteral("lblAlarmCorrect"),
                               QStringLiteral("Is the information correct? (Y/N)"), m_picAlarm,

@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/typedtext.h"
 #include "staff/memberlookup.h"
 #include "ui/dialogs.h"
 
@@ -42,7 +43,7 @@ void MemberMark::check(Services& services, QWidget* parent, const QString& numbe
     case MemberStanding::Status::Expired:
         m_mark->setText(QStringLiteral("Expired"));
         m_mark->setToolTip(QStringLiteral("Membership expired on ")
-                           + standing.expiration.toString(QStringLiteral("MM/dd/yyyy")));
+                           + dateText(standing.expiration));
         palette.setColor(QPalette::WindowText, kProblemColor);
         break;
     case MemberStanding::Status::Current:

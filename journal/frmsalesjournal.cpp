@@ -49,10 +49,9 @@ QTreeWidget* table(const QString& name, const QStringList& headers,
     return list;
 }
 
-QString timeText(const QTime& time)
+QString journalTimeText(const QTime& time)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(time, QStringLiteral("h:mm:ss AP"));
+    return timeTextWithSeconds(time);
 }
 
 } // namespace
@@ -130,7 +129,7 @@ void frmSalesJournal::showDay(const QDate& day)
     items.reserve(entries.size());
     for (const JournalEntry& e : entries) {
         auto* item = new QTreeWidgetItem;
-        item->setText(0, timeText(e.time));
+        item->setText(0, journalTimeText(e.time));
         item->setText(1, QString::number(e.transactionID));
         item->setText(2, moneyText(e.total));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

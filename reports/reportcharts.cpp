@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include "data/hallformat.h"
 #include "settings/settingsinput.h"
 
 namespace {
@@ -32,7 +33,11 @@ QChart* barChart(const QString& title, const QString& setName, const QStringList
     series->attachAxis(x);
     auto* y = new QValueAxis;
     const qreal top = std::max(1.0, *std::max_element(values.begin(), values.end()) * 1.1);
-    y->setLabelFormat(top < 10 ? QStringLiteral("$%.2f") : QStringLiteral("$%.0f"));
+    // The axis writes the hall's symbol in its place; the figures are Qt's own.
+    const HallFormat& hall = hallFormat();
+    const QString figure = top < 10 ? QStringLiteral("%.2f") : QStringLiteral("%.0f");
+    y->setLabelFormat(hall.symbolAfter ? figure + u' ' + hall.currencySymbol
+                                       : hall.currencySymbol + figure);
     y->setRange(0, top);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);

@@ -47,8 +47,7 @@ QList<PrintLine> reportPrintLines(const ReportTable& table, const ReportPeriod& 
     lines.append({table.title, 14, true, false});
     lines.append({QStringLiteral("Period: ") + period.text()});
     lines.append({QStringLiteral("Printed ") + dateText(printedAt.date()) + u' '
-                      + QLocale(QLocale::English, QLocale::UnitedStates)
-                            .toString(printedAt.time(), QStringLiteral("h:mm AP")),
+                      + timeText(printedAt.time()),
                   10, false, true});
     lines.append({QString()});
     const QStringList rows = alignedRows(table);

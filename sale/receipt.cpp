@@ -47,8 +47,7 @@ QTime timeOfDay(const QString& stored)
 
 QString clockText(const QTime& time)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return time.isValid() ? english.toString(time, QStringLiteral("h:mm AP")) : QString();
+    return time.isValid() ? timeText(time) : QString();
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "data/dberror.h"
 #include "data/keyfold.h"
 #include "devices/escposcodepage.h"
+#include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
 #include "till/tillstore.h"
 #include "ui/colors.h"
@@ -97,6 +98,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     auto* right = new QVBoxLayout;
     right->addWidget(buildOutput());
     right->addWidget(buildCounter());
+    right->addWidget(buildFormat());
     right->addWidget(buildTills(), 1);
     columns->addLayout(left);
     columns->addLayout(right, 1);
@@ -124,6 +126,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     auto* counterOrder = new FieldOrder(this);
     counterOrder->add({m_cboReceiptConnection, m_txtReceiptAddress, m_cboPaperWidth, m_cboCodePage,
                        m_chkTillReportOnPrinter, m_txtCustomerDisplay, m_chkScanAddsOne});
+    // The hall's money, dates and language are a group of their own, as the tills are.
+    auto* formatOrder = new FieldOrder(this);
+    formatOrder->add(m_format->fields());
+    formatOrder->add(m_cmdSave);
     auto* tillOrder = new FieldOrder(this);
     tillOrder->add({m_txtTillNo, m_txtStartingCash, m_cmdAddTill});
 }
@@ -336,6 +342,16 @@ void frmSettings::showCounter(const CounterSetup& c)
     receiptConnectionChosen();
 }
 
+QWidget* frmSettings::buildFormat()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Money, Dates and Language"), this);
+    frame->setObjectName(QStringLiteral("fraFormat"));
+    auto* column = new QVBoxLayout(frame);
+    m_format = new HallFormatFields(frame);
+    column->addWidget(m_format);
+    return frame;
+}
+
 QWidget* frmSettings::buildTills()
 {
     auto* frame = new QGroupBox(QStringLiteral("Tills"), this);
@@ -406,7 +422,8 @@ void frmSettings::load()
     m_txtBusinessMisc->setText(s.businessMisc);
     m_chkHasTax->setChecked(s.hasTax);
     m_txtTaxRate->setEnabled(s.hasTax);
-    m_txtTaxRate->setText(QString::number(s.taxRate, 'g', 10));
+    m_txtTaxRate->setText(hallNumberText(s.taxRate, s.format));
+    m_format->show(s.format);
     m_floorColor = s.layoutBackColor;
     showColor();
     for (const OpeningHours& day : s.hours) {
@@ -489,6 +506,7 @@ SettingsInput frmSettings::typed() const
     in.tillReportOnReceiptPrinter = m_chkTillReportOnPrinter->isChecked();
     in.customerDisplay = m_txtCustomerDisplay->text();
     in.scanAddsOne = m_chkScanAddsOne->isChecked();
+    in.format = m_format->typed();
 
     return in;
 }

@@ -6,6 +6,7 @@
 #include "settings/settingsinput.h"
 #include "ui/controlarray.h"
 
+class HallFormatFields;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -46,6 +47,7 @@ private:
     QWidget* buildCounter();
     void showCounter(const CounterSetup& setup);
     void receiptConnectionChosen();
+    QWidget* buildFormat();
     QWidget* buildTills();
     void fillPrinters(QComboBox* box, const QString& stored);
     void showColor();
@@ -93,6 +95,7 @@ private:
     QCheckBox* m_chkTillReportOnPrinter = nullptr;
     QLineEdit* m_txtCustomerDisplay = nullptr;
     QCheckBox* m_chkScanAddsOne = nullptr;
+    HallFormatFields* m_format = nullptr;
     QTreeWidget* m_lstTills = nullptr;
     QLineEdit* m_txtTillNo = nullptr;
     QLineEdit* m_txtStartingCash = nullptr;

@@ -91,7 +91,13 @@ SettingsCheck checkSettings(const SettingsInput& in)
         check.field = field;
         return check;
     };
+    const HallFormatCheck format = checkHallFormat(in.format);
+    if (!format.format)
+        return refuse(format.problem, format.field);
+    // The tax rate is read the way the hall is about to write numbers.
+    const ScopedHallFormat typedIn(*format.format);
     HallSettings s;
+    s.format = *format.format;
     s.businessName = in.businessName.trimmed();
     s.businessStreet = in.businessStreet.trimmed();
     s.businessCity = in.businessCity.trimmed();
@@ -169,7 +175,7 @@ SettingsCheck checkSettings(const SettingsInput& in)
     s.counter.receiptPrinter = *printer;
     s.counter.paperWidth = in.paperWidth == 58 ? 58 : 80;
     const std::optional<CodePage> page = codePageOfTable(in.codePageTable);
-    const QString sign = workstationLocale().currencySymbol(QLocale::CurrencySymbol);
+    const QString sign = s.format.currencySymbol;
     if (!page || !canEncode(sign, *page))
         return refuse(QStringLiteral("The printer's code page has no %1 sign. Please choose one "
                                      "that has the hall's currency sign.")

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/settings.h"
+#include "settings/hallformatinput.h"
 
 struct Services;
 
@@ -33,6 +34,7 @@ struct SettingsInput
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
     QString backupsToKeep;
+    HallFormatInput format;
     // This workstation's counter.
     DeviceAddress::Kind receiptConnection = DeviceAddress::Kind::None;
     QString receiptAddress; // host[:port], the device file, or the serial port[:baud]

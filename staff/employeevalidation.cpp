@@ -10,6 +10,7 @@
 #include "data/typedtext.h"
 #include "staff/passwords.h"
 #include "staff/payrate.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -144,7 +145,9 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
         !std::isfinite(rate) || rate < 0.0 || rate >= kMostPayRate)
         return problem(22,
                        QStringLiteral("Please enter a valid pay rate.\n"
-                                      "An hourly amount from $0.00 to $999,999.99"),
+                                      "An hourly amount from %1 to %2")
+                           .arg(moneyText(Currency()),
+                                moneyText(Currency::fromCents(99999999))),
                        PayRate, static_cast<int>(f[PayRate].size()));
 
     if (f[LastRaise].isEmpty())

@@ -18,6 +18,7 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "tabletime/players.h"
@@ -71,7 +72,7 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
         installFocusColors(field);
         field->installEventFilter(this);
         grid->addWidget(label, row, 0);
-        grid->addWidget(new QLabel(QStringLiteral("$"), this), row, 1);
+        grid->addWidget(new QLabel(hallFormat().currencySymbol, this), row, 1);
         grid->addWidget(field, row, 2);
     };
     for (int players = 1; players <= kMaxPlayersAtTable; ++players)

@@ -16,6 +16,7 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "tabletime/rateperiodchanges.h"
 #include "tabletime/rateperiodstore.h"
 #include "ui/controlarray.h"
@@ -103,7 +104,7 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
         auto* e = field(indexedName(QStringLiteral("txtRate"), n), 6, this);
         e->setAlignment(Qt::AlignRight);
         m_txtRate[static_cast<std::size_t>(n)] = e;
-        rates->addWidget(new QLabel(QStringLiteral("%1 Player Rate $").arg(n), this), (n - 1) % 5,
+        rates->addWidget(new QLabel(QStringLiteral("%1 Player Rate %2").arg(n).arg(hallFormat().currencySymbol), this), (n - 1) % 5,
                          (n - 1) / 5 * 2);
         rates->addWidget(e, (n - 1) % 5, (n - 1) / 5 * 2 + 1);
     }

@@ -15,6 +15,7 @@
 #include "core/services.h"
 #include "devices/counterdevices.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
@@ -119,7 +120,7 @@ void frmTillCountDown::buildScreen()
         field->setMaxLength(8);
         const int row = static_cast<int>(m_amountFields.size());
         amounts->addWidget(namedLabel(QString::fromLatin1(t.countCaptionName),
-                                      QStringLiteral("Total %1 = $").arg(t.countCaptionText()),
+                                      QStringLiteral("Total %1 = %2").arg(t.countCaptionText(), hallFormat().currencySymbol),
                                       this),
                            row, 0, Qt::AlignRight);
         amounts->addWidget(field, row, 1);

@@ -12,12 +12,11 @@ namespace {
 // records must fill at once.
 QString closedDateText(const QString& stored)
 {
-    static const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
     const QTime time = QTime::fromString(stored.mid(11), Qt::ISODate);
     if (!date.isValid() || !time.isValid())
         return QString();
-    return dateText(date) + u' ' + us.toString(time, QStringLiteral("h:mm:ss AP"));
+    return dateText(date) + u' ' + timeTextWithSeconds(time);
 }
 
 } // namespace

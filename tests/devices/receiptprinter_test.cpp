@@ -233,12 +233,11 @@ TEST_P(ThermalCodePage, TheEuroSignIsTheTablesByte)
 {
     const PageCase c = GetParam();
     PostedSaleFixture f;
-    overrideWorkstationLocale(QLocale(QLocale::German, QLocale::Germany));
+    const ScopedHallFormat euro(HallFormat::fromLocale(QLocale(QLocale::German, QLocale::Germany)));
     FakeNetworkPrinter printer;
     f.devicesAt(printer.address(), 80, c.page);
     printReceipt(f.t.services, 1, false);
     ASSERT_TRUE(waitUntil([&] { return printer.printout().cuts == 1; }));
-    overrideWorkstationLocale(std::nullopt);
     const EscPosPrintout& p = printer.printout();
     EXPECT_TRUE(p.rawText.contains(QByteArray("5,35 ") + c.euroByte))
         << p.rawText.toHex(' ').toStdString();

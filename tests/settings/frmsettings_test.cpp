@@ -539,8 +539,9 @@ TEST_F(SettingsScreen, TheCounterDevicesAreThisDesksOwn)
     }
 
     // The euro is in none but PC858 and WPC1252.
-    overrideWorkstationLocale(QLocale(QLocale::German, QLocale::Germany));
     open();
+    retype("txtCurrencyCode", QStringLiteral("EUR"));
+    retype("txtCurrencySymbol", QStringLiteral("\u20AC"));
     choose("cboReceiptConnection", static_cast<int>(DeviceAddress::Kind::Network));
     retype("txtReceiptAddress", QStringLiteral("10.0.0.5"));
     choose("cboCodePage", escPosTableNumber(CodePage::Pc437));
@@ -556,7 +557,6 @@ TEST_F(SettingsScreen, TheCounterDevicesAreThisDesksOwn)
     retype("txtCustomerDisplay", QStringLiteral("/dev/ttyUSB1:19200"));
     find<QCheckBox>("chkScanAddsOne")->setChecked(true);
     save();
-    overrideWorkstationLocale(std::nullopt);
     EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
 
     CounterSetup expected;
