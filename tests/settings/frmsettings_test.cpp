@@ -501,6 +501,7 @@ TEST_F(SettingsScreen, LeavingWithChangesNotSavedAsksFirst)
 // sign, is refused at its field with nothing stored.
 TEST_F(SettingsScreen, TheCounterDevicesAreThisDesksOwn)
 {
+    const ScopedHallFormat restoredAfter(hallFormat()); // the test stores a euro hall
     CounterDevices devices{CounterSetup()};
     t.services.counter = &devices;
     const auto choose = [&](const char* box, const QVariant& data) {
@@ -541,7 +542,7 @@ TEST_F(SettingsScreen, TheCounterDevicesAreThisDesksOwn)
     // The euro is in none but PC858 and WPC1252.
     open();
     retype("txtCurrencyCode", QStringLiteral("EUR"));
-    retype("txtCurrencySymbol", QStringLiteral("\u20AC"));
+    find<QLineEdit>("txtCurrencySymbol")->setText(QStringLiteral("\u20AC"));
     choose("cboReceiptConnection", static_cast<int>(DeviceAddress::Kind::Network));
     retype("txtReceiptAddress", QStringLiteral("10.0.0.5"));
     choose("cboCodePage", escPosTableNumber(CodePage::Pc437));
