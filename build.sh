@@ -11,11 +11,11 @@ case "$mode" in
 esac
 
 # What building and running need (run, package and test install these): the compiler, Qt and its
-# SQLite and PostgreSQL drivers, Qt's translation tools (the German, Spanish and French texts),
-# Qt SerialPort (the counter's serial printers and display), libsodium, and the faces the
-# printed reports use.
+# SQLite and PostgreSQL drivers, Qt's translation tools and its own translations (the German,
+# Spanish and French texts and standard buttons), Qt SerialPort (the counter's serial printers
+# and display), libsodium, and the faces the printed reports use.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-                qt6-tools-dev qt6-l10n-tools qt6-serialport-dev
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-serialport-dev
                 libqt6sql6-sqlite libqt6sql6-psql libsodium-dev fonts-dejavu-core fonts-dejavu-extra)
 # What making the Debian package needs (package and test).
 package_packages=(librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base file)

@@ -1,6 +1,7 @@
 #include "app/firststartdialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -15,13 +16,23 @@
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(firststartdialog)
+};
+
+} // namespace
+
 FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgFirstStart"));
-    setWindowTitle(QStringLiteral("Tavoro Set-up"));
+    setWindowTitle(tr("Tavoro Set-up"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("There is no database file yet at"), this));
+    column->addWidget(new QLabel(tr("There is no database file yet at"), this));
     // The whole path on a line of its own: a start from the wrong folder shows here.
     auto* where = new QLabel(
         QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()), this);
@@ -31,9 +42,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     where->setFont(bold);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(where);
-    auto* how = new QLabel(QStringLiteral("Answer these questions to create it there. If the "
-                                          "hall's file should be there already, Cancel: the "
-                                          "program may have been started from another folder."),
+    auto* how = new QLabel(Texts::tr("Answer these questions to create it there. If the "
+                                     "hall's file should be there already, Cancel: the "
+                                     "program may have been started from another folder."),
                            this);
     how->setWordWrap(true);
     column->addWidget(how);
@@ -53,7 +64,7 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     m_zip = field(QStringLiteral("txtBusinessZip"));
     m_phone = field(QStringLiteral("txtBusinessPhone"));
     m_misc = field(QStringLiteral("txtBusinessMisc"));
-    m_hasTax = new QCheckBox(QStringLiteral("Charge sales tax"), this);
+    m_hasTax = new QCheckBox(tr("Charge sales tax"), this);
     m_hasTax->setObjectName(QStringLiteral("chkHasTax"));
     m_taxRate = field(QStringLiteral("txtTaxRate"));
     m_till = field(QStringLiteral("txtTillNumber"), 5);
@@ -72,24 +83,24 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     m_rate->setText(QStringLiteral("8") + m_format->typed().chosen.decimalSeparator
                     + QStringLiteral("00"));
 
-    form->addRow(QStringLiteral("Business name:"), m_name);
-    form->addRow(QStringLiteral("Street:"), m_street);
-    form->addRow(QStringLiteral("City:"), m_city);
-    form->addRow(QStringLiteral("State:"), m_state);
-    form->addRow(QStringLiteral("Zip:"), m_zip);
-    form->addRow(QStringLiteral("Phone:"), m_phone);
-    form->addRow(QStringLiteral("Other line:"), m_misc);
+    form->addRow(tr("Business name:"), m_name);
+    form->addRow(tr("Street:"), m_street);
+    form->addRow(tr("City:"), m_city);
+    form->addRow(tr("State:"), m_state);
+    form->addRow(tr("Zip:"), m_zip);
+    form->addRow(tr("Phone:"), m_phone);
+    form->addRow(tr("Other line:"), m_misc);
     form->addRow(QString(), m_hasTax);
-    form->addRow(QStringLiteral("Tax rate (percent):"), m_taxRate);
-    form->addRow(QStringLiteral("First till number:"), m_till);
-    form->addRow(QStringLiteral("Its starting cash:"), m_startingCash);
-    form->addRow(QStringLiteral("First employee ID:"), m_employeeId);
-    form->addRow(QStringLiteral("First name:"), m_firstName);
-    form->addRow(QStringLiteral("Last name:"), m_lastName);
-    form->addRow(QStringLiteral("Password:"), m_password);
-    form->addRow(QStringLiteral("Password again:"), m_passwordAgain);
-    form->addRow(QStringLiteral("Tables on the floor:"), m_tables);
-    form->addRow(QStringLiteral("Hourly rate per table:"), m_rate);
+    form->addRow(tr("Tax rate (percent):"), m_taxRate);
+    form->addRow(tr("First till number:"), m_till);
+    form->addRow(tr("Its starting cash:"), m_startingCash);
+    form->addRow(tr("First employee ID:"), m_employeeId);
+    form->addRow(tr("First name:"), m_firstName);
+    form->addRow(tr("Last name:"), m_lastName);
+    form->addRow(tr("Password:"), m_password);
+    form->addRow(tr("Password again:"), m_passwordAgain);
+    form->addRow(tr("Tables on the floor:"), m_tables);
+    form->addRow(tr("Hourly rate per table:"), m_rate);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
@@ -148,7 +159,7 @@ void FirstStartDialog::accept()
     QString fieldName;
     const QString problem = validateFirstStart(answers(), &fieldName);
     if (!problem.isEmpty()) {
-        m_dialogs.warn(this, problem, QStringLiteral("Tavoro Set-up"));
+        m_dialogs.warn(this, problem, tr("Tavoro Set-up"));
         if (auto* field = findChild<QWidget*>(fieldName)) {
             field->setFocus();
             if (auto* edit = qobject_cast<QLineEdit*>(field))

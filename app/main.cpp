@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
@@ -29,6 +30,12 @@
 #include "ui/translation.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(main)
+};
 
 void printTo(std::FILE* stream, const QString& text)
 {
@@ -72,7 +79,7 @@ int main(int argc, char** argv)
     const HallFolder folder =
         resolveHallFolder(commandLine.homeFolder, QDir::homePath(), QDir::currentPath());
     if (!folder.problem.isEmpty()) {
-        dialogs.critical(nullptr, folder.problem, QStringLiteral("Folder Error"));
+        dialogs.critical(nullptr, folder.problem, Texts::tr("Folder Error"));
         return 1;
     }
     // Everything the program keeps beside its file (copies before an upgrade) goes there too.
@@ -130,7 +137,7 @@ int main(int argc, char** argv)
             try {
                 followOtherDesks(services);
             } catch (const DbError& e) {
-                dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+                dialogs.warn(nullptr, e.text(), Texts::tr("Database Error"));
             }
             mainScreen.show();
             result = app.exec();
@@ -141,7 +148,7 @@ int main(int argc, char** argv)
         // The check failed while the start-up was still under way (a write at the till
         // prompt was refused), before the event loop could tell.
         damaged = true;
-        dialogs.critical(nullptr, db->checkProblem(), QStringLiteral("Database Error"));
+        dialogs.critical(nullptr, db->checkProblem(), Texts::tr("Database Error"));
     }
     if (damaged) {
         db->close(); // writes nothing: the file stays as it was

@@ -1,10 +1,22 @@
 #include "core/autobackup.h"
 
+#include <QCoreApplication>
+
 #include "core/services.h"
 #include "data/backup.h"
 #include "data/database.h"
 #include "data/clock.h"
 #include "ui/dialogs.h"
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(autobackup)
+};
+
+} // namespace
 
 bool takeAutomaticBackup(Services& services, QWidget* parent)
 {
@@ -18,10 +30,10 @@ bool takeAutomaticBackup(Services& services, QWidget* parent)
     if (!g.backupProblemShown) {
         g.backupProblemShown = true;
         services.dialogs.warn(parent,
-                              QStringLiteral("The automatic backup failed: %1.\nThe database "
-                                             "itself is unchanged; work goes on as usual.")
+                              Texts::tr("The automatic backup failed: %1.\nThe database "
+                                        "itself is unchanged; work goes on as usual.")
                                   .arg(result.problem),
-                              QStringLiteral("Backup Failed"));
+                              Texts::tr("Backup Failed"));
     }
     return false;
 }

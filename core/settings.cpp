@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -14,11 +15,17 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(settings)
+};
+
 RecordSet settingsRow(Database& db)
 {
     RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblSettings"));
     if (settings.eof())
-        throw DbError(QStringLiteral("The settings row is missing."));
+        throw DbError(Texts::tr("The settings row is missing."));
     return settings;
 }
 

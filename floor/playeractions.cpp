@@ -1,5 +1,6 @@
 #include "floor/playeractions.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -14,6 +15,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(playeractions)
+};
 
 Currency storedMoney(const QVariant& value)
 {
@@ -92,7 +99,7 @@ QString currentRateText(const TableStatus& status)
 {
     if (!status.currentRate)
         return QStringLiteral("\u2014");
-    return moneyText(*status.currentRate) + QStringLiteral("/Hour");
+    return moneyText(*status.currentRate) + Texts::tr("/Hour");
 }
 
 namespace {
@@ -154,7 +161,7 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
 
 QString playerNotOnFileText(int tableNo, int playerNo)
 {
-    return QStringLiteral("No player on file: Player %1 on table %2.").arg(playerNo).arg(tableNo);
+    return Texts::tr("No player on file: Player %1 on table %2.").arg(playerNo).arg(tableNo);
 }
 
 namespace {
@@ -227,13 +234,13 @@ std::optional<int> freePlayerNo(Database& db, int tableNo)
 std::optional<QString> addPlayerRefusal(Database& db, int tableNo)
 {
     if (playerCount(db, tableNo) >= kMaxPlayersAtTable)
-        return QStringLiteral("Table %1 already has %2 players, the most a table can hold. "
-                              "No player was added.")
+        return Texts::tr("Table %1 already has %2 players, the most a table can hold. "
+                         "No player was added.")
             .arg(tableNo)
             .arg(kMaxPlayersAtTable);
     if (!freePlayerNo(db, tableNo))
-        return QStringLiteral("No player number is free at table %1: orders are still left "
-                              "open for the numbers not in use. No player was added.")
+        return Texts::tr("No player number is free at table %1: orders are still left "
+                         "open for the numbers not in use. No player was added.")
             .arg(tableNo);
     return std::nullopt;
 }

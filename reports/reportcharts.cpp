@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QValueAxis>
@@ -14,6 +15,12 @@
 #include "settings/settingsinput.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(reportcharts)
+};
 
 QChart* barChart(const QString& title, const QString& setName, const QStringList& categories,
                  const QList<qreal>& values)
@@ -54,8 +61,7 @@ QChart* peakHoursChart(const PeakHours& peaks)
         hours << QString::number(h);
         values << peaks.revenueByHour[static_cast<size_t>(h)].toDouble();
     }
-    return barChart(QStringLiteral("Revenue by hour of day"), QStringLiteral("Revenue"), hours,
-                    values);
+    return barChart(Texts::tr("Revenue by hour of day"), Texts::tr("Revenue"), hours, values);
 }
 
 QChart* tableUseChart(const TableUse& use)
@@ -70,8 +76,8 @@ QChart* tableUseChart(const TableUse& use)
         tables << QString();
         values << 0.0;
     }
-    return barChart(QStringLiteral("Table-time revenue by table"),
-                    QStringLiteral("Table-time revenue"), tables, values);
+    return barChart(Texts::tr("Table-time revenue by table"), Texts::tr("Table-time revenue"),
+                    tables, values);
 }
 
 QImage chartPicture(QChart* chart, const QSize& size)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,7 +41,16 @@
 
 namespace {
 
-const QString kItemNotFound = QStringLiteral("Item Not Found");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmpurchase)
+};
+
+QString kItemNotFound()
+{
+    return Texts::tr("Item Not Found");
+}
 constexpr int kNotFoundMs = 1000;
 
 bool isLetter(const QKeyEvent* key, Qt::Key letter)
@@ -80,7 +90,7 @@ frmPurchase::frmPurchase(Services& services, QWidget* owner)
     : QWidget(owner, Qt::Window), m_services(services), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmPurchase"));
-    setWindowTitle(QStringLiteral("Purchase"));
+    setWindowTitle(tr("Purchase"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
 
@@ -128,7 +138,7 @@ bool frmPurchase::load()
         showDatabaseError(e.text());
         return false;
     }
-    m_lblPurchaseID->setText(QStringLiteral("Purchase ID = ") + QString::number(m_purchaseID));
+    m_lblPurchaseID->setText(tr("Purchase ID = ") + QString::number(m_purchaseID));
     place();
     m_lblPricePer->setText(moneyText(Currency()));
     m_subTotal = Currency();
@@ -409,7 +419,7 @@ void frmPurchase::lookUpCode()
         }
         if (!item) {
             m_haveItem = false;
-            m_txtDescription->setText(kItemNotFound);
+            m_txtDescription->setText(kItemNotFound());
             m_timer1->start(kNotFoundMs);
             m_txtCode->setFocus();
             return;
@@ -503,8 +513,7 @@ void frmPurchase::removeSelectedLine()
         return;
     }
     if (removed.outcome == RemovedLine::Outcome::TableTime) {
-        m_services.dialogs.inform(this, QStringLiteral("You cannot remove table-time."),
-                                  QStringLiteral("Remove Error"));
+        m_services.dialogs.inform(this, tr("You cannot remove table-time."), tr("Remove Error"));
         m_lstBag->setFocus();
         return;
     }
@@ -603,18 +612,18 @@ void frmPurchase::applyPayment()
     if (amount != amount.roundedToCents()) {
         // The total is in whole cents; so is everything the drawer and the slips hold.
         m_services.dialogs.inform(this,
-                                  QStringLiteral("Amounts paid are taken in whole cents,\n"
-                                                 "at most two digits after the point."),
-                                  QStringLiteral("Transaction Error"));
+                                  Texts::tr("Amounts paid are taken in whole cents,\n"
+                                            "at most two digits after the point."),
+                                  tr("Transaction Error"));
         m_txtAmountPaid->selectAll();
         return;
     }
     const Payment::Applied applied = m_payment.apply(*method, amount);
     if (applied.outcome == Payment::Outcome::Refused) {
         m_services.dialogs.inform(this,
-                                  QStringLiteral("Checks and Credit Cards must be less than\n"
-                                                 "or equal to the total. No change can be given."),
-                                  QStringLiteral("Transaction Error"));
+                                  Texts::tr("Checks and Credit Cards must be less than\n"
+                                            "or equal to the total. No change can be given."),
+                                  tr("Transaction Error"));
         m_txtAmountPaid->clear();
         m_cboPaymentType->setFocus();
         return;
@@ -667,11 +676,11 @@ void frmPurchase::confirmed()
             return;
         // Nothing of the sale was stored; it stays on the screen to post again or quit.
         m_services.dialogs.warn(this,
-                                QStringLiteral("The sale could not be posted; nothing of it was "
-                                               "stored.\nAnswer Y to try again, N to change "
-                                               "it, or quit the sale.\n\n")
+                                Texts::tr("The sale could not be posted; nothing of it was "
+                                          "stored.\nAnswer Y to try again, N to change "
+                                          "it, or quit the sale.\n\n")
                                     + e.text(),
-                                QStringLiteral("Database Error"));
+                                tr("Database Error"));
         return;
     }
     if (posted.outcome == PostedSale::Outcome::TillMissing) {
@@ -680,10 +689,8 @@ void frmPurchase::confirmed()
     }
     if (posted.outcome == PostedSale::Outcome::TillElsewhere) {
         // Nothing was stored; the sale stays on the screen, to be quit.
-        m_services.dialogs.warn(this,
-                                posted.refusal
-                                    + QStringLiteral("\nThis sale cannot be posted into it."),
-                                QStringLiteral("Till Error"));
+        m_services.dialogs.warn(this, posted.refusal + tr("\nThis sale cannot be posted into it."),
+                                tr("Till Error"));
         return;
     }
     if (posted.outcome == PostedSale::Outcome::TimeGone
@@ -692,23 +699,23 @@ void frmPurchase::confirmed()
                                 posted.outcome == PostedSale::Outcome::TimeGone
                                     ? timeGoneText(sale)
                                     : tabChangedText(sale),
-                                QStringLiteral("Transaction Error"));
+                                tr("Transaction Error"));
         notConfirmed();
         return;
     }
     if (posted.outcome == PostedSale::Outcome::NoLines
         || posted.outcome == PostedSale::Outcome::TotalChanged) {
-        const QString why =
-            posted.outcome == PostedSale::Outcome::NoLines
-                ? QStringLiteral("This sale has no lines on file, so it cannot be posted.")
-                : QStringLiteral("The lines of this sale on file come to ")
-                      + moneyText(posted.totalOnFile) + QStringLiteral(", not the ")
-                      + moneyText(sale.saleTotal)
-                      + QStringLiteral(" the payment was taken for.");
+        const QString why = posted.outcome == PostedSale::Outcome::NoLines
+                                ? tr("This sale has no lines on file, so it cannot be posted.")
+                                : tr("The lines of this sale on file come to ")
+                                      + moneyText(posted.totalOnFile) + tr(", not the ")
+                                      + moneyText(sale.saleTotal)
+                                      + tr(" the payment was taken for.");
         m_services.dialogs.warn(this,
-                                why + QStringLiteral("\nNothing was stored; the payment must "
-                                                     "be taken again."),
-                                QStringLiteral("Transaction Error"));
+                                why
+                                    + Texts::tr("\nNothing was stored; the payment must "
+                                                "be taken again."),
+                                tr("Transaction Error"));
         refreshSubTotalFromFile();
         notConfirmed();
         return;
@@ -717,10 +724,10 @@ void frmPurchase::confirmed()
     displayChange(m_services, sale.saleTotal, sale.paid.total() - sale.saleTotal);
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
-                                  QStringLiteral("There are no more ") + description
-                                      + QStringLiteral(" in inventory. Go to inventory "
-                                                       "management\nto add more to inventory."),
-                                  QStringLiteral("Out of Stock"));
+                                  tr("There are no more ") + description
+                                      + Texts::tr(" in inventory. Go to inventory "
+                                                  "management\nto add more to inventory."),
+                                  tr("Out of Stock"));
     announceTablesChanged(m_services, posted.tablesChanged, Repricing::AfterSale);
     if (m_services.globals.printReceipt)
         printSaleReceipt(posted.transactionID);
@@ -735,25 +742,25 @@ frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPos
     } catch (const DbError& e) {
         m_postingUnanswered = true;
         m_services.dialogs.warn(this,
-                                QStringLiteral("It is not known whether the sale was stored: the "
-                                               "connection to the database was lost as it was "
-                                               "being stored, and the database cannot be reached "
-                                               "now.\nAnswer Y again once it is back: a sale "
-                                               "already stored is then found, not stored "
-                                               "twice.\n\n")
+                                Texts::tr("It is not known whether the sale was stored: the "
+                                          "connection to the database was lost as it was "
+                                          "being stored, and the database cannot be reached "
+                                          "now.\nAnswer Y again once it is back: a sale "
+                                          "already stored is then found, not stored "
+                                          "twice.\n\n")
                                     + e.text(),
-                                QStringLiteral("Database Error"));
+                                tr("Database Error"));
         return EarlierPosting::Unknown;
     }
     m_postingUnanswered = false;
     if (!stored)
         return EarlierPosting::NotStored;
     m_services.dialogs.inform(this,
-                              QStringLiteral("The connection to the database was lost just as "
-                                             "the sale was stored, but the sale is on file.\n"
-                                             "Its receipt can be printed from the Sales "
-                                             "Journal."),
-                              QStringLiteral("Sale Stored"));
+                              Texts::tr("The connection to the database was lost just as "
+                                        "the sale was stored, but the sale is on file.\n"
+                                        "Its receipt can be printed from the Sales "
+                                        "Journal."),
+                              tr("Sale Stored"));
     m_saleConfirmed = true;
     if (sale.tableTimeIncluded)
         announceTablesChanged(m_services, {sale.saleTable}, Repricing::AfterSale);
@@ -769,12 +776,11 @@ void frmPurchase::printSaleReceipt(qint64 transactionID)
     if (out.outcome == DocumentOutput::Outcome::SavedAsPdf) {
         m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath));
     } else if (out.outcome == DocumentOutput::Outcome::Failed) {
-        m_services.dialogs.warn(
-            this,
-            QStringLiteral("The sale is stored, but its receipt could not be printed:\n")
-                + out.error
-                + QStringLiteral("\nIt can be printed again from the Sales Journal."),
-            QStringLiteral("Receipt"));
+        m_services.dialogs.warn(this,
+                                tr("The sale is stored, but its receipt could not be printed:\n")
+                                    + out.error
+                                    + tr("\nIt can be printed again from the Sales Journal."),
+                                tr("Receipt"));
     }
 }
 
@@ -800,16 +806,16 @@ void frmPurchase::chargeToPlayer()
 {
     if (m_tableTimeIncluded) {
         m_services.dialogs.inform(this,
-                                  QStringLiteral("You cannot leave an order open\n"
-                                                 "that has table time included in it."),
-                                  QStringLiteral("Open-Order Error"));
+                                  Texts::tr("You cannot leave an order open\n"
+                                            "that has table time included in it."),
+                                  tr("Open-Order Error"));
         return;
     }
     if (m_lstBag->count() == 0) {
         m_services.dialogs.inform(this,
-                                  QStringLiteral("You must have at least one item in the order\n"
-                                                 "if you want to leave it open."),
-                                  QStringLiteral("Open-Order Error"));
+                                  Texts::tr("You must have at least one item in the order\n"
+                                            "if you want to leave it open."),
+                                  tr("Open-Order Error"));
         return;
     }
     m_picOpenOrder->begin();
@@ -890,14 +896,13 @@ void frmPurchase::cleanUp()
 void frmPurchase::showTillError()
 {
     m_services.dialogs.warn(this,
-                            QStringLiteral("A till must be set up for ")
-                                + m_till
-                                + QStringLiteral(" before any\ntransactions can be processed."),
-                            QStringLiteral("Till Error"));
+                            tr("A till must be set up for ") + m_till
+                                + tr(" before any\ntransactions can be processed."),
+                            tr("Till Error"));
 }
 
 void frmPurchase::showDatabaseError(const QString& what)
 {
-    m_services.dialogs.warn(this, QStringLiteral("A database error has occurred.\n\n") + what,
-                            QStringLiteral("Database Error"));
+    m_services.dialogs.warn(this, tr("A database error has occurred.\n\n") + what,
+                            tr("Database Error"));
 }

@@ -1,5 +1,6 @@
 #include "sale/receipt.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "core/services.h"
@@ -14,6 +15,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(receipt)
+};
 
 constexpr int kReceiptFontSize = 9;
 
@@ -117,13 +124,13 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
         first = false;
     }
     if (copy)
-        lines << line(centred(width, QStringLiteral("*** Copy ***")), true);
+        lines << line(centred(width, Texts::tr("*** Copy ***")), true);
     lines << line(rule);
-    lines << columns(QStringLiteral("Transaction"), QString::number(sale.transactionID));
-    lines << columns(QStringLiteral("Date"),
-                     sale.transactionDate.isValid() ? generalDateText(sale.transactionDate)
-                                                    : QString());
-    lines << columns(QStringLiteral("Till"), sale.till);
+    lines << columns(Texts::tr("Transaction"), QString::number(sale.transactionID));
+    lines << columns(Texts::tr("Date"), sale.transactionDate.isValid()
+                                            ? generalDateText(sale.transactionDate)
+                                            : QString());
+    lines << columns(Texts::tr("Till"), sale.till);
     lines << line(rule);
 
     Currency subTotal;
@@ -133,12 +140,12 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
             lines << columns(l.description, moneyText(l.linePrice));
         } else {
             lines << line(l.description.left(width));
-            lines << columns(QStringLiteral("  Qty ") + quantityText(l.quantity),
+            lines << columns(Texts::tr("  Qty ") + quantityText(l.quantity),
                              moneyText(l.linePrice));
         }
     }
     if (!sale.steps.isEmpty()) {
-        lines << line(QStringLiteral("Table time:"));
+        lines << line(Texts::tr("Table time:"));
         for (const PostedSaleRecord::Step& step : sale.steps)
             lines << columns(QStringLiteral("  P%1 %2-%3 x%4")
                                  .arg(step.playerNo)
@@ -150,16 +157,16 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     // The figures as printed, in cents, so the tax line is what makes them add up.
     const Currency shownSubTotal = Currency::fromCents(roundedCents(subTotal));
     const Currency shownTotal = Currency::fromCents(roundedCents(sale.total));
-    lines << columns(QStringLiteral("Sub-Total"), moneyText(shownSubTotal));
-    lines << columns(QStringLiteral("Tax"), moneyText(shownTotal - shownSubTotal));
-    lines << columns(QStringLiteral("Total"), moneyText(shownTotal), true);
+    lines << columns(Texts::tr("Sub-Total"), moneyText(shownSubTotal));
+    lines << columns(Texts::tr("Tax"), moneyText(shownTotal - shownSubTotal));
+    lines << columns(Texts::tr("Total"), moneyText(shownTotal), true);
     for (const Tender& t : tenders()) {
         if (const Currency amount = sale.paid[t.method]; !amount.isZero())
             lines << columns(t.captionText(), moneyText(amount));
     }
-    lines << columns(QStringLiteral("Change"), moneyText(sale.change));
+    lines << columns(Texts::tr("Change"), moneyText(sale.change));
     lines << line(rule);
-    lines << line(centred(width, QStringLiteral("Thank you!")));
+    lines << line(centred(width, Texts::tr("Thank you!")));
     return lines;
 }
 
@@ -168,19 +175,19 @@ QString receiptNotPrintedText(const PrintOutcome& outcome, qint64 transactionID)
     QString why;
     switch (outcome.kind) {
     case PrintOutcome::Kind::PaperOut:
-        why = QStringLiteral("The receipt printer is out of paper.");
+        why = Texts::tr("The receipt printer is out of paper.");
         break;
     case PrintOutcome::Kind::CoverOpen:
-        why = QStringLiteral("The receipt printer's cover is open.");
+        why = Texts::tr("The receipt printer's cover is open.");
         break;
     case PrintOutcome::Kind::Unreachable:
-        why = QStringLiteral("The receipt printer cannot be reached: %1").arg(outcome.detail);
+        why = Texts::tr("The receipt printer cannot be reached: %1").arg(outcome.detail);
         break;
     case PrintOutcome::Kind::Printed:
         return QString();
     }
-    return why + QStringLiteral("\nThe receipt of sale %1 was not printed. The sale is stored; "
-                                "its receipt can be printed again from the Sales Journal.")
+    return why + Texts::tr("\nThe receipt of sale %1 was not printed. The sale is stored; "
+                           "its receipt can be printed again from the Sales Journal.")
                      .arg(transactionID);
 }
 
@@ -195,7 +202,7 @@ DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
         return out;
     }
     if (!sale) {
-        out.error = QStringLiteral("Transaction %1 is not on file.").arg(transactionID);
+        out.error = Texts::tr("Transaction %1 is not on file.").arg(transactionID);
         return out;
     }
     if (services.counter && services.counter->hasReceiptPrinter()) {
@@ -206,7 +213,7 @@ DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
             [&dialogs, transactionID](const PrintOutcome& outcome) {
                 if (outcome.kind != PrintOutcome::Kind::Printed)
                     dialogs.warn(nullptr, receiptNotPrintedText(outcome, transactionID),
-                                 QStringLiteral("Receipt"));
+                                 Texts::tr("Receipt"));
             });
         out.outcome = DocumentOutput::Outcome::SentToPrinter;
         return out;

@@ -68,10 +68,10 @@ HallFormatFields::HallFormatFields(QWidget* parent) : QWidget(parent)
     m_chkCsvByteOrderMark->setObjectName(QStringLiteral("chkCsvByteOrderMark"));
     m_cboLanguage = listField("cboLanguage", this);
     m_cboLanguage->addItem(tr("The desktop's language"), QString());
-    m_cboLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
-    m_cboLanguage->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
-    m_cboLanguage->addItem(QStringLiteral("Español"), QStringLiteral("es"));
-    m_cboLanguage->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
+    m_cboLanguage->addItem(tr("English"), QStringLiteral("en"));
+    m_cboLanguage->addItem(tr("Deutsch"), QStringLiteral("de"));
+    m_cboLanguage->addItem(tr("Español"), QStringLiteral("es"));
+    m_cboLanguage->addItem(tr("Français"), QStringLiteral("fr"));
     m_lblSample = new QLabel(this);
     m_lblSample->setObjectName(QStringLiteral("lblFormatSample"));
 

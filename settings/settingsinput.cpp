@@ -1,5 +1,6 @@
 #include "settings/settingsinput.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "core/mainscreenapi.h"
@@ -10,6 +11,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(settingsinput)
+};
 
 constexpr int kMostBackups = 999;
 
@@ -114,7 +121,7 @@ SettingsCheck checkSettings(const SettingsInput& in)
             rateText.chop(1);
         const std::optional<double> rate = readTypedNumber(rateText);
         if (!rate || *rate < 0.0 || *rate > 100.0)
-            return refuse(QStringLiteral("The tax rate is a percentage from 0 to 100."),
+            return refuse(Texts::tr("The tax rate is a percentage from 0 to 100."),
                           QStringLiteral("txtTaxRate"));
         s.taxRate = *rate;
     }
@@ -126,14 +133,14 @@ SettingsCheck checkSettings(const SettingsInput& in)
         hours.closed = day.closed;
         const std::optional<QString> opens = readTimeOfDay(day.opens);
         if (!opens)
-            return refuse(QStringLiteral("Please enter the opening time of %1 as HH:MM, from "
-                                         "00:00 to 23:59.")
+            return refuse(Texts::tr("Please enter the opening time of %1 as HH:MM, from "
+                                    "00:00 to 23:59.")
                               .arg(weekdayName(i + 1)),
                           indexed("txtOpens", i + 1));
         const std::optional<QString> closes = readTimeOfDay(day.closes);
         if (!closes)
-            return refuse(QStringLiteral("Please enter the closing time of %1 as HH:MM, from "
-                                         "00:00 to 23:59.")
+            return refuse(Texts::tr("Please enter the closing time of %1 as HH:MM, from "
+                                    "00:00 to 23:59.")
                               .arg(weekdayName(i + 1)),
                           indexed("txtCloses", i + 1));
         hours.opens = *opens;
@@ -148,7 +155,7 @@ SettingsCheck checkSettings(const SettingsInput& in)
     s.backupsEnabled = in.backupsEnabled;
     const std::optional<qint64> keep = readTypedInteger(in.backupsToKeep, 1, kMostBackups);
     if (!keep || in.backupsToKeep.contains(u'.'))
-        return refuse(QStringLiteral("Please keep from 1 to %1 backups.").arg(kMostBackups),
+        return refuse(Texts::tr("Please keep from 1 to %1 backups.").arg(kMostBackups),
                       QStringLiteral("txtBackupsToKeep"));
     s.backupsToKeep = static_cast<int>(*keep);
 

@@ -1,11 +1,19 @@
 #include "till/reprintlist.h"
 
+#include <QCoreApplication>
+
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(reprintlist)
+};
 
 // The stored "YYYY-MM-DD HH:MM:SS" as the general date text. Read as a calendar date and a
 // time of day, without the time zone look-ups of a full date-time: a list of ten thousand
@@ -43,9 +51,9 @@ std::unique_ptr<KeysetPager> reprintListPager(Database& db, const Clock& clock,
 
 QString reprintListLine(const QVariantList& values)
 {
-    return QStringLiteral("RN = ") + QString::number(values.value(0).toLongLong())
-           + QStringLiteral("    Till Number = ") + values.value(1).toString()
-           + QStringLiteral("    Closed Date=") + closedDateText(values.value(2).toString());
+    return Texts::tr("RN = ") + QString::number(values.value(0).toLongLong())
+           + Texts::tr("    Till Number = ") + values.value(1).toString()
+           + Texts::tr("    Closed Date=") + closedDateText(values.value(2).toString());
 }
 
 QStringList reprintListLines(Database& db, const Clock& clock, ReprintRange range)

@@ -45,8 +45,9 @@ QChar mnemonicOf(const QString& text)
     return QChar();
 }
 
-// The controls of one screen that share their mnemonic with another, by their place in it.
-QSet<QString> clashes(QWidget* screen)
+// The controls of one screen that share their mnemonic with another, by their place in it,
+// with their texts.
+QMap<QString, QString> clashes(QWidget* screen)
 {
     QList<QPair<QString, QString>> marked; // place, text
     int place = 0;
@@ -67,11 +68,11 @@ QSet<QString> clashes(QWidget* screen)
         if (const QChar letter = mnemonicOf(text); !letter.isNull())
             byLetter[letter] << where;
     }
-    QSet<QString> clashing;
+    QMap<QString, QString> clashing;
     for (const QStringList& places : byLetter) {
         if (places.size() > 1)
             for (const QString& p : places)
-                clashing.insert(p);
+                clashing.insert(p, marked[p.toInt()].second);
     }
     return clashing;
 }
@@ -121,11 +122,16 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
     QWidget owner;
     for (const auto& [name, make] : screens) {
         speakLanguage(QStringLiteral("en"));
-        const QSet<QString> english = clashes(make(t, &owner).get());
+        const QMap<QString, QString> english = clashes(make(t, &owner).get());
         ASSERT_TRUE(speakLanguage(QString::fromLatin1(GetParam())));
-        QSet<QString> gained = clashes(make(t, &owner).get());
-        gained.subtract(english);
-        EXPECT_TRUE(gained.isEmpty()) << name << " in " << GetParam();
+        const QMap<QString, QString> translated = clashes(make(t, &owner).get());
+        QStringList gained;
+        for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+            if (!english.contains(it.key()))
+                gained << it.value();
+        }
+        EXPECT_TRUE(gained.isEmpty())
+            << name << " in " << GetParam() << ": " << translated.values().join(u'|').toStdString();
     }
 }
 
