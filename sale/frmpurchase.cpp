@@ -396,7 +396,7 @@ void frmPurchase::scanEntered()
         return;
     if (!m_haveItem) {
         // The code stays selected, so the next scan takes its place.
-        m_txtDescription->setText(kItemNotFound + QStringLiteral(": ") + code);
+        m_txtDescription->setText(tr("%1: %2").arg(kItemNotFound(), code));
         m_txtCode->selectAll();
         return;
     }
