@@ -169,9 +169,9 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     installFocusColors(m_txtBarcode);
     m_txtBarcode->installEventFilter(this);
     m_cmdAddBarcode =
-        button(barcodes, QStringLiteral("Add &Barcode"), QStringLiteral("cmdAddBarcode"));
+        button(barcodes, QStringLiteral("Add Barcode"), QStringLiteral("cmdAddBarcode"));
     m_cmdRemoveBarcode =
-        button(barcodes, QStringLiteral("Remove Bar&code"), QStringLiteral("cmdRemoveBarcode"));
+        button(barcodes, QStringLiteral("Remove Barcode"), QStringLiteral("cmdRemoveBarcode"));
     barcodeLayout->addWidget(m_lstBarcodes, 0, 0, 3, 1);
     barcodeLayout->addWidget(m_txtBarcode, 0, 1);
     barcodeLayout->addWidget(m_cmdAddBarcode, 1, 1);

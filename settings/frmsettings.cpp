@@ -263,7 +263,7 @@ QWidget* frmSettings::buildCounter()
                                     static_cast<int>(DeviceAddress::Kind::UsbDevice));
     m_cboReceiptConnection->addItem(QStringLiteral("Serial thermal printer"),
                                     static_cast<int>(DeviceAddress::Kind::Serial));
-    form->addRow(QStringLiteral("&Thermal printer"), m_cboReceiptConnection);
+    form->addRow(QStringLiteral("Thermal printer"), m_cboReceiptConnection);
     m_txtReceiptAddress = entryField(QStringLiteral("txtReceiptAddress"), 255, frame);
     form->addRow(QStringLiteral("Printer address"), m_txtReceiptAddress);
     m_cboPaperWidth = new QComboBox(frame);
@@ -281,11 +281,11 @@ QWidget* frmSettings::buildCounter()
     form->addRow(QStringLiteral("Code page"), m_cboCodePage);
     m_chkTillReportOnPrinter =
         checkBox(QStringLiteral("chkTillReportOnPrinter"),
-                 QStringLiteral("Print the till &report on the thermal printer"), frame);
+                 QStringLiteral("Print the till report on the thermal printer"), frame);
     form->addRow(QString(), m_chkTillReportOnPrinter);
     m_txtCustomerDisplay = entryField(QStringLiteral("txtCustomerDisplay"), 255, frame);
     m_txtCustomerDisplay->setPlaceholderText(QStringLiteral("serial port, such as /dev/ttyUSB0"));
-    form->addRow(QStringLiteral("Customer &display"), m_txtCustomerDisplay);
+    form->addRow(QStringLiteral("Customer display"), m_txtCustomerDisplay);
     m_chkScanAddsOne = checkBox(QStringLiteral("chkScanAddsOne"),
                                 QStringLiteral("A scanned code adds one at once"), frame);
     form->addRow(QString(), m_chkScanAddsOne);
