@@ -12,6 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "reservations/frmreservations.h"
+#include "reservations/frmwaitinglist.h"
+#include "reservations/reservationbook.h"
+#include "reservations/reservations.h"
+#include "reservations/seating.h"
 #include "core/handoff.h"
 #include "audit/frmaudittrail.h"
 #include "core/services.h"
@@ -19,6 +24,7 @@
 #include "core/settings.h"
 #include "core/workstationtill.h"
 #include "app/tillprompt.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
@@ -308,6 +314,10 @@ void frmTimeKeeping::buildMenu()
            &frmTimeKeeping::onReports);
     action(m_mnuUtilities, QStringLiteral("mnuNoSale"), tr("No Sale"), QKeySequence(),
            &frmTimeKeeping::onNoSale);
+    action(m_mnuUtilities, QStringLiteral("mnuReservations"), tr("Reservations"), QKeySequence(),
+           &frmTimeKeeping::onReservations);
+    action(m_mnuUtilities, QStringLiteral("mnuWaitingList"), tr("Waiting List"), QKeySequence(),
+           &frmTimeKeeping::onWaitingList);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -359,6 +369,12 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
             m_signIn->beginTableEntry(digit);
         } else if (key->key() == Qt::Key_S && plain) {
             m_signIn->beginTableEntry(-1);
+        } else if (key->key() == Qt::Key_R && plain) {
+            onReservations();
+            return true;
+        } else if (key->key() == Qt::Key_W && plain) {
+            onWaitingList();
+            return true;
         } else if (isEnterKey(key->key()) && plain) {
             startTransaction();
         } else if (key->key() == Qt::Key_N && plain) {
@@ -447,7 +463,26 @@ void frmTimeKeeping::showTableStatus(int tableNo)
 
 void frmTimeKeeping::buildSummary()
 {
+    // A party not seated within the grace after its start frees its table for the floor.
+    try {
+        markNoShows(m_services.db, m_services.clock.now(),
+                    reservationTimes(m_services.db).graceMinutes);
+    } catch (const DbError&) {
+        // The summary's own rebuild reports what the database refuses.
+    }
     m_summary->buildSummary();
+}
+
+QString frmTimeKeeping::reservationQuestion(int tableNo, int timeLimitMinutes)
+{
+    try {
+        const auto r = reservationInTheWay(m_services.db, tableNo, m_services.clock.now(),
+                                           reservationTimes(m_services.db).leadMinutes,
+                                           timeLimitMinutes);
+        return r ? reservedQuestion(*r) : QString();
+    } catch (const DbError&) {
+        return {}; // the sign-in's own write reports what the database refuses
+    }
 }
 
 void frmTimeKeeping::startTransaction()
@@ -611,6 +646,16 @@ void frmTimeKeeping::onAuditTrail()
 void frmTimeKeeping::onNoSale()
 {
     runNoSale(m_services, this);
+}
+
+void frmTimeKeeping::onReservations()
+{
+    openReservations(m_services, this);
+}
+
+void frmTimeKeeping::onWaitingList()
+{
+    openWaitingList(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

@@ -185,3 +185,42 @@ ReportTable peakHoursTable(const PeakHours& r)
                              "history.");
     return t;
 }
+
+ReportTable reservationsTable(const QList<ReservationDay>& days)
+{
+    ReportTable t;
+    t.title = Texts::tr("Reservations");
+    t.headers = {Texts::tr("Day"),          Texts::tr("Reserved"),
+                 Texts::tr("Kept"),         Texts::tr("Cancelled"),
+                 Texts::tr("No-shows"),     Texts::tr("Still booked"),
+                 Texts::tr("Walk-ins"),     Texts::tr("Seated"),
+                 Texts::tr("Left"),         Texts::tr("Average wait (min)"),
+                 Texts::tr("Longest wait (min)")};
+    ReservationDay total;
+    for (const ReservationDay& d : days) {
+        t.rows << QList<C>{C::ofText(dateText(d.day)), C::ofCount(d.reserved), C::ofCount(d.kept),
+                           C::ofCount(d.cancelled),    C::ofCount(d.noShows),
+                           C::ofCount(d.stillBooked),  C::ofCount(d.walkIns),
+                           C::ofCount(d.walkInsSeated), C::ofCount(d.walkInsLeft),
+                           C::ofCount(d.averageWaitMinutes), C::ofCount(d.longestWaitMinutes)};
+        total.reserved += d.reserved;
+        total.kept += d.kept;
+        total.cancelled += d.cancelled;
+        total.noShows += d.noShows;
+        total.stillBooked += d.stillBooked;
+        total.walkIns += d.walkIns;
+        total.walkInsSeated += d.walkInsSeated;
+        total.walkInsLeft += d.walkInsLeft;
+        total.longestWaitMinutes = std::max(total.longestWaitMinutes, d.longestWaitMinutes);
+    }
+    if (days.size() > 1) {
+        t.rows << QList<C>{C::ofText(Texts::tr("Total")), C::ofCount(total.reserved),
+                           C::ofCount(total.kept),     C::ofCount(total.cancelled),
+                           C::ofCount(total.noShows),  C::ofCount(total.stillBooked),
+                           C::ofCount(total.walkIns),  C::ofCount(total.walkInsSeated),
+                           C::ofCount(total.walkInsLeft), C::empty(),
+                           C::ofCount(total.longestWaitMinutes)};
+    }
+    t.notes << Texts::tr("League nights are not counted as reservations.");
+    return t;
+}

@@ -29,9 +29,14 @@ QString indexed(const char* name, int i)
 
 QString weekdayName(int weekday)
 {
-    static const char* const names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                        "Friday", "Saturday", "Sunday"};
-    return weekday >= 1 && weekday <= 7 ? QString::fromLatin1(names[weekday - 1]) : QString();
+    static const char* const names[] = {QT_TRANSLATE_NOOP("settingsinput", "Monday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Tuesday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Wednesday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Thursday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Friday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Saturday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Sunday")};
+    return weekday >= 1 && weekday <= 7 ? Texts::tr(names[weekday - 1]) : QString();
 }
 
 std::optional<QString> readTimeOfDay(const QString& typed)

@@ -262,6 +262,26 @@
         <source>Layout Functions</source>
         <translation>Funktionen der Saalplanung</translation>
     </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>Tisch &amp;anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Table</source>
+        <translation>Tisch entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>&amp;Change Background Color</source>
+        <translation>Hintergrundfarbe we&amp;chseln</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Table Settings</source>
+        <translation>Tisch&amp;einstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>&amp;Planung übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -1125,6 +1145,78 @@ wirklich aus der Datenbank entfernt werden?</translation>
         <source>&amp;Edit Employee</source>
         <translation>Mitarbeiter &amp;bearbeiten</translation>
     </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>Mitarbeiter-ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Zweiter Anfangsbuchstabe</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Street or Box Address</source>
+        <translation>Straße oder Postfach</translation>
+    </message>
+    <message>
+        <source>Street or Box Address2</source>
+        <translation>Straße oder Postfach 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Primary Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Secondary Phone</source>
+        <translation>Zweites Telefon</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Date of Hire</source>
+        <translation>Einstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Date of Termination</source>
+        <translation>Austrittsdatum</translation>
+    </message>
+    <message>
+        <source>Social Security Number</source>
+        <translation>Sozialversicherungsnummer</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Date of Last Raise</source>
+        <translation>Letzte Lohnerhöhung</translation>
+    </message>
 </context>
 <context>
     <name>frmInventory</name>
@@ -1307,6 +1399,18 @@ remove </source>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Mitgliedsnummer</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3396,34 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>Please enter the closing time of %1 as HH:MM, from 00:00 to 23:59.</source>
         <translation>Bitte die Schließzeit am %1 als HH:MM eingeben, von 00:00 bis 23:59.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
     </message>
 </context>
 <context>

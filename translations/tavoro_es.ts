@@ -262,6 +262,26 @@
         <source>Layout Functions</source>
         <translation>Funciones de disposición</translation>
     </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>&amp;Añadir mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Table</source>
+        <translation>Quita&amp;r mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Change Background Color</source>
+        <translation>&amp;Cambiar color de fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Table Settings</source>
+        <translation>&amp;Editar ajustes de la mesa</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>A&amp;plicar cambios</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -1125,6 +1145,78 @@ empleado %1 (%2 %3) de la base de datos?</translation>
         <source>&amp;Edit Employee</source>
         <translation>&amp;Editar empleado</translation>
     </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>ID de empleado</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Inicial del segundo nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Street or Box Address</source>
+        <translation>Calle o apartado de correos</translation>
+    </message>
+    <message>
+        <source>Street or Box Address2</source>
+        <translation>Calle o apartado de correos 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Primary Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Secondary Phone</source>
+        <translation>Otro teléfono</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date of Hire</source>
+        <translation>Fecha de alta</translation>
+    </message>
+    <message>
+        <source>Date of Termination</source>
+        <translation>Fecha de baja</translation>
+    </message>
+    <message>
+        <source>Social Security Number</source>
+        <translation>Número de la seguridad social</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Salario por hora</translation>
+    </message>
+    <message>
+        <source>Date of Last Raise</source>
+        <translation>Fecha del último aumento</translation>
+    </message>
 </context>
 <context>
     <name>frmInventory</name>
@@ -1307,6 +1399,18 @@ remove </source>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Número de socio</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3396,34 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>Please enter the closing time of %1 as HH:MM, from 00:00 to 23:59.</source>
         <translation>Introduzca la hora de cierre del %1 como HH:MM, de 00:00 a 23:59.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
     </message>
 </context>
 <context>

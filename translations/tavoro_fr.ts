@@ -262,6 +262,26 @@
         <source>Layout Functions</source>
         <translation>Fonctions du plan de salle</translation>
     </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>&amp;Ajouter une table</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Table</source>
+        <translation>&amp;Retirer la table</translation>
+    </message>
+    <message>
+        <source>&amp;Change Background Color</source>
+        <translation>&amp;Changer la couleur du fond</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Table Settings</source>
+        <translation>Modifi&amp;er les réglages de la table</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>A&amp;ppliquer les modifications</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -1125,6 +1145,78 @@ l&apos;employé %1 (%2 %3) de la base de données ?</translation>
         <source>&amp;Edit Employee</source>
         <translation>&amp;Modifier l&apos;employé</translation>
     </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>Identifiant d&apos;employé</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Initiale du deuxième prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Street or Box Address</source>
+        <translation>Rue ou boîte postale</translation>
+    </message>
+    <message>
+        <source>Street or Box Address2</source>
+        <translation>Rue ou boîte postale 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Primary Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Secondary Phone</source>
+        <translation>Autre téléphone</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Date of Hire</source>
+        <translation>Date d&apos;embauche</translation>
+    </message>
+    <message>
+        <source>Date of Termination</source>
+        <translation>Date de départ</translation>
+    </message>
+    <message>
+        <source>Social Security Number</source>
+        <translation>Numéro de sécurité sociale</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Salaire horaire</translation>
+    </message>
+    <message>
+        <source>Date of Last Raise</source>
+        <translation>Date de la dernière augmentation</translation>
+    </message>
 </context>
 <context>
     <name>frmInventory</name>
@@ -1307,6 +1399,18 @@ retirer </translation>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Numéro de membre</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3396,34 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>Please enter the closing time of %1 as HH:MM, from 00:00 to 23:59.</source>
         <translation>Veuillez saisir l&apos;heure de fermeture du %1 au format HH:MM, de 00:00 à 23:59.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
     </message>
 </context>
 <context>

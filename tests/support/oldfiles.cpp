@@ -135,7 +135,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
     const bool signedInAt = version >= 7;
     const bool isTable = version >= 8;
     const bool workstations = version >= 10;
-    const bool counterDevices = version >= 13;
+    const bool counterDevices = version >= 14;
     QList<std::pair<QString, QString>> rows = {
         {QStringLiteral("tblSettings"),
          QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) "
