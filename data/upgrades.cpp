@@ -178,6 +178,8 @@ const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCance
     leagueID INTEGER NOT NULL CHECK (leagueID BETWEEN -2147483648 AND 2147483647),
     night    TEXT    NOT NULL CHECK (datetime(night, '+0 seconds') IS night),
     PRIMARY KEY (leagueID, night)
+) STRICT)";
+
 const char* const kWorkstationDeviceV14 = R"(CREATE TABLE tblWorkstationDevice (
     workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
     receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
