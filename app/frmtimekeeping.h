@@ -10,6 +10,7 @@
 
 class AlarmPanel;
 class AlarmWatch;
+class KeyboardHelp;
 class QAction;
 class QFrame;
 class QKeyEvent;
@@ -21,6 +22,8 @@ class SignInPanel;
 class StatusPanel;
 class SummaryPanel;
 class LayoutMode;
+class LightKeeper;
+class LightMarks;
 class QRect;
 class QSizeF;
 
@@ -54,6 +57,8 @@ public:
     QLabel& traceLine() { return *m_lblTest; }
     LayoutMode& layout() { return *m_layout; }
     AlarmPanel& alarm() { return *m_alarm; }
+    LightKeeper& lights() { return *m_lights; }
+    LightMarks& lightMarks() { return *m_lightMarks; }
 
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
@@ -81,6 +86,7 @@ public:
     QString findLowestMemberAvailable() override;
     void openDrawer(bool cashMoved) override;
     void settingsChanged(int layoutBackColor) override;
+    void showStatusMessage(const QString& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +120,8 @@ private:
     void onReservations();
     void onWaitingList();
     void onResetTables();
+    void onKeyboardCommands();
+    void onAbout();
     // What the three protected menu commands open once the login has granted their right.
     void openEmployeeScreen();
     void openMemberManagementScreen();
@@ -128,17 +136,22 @@ private:
     StatusPanel* m_status = nullptr;
     AlarmPanel* m_alarm = nullptr;
     std::unique_ptr<AlarmWatch> m_alarmWatch;
+    KeyboardHelp* m_keyboardHelp = nullptr;
+    LightKeeper* m_lights = nullptr;
+    LightMarks* m_lightMarks = nullptr;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;
     QFrame* m_fraStatus = nullptr;
     QFrame* m_fraLayout = nullptr;
     QLabel* m_lblTest = nullptr;
+    QLabel* m_lblLightsStatus = nullptr;
     QTimer* m_tmrSummary = nullptr;
     QTimer* m_tmrTest = nullptr;
 
     QMenu* m_mnuFile = nullptr;
     QMenu* m_mnuUtilities = nullptr;
+    QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_mnuQuit = nullptr;
     QAction* m_mnuResetTables = nullptr;

@@ -8,6 +8,7 @@
 #include "data/recordset.h"
 #include "data/retry.h"
 #include "data/transaction.h"
+#include "lights/lightstate.h"
 #include "tabletime/players.h"
 #include "tabletime/tablehold.h"
 #include "tabletime/tablerates.h"
@@ -69,6 +70,18 @@ QString floorChangedText()
                           "stored; the floor is shown again as it is.");
 }
 
+ShownTables loadTableGeometry(Database& db)
+{
+    ShownTables shown;
+    QSqlQuery q = db.read(QStringLiteral("SELECT tableNo, \"Left\", \"Top\", Width, Height "
+                                         "FROM tblPoolTableSettings ORDER BY tableNo"));
+    while (q.next() && shown.size() < kMaxTables) {
+        shown.insert(q.value(0).toInt(), {q.value(1).toDouble(), q.value(2).toDouble(),
+                                          q.value(3).toDouble(), q.value(4).toDouble()});
+    }
+    return shown;
+}
+
 bool storeTableGeometry(Database& db, const ShownTables& shown)
 {
     if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings")) == 0)
@@ -120,7 +133,7 @@ AddTableResult addTableOnce(Database& db, const ShownTables& shown, const FloorS
     } else {
         settings.moveLast();
         for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
-            rates << static_cast<qlonglong>(settings.field(ordinal).toCurrency().units());
+            rates << QVariant::fromValue(settings.field(ordinal).toCurrency());
         width = settings.field(QStringLiteral("Width")).toDouble();
         height = settings.field(QStringLiteral("Height")).toDouble();
         color = settings.field(QStringLiteral("tableColor")).toInt();
@@ -196,6 +209,10 @@ RemoveTableOutcome removeTableOnce(Database& db, const AuditStamp& stamp, int ta
     db.write(QStringLiteral("DELETE FROM tblRatePeriodTable WHERE tableNo = ?"), {tableNo});
     closeGap(db, QStringLiteral("tblRatePeriodTable"), tableNo);
     closeGap(db, QStringLiteral("tblPlayerStep"), tableNo);
+    // The lights stay wired to the same tables under their new numbers; the removed table's
+    // goes off once its controller answers.
+    parkRemovedTableLight(db, tableNo);
+    closeGap(db, QStringLiteral("tblTableLight"), tableNo);
     db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = \"table\" - 1 "
                             "WHERE \"table\" > ?"),
              {tableNo});

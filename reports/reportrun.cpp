@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "data/owneronly.h"
 #include "reports/csvfile.h"
 #include "reports/dayreport.h"
+#include "reports/lightsreport.h"
 #include "reports/reportcharts.h"
 #include "reports/reporttables.h"
 #include "reports/salesbyitem.h"
@@ -30,7 +32,8 @@ const QSize kChartSize(1200, 520);
 QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
-            Texts::tr("Peak Hours"), Texts::tr("Reservations")};
+            Texts::tr("Peak Hours"), Texts::tr("Reservations"),
+            Texts::tr("Lights")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -46,16 +49,19 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("peak-hours");
     case ReportKind::Reservations:
         return QStringLiteral("reservations");
+    case ReportKind::Lights:
+        return QStringLiteral("lights");
     }
     return QStringLiteral("report");
 }
 
 ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,
-                       const QDate& today)
+                       const QDate& today, const QDateTime& now)
 {
     ReportResult result;
     result.kind = kind;
-    result.period = period;
+    // Reservations are booked for dates; the sales reports count business days.
+    result.period = kind == ReportKind::Reservations ? period : inBusinessDays(db, period);
     switch (kind) {
     case ReportKind::Day:
         result.table = dayReportTable(dayReport(db, period, today));
@@ -73,6 +79,10 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
         break;
     case ReportKind::Reservations:
         result.table = reservationsTable(reservationDays(db, period.first, period.last));
+        break;
+    case ReportKind::Lights:
+        result.table = lightsReportTable(lightsReport(
+            db, period, now.isValid() ? now : QDateTime(today.addDays(1), QTime(0, 0))));
         break;
     }
     return result;
@@ -97,7 +107,7 @@ CsvExport exportCsv(const ReportResult& result, const QString& folder)
 {
     CsvExport out;
     const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral("."))) {
+    if (!makeOwnerOnlyFolder(dir.path())) {
         out.error =
             Texts::tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(dir.path()));
         return out;
@@ -109,8 +119,9 @@ CsvExport exportCsv(const ReportResult& result, const QString& folder)
     for (int n = 2; QFile::exists(path); ++n)
         path = dir.filePath(base + QStringLiteral("-%1.csv").arg(n));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(result.table)) < 0
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(csvOf(result.table)) < 0 || !file.commit()) {
         out.error = file.errorString();
         return out;
     }

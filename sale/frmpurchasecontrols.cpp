@@ -19,6 +19,7 @@
 #include "ui/focuscolors.h"
 #include "ui/panelcolors.h"
 #include "ui/screenmenu.h"
+#include "ui/selectonfocus.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void frmPurchase::buildControls()
     m_txtDescription->setFrame(false);
     m_lblIndex = new QLabel(this);
     m_lblIndex->setObjectName(QStringLiteral("lblIndex"));
+    m_txtDescription->setAccessibleName(tr("Item description"));
     descriptionRow->addWidget(m_txtDescription, 1);
     descriptionRow->addWidget(m_lblIndex);
     root->addLayout(descriptionRow);
@@ -97,14 +99,19 @@ void frmPurchase::buildControls()
     m_txtQuantity = new QLineEdit(this);
     m_txtQuantity->setObjectName(QStringLiteral("txtQuantity"));
     m_txtQuantity->setEnabled(false);
-    m_txtQuantity->setMaxLength(kQuantityLength);
+    // No limit on the field: what is typed past the quantity's few digits (a barcode
+    // scanned into it) is refused whole, never cut to a quantity.
     m_lblPricePer = new QLabel(this);
     m_lblPricePer->setObjectName(QStringLiteral("lblPricePer"));
     m_lblQuantityTotal = new QLabel(this);
     m_lblQuantityTotal->setObjectName(QStringLiteral("lblQuantityTotal"));
-    entryRow->addWidget(caption(Texts::tr("Product Code"), this));
+    QLabel* codeLabel = caption(Texts::tr("Product Code"), this);
+    codeLabel->setBuddy(m_txtCode);
+    entryRow->addWidget(codeLabel);
     entryRow->addWidget(m_txtCode, 2);
-    entryRow->addWidget(caption(Texts::tr("Quantity"), this));
+    QLabel* quantityLabel = caption(Texts::tr("Quantity"), this);
+    quantityLabel->setBuddy(m_txtQuantity);
+    entryRow->addWidget(quantityLabel);
     entryRow->addWidget(m_txtQuantity);
     entryRow->addWidget(caption(QStringLiteral("X"), this));
     entryRow->addWidget(m_lblPricePer);
@@ -139,6 +146,8 @@ void frmPurchase::buildControls()
     m_txtAmountPaid = new QLineEdit(this);
     m_txtAmountPaid->setObjectName(QStringLiteral("txtAmountPaid"));
     m_txtAmountPaid->setMaxLength(kAmountLength);
+    // The amount kept from the last tender is replaced by whatever is typed next.
+    selectAllOnFocus(m_txtAmountPaid);
     m_txtAmountPaid->setEnabled(false);
     m_txtNewTotal = displayField(QStringLiteral("txtNewTotal"), this);
     m_txtChange = displayField(QStringLiteral("txtChange"), this);
@@ -154,7 +163,9 @@ void frmPurchase::buildControls()
         {Texts::tr("Change"), m_txtChange},
     };
     for (int r = 0; r < rows.size(); ++r) {
-        payment->addWidget(caption(rows[r].first, this, rows[r].second == m_txtTotal), r, 0);
+        QLabel* label = caption(rows[r].first, this, rows[r].second == m_txtTotal);
+        label->setBuddy(rows[r].second);
+        payment->addWidget(label, r, 0);
         payment->addWidget(rows[r].second, r, 1);
     }
     lower->addLayout(payment, 1);
@@ -177,6 +188,11 @@ void frmPurchase::buildControls()
         general->addWidget(line);
     }
     keys->addWidget(m_fraGeneral);
+    m_lblTenders = caption(QString(), m_fraKeyCommands, true);
+    m_lblTenders->setObjectName(QStringLiteral("lblTenders"));
+    m_lblTenders->setWordWrap(true);
+    m_lblTenders->hide();
+    keys->addWidget(m_lblTenders);
     m_lblCorrect =
         caption(Texts::tr("Is the information entered correct? (Y/N)"), m_fraKeyCommands, true);
     m_lblCorrect->setObjectName(QStringLiteral("lblCorrect"));

@@ -11,7 +11,7 @@
 
 TEST(CounterDevicesUpgrade, KeepsEveryRowAndStartsWithNothingAttached)
 {
-    const OlderFileAndCopy files(13, rowsInEveryTable(13));
+    const OlderFileAndCopy files(14, rowsInEveryTable(14));
     auto opened = Database::open(files.path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
     Database& db = *opened.db;

@@ -57,7 +57,9 @@ QString everyRow(const QString& path)
                                    "'tblPostedStep', 'tblWorkstation', 'tblReservation', "
                                    "'tblReservationBook', 'tblWaiting', 'tblLeague', "
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
-                                   "'tblWorkstationDevice', 'tblItemBarcode') "
+                                   "'tblLightController', 'tblTableLight', 'tblLightLog', "
+                                   "'tblLightSettings', 'tblWorkstationDevice', "
+                                   "'tblItemBarcode') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';

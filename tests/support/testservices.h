@@ -33,6 +33,11 @@ public:
         calls << QStringLiteral("settingsChanged(%1)").arg(layoutBackColor);
     }
 
+    void showStatusMessage(const QString& text) override
+    {
+        calls << QStringLiteral("showStatusMessage(%1)").arg(text);
+    }
+
     QStringList calls;
     QList<bool> drawerCash; // openDrawer's cashMoved, in order
     QString nextMemberNumber = QStringLiteral("00001");
