@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 15 (PRAGMA user_version = 15).
+-- tavoro.mdb, schema version 16 (PRAGMA user_version = 16).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -215,7 +215,7 @@ CREATE TABLE tblEmployeePersonal (
     SSN               TEXT NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT;
 
--- Column order fixed: the rights are read by ordinal (3..8).
+-- Column order fixed: the rights are read by ordinal (3..9).
 CREATE TABLE tblEmployeeSecurity (
     empid              TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
     payrate            REAL    NOT NULL DEFAULT 0,
@@ -225,7 +225,8 @@ CREATE TABLE tblEmployeeSecurity (
     memberManagement   INTEGER NOT NULL DEFAULT 0 CHECK (memberManagement IN (0, 1)),
     employeeManagement INTEGER NOT NULL DEFAULT 0 CHECK (employeeManagement IN (0, 1)),
     tableManagement    INTEGER NOT NULL DEFAULT 0 CHECK (tableManagement IN (0, 1)),
-    settings           INTEGER NOT NULL DEFAULT 0 CHECK (settings IN (0, 1))
+    settings           INTEGER NOT NULL DEFAULT 0 CHECK (settings IN (0, 1)),
+    refundsAndCorrections INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))
 ) STRICT;
 
 CREATE TABLE tblMember (
@@ -492,7 +493,7 @@ CREATE TABLE tblLightSettings (
     graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600) -- int16
 ) STRICT;
 
--- What each workstation's counter is wired to (version 15): the receipt printer with the cash
+-- What each workstation's counter is wired to (version 16): the receipt printer with the cash
 -- drawer on it ("" none, "tcp:host:port", "usb:/dev/usb/lp0", "serial:/dev/ttyS0:9600"), its
 -- roll's width and character table (ESC t n), the customer display and the scanner's mode.
 -- A workstation without a row has nothing attached.
@@ -506,7 +507,7 @@ CREATE TABLE tblWorkstationDevice (
     scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
 ) STRICT;
 
--- The barcodes an item is also found by besides its code (version 15). A barcode names one
+-- The barcodes an item is also found by besides its code (version 16). A barcode names one
 -- item; an item's barcodes follow its code when it changes and leave with it.
 CREATE TABLE tblItemBarcode (
     barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
@@ -514,4 +515,4 @@ CREATE TABLE tblItemBarcode (
 ) STRICT;
 CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID);
 
-PRAGMA user_version = 15;
+PRAGMA user_version = 16;

@@ -231,7 +231,7 @@ const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCance
     PRIMARY KEY (leagueID, night)
 ) STRICT)";
 
-const char* const kWorkstationDeviceV15 = R"(CREATE TABLE tblWorkstationDevice (
+const char* const kWorkstationDeviceV16 = R"(CREATE TABLE tblWorkstationDevice (
     workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
     receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
     paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)),
@@ -241,7 +241,7 @@ const char* const kWorkstationDeviceV15 = R"(CREATE TABLE tblWorkstationDevice (
     scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
 ) STRICT)";
 
-const char* const kItemBarcodeV15 = R"(CREATE TABLE tblItemBarcode (
+const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
     barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
@@ -438,11 +438,21 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kLightLogV14),
           QString::fromLatin1(kLightLogTimeV14),
           QString::fromLatin1(kLightSettingsV14)}},
-        // Upgrade: 14->15: new tables only; every workstation starts with nothing attached
-        // and every item with no barcode.
+        // Upgrade: 14->15: the right "Refunds and Corrections", at the end of the rights so
+        // that every right keeps its ordinal. Whoever may manage employees could already give
+        // it to himself, so he holds it from the start and nobody is locked out of refunds.
         {15,
-         "Upgrade: 14->15: each workstation's counter devices; items found by barcodes",
-         {QString::fromLatin1(kWorkstationDeviceV15), QString::fromLatin1(kItemBarcodeV15),
+         "Upgrade: 14->15: the right Refunds and Corrections, held by whoever holds Employee "
+         "Management",
+         {QStringLiteral("ALTER TABLE tblEmployeeSecurity ADD COLUMN refundsAndCorrections "
+                         "INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))"),
+          QStringLiteral("UPDATE tblEmployeeSecurity SET refundsAndCorrections = 1 "
+                         "WHERE employeeManagement <> 0")}},
+        // Upgrade: 15->16: new tables only; every workstation starts with nothing attached
+        // and every item with no barcode.
+        {16,
+         "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
+         {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
           QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
     };
     return g_replaced ? *g_replaced : steps;

@@ -11,7 +11,7 @@
 
 TEST(CounterDevicesUpgrade, KeepsEveryRowAndStartsWithNothingAttached)
 {
-    const OlderFileAndCopy files(14, rowsInEveryTable(14));
+    const OlderFileAndCopy files(15, rowsInEveryTable(15));
     auto opened = Database::open(files.path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
     Database& db = *opened.db;
