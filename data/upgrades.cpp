@@ -231,8 +231,23 @@ const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCance
     PRIMARY KEY (leagueID, night)
 ) STRICT)";
 
-// Version 15: the ledger of the members' accounts, append-only as the audit trail is.
-const char* const kAccountEntryV15 = R"(CREATE TABLE tblAccountEntry (
+const char* const kWorkstationDeviceV16 = R"(CREATE TABLE tblWorkstationDevice (
+    workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)),
+    codePage            INTEGER NOT NULL DEFAULT 0 CHECK (codePage BETWEEN 0 AND 255),
+    tillReportOnPrinter INTEGER NOT NULL DEFAULT 0 CHECK (tillReportOnPrinter IN (0, 1)),
+    customerDisplay     TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
+) STRICT)";
+
+const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
+    barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
+    itemID  TEXT NOT NULL COLLATE NOCASE
+) STRICT)";
+
+// Version 17: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV17 = R"(CREATE TABLE tblAccountEntry (
     entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
     memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
     entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
@@ -437,10 +452,26 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kLightLogV14),
           QString::fromLatin1(kLightLogTimeV14),
           QString::fromLatin1(kLightSettingsV14)}},
-        // Upgrade: 14->15: member accounts. New columns with their defaults and a new table;
-        // no stored row changes: every member starts with no entries and no credit.
+        // Upgrade: 14->15: the right "Refunds and Corrections", at the end of the rights so
+        // that every right keeps its ordinal. Whoever may manage employees could already give
+        // it to himself, so he holds it from the start and nobody is locked out of refunds.
         {15,
-         "Upgrade: 14->15: member accounts (a ledger, a credit limit per member, the Account "
+         "Upgrade: 14->15: the right Refunds and Corrections, held by whoever holds Employee "
+         "Management",
+         {QStringLiteral("ALTER TABLE tblEmployeeSecurity ADD COLUMN refundsAndCorrections "
+                         "INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))"),
+          QStringLiteral("UPDATE tblEmployeeSecurity SET refundsAndCorrections = 1 "
+                         "WHERE employeeManagement <> 0")}},
+        // Upgrade: 15->16: new tables only; every workstation starts with nothing attached
+        // and every item with no barcode.
+        {16,
+         "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
+         {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
+          QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
+        // Upgrade: 16->17: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {17,
+         "Upgrade: 16->17: member accounts (a ledger, a credit limit per member, the Account "
          "tender and top-ups at the sale)",
          {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
@@ -450,7 +481,7 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (creditLimit >= 0)"),
-          QString::fromLatin1(kAccountEntryV15),
+          QString::fromLatin1(kAccountEntryV17),
           QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
                          "entryID)"),
           QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPrevious = 14;
+constexpr int kPrevious = 16;
 
 } // namespace
 

@@ -58,7 +58,8 @@ QString everyRow(const QString& path)
                                    "'tblReservationBook', 'tblWaiting', 'tblLeague', "
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
-                                   "'tblLightSettings', 'tblAccountEntry') "
+                                   "'tblLightSettings', 'tblWorkstationDevice', "
+                                   "'tblItemBarcode', 'tblAccountEntry') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -70,6 +71,7 @@ QString everyRow(const QString& path)
                 for (int i = 0; i < r.count(); ++i) {
                     // Added by later steps: not there before, and the same in every row.
                     if (r.fieldName(i) == QLatin1String("signedInAt")
+                        || r.fieldName(i) == QLatin1String("refundsAndCorrections")
                         || accountColumns().contains(r.fieldName(i))
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))

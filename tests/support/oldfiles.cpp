@@ -135,6 +135,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
     const bool signedInAt = version >= 7;
     const bool isTable = version >= 8;
     const bool workstations = version >= 10;
+    const bool counterDevices = version >= 16;
     QList<std::pair<QString, QString>> rows = {
         {QStringLiteral("tblSettings"),
          QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) "
@@ -146,6 +147,13 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
         rows.append({QStringLiteral("tblWorkstation"),
                      QStringLiteral("INSERT INTO tblWorkstation (workstation, till) "
                                     "VALUES ('Desk 1', '1')")});
+    if (counterDevices)
+        rows += {{QStringLiteral("tblWorkstationDevice"),
+                  QStringLiteral("INSERT INTO tblWorkstationDevice (workstation, receiptPrinter, "
+                                 "paperWidth) VALUES ('Desk 1', 'tcp:10.0.0.5:9100', 58)")},
+                 {QStringLiteral("tblItemBarcode"),
+                  QStringLiteral("INSERT INTO tblItemBarcode (barcode, itemID) "
+                                 "VALUES ('4006381333931', 'C1')")}};
     rows += {
         {QStringLiteral("tblClosedTill"),
          QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
@@ -209,13 +217,13 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblReservation (partyName, tableNo, startAt, minutes) "
                             "VALUES ('Smith', 1, '2026-12-26 20:00:00', 90)")},
             {QStringLiteral("tblReservationBook"),
-             QStringLiteral("INSERT INTO tblReservationBook (bookID) VALUES (1)")},
+             QStringLiteral("INSERT INTO tblReservationBook (bookID, changes) VALUES (1, 3)")},
             {QStringLiteral("tblWaiting"),
              QStringLiteral("INSERT INTO tblWaiting (partyName, addedAt) "
-                            "VALUES ('Jones', '2026-12-24 19:10:00')")},
+                            "VALUES ('Jones', '2026-12-24 19:05:00')")},
             {QStringLiteral("tblLeague"),
              QStringLiteral("INSERT INTO tblLeague (leagueName, weekdays, startTime, endTime, "
-                            "firstDate) VALUES ('Tuesday 8-ball', 2, '19:00', '23:00', "
+                            "firstDate) VALUES ('Tuesday 8-ball', 4, '19:00', '23:00', "
                             "'2026-09-01 00:00:00')")},
             {QStringLiteral("tblLeagueTable"),
              QStringLiteral("INSERT INTO tblLeagueTable (leagueID, tableNo) VALUES (1, 1)")},
@@ -223,7 +231,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblLeagueNightCancelled (leagueID, night) "
                             "VALUES (1, '2026-12-29 00:00:00')")},
         };
-    if (version >= 15)
+    if (version >= 17)
         rows += {
             {QStringLiteral("tblAccountEntry"),
              QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, amount, "
