@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accounts/ledger.h"
 #include "core/services.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
@@ -14,6 +15,7 @@
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
 #include "ui/dialogs.h"
+#include "ui/moneytext.h"
 #include "ui/screenmenu.h"
 
 namespace {
@@ -184,6 +186,21 @@ void frmMemberManagement::deleteMember()
 {
     if (m_loadedNumber.isEmpty())
         return;
+    try {
+        // Money held for a member, or owed by him, does not leave with his row.
+        if (const Currency balance = accountBalance(m_services.db, m_loadedNumber);
+            !balance.isZero()) {
+            m_services.dialogs.inform(this,
+                                      tr("Member %1 has a balance of %2 on his account.\nSettle "
+                                         "it before deleting him.")
+                                          .arg(m_loadedNumber, moneyText(balance)),
+                                      tr("Delete Member"));
+            return;
+        }
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        return;
+    }
     const QString text = tr("Are you sure you want to delete\nmember ") + m_loadedNumber + u'?';
     if (!m_services.dialogs.askYesNo(this, text, tr("Delete Member")))
         return;
