@@ -58,7 +58,7 @@ QString everyRow(const QString& path)
                                    "'tblReservationBook', 'tblWaiting', 'tblLeague', "
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
-                                   "'tblLightSettings') "
+                                   "'tblLightSettings', 'tblZCounter') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -72,6 +72,8 @@ QString everyRow(const QString& path)
                     if (r.fieldName(i) == QLatin1String("signedInAt")
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))
+                        || (tables.value(0).toString() == QLatin1String("tblClosedTill")
+                            && r.fieldName(i) == QLatin1String("zNumber"))
                         || (tables.value(0).toString() == QLatin1String("tblLineItem")
                             && r.fieldName(i) == QLatin1String("isTable"))
                         || (tables.value(0).toString() == QLatin1String("tblOpenOrders")
