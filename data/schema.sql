@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 15 (PRAGMA user_version = 15).
+-- tavoro.mdb, schema version 16 (PRAGMA user_version = 16).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -93,11 +93,11 @@ CREATE TABLE tblClosedTill (
     zNumber INTEGER NOT NULL DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)
 ) STRICT;
 CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed);
--- Every count-down's number in the one sequence of day closes (version 15): never reset, no
+-- Every count-down's number in the one sequence of day closes (version 16): never reset, no
 -- gap, no number twice. A row written by another tool without one holds 0.
 CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0;
 
--- The last day close's number (version 15), one row: a count-down takes the next one by
+-- The last day close's number (version 16), one row: a count-down takes the next one by
 -- raising it in its own transaction, so two desks closing at once wait for each other here.
 CREATE TABLE tblZCounter (
     counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1), -- int16
@@ -227,7 +227,7 @@ CREATE TABLE tblEmployeePersonal (
     SSN               TEXT NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT;
 
--- Column order fixed: the rights are read by ordinal (3..8).
+-- Column order fixed: the rights are read by ordinal (3..9).
 CREATE TABLE tblEmployeeSecurity (
     empid              TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
     payrate            REAL    NOT NULL DEFAULT 0,
@@ -237,7 +237,8 @@ CREATE TABLE tblEmployeeSecurity (
     memberManagement   INTEGER NOT NULL DEFAULT 0 CHECK (memberManagement IN (0, 1)),
     employeeManagement INTEGER NOT NULL DEFAULT 0 CHECK (employeeManagement IN (0, 1)),
     tableManagement    INTEGER NOT NULL DEFAULT 0 CHECK (tableManagement IN (0, 1)),
-    settings           INTEGER NOT NULL DEFAULT 0 CHECK (settings IN (0, 1))
+    settings           INTEGER NOT NULL DEFAULT 0 CHECK (settings IN (0, 1)),
+    refundsAndCorrections INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))
 ) STRICT;
 
 CREATE TABLE tblMember (
@@ -504,4 +505,4 @@ CREATE TABLE tblLightSettings (
     graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600) -- int16
 ) STRICT;
 
-PRAGMA user_version = 15;
+PRAGMA user_version = 16;

@@ -8,8 +8,8 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
-// Version 15: the last day close's number.
-const char* const kZCounterV15 = R"(CREATE TABLE tblZCounter (
+// Version 16: the last day close's number.
+const char* const kZCounterV16 = R"(CREATE TABLE tblZCounter (
     counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
     lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647)
 ) STRICT)";
@@ -429,16 +429,26 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kLightLogV14),
           QString::fromLatin1(kLightLogTimeV14),
           QString::fromLatin1(kLightSettingsV14)}},
-        // Upgrade: 14->15: the day closes already on file take the numbers 1, 2, ... in the
-        // order they were made, and the counter goes on after the last of them.
+        // Upgrade: 14->15: the right "Refunds and Corrections", at the end of the rights so
+        // that every right keeps its ordinal. Whoever may manage employees could already give
+        // it to himself, so he holds it from the start and nobody is locked out of refunds.
         {15,
-         "Upgrade: 14->15: every till count-down is a numbered day close (Z number)",
+         "Upgrade: 14->15: the right Refunds and Corrections, held by whoever holds Employee "
+         "Management",
+         {QStringLiteral("ALTER TABLE tblEmployeeSecurity ADD COLUMN refundsAndCorrections "
+                         "INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))"),
+          QStringLiteral("UPDATE tblEmployeeSecurity SET refundsAndCorrections = 1 "
+                         "WHERE employeeManagement <> 0")}},
+        // Upgrade: 15->16: the day closes already on file take the numbers 1, 2, ... in the
+        // order they were made, and the counter goes on after the last of them.
+        {16,
+         "Upgrade: 15->16: every till count-down is a numbered day close (Z number)",
          {QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN zNumber INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)"),
           QStringLiteral("UPDATE tblClosedTill SET zNumber = (SELECT COUNT(*) FROM "
                          "tblClosedTill c WHERE c.recordNumber <= tblClosedTill.recordNumber)"),
           QStringLiteral("CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0"),
-          QString::fromLatin1(kZCounterV15),
+          QString::fromLatin1(kZCounterV16),
           QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
                          "SELECT 1, COUNT(*) FROM tblClosedTill")}},
     };

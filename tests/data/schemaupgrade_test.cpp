@@ -225,7 +225,8 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                          ? QStringLiteral("isTable")
                                          : QString(),
                                      QStringLiteral("till"), QStringLiteral("workstation"),
-                                     QStringLiteral("zNumber")}
+                                     QStringLiteral("zNumber"),
+                                     QStringLiteral("refundsAndCorrections")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();

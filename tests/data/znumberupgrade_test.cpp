@@ -12,6 +12,9 @@
 
 namespace {
 
+// The version before the step.
+constexpr int kBefore = 15;
+
 QString column(Database& db, const QString& sql)
 {
     QSqlQuery q = db.read(sql);
@@ -21,12 +24,12 @@ QString column(Database& db, const QString& sql)
     return values.join(u',');
 }
 
-// Rows in every table of a version-14 file, with three count-downs of two tills; the second
+// Rows in every table of a file of the version before, with three count-downs of two tills; the second
 // number of the auto-number was lost to a removed row, so the report numbers run 1, 3, 4.
-QStringList version14Rows()
+QStringList olderRows()
 {
     return rowsInEveryTable(
-        14, {QStringLiteral("INSERT INTO tblClosedTill (recordNumber, tillNumber, dateClosed) "
+        kBefore, {QStringLiteral("INSERT INTO tblClosedTill (recordNumber, tillNumber, dateClosed) "
                             "VALUES (1, '1', '2026-12-01 22:00:00')"),
              QStringLiteral("INSERT INTO tblClosedTill (recordNumber, tillNumber, dateClosed) "
                             "VALUES (3, '2', '2026-12-02 22:00:00')"),
@@ -38,7 +41,7 @@ QStringList version14Rows()
 
 TEST(ZNumberUpgrade, OldClosesAreNumberedInOrderAndTheNextCloseFollowsThem)
 {
-    const OlderFileAndCopy files(14, version14Rows());
+    const OlderFileAndCopy files(kBefore, olderRows());
     auto opened = Database::open(files.path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
     Database& db = *opened.db;
@@ -58,7 +61,7 @@ TEST(ZNumberUpgrade, OldClosesAreNumberedInOrderAndTheNextCloseFollowsThem)
     EXPECT_EQ(closed.zNumber, 4);
     opened.db.reset();
 
-    const OlderFileAndCopy untouched(14, version14Rows());
+    const OlderFileAndCopy untouched(kBefore, olderRows());
     auto again = Database::open(untouched.path);
     ASSERT_NE(again.db, nullptr);
     again.db.reset();
@@ -67,7 +70,7 @@ TEST(ZNumberUpgrade, OldClosesAreNumberedInOrderAndTheNextCloseFollowsThem)
 
 TEST(ZNumberUpgrade, AFileWithoutClosesStartsAtOne)
 {
-    const OlderFileAndCopy files(14, rowsInEveryTable(14, {QStringLiteral(
+    const OlderFileAndCopy files(kBefore, rowsInEveryTable(kBefore, {QStringLiteral(
                                          "INSERT INTO tblClosedTill (tillNumber) SELECT '1' "
                                          "WHERE 0")}));
     auto opened = Database::open(files.path);
