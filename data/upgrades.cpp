@@ -8,8 +8,8 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
-// Version 16: the last day close's number.
-const char* const kZCounterV16 = R"(CREATE TABLE tblZCounter (
+// Version 17: the last day close's number.
+const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
     counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
     lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647)
 ) STRICT)";
@@ -237,6 +237,21 @@ const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCance
     PRIMARY KEY (leagueID, night)
 ) STRICT)";
 
+const char* const kWorkstationDeviceV16 = R"(CREATE TABLE tblWorkstationDevice (
+    workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)),
+    codePage            INTEGER NOT NULL DEFAULT 0 CHECK (codePage BETWEEN 0 AND 255),
+    tillReportOnPrinter INTEGER NOT NULL DEFAULT 0 CHECK (tillReportOnPrinter IN (0, 1)),
+    customerDisplay     TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
+) STRICT)";
+
+const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
+    barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
+    itemID  TEXT NOT NULL COLLATE NOCASE
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -439,16 +454,22 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))"),
           QStringLiteral("UPDATE tblEmployeeSecurity SET refundsAndCorrections = 1 "
                          "WHERE employeeManagement <> 0")}},
-        // Upgrade: 15->16: the day closes already on file take the numbers 1, 2, ... in the
-        // order they were made, and the counter goes on after the last of them.
+        // Upgrade: 15->16: new tables only; every workstation starts with nothing attached
+        // and every item with no barcode.
         {16,
-         "Upgrade: 15->16: every till count-down is a numbered day close (Z number)",
+         "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
+         {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
+          QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
+        // Upgrade: 16->17: the day closes already on file take the numbers 1, 2, ... in the
+        // order they were made, and the counter goes on after the last of them.
+        {17,
+         "Upgrade: 16->17: every till count-down is a numbered day close (Z number)",
          {QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN zNumber INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)"),
           QStringLiteral("UPDATE tblClosedTill SET zNumber = (SELECT COUNT(*) FROM "
                          "tblClosedTill c WHERE c.recordNumber <= tblClosedTill.recordNumber)"),
           QStringLiteral("CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0"),
-          QString::fromLatin1(kZCounterV16),
+          QString::fromLatin1(kZCounterV17),
           QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
                          "SELECT 1, COUNT(*) FROM tblClosedTill")}},
     };

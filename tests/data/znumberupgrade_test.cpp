@@ -13,7 +13,7 @@
 namespace {
 
 // The version before the step.
-constexpr int kBefore = 15;
+constexpr int kBefore = 16;
 
 QString column(Database& db, const QString& sql)
 {
