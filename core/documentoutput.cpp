@@ -29,6 +29,8 @@ QString fileStem(DocumentKind kind)
         return QStringLiteral("audit-trail");
     case DocumentKind::Report:
         return QStringLiteral("report");
+    case DocumentKind::TillRead:
+        return QStringLiteral("till-read");
     case DocumentKind::Statement:
         return QStringLiteral("statement");
     }
@@ -119,6 +121,8 @@ QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
     case DocumentKind::Report:
         what = Texts::tr("The report was written to");
         break;
+    case DocumentKind::TillRead:
+        what = Texts::tr("The till read was written to");
     case DocumentKind::Statement:
         what = Texts::tr("The statement was written to");
         break;

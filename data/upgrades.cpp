@@ -8,6 +8,12 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
+// Version 17: the last day close's number.
+const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
+    counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
+    lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647)
+) STRICT)";
+
 // Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
 // CHECK only by building the table again; the old table is renamed out of the way first so
 // that the new one is created under its own name with exactly the text of a new file.
@@ -246,8 +252,8 @@ const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
 
-// Version 17: the ledger of the members' accounts, append-only as the audit trail is.
-const char* const kAccountEntryV17 = R"(CREATE TABLE tblAccountEntry (
+// Version 18: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV18 = R"(CREATE TABLE tblAccountEntry (
     entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
     memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
     entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
@@ -468,10 +474,22 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
          {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
           QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
-        // Upgrade: 16->17: member accounts. New columns with their defaults and a new table;
-        // no stored row changes: every member starts with no entries and no credit.
+        // Upgrade: 16->17: the day closes already on file take the numbers 1, 2, ... in the
+        // order they were made, and the counter goes on after the last of them.
         {17,
-         "Upgrade: 16->17: member accounts (a ledger, a credit limit per member, the Account "
+         "Upgrade: 16->17: every till count-down is a numbered day close (Z number)",
+         {QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN zNumber INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("UPDATE tblClosedTill SET zNumber = (SELECT COUNT(*) FROM "
+                         "tblClosedTill c WHERE c.recordNumber <= tblClosedTill.recordNumber)"),
+          QStringLiteral("CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0"),
+          QString::fromLatin1(kZCounterV17),
+          QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
+                         "SELECT 1, COUNT(*) FROM tblClosedTill")}},
+        // Upgrade: 17->18: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {18,
+         "Upgrade: 17->18: member accounts (a ledger, a credit limit per member, the Account "
          "tender and top-ups at the sale)",
          {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
@@ -481,7 +499,7 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (creditLimit >= 0)"),
-          QString::fromLatin1(kAccountEntryV17),
+          QString::fromLatin1(kAccountEntryV18),
           QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
                          "entryID)"),
           QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),

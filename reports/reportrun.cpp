@@ -11,6 +11,7 @@
 #include "accounts/accountsreport.h"
 #include "data/owneronly.h"
 #include "reports/csvfile.h"
+#include "reports/daycloses.h"
 #include "reports/dayreport.h"
 #include "reports/lightsreport.h"
 #include "reports/reportcharts.h"
@@ -34,7 +35,7 @@ QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
             Texts::tr("Peak Hours"), Texts::tr("Reservations"),
-            Texts::tr("Lights"), Texts::tr("Member Accounts")};
+            Texts::tr("Lights"), Texts::tr("Day Closes"), Texts::tr("Member Accounts")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -52,6 +53,8 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("reservations");
     case ReportKind::Lights:
         return QStringLiteral("lights");
+    case ReportKind::DayCloses:
+        return QStringLiteral("day-closes");
     case ReportKind::Accounts:
         return QStringLiteral("member-accounts");
     }
@@ -87,6 +90,8 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
         result.table = lightsReportTable(lightsReport(
             db, period, now.isValid() ? now : QDateTime(today.addDays(1), QTime(0, 0))));
         break;
+    case ReportKind::DayCloses:
+        result.table = dayClosesTable(dayCloses(db, result.period));
     case ReportKind::Accounts:
         result.table = accountsReportTable(accountsReport(db, result.period.storedTo()));
         break;

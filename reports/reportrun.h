@@ -15,7 +15,16 @@
 
 class Database;
 
-enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights, Accounts };
+enum class ReportKind {
+    Day,
+    SalesByItem,
+    TableUse,
+    PeakHours,
+    Reservations,
+    Lights,
+    DayCloses,
+    Accounts
+};
 
 // One report worked out for a period: its table, and the figures its pictures are drawn from.
 struct ReportResult
@@ -28,10 +37,10 @@ struct ReportResult
 };
 
 // "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations",
-// "Lights", "Member Accounts", in the screen's order.
+// "Lights", "Day Closes", "Member Accounts", in the screen's order.
 QStringList reportCaptions();
 // "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights",
-// "member-accounts": for file names.
+// "day-closes", "member-accounts": for file names.
 QString reportSlug(ReportKind kind);
 
 // now: the moment the lights' states run up to (today's end when not given).
