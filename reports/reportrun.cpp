@@ -92,6 +92,7 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
         break;
     case ReportKind::DayCloses:
         result.table = dayClosesTable(dayCloses(db, result.period));
+        break;
     case ReportKind::Accounts:
         result.table = accountsReportTable(accountsReport(db, result.period.storedTo()));
         break;
