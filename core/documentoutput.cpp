@@ -123,6 +123,7 @@ QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
         break;
     case DocumentKind::TillRead:
         what = Texts::tr("The till read was written to");
+        break;
     case DocumentKind::Statement:
         what = Texts::tr("The statement was written to");
         break;
