@@ -58,7 +58,7 @@ QString everyRow(const QString& path)
                                    "'tblReservationBook', 'tblWaiting', 'tblLeague', "
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
-                                   "'tblLightSettings') "
+                                   "'tblLightSettings', 'tblDiscount') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -71,6 +71,7 @@ QString everyRow(const QString& path)
                     // Added by later steps: not there before, and the same in every row.
                     if (r.fieldName(i) == QLatin1String("signedInAt")
                         || r.fieldName(i) == QLatin1String("refundsAndCorrections")
+                        || r.fieldName(i).startsWith(QLatin1String("discount"))
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))
                         || (tables.value(0).toString() == QLatin1String("tblLineItem")
