@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 16 (PRAGMA user_version = 16).
+-- tavoro.mdb, schema version 18 (PRAGMA user_version = 18).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -89,9 +89,21 @@ CREATE TABLE tblClosedTill (
     checkCounted  INTEGER NOT NULL DEFAULT 0, -- currency
     creditCounted INTEGER NOT NULL DEFAULT 0, -- currency
     variance      INTEGER NOT NULL DEFAULT 0, -- currency
-    dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed)
+    dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed),
+    zNumber INTEGER NOT NULL DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)
 ) STRICT;
 CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed);
+-- Every count-down's number in the one sequence of day closes (version 17): never reset, no
+-- gap, no number twice. A row written by another tool without one holds 0.
+CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0;
+
+-- The last day close's number (version 17), one row: a count-down takes the next one by
+-- raising it in its own transaction, so two desks closing at once wait for each other here.
+CREATE TABLE tblZCounter (
+    counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1), -- int16
+    lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647) -- int32
+) STRICT;
+INSERT INTO tblZCounter (counterNo) VALUES (1);
 
 CREATE TABLE tblPoolTable (
     tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
@@ -498,6 +510,28 @@ CREATE TABLE tblLightSettings (
     graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600) -- int16
 ) STRICT;
 
+-- What each workstation's counter is wired to (version 16): the receipt printer with the cash
+-- drawer on it ("" none, "tcp:host:port", "usb:/dev/usb/lp0", "serial:/dev/ttyS0:9600"), its
+-- roll's width and character table (ESC t n), the customer display and the scanner's mode.
+-- A workstation without a row has nothing attached.
+CREATE TABLE tblWorkstationDevice (
+    workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)), -- int16
+    codePage            INTEGER NOT NULL DEFAULT 0 CHECK (codePage BETWEEN 0 AND 255), -- int16
+    tillReportOnPrinter INTEGER NOT NULL DEFAULT 0 CHECK (tillReportOnPrinter IN (0, 1)),
+    customerDisplay     TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
+) STRICT;
+
+-- The barcodes an item is also found by besides its code (version 16). A barcode names one
+-- item; an item's barcodes follow its code when it changes and leave with it.
+CREATE TABLE tblItemBarcode (
+    barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
+    itemID  TEXT NOT NULL COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID);
+
 -- The discounts the sale screen offers, in list order. A percent discount takes percent
 -- hundredths of a percent off what it applies to; an amount discount its amount, or, with an
 -- amount of 0, what is typed at the sale. appliesTo: 0 table time, 1 items, 2 the whole sale.
@@ -516,4 +550,4 @@ CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT;
 
-PRAGMA user_version = 16;
+PRAGMA user_version = 18;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kPrevious = 15;
+constexpr int kPrevious = 17;
 
 } // namespace
 

@@ -185,7 +185,7 @@ TEST_F(MaintenanceWrites, ConfirmingATillCount)
             EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::Confirming) << n;
             EXPECT_EQ(t.printer.count(), 0) << n;
         });
-    EXPECT_EQ(points, 3); // the rows and the audit trail's row
+    EXPECT_EQ(points, 4); // the day closes' counter, the rows and the audit trail's row
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblClosedTill")), 1);
     EXPECT_EQ(tillCash(db(), QStringLiteral("3")), Currency());
     EXPECT_EQ(t.printer.count(), 1);
@@ -321,6 +321,7 @@ TEST_F(InventoryWrites, RestockingChangingAndRemoving)
             EXPECT_EQ(t.dialogs.count(), 2) << "the question and the error, write " << n;
             t.dialogs.clear();
         });
-    EXPECT_EQ(restocks + changes + removals, 6); // each with its audit trail row
+    // Each with its audit trail row; a removal takes the item's barcodes with it.
+    EXPECT_EQ(restocks + changes + removals, 7);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblItem")), 0);
 }
