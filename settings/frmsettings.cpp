@@ -142,7 +142,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     connect(lights, &QPushButton::clicked, this,
             [this] { openLights(m_services, this, m_employeeID); });
     buttons->insertWidget(0, lights);
-    auto* discounts = button(QStringLiteral("cmdDiscounts"), tr("Disc&ounts..."), this);
+    auto* discounts = button(QStringLiteral("cmdDiscounts"), tr("&Discounts..."), this);
     connect(discounts, &QPushButton::clicked, this,
             [this] { openDiscounts(m_services, this, m_employeeID); });
     buttons->insertWidget(1, discounts);
