@@ -252,8 +252,22 @@ const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
 
-// Version 18: the ledger of the members' accounts, append-only as the audit trail is.
-const char* const kAccountEntryV18 = R"(CREATE TABLE tblAccountEntry (
+// Version 18: the discounts the sale screen offers.
+const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
+    discountID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    listOrder    INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
+    discountName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(discountName) <> ''),
+    isPercent    INTEGER NOT NULL DEFAULT 1 CHECK (isPercent IN (0, 1)),
+    percent      INTEGER NOT NULL DEFAULT 0 CHECK (percent BETWEEN 0 AND 10000),
+    amount       INTEGER NOT NULL DEFAULT 0 CHECK (amount >= 0),
+    appliesTo    INTEGER NOT NULL DEFAULT 2 CHECK (appliesTo BETWEEN 0 AND 2),
+    limited      INTEGER NOT NULL DEFAULT 0 CHECK (limited IN (0, 1)),
+    limitAmount  INTEGER NOT NULL DEFAULT 0 CHECK (limitAmount >= 0),
+    comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
+) STRICT)";
+
+// Version 19: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV19 = R"(CREATE TABLE tblAccountEntry (
     entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
     memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
     entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
@@ -486,10 +500,29 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kZCounterV17),
           QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
                          "SELECT 1, COUNT(*) FROM tblClosedTill")}},
-        // Upgrade: 17->18: member accounts. New columns with their defaults and a new table;
-        // no stored row changes: every member starts with no entries and no credit.
+        // Upgrade: 17->18: the list of discounts and what a sale took off; the sales on
+        // file took nothing off.
         {18,
-         "Upgrade: 17->18: member accounts (a ledger, a credit limit per member, the Account "
+         "Upgrade: 17->18: discounts and comps, stored with each sale and its lines",
+         {QString::fromLatin1(kDiscountV18),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountName TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountAmount INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN discount INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          // Sales by item count each line net of its discount, still from the index alone.
+          QStringLiteral("DROP INDEX idxLineItemCode"),
+          QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
+                         "transactionID, quantity, linePrice, discount)")}},
+        // Upgrade: 18->19: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {19,
+         "Upgrade: 18->19: member accounts (a ledger, a credit limit per member, the Account "
          "tender and top-ups at the sale)",
          {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
@@ -499,7 +532,7 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (creditLimit >= 0)"),
-          QString::fromLatin1(kAccountEntryV18),
+          QString::fromLatin1(kAccountEntryV19),
           QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
                          "entryID)"),
           QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),

@@ -8,6 +8,7 @@
 #include "accounts/ledger.h"
 #include "core/handoff.h"
 #include "data/currency.h"
+#include "sale/discounts.h"
 #include "sale/payment.h"
 
 class QAction;
@@ -84,6 +85,9 @@ private:
 
     void enterPayment();
     void discountTypeEntered();
+    void discountAmountEntered();
+    // Payment worked out again from the sub-total less the discount taken.
+    void startPaymentFor(const SaleDiscount& discount);
     void methodEntered();
     void amountEdited();
     void applyPayment();
@@ -126,6 +130,10 @@ private:
     Currency m_held;     // the top-ups: money held for members, untaxed
     std::optional<AccountStanding> m_account; // the account paying, as chosen
     Payment m_payment;
+    // The discount offered by the Discount Type typed (none for a text not on the list) and
+    // the one the payment was worked out with.
+    std::optional<Discount> m_offeredDiscount;
+    SaleDiscount m_saleDiscount;
     bool m_tableTimeIncluded = false;
     HandOff m_handOff; // the table time this sale carries, when m_tableTimeIncluded
     bool m_entryMode = false;

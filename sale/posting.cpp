@@ -5,6 +5,7 @@
 
 #include "accounts/ledger.h"
 #include "core/workstationtill.h"
+#include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/enginesql.h"
@@ -13,6 +14,7 @@
 #include "data/transaction.h"
 #include "sale/pendinglines.h"
 #include "sale/payment.h"
+#include "ui/moneytext.h"
 #include "till/tillstore.h"
 #include "tabletime/chargehistory.h"
 #include "tabletime/pricing.h"
@@ -52,14 +54,25 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
     return lines;
 }
 
-void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionID,
-               PostedSale& result)
+QList<PendingLine> asPending(const QList<LineToPost>& lines)
 {
+    QList<PendingLine> pending;
+    for (const LineToPost& line : lines) {
+        PendingLine p;
+        p.linePrice = Currency::fromUnits(line.linePrice);
+        p.isTable = line.isTable;
+        pending.append(p);
+    }
+    return pending;
+}
+
+void postLines(Database& db, const QList<LineToPost>& lines, const QList<Currency>& discounts,
+               qint64 transactionID, PostedSale& result)
+{
+    qsizetype index = 0;
     // Stock as it stands after the earlier lines of this sale.
     QHash<qint64, int> stock;
     for (const LineToPost& line : lines) {
-        if (!line.accountMember.isEmpty())
-            continue; // money held for the member: his ledger's entry, not a line sold
         if (line.itemRow != 0) {
             const int before = stock.value(line.itemRow, line.stock);
             // A stock of 0 or less is not tracked and stays as it is.
@@ -73,9 +86,9 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
             }
         }
         db.write(QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
-                                "linePrice, isTable) VALUES (?, ?, ?, ?, ?)"),
+                                "linePrice, isTable, discount) VALUES (?, ?, ?, ?, ?, ?)"),
                  {transactionID, line.itemID, line.quantity, line.linePrice,
-                  line.isTable ? 1 : 0});
+                  line.isTable ? 1 : 0, QVariant::fromValue(discounts.value(index++))});
     }
 }
 
@@ -347,8 +360,16 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
     Currency held;
     for (const LineToPost& line : lines)
         (line.accountMember.isEmpty() ? subTotal : held) += Currency::fromUnits(line.linePrice);
-    result.totalOnFile = saleTotalFor(subTotal, sale.taxRate) + held;
-    if (result.totalOnFile != sale.saleTotal) {
+    // The lines sold: what tblLineItem gets, what a discount is taken from and is spread over.
+    QList<LineToPost> soldLines = lines;
+    soldLines.removeIf([](const LineToPost& line) { return !line.accountMember.isEmpty(); });
+    const QList<PendingLine> pending = asPending(soldLines);
+    const Currency discount = sale.discount.isNone() ? Currency() : sale.discount.amount;
+    const Currency discountable = discountBaseOf(pending).of(sale.discount.scope);
+    result.totalOnFile =
+        saleTotalFor(subTotal - std::min(discount, discountable), sale.taxRate) + held;
+    if (result.totalOnFile != sale.saleTotal || discount > discountable
+        || discount < Currency()) {
         result.outcome = PostedSale::Outcome::TotalChanged;
         return result;
     }
@@ -375,30 +396,46 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         const Currency kept = sale.paid[t.method] - (t.givesChange ? change : Currency());
         tillAmounts << QVariant::fromValue(kept);
     }
-    paid << QVariant::fromValue(change);
+    // A text never set is bound as '' rather than NULL.
+    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    paid << QVariant::fromValue(change) << text(sale.discount.name)
+         << QVariant::fromValue(discount) << text(sale.discount.reason)
+         << text(sale.discount.allowedBy);
     tillAmounts << sale.till;
     db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
                             "heldTotal, ")
                  + tenderColumns(&Tender::paidColumn)
-                 + QStringLiteral(", \"Change\") VALUES (?, ?, ?, ?") + paidMarks
-                 + QStringLiteral(", ?)"),
+                 + QStringLiteral(", \"Change\", discountName, discountAmount, discountReason, "
+                                  "discountBy) VALUES (?, ?, ?, ?")
+                 + paidMarks + QStringLiteral(", ?, ?, ?, ?, ?)"),
              paid);
     result.transactionID = db.lastInsertRowId();
     postAccountEntries(db, clock, sale, lines, accounts, result.transactionID);
+    if (!sale.discount.isNone() && (sale.discount.manual || sale.discount.needsRight)) {
+        QString detail = QStringLiteral("sale %1: %2 of %3%4")
+                             .arg(result.transactionID)
+                             .arg(sale.discount.name, moneyText(discount),
+                                  sale.discount.manual ? QStringLiteral(", typed") : QString());
+        if (!sale.discount.reason.isEmpty())
+            detail += QStringLiteral(", reason: ") + sale.discount.reason;
+        appendAudit(db, clock.now(), AuditAction::discountGiven, detail,
+                    sale.discount.allowedBy);
+    }
 
     db.write(QStringLiteral("UPDATE tblTill SET ") + tillSums.join(QStringLiteral(", "))
                  + QStringLiteral(" WHERE empid = ?"),
              tillAmounts);
 
-    postLines(db, lines, result.transactionID, result);
+    postLines(db, soldLines, discountShares(pending, sale.discount.scope, discount),
+              result.transactionID, result);
     if (sale.tableTimeIncluded) {
         // The charge history of the time sold goes with the sale, under its table-time line,
         // as it stood when the time was handed to the sale (what the line bills): taken
         // before the others' intervals are closed.
         const int sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
         int lineNo = 0;
-        for (qsizetype i = 0; i < lines.size() && lineNo == 0; ++i) {
-            if (lines.at(i).isTable)
+        for (qsizetype i = 0; i < soldLines.size() && lineNo == 0; ++i) {
+            if (soldLines.at(i).isTable)
                 lineNo = static_cast<int>(i + 1);
         }
         const QList<std::pair<int, Currency>> players = soldCosts(db, sale, sold);

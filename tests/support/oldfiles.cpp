@@ -231,7 +231,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblLeagueNightCancelled (leagueID, night) "
                             "VALUES (1, '2026-12-29 00:00:00')")},
         };
-    if (version >= 18)
+    if (version >= 19)
         rows += {
             {QStringLiteral("tblAccountEntry"),
              QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, amount, "
@@ -252,6 +252,12 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
             {QStringLiteral("tblLightSettings"),
              QStringLiteral("INSERT INTO tblLightSettings (settingsNo, graceSeconds) "
                             "VALUES (1, 30)")},
+        };
+    if (version >= 18)
+        rows += {
+            {QStringLiteral("tblDiscount"),
+             QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
+                            "VALUES ('Happy hour', 1, 1000, 0)")},
         };
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
