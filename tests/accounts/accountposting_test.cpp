@@ -196,6 +196,36 @@ TEST_F(AccountPosting, AnAccountAndCashTogetherPayASaleAndOnlyTheCashGivesChange
     EXPECT_EQ(accountBalance(db(), QStringLiteral("ZM00002")), Currency());
 }
 
+TEST_F(AccountPosting, ADiscountOnTheWholeSaleNeverTouchesATopUp)
+{
+    const auto withDiscount = [&](Currency off) {
+        const qint32 purchase = ++m_purchase;
+        fixtureOpenOrder(db(), purchase, QStringLiteral("CK"), 1, money(10));
+        addTopUpLine(db(), purchase, QStringLiteral("ZM00001"), money(50), kTill);
+        SaleToPost s;
+        s.purchaseID = purchase;
+        s.till = kTill;
+        s.discount.name = QStringLiteral("Half off");
+        s.discount.scope = DiscountScope::Sale;
+        s.discount.amount = off;
+        s.saleTotal = saleTotalFor(money(10) - off, 0.0) + money(50);
+        s.paid = cash(s.saleTotal);
+        return postSale(db(), clock, s);
+    };
+    // More than the cola is refused: the top-up is no part of what a discount applies to.
+    EXPECT_EQ(withDiscount(money(10.01)).outcome, PostedSale::Outcome::TotalChanged);
+    db().write(QStringLiteral("DELETE FROM tblOpenOrders"));
+    const PostedSale posted = withDiscount(money(5));
+    ASSERT_EQ(posted.outcome, PostedSale::Outcome::Posted);
+    EXPECT_EQ(accountBalance(db(), QStringLiteral("ZM00001")), money(50));
+    QSqlQuery line = db().read(QStringLiteral("SELECT itemID, discount FROM tblLineItem"));
+    ASSERT_TRUE(line.next());
+    EXPECT_EQ(line.value(0).toString(), QStringLiteral("CK"));
+    EXPECT_EQ(line.value(1).toLongLong(), money(5).units());
+    EXPECT_FALSE(line.next());
+    EXPECT_EQ(tillCash(db(), kTill), money(55));
+}
+
 TEST_F(AccountPosting, AMemberGoneFromFileRefusesTheSaleWithNothingStored)
 {
     db().write(QStringLiteral("DELETE FROM tblMember WHERE memberID = 'ZM00002'"));
