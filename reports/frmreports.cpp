@@ -152,7 +152,31 @@ frmReports::frmReports(Services& services, QWidget* owner)
         w->installEventFilter(this);
     m_listKeys.emplace(this, m_lstReport, m_cboReport,
                        [this](int steps) { stepPeriod(steps); }, [this] { print(); });
-    connect(m_cboPeriod, &QComboBox::currentIndexChanged, this, &frmReports::periodKindChanged);
+    connect(m_cboReport, &QComboBox::currentIndexChanged, this, &frmReports::reportKindChosen);
+    connect(m_cboPeriod, &QComboBox::currentIndexChanged, this, &frmReports::periodKindChosen);
+}
+
+void frmReports::reportKindChosen()
+{
+    if (m_showing || !m_result.period.isValid())
+        return;
+    showReport(static_cast<ReportKind>(m_cboReport->currentIndex()), m_periodKind,
+               m_result.period);
+}
+
+void frmReports::periodKindChosen()
+{
+    periodKindChanged();
+    if (m_showing || !m_result.period.isValid())
+        return;
+    const auto kind = static_cast<ReportPeriod::Kind>(m_cboPeriod->currentIndex());
+    // A range starts as the period shown until its days are typed; the others take the
+    // period around its first day.
+    const ReportPeriod period = kind == ReportPeriod::Kind::Range
+                                    ? ReportPeriod::range(m_result.period.first,
+                                                          m_result.period.last)
+                                    : ReportPeriod::around(kind, m_result.period.first);
+    showReport(m_result.kind, kind, period);
 }
 
 void frmReports::periodKindChanged()
@@ -167,8 +191,10 @@ void frmReports::showReport(ReportKind kind, ReportPeriod::Kind periodKind,
                             const ReportPeriod& period)
 {
     m_periodKind = periodKind;
+    m_showing = true;
     m_cboReport->setCurrentIndex(static_cast<int>(kind));
     m_cboPeriod->setCurrentIndex(static_cast<int>(periodKind));
+    m_showing = false;
     periodKindChanged();
     m_txtFrom->setText(dateText(period.first));
     if (periodKind == ReportPeriod::Kind::Range)

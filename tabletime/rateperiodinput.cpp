@@ -26,23 +26,6 @@ RatePeriodReading refuse(const QString& message, RatePeriodField field, int rate
     return r;
 }
 
-RatePeriodField fieldOf(const QString& problem)
-{
-    if (problem.contains(QLatin1String("name")))
-        return RatePeriodField::Name;
-    if (problem.contains(QLatin1String("day of the week")))
-        return RatePeriodField::Days;
-    if (problem.contains(QLatin1String("end time")))
-        return RatePeriodField::End;
-    if (problem.contains(QLatin1String("date")))
-        return RatePeriodField::FirstDate;
-    if (problem.contains(QLatin1String("able")))
-        return RatePeriodField::Tables;
-    if (problem.contains(QLatin1String("percentage")))
-        return RatePeriodField::Percent;
-    return RatePeriodField::Rate;
-}
-
 } // namespace
 
 std::optional<QList<int>> readTableList(const QString& text)
@@ -134,12 +117,8 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
             p.rates[static_cast<std::size_t>(n)] = amountFieldValue(text);
         }
     }
-    if (const std::optional<QString> problem = ratePeriodProblem(p, tablesOnFloor)) {
-        RatePeriodReading r = refuse(*problem, fieldOf(*problem));
-        if (problem->startsWith(QLatin1String("The start and the end")))
-            r.refusal->field = RatePeriodField::End;
-        return r;
-    }
+    if (const std::optional<RatePeriodFault> fault = ratePeriodFault(p, tablesOnFloor))
+        return refuse(fault->message, fault->field);
     RatePeriodReading r;
     r.period = p;
     return r;

@@ -1,5 +1,7 @@
 #include "ui/maskedfield.h"
 
+#include <QKeyEvent>
+
 MaskedField::MaskedField(int digits, QWidget* parent)
     : QLineEdit(parent)
 {
@@ -9,13 +11,16 @@ MaskedField::MaskedField(int digits, QWidget* parent)
 void MaskedField::setDigitCount(int digits)
 {
     m_digits = qMax(1, digits);
-    // "0" is an optional digit; after ";" comes the character shown in blank positions.
-    setInputMask(QString(m_digits, QLatin1Char('0')) + QLatin1Char(';') + kPrompt);
+    // "0" is an optional digit; after ";" comes the character shown in blank positions: a
+    // space on screen, so "5" reads "5" and not "5___"; maskText() still names them "_".
+    setInputMask(QString(m_digits, QLatin1Char('0')) + QLatin1Char(';') + kShownBlank);
 }
 
 QString MaskedField::maskText() const
 {
-    return displayText();
+    QString text = displayText();
+    text.replace(kShownBlank, kPrompt);
+    return text;
 }
 
 QString MaskedField::digitsOnly() const
@@ -26,4 +31,13 @@ QString MaskedField::digitsOnly() const
             digits += c;
     }
     return digits;
+}
+
+void MaskedField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().contains(kShownBlank)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

@@ -3,12 +3,13 @@
 #include <QLineEdit>
 
 // The masked edit box: a fixed number of optional digit positions with the prompt
-// character "_". Digits overwrite the positions they are typed into.
+// character "_" (drawn blank). Digits overwrite the positions they are typed into.
 class MaskedField : public QLineEdit
 {
     Q_OBJECT
 public:
     static constexpr QChar kPrompt = QLatin1Char('_');
+    static constexpr QChar kShownBlank = QLatin1Char(' ');
 
     explicit MaskedField(int digits, QWidget* parent = nullptr);
 
@@ -21,6 +22,11 @@ public:
     QString maskText() const;
     // The digits typed, prompt characters dropped ("_5_7" -> "57").
     QString digitsOnly() const;
+
+protected:
+    // A typed space would be taken as a blank position now that blanks are drawn as spaces;
+    // like any other character that is not a digit, it is not typed.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_digits = 0;
