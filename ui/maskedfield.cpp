@@ -35,8 +35,16 @@ QString MaskedField::digitsOnly() const
 
 void MaskedField::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().contains(kShownBlank)) {
-        event->accept();
+    // The blanks are drawn as spaces, but the keys keep their meaning: "_" blanks the position
+    // at the caret, as the prompt character always did, and a space is refused like any other
+    // character that is not a digit (typed over a selection it still takes the selection).
+    const QString text = event->text();
+    if (text == QString(kPrompt) || text == QString(kShownBlank)) {
+        const bool blank = text == QString(kPrompt);
+        QKeyEvent mapped(event->type(), blank ? Qt::Key_Space : Qt::Key_X, event->modifiers(),
+                         blank ? QString(kShownBlank) : QStringLiteral("x"));
+        QLineEdit::keyPressEvent(&mapped);
+        event->setAccepted(mapped.isAccepted());
         return;
     }
     QLineEdit::keyPressEvent(event);

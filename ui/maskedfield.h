@@ -24,8 +24,7 @@ public:
     QString digitsOnly() const;
 
 protected:
-    // A typed space would be taken as a blank position now that blanks are drawn as spaces;
-    // like any other character that is not a digit, it is not typed.
+    // "_" and a space keep their meaning although blanks are drawn as spaces.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
