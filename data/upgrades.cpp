@@ -423,6 +423,16 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kLightLogV14),
           QString::fromLatin1(kLightLogTimeV14),
           QString::fromLatin1(kLightSettingsV14)}},
+        // Upgrade: 14->15: the right "Refunds and Corrections", at the end of the rights so
+        // that every right keeps its ordinal. Whoever may manage employees could already give
+        // it to himself, so he holds it from the start and nobody is locked out of refunds.
+        {15,
+         "Upgrade: 14->15: the right Refunds and Corrections, held by whoever holds Employee "
+         "Management",
+         {QStringLiteral("ALTER TABLE tblEmployeeSecurity ADD COLUMN refundsAndCorrections "
+                         "INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))"),
+          QStringLiteral("UPDATE tblEmployeeSecurity SET refundsAndCorrections = 1 "
+                         "WHERE employeeManagement <> 0")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

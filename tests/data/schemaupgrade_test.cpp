@@ -224,7 +224,8 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      table == QLatin1String("tblLineItem")
                                          ? QStringLiteral("isTable")
                                          : QString(),
-                                     QStringLiteral("till"), QStringLiteral("workstation")}
+                                     QStringLiteral("till"), QStringLiteral("workstation"),
+                                     QStringLiteral("refundsAndCorrections")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();
