@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "data/hallformat.h"
 #include "core/businessday.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
@@ -45,7 +46,7 @@ QLineEdit* dateField(QWidget* parent, const char* name)
     field->setObjectName(QLatin1String(name));
     field->setMaxLength(10);
     field->setMaximumWidth(120);
-    field->setToolTip(QStringLiteral("month/day/year"));
+    field->setToolTip(dateOrderWords(hallFormat().dateFormat));
     installFocusColors(field);
     selectAllOnFocus(field);
     return field;
@@ -257,7 +258,7 @@ bool frmReports::applyTyped()
     const auto kind = static_cast<ReportPeriod::Kind>(m_cboPeriod->currentIndex());
     const std::optional<QDate> from = readTypedDate(m_txtFrom->text().trimmed());
     if (!from) {
-        m_services.dialogs.warn(this, tr("Please enter the day as month/day/year."),
+        m_services.dialogs.warn(this, tr("Please enter the day as %1.").arg(dateOrderWords(hallFormat().dateFormat)),
                                 tr("Data Error"));
         m_txtFrom->setFocus();
         m_txtFrom->selectAll();
@@ -268,8 +269,9 @@ bool frmReports::applyTyped()
         const std::optional<QDate> to = readTypedDate(m_txtTo->text().trimmed());
         if (!to || *to < *from) {
             m_services.dialogs.warn(this,
-                                    Texts::tr("Please enter the last day as month/day/year, "
-                                              "on or after the first day."),
+                                    Texts::tr("Please enter the last day as %1, "
+                                              "on or after the first day.")
+                                        .arg(dateOrderWords(hallFormat().dateFormat)),
                                     tr("Data Error"));
             m_txtTo->setFocus();
             m_txtTo->selectAll();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "data/hallformat.h"
 #include "data/typedtext.h"
 #include "tabletime/rateperiodstore.h"
 #include "tabletime/tablerates.h"
@@ -86,10 +87,10 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
         return d.has_value();
     };
     if (!readDate(input.firstDate, p.firstDate))
-        return refuse(Texts::tr("The first date is not a date (MM/DD/YYYY)."),
+        return refuse(Texts::tr("The first date is not a date (%1).").arg(datePatternText(hallFormat().dateFormat, false)),
                       RatePeriodField::FirstDate);
     if (!readDate(input.lastDate, p.lastDate))
-        return refuse(Texts::tr("The last date is not a date (MM/DD/YYYY)."),
+        return refuse(Texts::tr("The last date is not a date (%1).").arg(datePatternText(hallFormat().dateFormat, false)),
                       RatePeriodField::LastDate);
     p.allTables = input.allTables;
     if (!p.allTables) {

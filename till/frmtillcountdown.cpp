@@ -20,6 +20,7 @@
 #include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
+#include "ui/amounttyping.h"
 #include "ui/mnemonics.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
@@ -137,6 +138,7 @@ void frmTillCountDown::buildScreen()
         auto* field = new QLineEdit(this);
         field->setObjectName(stemmed("txt", t.controlStem));
         field->setMaxLength(8);
+        clearOnBadAmountCharacter(field);
         const int row = static_cast<int>(m_amountFields.size());
         QLabel* caption =
             namedLabel(QString::fromLatin1(t.countCaptionName),

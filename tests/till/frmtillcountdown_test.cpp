@@ -374,7 +374,8 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     key(Qt::Key_Up);
     EXPECT_EQ(focusedWidget(), field("txtChecks"));
     enter();
-    type(QStringLiteral("abc"));
+    type(QStringLiteral("12a"));
+    EXPECT_TRUE(field("txtCredit")->text().isEmpty()); // a letter empties the box
     enter();
     EXPECT_EQ(label("lblCreditCounted"), QStringLiteral("$0.00"));
 
