@@ -8,6 +8,12 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
+// Version 17: the last day close's number.
+const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
+    counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
+    lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647)
+) STRICT)";
+
 // Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
 // CHECK only by building the table again; the old table is renamed out of the way first so
 // that the new one is created under its own name with exactly the text of a new file.
@@ -246,6 +252,20 @@ const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
 
+// Version 18: the discounts the sale screen offers.
+const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
+    discountID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    listOrder    INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
+    discountName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(discountName) <> ''),
+    isPercent    INTEGER NOT NULL DEFAULT 1 CHECK (isPercent IN (0, 1)),
+    percent      INTEGER NOT NULL DEFAULT 0 CHECK (percent BETWEEN 0 AND 10000),
+    amount       INTEGER NOT NULL DEFAULT 0 CHECK (amount >= 0),
+    appliesTo    INTEGER NOT NULL DEFAULT 2 CHECK (appliesTo BETWEEN 0 AND 2),
+    limited      INTEGER NOT NULL DEFAULT 0 CHECK (limited IN (0, 1)),
+    limitAmount  INTEGER NOT NULL DEFAULT 0 CHECK (limitAmount >= 0),
+    comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -454,6 +474,37 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
          {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
           QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
+        // Upgrade: 16->17: the day closes already on file take the numbers 1, 2, ... in the
+        // order they were made, and the counter goes on after the last of them.
+        {17,
+         "Upgrade: 16->17: every till count-down is a numbered day close (Z number)",
+         {QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN zNumber INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("UPDATE tblClosedTill SET zNumber = (SELECT COUNT(*) FROM "
+                         "tblClosedTill c WHERE c.recordNumber <= tblClosedTill.recordNumber)"),
+          QStringLiteral("CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0"),
+          QString::fromLatin1(kZCounterV17),
+          QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
+                         "SELECT 1, COUNT(*) FROM tblClosedTill")}},
+        // Upgrade: 17->18: the list of discounts and what a sale took off; the sales on
+        // file took nothing off.
+        {18,
+         "Upgrade: 17->18: discounts and comps, stored with each sale and its lines",
+         {QString::fromLatin1(kDiscountV18),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountName TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountAmount INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN discount INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          // Sales by item count each line net of its discount, still from the index alone.
+          QStringLiteral("DROP INDEX idxLineItemCode"),
+          QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
+                         "transactionID, quantity, linePrice, discount)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

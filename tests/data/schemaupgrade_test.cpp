@@ -225,7 +225,12 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                          ? QStringLiteral("isTable")
                                          : QString(),
                                      QStringLiteral("till"), QStringLiteral("workstation"),
-                                     QStringLiteral("refundsAndCorrections")}
+                                     QStringLiteral("zNumber"),
+                                     QStringLiteral("refundsAndCorrections"),
+                                     QStringLiteral("discountName"),
+                                     QStringLiteral("discountAmount"),
+                                     QStringLiteral("discountReason"),
+                                     QStringLiteral("discountBy"), QStringLiteral("discount")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();
