@@ -153,6 +153,14 @@ QList<AccountEntry> entriesOfSale(Database& db, qint64 transactionID)
     return entries;
 }
 
+QString accountChargedBy(Database& db, qint64 transactionID)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT memberID FROM tblAccountEntry WHERE "
+                                         "transactionID = ? AND kind = ? LIMIT 1"),
+                          {transactionID, AccountEntryKind::charge});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 Currency entriesTotal(Database& db, const QString& kind, const QString& storedFrom,
                       const QString& storedTo)
 {

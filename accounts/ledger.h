@@ -82,6 +82,8 @@ AccountEntries accountEntries(Database& db, const QString& memberID, const QDate
                               const QDateTime& to);
 // The entries a sale (or a refund) wrote, in the order written.
 QList<AccountEntry> entriesOfSale(Database& db, qint64 transactionID);
+// The member whose account paid the sale (its charge entry); empty when none did.
+QString accountChargedBy(Database& db, qint64 transactionID);
 // The sum of the entries of a kind written from..to (stored moments, to excluded).
 Currency entriesTotal(Database& db, const QString& kind, const QString& storedFrom,
                       const QString& storedTo);

@@ -11,8 +11,8 @@ QStringList AuditAction::all()
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
-            lightControllerBack, discountsChanged, discountGiven, accountAdjusted,
-            creditLimitChanged};
+            lightControllerBack, discountsChanged, discountGiven,
+            saleRefunded, saleVoided, accountAdjusted, creditLimitChanged};
 }
 
 void appendAudit(Database& db, const QDateTime& at, const QString& action,

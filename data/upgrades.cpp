@@ -266,8 +266,8 @@ const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT)";
 
-// Version 19: the ledger of the members' accounts, append-only as the audit trail is.
-const char* const kAccountEntryV19 = R"(CREATE TABLE tblAccountEntry (
+// Version 20: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV20 = R"(CREATE TABLE tblAccountEntry (
     entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
     memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
     entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
@@ -519,10 +519,27 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("DROP INDEX idxLineItemCode"),
           QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
                          "transactionID, quantity, linePrice, discount)")}},
-        // Upgrade: 18->19: member accounts. New columns with their defaults and a new table;
-        // no stored row changes: every member starts with no entries and no credit.
+        // Upgrade: 18->19: refunds and voids are records of their own, linked to the sale
+        // they pay back; every record on file is a sale.
         {19,
-         "Upgrade: 18->19: member accounts (a ledger, a credit limit per member, the Account "
+         "Upgrade: 18->19: refunds and voids of posted sales",
+         {QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundOf INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOf BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN isVoid INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (isVoid IN (0, 1))"),
+          QStringLiteral("CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN refundOfLine INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
+        // Upgrade: 19->20: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {20,
+         "Upgrade: 19->20: member accounts (a ledger, a credit limit per member, the Account "
          "tender and top-ups at the sale)",
          {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
@@ -532,7 +549,7 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (creditLimit >= 0)"),
-          QString::fromLatin1(kAccountEntryV19),
+          QString::fromLatin1(kAccountEntryV20),
           QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
                          "entryID)"),
           QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),
