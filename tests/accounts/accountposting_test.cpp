@@ -12,6 +12,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "journal/refunds.h"
 #include "reports/dayreport.h"
 #include "sale/payment.h"
 #include "sale/pendinglines.h"
@@ -224,6 +225,54 @@ TEST_F(AccountPosting, ADiscountOnTheWholeSaleNeverTouchesATopUp)
     EXPECT_EQ(line.value(1).toLongLong(), money(5).units());
     EXPECT_FALSE(line.next());
     EXPECT_EQ(tillCash(db(), kTill), money(55));
+}
+
+TEST_F(AccountPosting, ARefundOfAnAccountSaleGoesBackToTheAccount)
+{
+    ASSERT_EQ(post(Currency(), {{QStringLiteral("ZM00001"), money(30)}}, cash(money(30))).outcome,
+              PostedSale::Outcome::Posted);
+    // Two items bought from the account, one of them returned.
+    const qint32 purchase = ++m_purchase;
+    fixtureOpenOrder(db(), purchase, QStringLiteral("CK"), 1, money(12));
+    fixtureOpenOrder(db(), purchase, QStringLiteral("CH"), 1, money(8));
+    SaleToPost s;
+    s.purchaseID = purchase;
+    s.till = kTill;
+    s.saleTotal = money(20);
+    s.paid = fromAccount(money(20));
+    s.accountMember = QStringLiteral("ZM00001");
+    const PostedSale sold = postSale(db(), clock, s);
+    ASSERT_EQ(sold.outcome, PostedSale::Outcome::Posted);
+    EXPECT_EQ(accountBalance(db(), QStringLiteral("ZM00001")), money(10));
+
+    const std::optional<RefundableSale> sale = refundableSale(db(), sold.transactionID);
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(refundTenders(*sale), QList<PaymentMethod>{PaymentMethod::Account});
+    RefundRequest r;
+    r.transactionID = sold.transactionID;
+    r.lines = {{2, 1, false}};
+    r.tender = PaymentMethod::Account;
+    r.reason = QStringLiteral("wrong flavour");
+    r.allowedBy = QStringLiteral("BOSS");
+    r.till = kTill;
+    clock.advanceSeconds(600);
+    const PostedRefund refund = postRefund(db(), clock, r);
+    ASSERT_EQ(refund.outcome, PostedRefund::Outcome::Posted) << refund.refusal.toStdString();
+    EXPECT_EQ(accountBalance(db(), QStringLiteral("ZM00001")), money(18));
+    const QList<AccountEntry> back = entriesOfSale(db(), refund.transactionID);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0].kind, AccountEntryKind::refund);
+    EXPECT_EQ(back[0].amount, money(8));
+    EXPECT_EQ(back[0].reason, QStringLiteral("wrong flavour"));
+    EXPECT_EQ(back[0].employeeID, QStringLiteral("BOSS"));
+    // Nothing of the refund came out of the drawer.
+    EXPECT_EQ(tillCash(db(), kTill), money(30));
+
+    // The sale that topped the account up is not voided: the cash would go back and the
+    // money stay on the account.
+    const std::optional<RefundableSale> topUp = refundableSale(db(), 1);
+    ASSERT_TRUE(topUp);
+    EXPECT_FALSE(voidable(db(), *topUp, kTill));
 }
 
 TEST_F(AccountPosting, AMemberGoneFromFileRefusesTheSaleWithNothingStored)
