@@ -246,6 +246,21 @@ const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
 
+const char* const kOrderPrinterV17 = R"(CREATE TABLE tblOrderPrinter (
+    itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
+    printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
+) STRICT)";
+
+const char* const kOrderTicketV17 = R"(CREATE TABLE tblOrderTicket (
+    ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL DEFAULT 0 CHECK (playerNo BETWEEN -32768 AND 32767),
+    createdAt   TEXT    NOT NULL CHECK (datetime(createdAt, '+0 seconds') IS createdAt),
+    lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -454,6 +469,16 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
          {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
           QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
+        // Upgrade: 16->17: no group has an order printer yet, and no line open on a player was
+        // on a ticket, so taking one off prints no VOID.
+        {17,
+         "Upgrade: 16->17: tickets of item groups to the bar's and the kitchen's printers",
+         {QString::fromLatin1(kOrderPrinterV17),
+          QString::fromLatin1(kOrderTicketV17),
+          QStringLiteral("CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket "
+                         "(workstation)"),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN ticketed INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (ticketed IN (0, 1))")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

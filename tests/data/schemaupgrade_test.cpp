@@ -225,7 +225,8 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                          ? QStringLiteral("isTable")
                                          : QString(),
                                      QStringLiteral("till"), QStringLiteral("workstation"),
-                                     QStringLiteral("refundsAndCorrections")}
+                                     QStringLiteral("refundsAndCorrections"),
+                                     QStringLiteral("ticketed")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();
