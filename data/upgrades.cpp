@@ -8,6 +8,12 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
+// Version 17: the last day close's number.
+const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
+    counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
+    lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647)
+) STRICT)";
+
 // Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
 // CHECK only by building the table again; the old table is renamed out of the way first so
 // that the new one is created under its own name with exactly the text of a new file.
@@ -246,12 +252,12 @@ const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
 
-const char* const kOrderPrinterV17 = R"(CREATE TABLE tblOrderPrinter (
+const char* const kOrderPrinterV18 = R"(CREATE TABLE tblOrderPrinter (
     itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
     printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
 ) STRICT)";
 
-const char* const kOrderTicketV17 = R"(CREATE TABLE tblOrderTicket (
+const char* const kOrderTicketV18 = R"(CREATE TABLE tblOrderTicket (
     ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
     workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
@@ -469,12 +475,24 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
          {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
           QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
-        // Upgrade: 16->17: no group has an order printer yet, and no line open on a player was
-        // on a ticket, so taking one off prints no VOID.
+        // Upgrade: 16->17: the day closes already on file take the numbers 1, 2, ... in the
+        // order they were made, and the counter goes on after the last of them.
         {17,
-         "Upgrade: 16->17: tickets of item groups to the bar's and the kitchen's printers",
-         {QString::fromLatin1(kOrderPrinterV17),
-          QString::fromLatin1(kOrderTicketV17),
+         "Upgrade: 16->17: every till count-down is a numbered day close (Z number)",
+         {QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN zNumber INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("UPDATE tblClosedTill SET zNumber = (SELECT COUNT(*) FROM "
+                         "tblClosedTill c WHERE c.recordNumber <= tblClosedTill.recordNumber)"),
+          QStringLiteral("CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0"),
+          QString::fromLatin1(kZCounterV17),
+          QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
+                         "SELECT 1, COUNT(*) FROM tblClosedTill")}},
+        // Upgrade: 17->18: no group has an order printer yet, and no line open on a player was
+        // on a ticket, so taking one off prints no VOID.
+        {18,
+         "Upgrade: 17->18: tickets of item groups to the bar's and the kitchen's printers",
+         {QString::fromLatin1(kOrderPrinterV18),
+          QString::fromLatin1(kOrderTicketV18),
           QStringLiteral("CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket "
                          "(workstation)"),
           QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN ticketed INTEGER NOT NULL "

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPrevious = 16;
+constexpr int kPrevious = 17;
 
 } // namespace
 
