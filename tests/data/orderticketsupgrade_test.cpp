@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPrevious = 17;
+constexpr int kPrevious = 18;
 
 } // namespace
 

@@ -154,7 +154,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                  {QStringLiteral("tblItemBarcode"),
                   QStringLiteral("INSERT INTO tblItemBarcode (barcode, itemID) "
                                  "VALUES ('4006381333931', 'C1')")}};
-    if (version >= 18)
+    if (version >= 19)
         rows += {{QStringLiteral("tblOrderPrinter"),
                   QStringLiteral("INSERT INTO tblOrderPrinter (itemGroup, printer) "
                                  "VALUES ('Drinks', 'tcp:10.0.0.9:9100')")},
@@ -254,6 +254,12 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
             {QStringLiteral("tblLightSettings"),
              QStringLiteral("INSERT INTO tblLightSettings (settingsNo, graceSeconds) "
                             "VALUES (1, 30)")},
+        };
+    if (version >= 18)
+        rows += {
+            {QStringLiteral("tblDiscount"),
+             QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
+                            "VALUES ('Happy hour', 1, 1000, 0)")},
         };
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
