@@ -266,12 +266,12 @@ const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT)";
 
-const char* const kOrderPrinterV19 = R"(CREATE TABLE tblOrderPrinter (
+const char* const kOrderPrinterV20 = R"(CREATE TABLE tblOrderPrinter (
     itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
     printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
 ) STRICT)";
 
-const char* const kOrderTicketV19 = R"(CREATE TABLE tblOrderTicket (
+const char* const kOrderTicketV20 = R"(CREATE TABLE tblOrderTicket (
     ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
     workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
@@ -520,12 +520,29 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("DROP INDEX idxLineItemCode"),
           QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
                          "transactionID, quantity, linePrice, discount)")}},
-        // Upgrade: 18->19: no group has an order printer yet, and no line open on a player was
-        // on a ticket, so taking one off prints no VOID.
+        // Upgrade: 18->19: refunds and voids are records of their own, linked to the sale
+        // they pay back; every record on file is a sale.
         {19,
-         "Upgrade: 18->19: tickets of item groups to the bar's and the kitchen's printers",
-         {QString::fromLatin1(kOrderPrinterV19),
-          QString::fromLatin1(kOrderTicketV19),
+         "Upgrade: 18->19: refunds and voids of posted sales",
+         {QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundOf INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOf BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN isVoid INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (isVoid IN (0, 1))"),
+          QStringLiteral("CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN refundOfLine INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
+        // Upgrade: 19->20: no group has an order printer yet, and no line open on a player was
+        // on a ticket, so taking one off prints no VOID.
+        {20,
+         "Upgrade: 19->20: tickets of item groups to the bar's and the kitchen's printers",
+         {QString::fromLatin1(kOrderPrinterV20),
+          QString::fromLatin1(kOrderTicketV20),
           QStringLiteral("CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket "
                          "(workstation)"),
           QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN ticketed INTEGER NOT NULL "

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPrevious = 18;
+constexpr int kPrevious = 19;
 
 } // namespace
 

@@ -154,7 +154,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                  {QStringLiteral("tblItemBarcode"),
                   QStringLiteral("INSERT INTO tblItemBarcode (barcode, itemID) "
                                  "VALUES ('4006381333931', 'C1')")}};
-    if (version >= 19)
+    if (version >= 20)
         rows += {{QStringLiteral("tblOrderPrinter"),
                   QStringLiteral("INSERT INTO tblOrderPrinter (itemGroup, printer) "
                                  "VALUES ('Drinks', 'tcp:10.0.0.9:9100')")},
