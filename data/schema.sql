@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 20 (PRAGMA user_version = 20).
+-- tavoro.mdb, schema version 21 (PRAGMA user_version = 21).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -178,6 +178,7 @@ CREATE TABLE tblOpenOrders (
     player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767),
     till         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- the till of the sale in progress
     workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- where that sale is open
+    ticketed     INTEGER NOT NULL DEFAULT 0 CHECK (ticketed IN (0, 1)), -- on a ticket to its order printer
     accountMember TEXT   NOT NULL DEFAULT '' COLLATE NOCASE -- a top-up of this member's account
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
@@ -561,7 +562,28 @@ CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT;
 
--- Member accounts (version 20): every change of a member's account is one row, never changed
+-- Tickets to the bar and the kitchen (version 20). The order printer each item group's lines
+-- go to (an address as tblWorkstationDevice writes one); a group without a row sends none.
+CREATE TABLE tblOrderPrinter (
+    itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
+    printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
+) STRICT;
+
+-- The tickets made and not printed yet, each sent by the workstation that made it until its
+-- printer takes it: where it is for (table 0: the counter; player 0: the whole table), when
+-- it was made, and its lines, one a line ("2 x Cola", "VOID 1 x Nachos").
+CREATE TABLE tblOrderTicket (
+    ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL DEFAULT 0 CHECK (playerNo BETWEEN -32768 AND 32767),
+    createdAt   TEXT    NOT NULL CHECK (datetime(createdAt, '+0 seconds') IS createdAt),
+    lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
+) STRICT;
+CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket (workstation);
+
+-- Member accounts (version 21): every change of a member's account is one row, never changed
 -- or removed (the triggers refuse it). The balance is the sum of amount; it may go below 0
 -- down to the member's creditLimit. transactionID is the sale that wrote the entry (0: none),
 -- empid the employee authorized for it ('' for a sale), till and workstation where it was made.
@@ -589,4 +611,4 @@ BEGIN
     SELECT RAISE(ABORT, 'account entries are append-only');
 END;
 
-PRAGMA user_version = 20;
+PRAGMA user_version = 21;

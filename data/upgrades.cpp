@@ -266,8 +266,23 @@ const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT)";
 
-// Version 20: the ledger of the members' accounts, append-only as the audit trail is.
-const char* const kAccountEntryV20 = R"(CREATE TABLE tblAccountEntry (
+const char* const kOrderPrinterV20 = R"(CREATE TABLE tblOrderPrinter (
+    itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
+    printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
+) STRICT)";
+
+const char* const kOrderTicketV20 = R"(CREATE TABLE tblOrderTicket (
+    ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL DEFAULT 0 CHECK (playerNo BETWEEN -32768 AND 32767),
+    createdAt   TEXT    NOT NULL CHECK (datetime(createdAt, '+0 seconds') IS createdAt),
+    lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
+) STRICT)";
+
+// Version 21: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV21 = R"(CREATE TABLE tblAccountEntry (
     entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
     memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
     entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
@@ -536,10 +551,20 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
           QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
-        // Upgrade: 19->20: member accounts. New columns with their defaults and a new table;
-        // no stored row changes: every member starts with no entries and no credit.
+        // Upgrade: 19->20: no group has an order printer yet, and no line open on a player was
+        // on a ticket, so taking one off prints no VOID.
         {20,
-         "Upgrade: 19->20: member accounts (a ledger, a credit limit per member, the Account "
+         "Upgrade: 19->20: tickets of item groups to the bar's and the kitchen's printers",
+         {QString::fromLatin1(kOrderPrinterV20),
+          QString::fromLatin1(kOrderTicketV20),
+          QStringLiteral("CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket "
+                         "(workstation)"),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN ticketed INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (ticketed IN (0, 1))")}},
+        // Upgrade: 20->21: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {21,
+         "Upgrade: 20->21: member accounts (a ledger, a credit limit per member, the Account "
          "tender and top-ups at the sale)",
          {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
@@ -549,7 +574,7 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (creditLimit >= 0)"),
-          QString::fromLatin1(kAccountEntryV20),
+          QString::fromLatin1(kAccountEntryV21),
           QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
                          "entryID)"),
           QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPrevious = 19;
+constexpr int kPrevious = 20;
 
 } // namespace
 
