@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     try {
         counterSetup = readCounterSetup(*db);
     } catch (const DbError& e) {
-        dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+        dialogs.warn(nullptr, e.text(), Texts::tr("Database Error"));
     }
     // Outlives the main screen: receipts and the drawer's pulse still queued go out first.
     CounterDevices counter(counterSetup);

@@ -33,9 +33,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmLeagues", text);
 }
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
-
 const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
                                QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
                                QStringLiteral("Sun")};
@@ -137,7 +134,7 @@ void frmLeagues::refresh()
     try {
         leagues = loadLeagues(m_services.db);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     for (const League& l : leagues) {
@@ -193,7 +190,7 @@ void frmLeagues::bringIntoFields()
 void frmLeagues::store()
 {
     auto refuse = [&](const QString& text, QLineEdit* at) {
-        m_services.dialogs.warn(this, text, kDataError);
+        m_services.dialogs.warn(this, text, tr("Data Error"));
         at->setFocus();
         at->selectAll();
     };
@@ -235,7 +232,7 @@ void frmLeagues::store()
             return refuse(*problem, m_txtName);
         storeLeague(m_services.db, AuditStamp{m_services.clock.now(), QString()}, l);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
@@ -258,7 +255,7 @@ void frmLeagues::removeChosen()
         removeLeague(m_services.db, AuditStamp{m_services.clock.now(), QString()},
                      item->data(0, Qt::UserRole).toLongLong());
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
     refresh();

@@ -38,9 +38,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmReservations", text);
 }
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
-
 QLineEdit* field(const QString& name, int maxLength, QWidget* parent)
 {
     auto* f = new QLineEdit(parent);
@@ -160,7 +157,7 @@ void frmReservations::showDay(const QDate& day)
         found = reservationsBetween(m_services.db, QDateTime(day, QTime(0, 0)),
                                     QDateTime(day.addDays(1), QTime(0, 0)));
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     for (const Reservation& r : found) {
@@ -222,11 +219,11 @@ void frmReservations::bringIntoFields()
     try {
         r = reservationByID(m_services.db, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     if (!r || r->status != ReservationStatus::Booked) {
-        m_services.dialogs.warn(this, tr("Only a booked reservation can be changed."), kDataError);
+        m_services.dialogs.warn(this, tr("Only a booked reservation can be changed."), tr("Data Error"));
         return;
     }
     m_editing = id;
@@ -244,7 +241,7 @@ void frmReservations::bringIntoFields()
 void frmReservations::store()
 {
     auto refuse = [&](const QString& text, QLineEdit* at) {
-        m_services.dialogs.warn(this, text, kDataError);
+        m_services.dialogs.warn(this, text, tr("Data Error"));
         at->setFocus();
         at->selectAll();
     };
@@ -289,7 +286,7 @@ void frmReservations::store()
         if (!stored.refusal.isEmpty())
             return refuse(stored.refusal, m_txtStart);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
@@ -315,7 +312,7 @@ void frmReservations::cancelChosen()
             cancelLeagueNight(m_services.db, AuditStamp{m_services.clock.now(), QString()},
                               league, start.date());
         } catch (const DbError& e) {
-            m_services.dialogs.critical(this, e.text(), kDatabaseError);
+            m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         }
         announceTablesChanged(m_services, {0}, Repricing::None);
         showDay(m_day);
@@ -331,9 +328,9 @@ void frmReservations::cancelChosen()
         return;
     try {
         if (!cancelReservation(m_services.db, AuditStamp{m_services.clock.now(), QString()}, id))
-            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), kDataError);
+            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), tr("Data Error"));
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
     showDay(m_day);
@@ -347,14 +344,14 @@ void frmReservations::seatChosen()
     try {
         const std::optional<Reservation> r = reservationByID(m_services.db, id);
         if (!r || r->status != ReservationStatus::Booked) {
-            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), kDataError);
+            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), tr("Data Error"));
             return;
         }
         int table = r->tableNo;
         if (table == 0) {
             const QList<int> free = freeTablesNow(m_services.db, m_services.clock.now(), 0);
             if (free.isEmpty()) {
-                m_services.dialogs.warn(this, tr("No table is free now."), kDataError);
+                m_services.dialogs.warn(this, tr("No table is free now."), tr("Data Error"));
                 return;
             }
             const QString typed = m_services.dialogs.input(
@@ -365,7 +362,7 @@ void frmReservations::seatChosen()
             bool ok = false;
             table = typed.trimmed().toInt(&ok);
             if (!ok) {
-                m_services.dialogs.warn(this, tr("That is not a table number."), kDataError);
+                m_services.dialogs.warn(this, tr("That is not a table number."), tr("Data Error"));
                 return;
             }
         }
@@ -376,17 +373,17 @@ void frmReservations::seatChosen()
             announceTablesChanged(m_services, {table}, Repricing::Now);
             break;
         case SeatOutcome::Gone:
-            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), kDataError);
+            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), tr("Data Error"));
             break;
         case SeatOutcome::TableMissing:
-            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), tr("Data Error"));
             break;
         case SeatOutcome::TableOccupied:
-            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), tr("Data Error"));
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     showDay(m_day);
 }
@@ -407,7 +404,7 @@ bool frmReservations::eventFilter(QObject* watched, QEvent* event)
             const std::optional<QDate> day = readTypedDate(m_txtDay->text());
             if (!day) {
                 m_services.dialogs.warn(this, tr("Please enter the day as month/day/year."),
-                                        kDataError);
+                                        tr("Data Error"));
                 m_txtDay->selectAll();
             } else {
                 showDay(*day);

@@ -33,9 +33,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmWaitingList", text);
 }
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
-
 } // namespace
 
 frmWaitingList::frmWaitingList(Services& services, QWidget* owner)
@@ -108,7 +105,7 @@ void frmWaitingList::refresh()
             item->setData(0, Qt::UserRole, p.id);
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     if (m_lstWaiting->topLevelItemCount() > 0)
@@ -131,7 +128,7 @@ void frmWaitingList::store()
     if (!ok)
         party.partySize = 0;
     if (const auto problem = waitingProblem(party)) {
-        m_services.dialogs.warn(this, *problem, kDataError);
+        m_services.dialogs.warn(this, *problem, tr("Data Error"));
         QLineEdit* at = party.partyName.isEmpty() ? m_txtPartyName : m_txtPartySize;
         at->setFocus();
         at->selectAll();
@@ -140,7 +137,7 @@ void frmWaitingList::store()
     try {
         addWaitingParty(m_services.db, m_services.clock, party);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     m_txtPartyName->clear();
@@ -166,7 +163,7 @@ void frmWaitingList::seatChosen()
         bool ok = false;
         const int table = typed.trimmed().toInt(&ok);
         if (!ok) {
-            m_services.dialogs.warn(this, tr("That is not a table number."), kDataError);
+            m_services.dialogs.warn(this, tr("That is not a table number."), tr("Data Error"));
             return;
         }
         switch (seatWaitingParty(m_services.db, m_services.clock, id, table,
@@ -175,17 +172,17 @@ void frmWaitingList::seatChosen()
             announceTablesChanged(m_services, {table}, Repricing::Now);
             break;
         case SeatWaitingOutcome::Gone:
-            m_services.dialogs.warn(this, tr("The party is no longer on the list."), kDataError);
+            m_services.dialogs.warn(this, tr("The party is no longer on the list."), tr("Data Error"));
             break;
         case SeatWaitingOutcome::TableMissing:
-            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), tr("Data Error"));
             break;
         case SeatWaitingOutcome::TableOccupied:
-            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), tr("Data Error"));
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     refresh();
 }
@@ -203,7 +200,7 @@ void frmWaitingList::leftChosen()
     try {
         partyLeft(m_services.db, m_services.clock, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     refresh();
 }
