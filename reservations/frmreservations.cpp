@@ -33,11 +33,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("frmReservations", text);
-}
-
 QLineEdit* field(const QString& name, int maxLength, QWidget* parent)
 {
     auto* f = new QLineEdit(parent);

@@ -26,15 +26,6 @@
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("frmWaitingList", text);
-}
-
-} // namespace
-
 frmWaitingList::frmWaitingList(Services& services, QWidget* owner)
     : QWidget(owner, Qt::Window), m_services(services)
 {

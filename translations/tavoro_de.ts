@@ -1249,6 +1249,75 @@ Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translati
     </message>
 </context>
 <context>
+    <name>discounts</name>
+    <message>
+        <source>table time</source>
+        <translation>Tischzeit</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>the sale</source>
+        <translation>den Verkauf</translation>
+    </message>
+    <message>
+        <source>comp of %1</source>
+        <translation>%1 aufs Haus</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>amount typed, off %1</source>
+        <translation>eingegebener Betrag, auf %1</translation>
+    </message>
+    <message>
+        <source>%1 off %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Please enter the discount&apos;s name.</source>
+        <translation>Bitte den Namen des Rabatts eingeben.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s name takes at most 30 characters.</source>
+        <translation>Der Name eines Rabatts hat höchstens 30 Zeichen.</translation>
+    </message>
+    <message>
+        <source>There is already a discount named %1.</source>
+        <translation>Es gibt schon einen Rabatt namens %1.</translation>
+    </message>
+    <message>
+        <source>A percent discount takes more than 0 and at most 100 percent.</source>
+        <translation>Ein Prozentrabatt beträgt mehr als 0 und höchstens 100 Prozent.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s amount is in whole cents, not below 0.</source>
+        <translation>Der Betrag eines Rabatts ist in ganzen Cent, nicht unter 0.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s limit is in whole cents, not below 0.</source>
+        <translation>Die Grenze eines Rabatts ist in ganzen Cent, nicht unter 0.</translation>
+    </message>
+    <message>
+        <source>A discount cannot be below 0.</source>
+        <translation>Ein Rabatt kann nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>A discount is taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Ein Rabatt wird in ganzen Cent angenommen,
+höchstens zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 is more than the %2 of %3 it applies to.</source>
+        <translation>Der Rabatt von %1 ist mehr als die %2 für %3, auf die er sich bezieht.</translation>
+    </message>
+</context>
+<context>
     <name>documentoutput</name>
     <message>
         <source>The folder %1 cannot be made.</source>
@@ -1642,6 +1711,119 @@ Bitte ein kürzeres eingeben.</translation>
 </source>
         <translation>Das Prüfprotokoll konnte nicht gedruckt werden:
 </translation>
+    </message>
+</context>
+<context>
+    <name>frmDiscounts</name>
+    <message>
+        <source>Discounts</source>
+        <translation>Rabatte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Takes off</source>
+        <translation>Zieht ab</translation>
+    </message>
+    <message>
+        <source>Login above</source>
+        <translation>Anmeldung ab</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Comp (all of it, with a reason)</source>
+        <translation>Aufs Haus (alles, mit Grund)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>&amp;Percent or amount (an amount of 0 is typed at the sale)</source>
+        <translation>&amp;Prozent oder Betrag (ein Betrag von 0 wird beim Verkauf eingegeben)</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Tischzeit</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>The whole sale</source>
+        <translation>Der ganze Verkauf</translation>
+    </message>
+    <message>
+        <source>&amp;Applies to</source>
+        <translation>&amp;Gilt für</translation>
+    </message>
+    <message>
+        <source>empty: never asked</source>
+        <translation>leer: nie gefragt</translation>
+    </message>
+    <message>
+        <source>&amp;Login of Refunds and Corrections above</source>
+        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>&amp;Hinzufügen oder ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Discount</source>
+        <translation>Rabatt entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>Type the percent or the amount as a number.</source>
+        <translation>Prozent oder Betrag als Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>A percent takes at most two digits after the point.</source>
+        <translation>Ein Prozentsatz hat höchstens zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>Type the limit as an amount, or leave it empty.</source>
+        <translation>Die Grenze als Betrag eingeben oder leer lassen.</translation>
+    </message>
+    <message>
+        <source>Choose the discount to remove.</source>
+        <translation>Den zu entfernenden Rabatt wählen.</translation>
+    </message>
+    <message>
+        <source>The changes to the discounts are not saved.
+Leave without saving them?</source>
+        <translation>Die Änderungen an den Rabatten sind nicht gespeichert.
+Ohne Speichern verlassen?</translation>
     </message>
 </context>
 <context>
@@ -2578,6 +2760,14 @@ bevor Buchungen möglich sind.</translation>
         <source>Item description</source>
         <translation>Artikelbeschreibung</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation>Aufs Haus</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -2986,6 +3176,14 @@ bevor Buchungen möglich sind.</translation>
         <source>Receipt</source>
         <translation>Beleg</translation>
     </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Rabatt: %1</translation>
+    </message>
+    <message>
+        <source>Discount: %1 (%2)</source>
+        <translation>Rabatt: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -3254,6 +3452,10 @@ Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
     <message>
         <source>host or address[:port]</source>
         <translation>Host oder Adresse[:Port]</translation>
+    </message>
+    <message>
+        <source>&amp;Discounts...</source>
+        <translation>Ra&amp;batte...</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +4094,20 @@ um sie offen zu lassen.</translation>
     <message>
         <source>Stock</source>
         <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>A discount is given before any payment is taken.
+Press Esc to start the payment again.</source>
+        <translation>Ein Rabatt wird gewährt, bevor eine Zahlung angenommen wird.
+Esc drücken, um die Zahlung neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The reason for this comp:</source>
+        <translation>Der Grund, warum dies aufs Haus geht:</translation>
+    </message>
+    <message>
+        <source>A comp is given only with a reason.</source>
+        <translation>Aufs Haus geht nur etwas mit Grund.</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +5070,14 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>League nights are not counted as reservations.</source>
         <translation>Ligaabende zählen nicht als Reservierungen.</translation>
+    </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Rabatt: %1</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Rabatte</translation>
     </message>
 </context>
 <context>

@@ -1249,6 +1249,75 @@ La base de datos no ha cambiado; se puede seguir trabajando.</translation>
     </message>
 </context>
 <context>
+    <name>discounts</name>
+    <message>
+        <source>table time</source>
+        <translation>tiempo de mesa</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>artículos</translation>
+    </message>
+    <message>
+        <source>the sale</source>
+        <translation>la venta</translation>
+    </message>
+    <message>
+        <source>comp of %1</source>
+        <translation>%1 por cuenta de la casa</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>amount typed, off %1</source>
+        <translation>importe escrito, sobre %1</translation>
+    </message>
+    <message>
+        <source>%1 off %2</source>
+        <translation>%1 menos en %2</translation>
+    </message>
+    <message>
+        <source>Please enter the discount&apos;s name.</source>
+        <translation>Introduzca el nombre del descuento.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s name takes at most 30 characters.</source>
+        <translation>El nombre de un descuento tiene como máximo 30 caracteres.</translation>
+    </message>
+    <message>
+        <source>There is already a discount named %1.</source>
+        <translation>Ya hay un descuento llamado %1.</translation>
+    </message>
+    <message>
+        <source>A percent discount takes more than 0 and at most 100 percent.</source>
+        <translation>Un descuento en porcentaje es de más de 0 y como máximo 100 por ciento.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s amount is in whole cents, not below 0.</source>
+        <translation>El importe de un descuento va en céntimos enteros, no menos de 0.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s limit is in whole cents, not below 0.</source>
+        <translation>El límite de un descuento va en céntimos enteros, no menos de 0.</translation>
+    </message>
+    <message>
+        <source>A discount cannot be below 0.</source>
+        <translation>Un descuento no puede ser menor que 0.</translation>
+    </message>
+    <message>
+        <source>A discount is taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Un descuento se toma en céntimos enteros,
+como máximo dos decimales.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 is more than the %2 of %3 it applies to.</source>
+        <translation>El descuento de %1 supera los %2 de %3 a los que se aplica.</translation>
+    </message>
+</context>
+<context>
     <name>documentoutput</name>
     <message>
         <source>The folder %1 cannot be made.</source>
@@ -1642,6 +1711,119 @@ Introduzca una más corta.</translation>
 </source>
         <translation>No se pudo imprimir el registro de auditoría:
 </translation>
+    </message>
+</context>
+<context>
+    <name>frmDiscounts</name>
+    <message>
+        <source>Discounts</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Takes off</source>
+        <translation>Descuenta</translation>
+    </message>
+    <message>
+        <source>Login above</source>
+        <translation>Identificación por encima de</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Comp (all of it, with a reason)</source>
+        <translation>Por cuenta de la casa (todo, con un motivo)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Percent or amount (an amount of 0 is typed at the sale)</source>
+        <translation>&amp;Porcentaje o importe (un importe de 0 se escribe en la venta)</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Tiempo de mesa</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>The whole sale</source>
+        <translation>Toda la venta</translation>
+    </message>
+    <message>
+        <source>&amp;Applies to</source>
+        <translation>Se &amp;aplica a</translation>
+    </message>
+    <message>
+        <source>empty: never asked</source>
+        <translation>vacío: nunca se pide</translation>
+    </message>
+    <message>
+        <source>&amp;Login of Refunds and Corrections above</source>
+        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>Añadir o &amp;cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Discount</source>
+        <translation>&amp;Quitar descuento</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>Type the percent or the amount as a number.</source>
+        <translation>Escriba el porcentaje o el importe como número.</translation>
+    </message>
+    <message>
+        <source>A percent takes at most two digits after the point.</source>
+        <translation>Un porcentaje tiene como máximo dos decimales.</translation>
+    </message>
+    <message>
+        <source>Type the limit as an amount, or leave it empty.</source>
+        <translation>Escriba el límite como importe o déjelo vacío.</translation>
+    </message>
+    <message>
+        <source>Choose the discount to remove.</source>
+        <translation>Elija el descuento que quiere quitar.</translation>
+    </message>
+    <message>
+        <source>The changes to the discounts are not saved.
+Leave without saving them?</source>
+        <translation>Los cambios de los descuentos no están guardados.
+¿Salir sin guardarlos?</translation>
     </message>
 </context>
 <context>
@@ -2578,6 +2760,14 @@ registrar operaciones.</translation>
         <source>Item description</source>
         <translation>Descripción del artículo</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation>Invitación</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -2986,6 +3176,14 @@ registrar operaciones.</translation>
         <source>Receipt</source>
         <translation>Tique</translation>
     </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Descuento: %1</translation>
+    </message>
+    <message>
+        <source>Discount: %1 (%2)</source>
+        <translation>Descuento: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -3254,6 +3452,10 @@ Hágalo solo si ese puesto ya no usa la caja.</translation>
     <message>
         <source>host or address[:port]</source>
         <translation>host o dirección[:puerto]</translation>
+    </message>
+    <message>
+        <source>&amp;Discounts...</source>
+        <translation>&amp;Descuentos...</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +4094,20 @@ para dejarlo abierto.</translation>
     <message>
         <source>Stock</source>
         <translation>Existencias</translation>
+    </message>
+    <message>
+        <source>A discount is given before any payment is taken.
+Press Esc to start the payment again.</source>
+        <translation>El descuento se aplica antes de cobrar nada.
+Pulse Esc para empezar de nuevo el cobro.</translation>
+    </message>
+    <message>
+        <source>The reason for this comp:</source>
+        <translation>El motivo de esta invitación:</translation>
+    </message>
+    <message>
+        <source>A comp is given only with a reason.</source>
+        <translation>Una invitación solo se da con un motivo.</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +5070,14 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>League nights are not counted as reservations.</source>
         <translation>Las noches de liga no cuentan como reservas.</translation>
+    </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Descuento: %1</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Descuentos</translation>
     </message>
 </context>
 <context>

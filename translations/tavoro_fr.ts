@@ -1249,6 +1249,75 @@ La base de données n&apos;a pas changé ; le travail continue normalement.</tra
     </message>
 </context>
 <context>
+    <name>discounts</name>
+    <message>
+        <source>table time</source>
+        <translation>temps de table</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>articles</translation>
+    </message>
+    <message>
+        <source>the sale</source>
+        <translation>la vente</translation>
+    </message>
+    <message>
+        <source>comp of %1</source>
+        <translation>%1 offert</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>amount typed, off %1</source>
+        <translation>montant saisi, sur %1</translation>
+    </message>
+    <message>
+        <source>%1 off %2</source>
+        <translation>%1 de moins sur %2</translation>
+    </message>
+    <message>
+        <source>Please enter the discount&apos;s name.</source>
+        <translation>Veuillez saisir le nom de la remise.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s name takes at most 30 characters.</source>
+        <translation>Le nom d&apos;une remise a au plus 30 caractères.</translation>
+    </message>
+    <message>
+        <source>There is already a discount named %1.</source>
+        <translation>Il existe déjà une remise nommée %1.</translation>
+    </message>
+    <message>
+        <source>A percent discount takes more than 0 and at most 100 percent.</source>
+        <translation>Une remise en pourcentage est de plus de 0 et d&apos;au plus 100 pour cent.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s amount is in whole cents, not below 0.</source>
+        <translation>Le montant d&apos;une remise est en centimes entiers, pas en dessous de 0.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s limit is in whole cents, not below 0.</source>
+        <translation>La limite d&apos;une remise est en centimes entiers, pas en dessous de 0.</translation>
+    </message>
+    <message>
+        <source>A discount cannot be below 0.</source>
+        <translation>Une remise ne peut pas être inférieure à 0.</translation>
+    </message>
+    <message>
+        <source>A discount is taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Une remise est prise en centimes entiers,
+deux décimales au plus.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 is more than the %2 of %3 it applies to.</source>
+        <translation>La remise de %1 dépasse les %2 de %3 auxquels elle s&apos;applique.</translation>
+    </message>
+</context>
+<context>
     <name>documentoutput</name>
     <message>
         <source>The folder %1 cannot be made.</source>
@@ -1642,6 +1711,119 @@ Veuillez en saisir un plus court.</translation>
 </source>
         <translation>Le journal d&apos;audit n&apos;a pas pu être imprimé :
 </translation>
+    </message>
+</context>
+<context>
+    <name>frmDiscounts</name>
+    <message>
+        <source>Discounts</source>
+        <translation>Remises</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Takes off</source>
+        <translation>Retire</translation>
+    </message>
+    <message>
+        <source>Login above</source>
+        <translation>Connexion au-delà de</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Comp (all of it, with a reason)</source>
+        <translation>Offert (en totalité, avec un motif)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>&amp;Percent or amount (an amount of 0 is typed at the sale)</source>
+        <translation>&amp;Pourcentage ou montant (un montant de 0 se saisit à la vente)</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Temps de table</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>The whole sale</source>
+        <translation>Toute la vente</translation>
+    </message>
+    <message>
+        <source>&amp;Applies to</source>
+        <translation>S&apos;&amp;applique à</translation>
+    </message>
+    <message>
+        <source>empty: never asked</source>
+        <translation>vide : jamais demandée</translation>
+    </message>
+    <message>
+        <source>&amp;Login of Refunds and Corrections above</source>
+        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>A&amp;jouter ou modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Discount</source>
+        <translation>&amp;Retirer la remise</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>Type the percent or the amount as a number.</source>
+        <translation>Saisissez le pourcentage ou le montant sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>A percent takes at most two digits after the point.</source>
+        <translation>Un pourcentage a au plus deux décimales.</translation>
+    </message>
+    <message>
+        <source>Type the limit as an amount, or leave it empty.</source>
+        <translation>Saisissez la limite sous forme de montant, ou laissez-la vide.</translation>
+    </message>
+    <message>
+        <source>Choose the discount to remove.</source>
+        <translation>Choisissez la remise à retirer.</translation>
+    </message>
+    <message>
+        <source>The changes to the discounts are not saved.
+Leave without saving them?</source>
+        <translation>Les modifications des remises ne sont pas enregistrées.
+Quitter sans les enregistrer ?</translation>
     </message>
 </context>
 <context>
@@ -2578,6 +2760,14 @@ enregistrer des ventes.</translation>
         <source>Item description</source>
         <translation>Description de l&apos;article</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation>Offert</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -2986,6 +3176,14 @@ enregistrer des ventes.</translation>
         <source>Receipt</source>
         <translation>Ticket</translation>
     </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Remise : %1</translation>
+    </message>
+    <message>
+        <source>Discount: %1 (%2)</source>
+        <translation>Remise : %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -3254,6 +3452,10 @@ Do this only when that workstation no longer uses the till.</source>
     <message>
         <source>host or address[:port]</source>
         <translation>hôte ou adresse[:port]</translation>
+    </message>
+    <message>
+        <source>&amp;Discounts...</source>
+        <translation>Remises et &amp;gratuités...</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +4094,20 @@ pour rester ouverte.</translation>
     <message>
         <source>Stock</source>
         <translation>Stock</translation>
+    </message>
+    <message>
+        <source>A discount is given before any payment is taken.
+Press Esc to start the payment again.</source>
+        <translation>Une remise est accordée avant tout paiement.
+Appuyez sur Échap pour recommencer le paiement.</translation>
+    </message>
+    <message>
+        <source>The reason for this comp:</source>
+        <translation>Le motif de cette gratuité :</translation>
+    </message>
+    <message>
+        <source>A comp is given only with a reason.</source>
+        <translation>Une gratuité ne s&apos;accorde qu&apos;avec un motif.</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +5070,14 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>League nights are not counted as reservations.</source>
         <translation>Les soirées de ligue ne comptent pas comme réservations.</translation>
+    </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Remise : %1</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Remises</translation>
     </message>
 </context>
 <context>

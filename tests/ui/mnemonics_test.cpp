@@ -22,6 +22,7 @@
 #include "reservations/frmwaitinglist.h"
 #include "sale/frminventory.h"
 #include "sale/frmpurchase.h"
+#include "settings/frmdiscounts.h"
 #include "settings/frmsettings.h"
 #include "staff/frmaddmember.h"
 #include "staff/frmemployee.h"
@@ -115,6 +116,7 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
         {"frmPurchase", made<frmPurchase>()},
         {"frmMemberManagement", made<frmMemberManagement>()},
         {"frmLights", made<frmLights>()},
+        {"frmDiscounts", made<frmDiscounts>()},
         {"frmReservations", made<frmReservations>()},
         {"frmLeagues", made<frmLeagues>()},
         {"frmWaitingList", made<frmWaitingList>()},
