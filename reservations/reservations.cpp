@@ -16,6 +16,7 @@
 #include "data/typedtext.h"
 #include "reservations/leaguenights.h"
 #include "reservations/reservationbook.h"
+#include "settings/settingsinput.h"
 #include "tabletime/players.h"
 
 namespace {
@@ -222,8 +223,7 @@ std::optional<QString> outsideOpeningHours(Database& db, const Reservation& r)
     }
     const OpeningHours& today = hours[r.start.date().dayOfWeek() - 1];
     if (today.closed)
-        return Texts::tr("The hall is closed on %1.")
-            .arg(r.start.date().toString(QStringLiteral("dddd")));
+        return Texts::tr("The hall is closed on %1.").arg(weekdayName(r.start.date().dayOfWeek()));
     return Texts::tr("The reservation lies outside the opening hours (%1 to %2).")
         .arg(today.opens, today.closes);
 }
