@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "data/hallformat.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
 #include "data/audit.h"
@@ -27,6 +28,17 @@
 #include "ui/selectonfocus.h"
 
 namespace {
+
+// The titles of this screen's boxes, in the operator's language.
+QString dataError()
+{
+    return frmLeagues::tr("Data Error");
+}
+
+QString databaseError()
+{
+    return frmLeagues::tr("Database Error");
+}
 
 const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
                                QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
@@ -129,7 +141,7 @@ void frmLeagues::refresh()
     try {
         leagues = loadLeagues(m_services.db);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     for (const League& l : leagues) {
@@ -185,7 +197,7 @@ void frmLeagues::bringIntoFields()
 void frmLeagues::store()
 {
     auto refuse = [&](const QString& text, QLineEdit* at) {
-        m_services.dialogs.warn(this, text, tr("Data Error"));
+        m_services.dialogs.warn(this, text, dataError());
         at->setFocus();
         at->selectAll();
     };
@@ -207,12 +219,12 @@ void frmLeagues::store()
     }
     const std::optional<QDate> first = readTypedDate(m_txtFirstDate->text());
     if (!first)
-        return refuse(tr("Please enter the first night as month/day/year."), m_txtFirstDate);
+        return refuse(tr("Please enter the first night as %1.").arg(dateOrderWords(hallFormat().dateFormat)), m_txtFirstDate);
     l.firstDate = *first;
     if (!m_txtLastDate->text().trimmed().isEmpty()) {
         const std::optional<QDate> last = readTypedDate(m_txtLastDate->text());
         if (!last)
-            return refuse(tr("Please enter the last night as month/day/year."), m_txtLastDate);
+            return refuse(tr("Please enter the last night as %1.").arg(dateOrderWords(hallFormat().dateFormat)), m_txtLastDate);
         l.lastDate = *last;
     }
     if (!m_txtRatePeriod->text().trimmed().isEmpty()) {
@@ -227,7 +239,7 @@ void frmLeagues::store()
             return refuse(*problem, m_txtName);
         storeLeague(m_services.db, AuditStamp{m_services.clock.now(), QString()}, l);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
@@ -250,7 +262,7 @@ void frmLeagues::removeChosen()
         removeLeague(m_services.db, AuditStamp{m_services.clock.now(), QString()},
                      item->data(0, Qt::UserRole).toLongLong());
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
     refresh();

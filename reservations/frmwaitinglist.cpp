@@ -26,6 +26,21 @@
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
 
+namespace {
+
+// The titles of this screen's boxes, in the operator's language.
+QString dataError()
+{
+    return frmWaitingList::tr("Data Error");
+}
+
+QString databaseError()
+{
+    return frmWaitingList::tr("Database Error");
+}
+
+} // namespace
+
 frmWaitingList::frmWaitingList(Services& services, QWidget* owner)
     : QWidget(owner, Qt::Window), m_services(services)
 {
@@ -96,7 +111,7 @@ void frmWaitingList::refresh()
             item->setData(0, Qt::UserRole, p.id);
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     if (m_lstWaiting->topLevelItemCount() > 0)
@@ -119,7 +134,7 @@ void frmWaitingList::store()
     if (!ok)
         party.partySize = 0;
     if (const auto problem = waitingProblem(party)) {
-        m_services.dialogs.warn(this, *problem, tr("Data Error"));
+        m_services.dialogs.warn(this, *problem, dataError());
         QLineEdit* at = party.partyName.isEmpty() ? m_txtPartyName : m_txtPartySize;
         at->setFocus();
         at->selectAll();
@@ -128,7 +143,7 @@ void frmWaitingList::store()
     try {
         addWaitingParty(m_services.db, m_services.clock, party);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     m_txtPartyName->clear();
@@ -154,7 +169,7 @@ void frmWaitingList::seatChosen()
         bool ok = false;
         const int table = typed.trimmed().toInt(&ok);
         if (!ok) {
-            m_services.dialogs.warn(this, tr("That is not a table number."), tr("Data Error"));
+            m_services.dialogs.warn(this, tr("That is not a table number."), dataError());
             return;
         }
         switch (seatWaitingParty(m_services.db, m_services.clock, id, table,
@@ -163,17 +178,18 @@ void frmWaitingList::seatChosen()
             announceTablesChanged(m_services, {table}, Repricing::Now);
             break;
         case SeatWaitingOutcome::Gone:
-            m_services.dialogs.warn(this, tr("The party is no longer on the list."), tr("Data Error"));
+            m_services.dialogs.warn(this, tr("The party is no longer on the list."), dataError());
             break;
         case SeatWaitingOutcome::TableMissing:
-            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), tr("Data Error"));
+            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table),
+                                    dataError());
             break;
         case SeatWaitingOutcome::TableOccupied:
-            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), tr("Data Error"));
+            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), dataError());
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     refresh();
 }
@@ -191,7 +207,7 @@ void frmWaitingList::leftChosen()
     try {
         partyLeft(m_services.db, m_services.clock, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     refresh();
 }

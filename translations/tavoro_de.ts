@@ -248,6 +248,25 @@
     </message>
 </context>
 <context>
+    <name>HallFormat</name>
+    <message>
+        <source>day/month/year</source>
+        <translation>Tag/Monat/Jahr</translation>
+    </message>
+    <message>
+        <source>day.month.year</source>
+        <translation>Tag.Monat.Jahr</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>Jahr-Monat-Tag</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>Monat/Tag/Jahr</translation>
+    </message>
+</context>
+<context>
     <name>HallFormatFields</name>
     <message>
         <source>Before the amount</source>
@@ -1430,14 +1449,6 @@ Nichts wurde gespeichert; der Mitarbeiter wird so gezeigt, wie er jetzt ist.</tr
     <name>employeevalidation</name>
     <message>
         <source>
-Date format is MM/DD/YY
-(ex: 09/01/76)</source>
-        <translation>
-Datumsformat wie eingestellt
-(z. B. 09/01/76)</translation>
-    </message>
-    <message>
-        <source>
 Format is 9 digits, no delimiters
 (ex: 123456789)</source>
         <translation>
@@ -1535,18 +1546,26 @@ An hourly amount from %1 to %2</source>
 Ein Stundenbetrag von %1 bis %2</translation>
     </message>
     <message>
-        <source>Please enter a valid Last-Raise-Date.
-Date format is MM/DD/YY
-(ex: 06/02/98)</source>
-        <translation>Bitte ein gültiges Datum der letzten Erhöhung eingeben.
-Datum im eingestellten Format
-(z. B. 06/02/98)</translation>
-    </message>
-    <message>
         <source>A password has at most 10 characters.
 Please enter a shorter one.</source>
         <translation>Ein Passwort hat höchstens 10 Zeichen.
 Bitte ein kürzeres eingeben.</translation>
+    </message>
+    <message>
+        <source>
+Date format is %1
+(ex: %2)</source>
+        <translation>
+Datumsformat ist %1
+(z. B. %2)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is %1
+(ex: %2)</source>
+        <translation>Bitte ein gültiges Datum der letzten Erhöhung eingeben.
+Datumsformat ist %1
+(z. B. %2)</translation>
     </message>
 </context>
 <context>
@@ -1663,10 +1682,6 @@ Bitte ein kürzeres eingeben.</translation>
         <translation>&amp;Tag</translation>
     </message>
     <message>
-        <source>month/day/year; empty for every day</source>
-        <translation>Datum wie eingestellt; leer für jeden Tag</translation>
-    </message>
-    <message>
         <source>&amp;Kind</source>
         <translation>&amp;Art</translation>
     </message>
@@ -1711,6 +1726,10 @@ Bitte ein kürzeres eingeben.</translation>
 </source>
         <translation>Das Prüfprotokoll konnte nicht gedruckt werden:
 </translation>
+    </message>
+    <message>
+        <source>%1; empty for every day</source>
+        <translation>%1; leer für jeden Tag</translation>
     </message>
 </context>
 <context>
@@ -2278,14 +2297,6 @@ remove </source>
         <translation>Bitte die Uhrzeit als Stunden:Minuten eingeben, etwa 19:00.</translation>
     </message>
     <message>
-        <source>Please enter the first night as month/day/year.</source>
-        <translation>Bitte den ersten Abend im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
-        <source>Please enter the last night as month/day/year.</source>
-        <translation>Bitte den letzten Abend im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
         <source>The rate period is its number on the Rate Periods screen.</source>
         <translation>Die Tarifzeit ist ihre Nummer im Bildschirm Tarifzeiten.</translation>
     </message>
@@ -2300,6 +2311,14 @@ remove </source>
     <message>
         <source>Data Error</source>
         <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as %1.</source>
+        <translation>Bitte den ersten Abend als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as %1.</source>
+        <translation>Bitte den letzten Abend als %1 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -2907,10 +2926,6 @@ bevor Buchungen möglich sind.</translation>
         <translation>Datenbankfehler</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Eingabefehler</translation>
     </message>
@@ -2935,6 +2950,10 @@ bevor Buchungen möglich sind.</translation>
     <message>
         <source>Fro&amp;m</source>
         <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Bitte den Tag als %1 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -3104,16 +3123,16 @@ bevor Buchungen möglich sind.</translation>
         <translation>An Tisch %1 wird gespielt.</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
     </message>
     <message>
         <source>Data Error</source>
         <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Bitte den Tag als %1 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -3159,10 +3178,6 @@ bevor Buchungen möglich sind.</translation>
         <translation>Keine Verkäufe an diesem Tag</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Eingabefehler</translation>
     </message>
@@ -3184,9 +3199,17 @@ bevor Buchungen möglich sind.</translation>
         <source>Discount: %1 (%2)</source>
         <translation>Rabatt: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Bitte den Tag als %1 eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
+    <message>
+        <source>&amp;Discounts...</source>
+        <translation>Ra&amp;batte...</translation>
+    </message>
     <message>
         <source>Li&amp;ghts...</source>
         <translation>Be&amp;leuchtung...</translation>
@@ -3452,10 +3475,6 @@ Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
     <message>
         <source>host or address[:port]</source>
         <translation>Host oder Adresse[:Port]</translation>
-    </message>
-    <message>
-        <source>&amp;Discounts...</source>
-        <translation>Ra&amp;batte...</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3859,18 @@ Bitte die Verbindung zum Drucker prüfen.</translation>
         <source>Reset &amp;Tables</source>
         <translation>&amp;Tische zurücksetzen</translation>
     </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Licht schalten</translation>
+    </message>
+    <message>
+        <source>Switch the light of which table?</source>
+        <translation>Das Licht welches Tisches schalten?</translation>
+    </message>
+    <message>
+        <source>Type the table&apos;s number.</source>
+        <translation>Die Nummer des Tisches eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>frmWaitingList</name>
@@ -3951,8 +3982,8 @@ Bitte die Verbindung zum Drucker prüfen.</translation>
         <translation>Enter = Tag und Art übernehmen    Bild↑/Bild↓ = Tag davor/danach    P = Drucken    Esc = Schließen</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben oder für jeden Tag leer lassen.</translation>
+        <source>Please enter the day as %1, or leave it empty for every day.</source>
+        <translation>Bitte den Tag als %1 eingeben oder für jeden Tag leer lassen.</translation>
     </message>
 </context>
 <context>
@@ -4215,8 +4246,8 @@ Esc drücken, um die Zahlung neu zu beginnen.</translation>
         <translation>Enter = Nächstes Feld / Zeigen    Bild↑/Bild↓ = Zeitraum davor/danach    P = Drucken    E = CSV exportieren    Esc = Schließen</translation>
     </message>
     <message>
-        <source>Please enter the last day as month/day/year, on or after the first day.</source>
-        <translation>Bitte den letzten Tag im eingestellten Datumsformat eingeben, am oder nach dem ersten Tag.</translation>
+        <source>Please enter the last day as %1, on or after the first day.</source>
+        <translation>Bitte den letzten Tag als %1 eingeben, am oder nach dem ersten Tag.</translation>
     </message>
 </context>
 <context>
@@ -4605,14 +4636,6 @@ Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</transl
         <translation>Uhrzeiten werden HH:MM geschrieben, von 00:00 bis 23:59.</translation>
     </message>
     <message>
-        <source>The first date is not a date (MM/DD/YYYY).</source>
-        <translation>Der erste Tag ist kein Datum im eingestellten Format.</translation>
-    </message>
-    <message>
-        <source>The last date is not a date (MM/DD/YYYY).</source>
-        <translation>Der letzte Tag ist kein Datum im eingestellten Format.</translation>
-    </message>
-    <message>
         <source>List the tables by number, as in 1, 3, 5-7.</source>
         <translation>Die Tische nach Nummer aufzählen, etwa 1, 3, 5-7.</translation>
     </message>
@@ -4623,6 +4646,14 @@ Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</transl
     <message>
         <source>A rate holds only digits and one decimal point.</source>
         <translation>Ein Tarif enthält nur Ziffern und ein Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (%1).</source>
+        <translation>Der erste Tag ist kein Datum (%1).</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (%1).</source>
+        <translation>Der letzte Tag ist kein Datum (%1).</translation>
     </message>
 </context>
 <context>
@@ -4638,10 +4669,6 @@ Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</transl
     <message>
         <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
         <translation>Uhrzeiten werden HH:MM geschrieben, von 00:00 bis 23:59.</translation>
-    </message>
-    <message>
-        <source>The start and the end time cannot be the same.</source>
-        <translation>Beginn und Ende dürfen nicht gleich sein.</translation>
     </message>
     <message>
         <source>The first date cannot be after the last date.</source>
@@ -4781,6 +4808,14 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Table-time revenue</source>
         <translation>Tischzeitumsatz</translation>
+    </message>
+    <message>
+        <source>Revenue by weekday and hour</source>
+        <translation>Umsatz nach Wochentag und Stunde</translation>
+    </message>
+    <message>
+        <source>%1 (the best hour)</source>
+        <translation>%1 (die beste Stunde)</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,25 @@
     </message>
 </context>
 <context>
+    <name>HallFormat</name>
+    <message>
+        <source>day/month/year</source>
+        <translation>día/mes/año</translation>
+    </message>
+    <message>
+        <source>day.month.year</source>
+        <translation>día.mes.año</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>año-mes-día</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mes/día/año</translation>
+    </message>
+</context>
+<context>
     <name>HallFormatFields</name>
     <message>
         <source>Before the amount</source>
@@ -1430,14 +1449,6 @@ No se guardó nada; se muestra el empleado tal como está ahora.</translation>
     <name>employeevalidation</name>
     <message>
         <source>
-Date format is MM/DD/YY
-(ex: 09/01/76)</source>
-        <translation>
-Fecha en el formato configurado
-(p. ej.: 09/01/76)</translation>
-    </message>
-    <message>
-        <source>
 Format is 9 digits, no delimiters
 (ex: 123456789)</source>
         <translation>
@@ -1535,18 +1546,26 @@ An hourly amount from %1 to %2</source>
 Un importe por hora de %1 a %2</translation>
     </message>
     <message>
-        <source>Please enter a valid Last-Raise-Date.
-Date format is MM/DD/YY
-(ex: 06/02/98)</source>
-        <translation>Introduzca una fecha de último aumento válida.
-Fecha en el formato configurado
-(p. ej.: 06/02/98)</translation>
-    </message>
-    <message>
         <source>A password has at most 10 characters.
 Please enter a shorter one.</source>
         <translation>Una contraseña tiene como máximo 10 caracteres.
 Introduzca una más corta.</translation>
+    </message>
+    <message>
+        <source>
+Date format is %1
+(ex: %2)</source>
+        <translation>
+El formato de fecha es %1
+(p. ej.: %2)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is %1
+(ex: %2)</source>
+        <translation>Introduzca una fecha de último aumento válida.
+El formato de fecha es %1
+(p. ej.: %2)</translation>
     </message>
 </context>
 <context>
@@ -1663,10 +1682,6 @@ Introduzca una más corta.</translation>
         <translation>&amp;Día</translation>
     </message>
     <message>
-        <source>month/day/year; empty for every day</source>
-        <translation>fecha en el formato configurado; vacío para todos los días</translation>
-    </message>
-    <message>
         <source>&amp;Kind</source>
         <translation>&amp;Tipo</translation>
     </message>
@@ -1711,6 +1726,10 @@ Introduzca una más corta.</translation>
 </source>
         <translation>No se pudo imprimir el registro de auditoría:
 </translation>
+    </message>
+    <message>
+        <source>%1; empty for every day</source>
+        <translation>%1; vacío para todos los días</translation>
     </message>
 </context>
 <context>
@@ -2278,14 +2297,6 @@ remove </source>
         <translation>Introduzca la hora como horas:minutos, por ejemplo 19:00.</translation>
     </message>
     <message>
-        <source>Please enter the first night as month/day/year.</source>
-        <translation>Introduzca la primera noche en el formato de fecha configurado.</translation>
-    </message>
-    <message>
-        <source>Please enter the last night as month/day/year.</source>
-        <translation>Introduzca la última noche en el formato de fecha configurado.</translation>
-    </message>
-    <message>
         <source>The rate period is its number on the Rate Periods screen.</source>
         <translation>La franja de tarifa es su número en la pantalla de franjas de tarifa.</translation>
     </message>
@@ -2300,6 +2311,14 @@ remove </source>
     <message>
         <source>Data Error</source>
         <translation>Error de datos</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as %1.</source>
+        <translation>Introduzca la primera noche como %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as %1.</source>
+        <translation>Introduzca la última noche como %1.</translation>
     </message>
 </context>
 <context>
@@ -2907,10 +2926,6 @@ registrar operaciones.</translation>
         <translation>Error de base de datos</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Introduzca el día en el formato de fecha configurado.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Error de datos</translation>
     </message>
@@ -2935,6 +2950,10 @@ registrar operaciones.</translation>
     <message>
         <source>Fro&amp;m</source>
         <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Introduzca el día como %1.</translation>
     </message>
 </context>
 <context>
@@ -3104,16 +3123,16 @@ registrar operaciones.</translation>
         <translation>En la mesa %1 se está jugando.</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Introduzca el día en el formato de fecha configurado.</translation>
-    </message>
-    <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
     </message>
     <message>
         <source>Data Error</source>
         <translation>Error de datos</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Introduzca el día como %1.</translation>
     </message>
 </context>
 <context>
@@ -3159,10 +3178,6 @@ registrar operaciones.</translation>
         <translation>No hay ventas este día</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Introduzca el día en el formato de fecha configurado.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Error de datos</translation>
     </message>
@@ -3183,6 +3198,10 @@ registrar operaciones.</translation>
     <message>
         <source>Discount: %1 (%2)</source>
         <translation>Descuento: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Introduzca el día como %1.</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3859,18 @@ Compruebe la conexión de la impresora.</translation>
         <source>Reset &amp;Tables</source>
         <translation>Reiniciar &amp;mesas</translation>
     </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Encender o apagar la luz</translation>
+    </message>
+    <message>
+        <source>Switch the light of which table?</source>
+        <translation>¿De qué mesa se enciende o apaga la luz?</translation>
+    </message>
+    <message>
+        <source>Type the table&apos;s number.</source>
+        <translation>Escriba el número de la mesa.</translation>
+    </message>
 </context>
 <context>
     <name>frmWaitingList</name>
@@ -3951,8 +3982,8 @@ Compruebe la conexión de la impresora.</translation>
         <translation>Intro = Aplicar día y tipo    RePág/AvPág = Día anterior/siguiente    P = Imprimir    Esc = Cerrar</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
-        <translation>Introduzca el día en el formato de fecha configurado o déjelo vacío para todos los días.</translation>
+        <source>Please enter the day as %1, or leave it empty for every day.</source>
+        <translation>Introduzca el día como %1 o déjelo vacío para todos los días.</translation>
     </message>
 </context>
 <context>
@@ -4215,8 +4246,8 @@ Pulse Esc para empezar de nuevo el cobro.</translation>
         <translation>Intro = Campo siguiente / Mostrar    RePág/AvPág = Periodo anterior/siguiente    P = Imprimir    E = Exportar CSV    Esc = Cerrar</translation>
     </message>
     <message>
-        <source>Please enter the last day as month/day/year, on or after the first day.</source>
-        <translation>Introduzca el último día en el formato de fecha configurado, igual o posterior al primero.</translation>
+        <source>Please enter the last day as %1, on or after the first day.</source>
+        <translation>Introduzca el último día como %1, igual o posterior al primero.</translation>
     </message>
 </context>
 <context>
@@ -4605,14 +4636,6 @@ La impresora de tiques a la que va conectado se elige en los ajustes.</translati
         <translation>Las horas se escriben HH:MM, de 00:00 a 23:59.</translation>
     </message>
     <message>
-        <source>The first date is not a date (MM/DD/YYYY).</source>
-        <translation>El primer día no es una fecha en el formato configurado.</translation>
-    </message>
-    <message>
-        <source>The last date is not a date (MM/DD/YYYY).</source>
-        <translation>El último día no es una fecha en el formato configurado.</translation>
-    </message>
-    <message>
         <source>List the tables by number, as in 1, 3, 5-7.</source>
         <translation>Indique las mesas por número, como 1, 3, 5-7.</translation>
     </message>
@@ -4623,6 +4646,14 @@ La impresora de tiques a la que va conectado se elige en los ajustes.</translati
     <message>
         <source>A rate holds only digits and one decimal point.</source>
         <translation>Una tarifa solo lleva cifras y un separador decimal.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (%1).</source>
+        <translation>El primer día no es una fecha (%1).</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (%1).</source>
+        <translation>El último día no es una fecha (%1).</translation>
     </message>
 </context>
 <context>
@@ -4638,10 +4669,6 @@ La impresora de tiques a la que va conectado se elige en los ajustes.</translati
     <message>
         <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
         <translation>Las horas se escriben HH:MM, de 00:00 a 23:59.</translation>
-    </message>
-    <message>
-        <source>The start and the end time cannot be the same.</source>
-        <translation>La hora de inicio y la de fin no pueden ser iguales.</translation>
     </message>
     <message>
         <source>The first date cannot be after the last date.</source>
@@ -4781,6 +4808,14 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Table-time revenue</source>
         <translation>Ingresos de tiempo de mesa</translation>
+    </message>
+    <message>
+        <source>Revenue by weekday and hour</source>
+        <translation>Ingresos por día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>%1 (the best hour)</source>
+        <translation>%1 (la mejor hora)</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,25 @@
     </message>
 </context>
 <context>
+    <name>HallFormat</name>
+    <message>
+        <source>day/month/year</source>
+        <translation>jour/mois/année</translation>
+    </message>
+    <message>
+        <source>day.month.year</source>
+        <translation>jour.mois.année</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>année-mois-jour</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mois/jour/année</translation>
+    </message>
+</context>
+<context>
     <name>HallFormatFields</name>
     <message>
         <source>Before the amount</source>
@@ -1430,14 +1449,6 @@ Rien n&apos;a été enregistré ; l&apos;employé est affiché tel qu&apos;il es
     <name>employeevalidation</name>
     <message>
         <source>
-Date format is MM/DD/YY
-(ex: 09/01/76)</source>
-        <translation>
-Date au format réglé
-(ex. : 09/01/76)</translation>
-    </message>
-    <message>
-        <source>
 Format is 9 digits, no delimiters
 (ex: 123456789)</source>
         <translation>
@@ -1535,18 +1546,26 @@ An hourly amount from %1 to %2</source>
 Un montant horaire de %1 à %2</translation>
     </message>
     <message>
-        <source>Please enter a valid Last-Raise-Date.
-Date format is MM/DD/YY
-(ex: 06/02/98)</source>
-        <translation>Veuillez saisir une date de dernière augmentation valide.
-Date au format réglé
-(ex. : 06/02/98)</translation>
-    </message>
-    <message>
         <source>A password has at most 10 characters.
 Please enter a shorter one.</source>
         <translation>Un mot de passe a 10 caractères au plus.
 Veuillez en saisir un plus court.</translation>
+    </message>
+    <message>
+        <source>
+Date format is %1
+(ex: %2)</source>
+        <translation>
+Le format de date est %1
+(ex. : %2)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is %1
+(ex: %2)</source>
+        <translation>Veuillez saisir une date de dernière augmentation valide.
+Le format de date est %1
+(ex. : %2)</translation>
     </message>
 </context>
 <context>
@@ -1663,10 +1682,6 @@ Veuillez en saisir un plus court.</translation>
         <translation>&amp;Jour</translation>
     </message>
     <message>
-        <source>month/day/year; empty for every day</source>
-        <translation>date au format réglé ; vide pour tous les jours</translation>
-    </message>
-    <message>
         <source>&amp;Kind</source>
         <translation>&amp;Type</translation>
     </message>
@@ -1711,6 +1726,10 @@ Veuillez en saisir un plus court.</translation>
 </source>
         <translation>Le journal d&apos;audit n&apos;a pas pu être imprimé :
 </translation>
+    </message>
+    <message>
+        <source>%1; empty for every day</source>
+        <translation>%1 ; vide pour tous les jours</translation>
     </message>
 </context>
 <context>
@@ -2278,14 +2297,6 @@ retirer </translation>
         <translation>Veuillez saisir l&apos;heure en heures:minutes, par exemple 19:00.</translation>
     </message>
     <message>
-        <source>Please enter the first night as month/day/year.</source>
-        <translation>Veuillez saisir la première soirée au format de date réglé.</translation>
-    </message>
-    <message>
-        <source>Please enter the last night as month/day/year.</source>
-        <translation>Veuillez saisir la dernière soirée au format de date réglé.</translation>
-    </message>
-    <message>
         <source>The rate period is its number on the Rate Periods screen.</source>
         <translation>La période tarifaire est son numéro à l&apos;écran Périodes tarifaires.</translation>
     </message>
@@ -2300,6 +2311,14 @@ retirer </translation>
     <message>
         <source>Data Error</source>
         <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as %1.</source>
+        <translation>Veuillez saisir la première soirée sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as %1.</source>
+        <translation>Veuillez saisir la dernière soirée sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -2907,10 +2926,6 @@ enregistrer des ventes.</translation>
         <translation>Erreur de base de données</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Veuillez saisir le jour au format de date réglé.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Erreur de saisie</translation>
     </message>
@@ -2935,6 +2950,10 @@ enregistrer des ventes.</translation>
     <message>
         <source>Fro&amp;m</source>
         <translation>&amp;Du</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Veuillez saisir le jour sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -3104,16 +3123,16 @@ enregistrer des ventes.</translation>
         <translation>La table %1 est en jeu.</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Veuillez saisir le jour au format de date réglé.</translation>
-    </message>
-    <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
     </message>
     <message>
         <source>Data Error</source>
         <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Veuillez saisir le jour sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -3159,10 +3178,6 @@ enregistrer des ventes.</translation>
         <translation>Aucune vente ce jour-là</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Veuillez saisir le jour au format de date réglé.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Erreur de saisie</translation>
     </message>
@@ -3183,6 +3198,10 @@ enregistrer des ventes.</translation>
     <message>
         <source>Discount: %1 (%2)</source>
         <translation>Remise : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Veuillez saisir le jour sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3859,18 @@ Veuillez vérifier la connexion de l&apos;imprimante.</translation>
         <source>Reset &amp;Tables</source>
         <translation>Réinitialiser les &amp;tables</translation>
     </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Commuter la lumière</translation>
+    </message>
+    <message>
+        <source>Switch the light of which table?</source>
+        <translation>Commuter la lumière de quelle table ?</translation>
+    </message>
+    <message>
+        <source>Type the table&apos;s number.</source>
+        <translation>Saisissez le numéro de la table.</translation>
+    </message>
 </context>
 <context>
     <name>frmWaitingList</name>
@@ -3951,8 +3982,8 @@ Veuillez vérifier la connexion de l&apos;imprimante.</translation>
         <translation>Entrée = Appliquer le jour et le type    PgPréc/PgSuiv = Jour précédent/suivant    P = Imprimer    Échap = Fermer</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
-        <translation>Veuillez saisir le jour au format de date réglé, ou le laisser vide pour tous les jours.</translation>
+        <source>Please enter the day as %1, or leave it empty for every day.</source>
+        <translation>Veuillez saisir le jour sous la forme %1, ou le laisser vide pour tous les jours.</translation>
     </message>
 </context>
 <context>
@@ -4215,8 +4246,8 @@ Appuyez sur Échap pour recommencer le paiement.</translation>
         <translation>Entrée = Champ suivant / Afficher    PgPréc/PgSuiv = Période précédente/suivante    P = Imprimer    E = Exporter en CSV    Échap = Fermer</translation>
     </message>
     <message>
-        <source>Please enter the last day as month/day/year, on or after the first day.</source>
-        <translation>Veuillez saisir le dernier jour au format de date réglé, le premier jour ou après.</translation>
+        <source>Please enter the last day as %1, on or after the first day.</source>
+        <translation>Veuillez saisir le dernier jour sous la forme %1, le premier jour ou après.</translation>
     </message>
 </context>
 <context>
@@ -4605,14 +4636,6 @@ L&apos;imprimante à tickets à laquelle il est branché se choisit dans les ré
         <translation>Les heures s&apos;écrivent HH:MM, de 00:00 à 23:59.</translation>
     </message>
     <message>
-        <source>The first date is not a date (MM/DD/YYYY).</source>
-        <translation>Le premier jour n&apos;est pas une date au format réglé.</translation>
-    </message>
-    <message>
-        <source>The last date is not a date (MM/DD/YYYY).</source>
-        <translation>Le dernier jour n&apos;est pas une date au format réglé.</translation>
-    </message>
-    <message>
         <source>List the tables by number, as in 1, 3, 5-7.</source>
         <translation>Indiquez les tables par numéro, par exemple 1, 3, 5-7.</translation>
     </message>
@@ -4623,6 +4646,14 @@ L&apos;imprimante à tickets à laquelle il est branché se choisit dans les ré
     <message>
         <source>A rate holds only digits and one decimal point.</source>
         <translation>Un tarif ne contient que des chiffres et un séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (%1).</source>
+        <translation>Le premier jour n&apos;est pas une date (%1).</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (%1).</source>
+        <translation>Le dernier jour n&apos;est pas une date (%1).</translation>
     </message>
 </context>
 <context>
@@ -4638,10 +4669,6 @@ L&apos;imprimante à tickets à laquelle il est branché se choisit dans les ré
     <message>
         <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
         <translation>Les heures s&apos;écrivent HH:MM, de 00:00 à 23:59.</translation>
-    </message>
-    <message>
-        <source>The start and the end time cannot be the same.</source>
-        <translation>L&apos;heure de début et l&apos;heure de fin ne peuvent pas être identiques.</translation>
     </message>
     <message>
         <source>The first date cannot be after the last date.</source>
@@ -4781,6 +4808,14 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Table-time revenue</source>
         <translation>Recettes du temps de table</translation>
+    </message>
+    <message>
+        <source>Revenue by weekday and hour</source>
+        <translation>Recette par jour de la semaine et par heure</translation>
+    </message>
+    <message>
+        <source>%1 (the best hour)</source>
+        <translation>%1 (la meilleure heure)</translation>
     </message>
 </context>
 <context>
