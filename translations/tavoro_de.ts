@@ -2880,6 +2880,101 @@ bevor Buchungen möglich sind.</translation>
     </message>
 </context>
 <context>
+    <name>frmRefund</name>
+    <message>
+        <source>Refund of Sale %1</source>
+        <translation>Erstattung zu Verkauf %1</translation>
+    </message>
+    <message>
+        <source>Sale %1 of till %2: %3; paid back so far %4</source>
+        <translation>Verkauf %1 der Kasse %2: %3; bisher zurückgezahlt %4</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstatten</translation>
+    </message>
+    <message>
+        <source>To stock</source>
+        <translation>Ins Lager</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity of the line to refund</source>
+        <translation>&amp;Menge der Position, die erstattet wird</translation>
+    </message>
+    <message>
+        <source>Goes back to &amp;stock</source>
+        <translation>Geht zurück ins &amp;Lager</translation>
+    </message>
+    <message>
+        <source>Paid &amp;back in</source>
+        <translation>Zurückgezahlt &amp;in</translation>
+    </message>
+    <message>
+        <source>R&amp;eason</source>
+        <translation>&amp;Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Sale</source>
+        <translation>Ganzer &amp;Verkauf</translation>
+    </message>
+    <message>
+        <source>&amp;Refund</source>
+        <translation>&amp;Erstatten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>To pay back: %1</source>
+        <translation>Zurückzuzahlen: %1</translation>
+    </message>
+    <message>
+        <source>Type how many of a line to refund, or choose Whole Sale.</source>
+        <translation>Eingeben, wie viel einer Position erstattet wird, oder Ganzer Verkauf wählen.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Erstattet wird nur mit Grund.</translation>
+    </message>
+    <message>
+        <source>The refund could not be stored; nothing of it was.
+
+</source>
+        <translation>Die Erstattung konnte nicht gespeichert werden; nichts davon wurde gespeichert.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Refund %1 of sale %2: %3 paid back in %4.</source>
+        <translation>Erstattung %1 zu Verkauf %2: %3 zurückgezahlt in %4.</translation>
+    </message>
+</context>
+<context>
     <name>frmReports</name>
     <message>
         <source>Reports</source>
@@ -4240,6 +4335,67 @@ Esc drücken, um die Zahlung neu zu beginnen.</translation>
     </message>
 </context>
 <context>
+    <name>frmrefund</name>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>The refund is stored, but its receipt could not be printed:
+%1
+It can be printed again from the Sales Journal.</source>
+        <translation>Die Erstattung ist gespeichert, aber ihr Beleg konnte nicht gedruckt werden:
+%1
+Er kann im Verkaufsjournal erneut gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>Buchung %1 ist eine Erstattung; eine Erstattung wird nie erstattet.</translation>
+    </message>
+    <message>
+        <source>Everything of sale %1 is refunded already.</source>
+        <translation>Verkauf %1 ist schon ganz erstattet.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this desk&apos;s till, not refunded in part and not yet counted down, can be voided.
+Press R to refund it instead.</source>
+        <translation>Stornieren lässt sich nur ein Verkauf der Kasse dieses Arbeitsplatzes, nicht teilweise erstattet und noch nicht gezählt.
+R drücken, um ihn stattdessen zu erstatten.</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Storno</translation>
+    </message>
+    <message>
+        <source>Void sale %1 of %2? Every tender it took is paid back.</source>
+        <translation>Verkauf %1 über %2 stornieren? Jede Zahlungsart, die er einnahm, wird zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The reason for this void:</source>
+        <translation>Der Grund für dieses Storno:</translation>
+    </message>
+    <message>
+        <source>A void is made only with a reason.</source>
+        <translation>Storniert wird nur mit Grund.</translation>
+    </message>
+    <message>
+        <source>Do the items go back to stock?</source>
+        <translation>Gehen die Artikel zurück ins Lager?</translation>
+    </message>
+    <message>
+        <source>The void could not be stored; nothing of it was.
+
+</source>
+        <translation>Das Storno konnte nicht gespeichert werden; nichts davon wurde gespeichert.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>frmreports</name>
     <message>
         <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
@@ -4257,8 +4413,8 @@ Esc drücken, um die Zahlung neu zu beginnen.</translation>
         <translation>Datenbankfehler</translation>
     </message>
     <message>
-        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
-        <translation>Enter = Positionen des Verkaufs zeigen    P = Kopie des Belegs drucken    Bild↑/Bild↓ = Tag davor/danach    Esc = Schließen</translation>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    R = Refund    V = Void    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Enter = Positionen des Verkaufs zeigen    P = Kopie des Belegs drucken    R = Erstatten    V = Stornieren    Bild↑/Bild↓ = Tag davor/danach    Esc = Schließen</translation>
     </message>
 </context>
 <context>
@@ -4783,12 +4939,59 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <source>Receipt</source>
         <translation>Beleg</translation>
     </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>STORNO zu Verkauf %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>ERSTATTUNG zu Verkauf %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
     <message>
         <source>No such printer is set up.</source>
         <translation>Dieser Drucker ist nicht eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>refunds</name>
+    <message>
+        <source>Line %1 has %2 left to refund.</source>
+        <translation>Von Position %1 sind noch %2 zu erstatten.</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sale to refund.</source>
+        <translation>Vom Verkauf ist nichts mehr zu erstatten.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is not on file.</source>
+        <translation>Verkauf %1 ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>Buchung %1 ist eine Erstattung; eine Erstattung wird nie erstattet.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Erstattet wird nur mit Grund.</translation>
+    </message>
+    <message>
+        <source>A till must be set up for %1 before a refund can be paid out of it.</source>
+        <translation>Für %1 muss eine Kasse eingerichtet sein, bevor daraus erstattet werden kann.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this till, not refunded in part and not yet counted down, can be voided; refund it instead.</source>
+        <translation>Stornieren lässt sich nur ein Verkauf dieser Kasse, nicht teilweise erstattet und noch nicht gezählt; stattdessen erstatten.</translation>
+    </message>
+    <message>
+        <source>This sale cannot be paid back in %1.</source>
+        <translation>Dieser Verkauf kann nicht in %1 zurückgezahlt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
+        <translation>%1 kann nicht in %2 zurückgehen: der Verkauf nahm darin %3 ein, davon gingen %4 schon zurück.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5317,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <source>Discounts</source>
         <translation>Rabatte</translation>
     </message>
+    <message>
+        <source>Refunds and voids</source>
+        <translation>Erstattungen und Stornos</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -5135,6 +5342,14 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>STORNO zu Verkauf %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>ERSTATTUNG zu Verkauf %1</translation>
     </message>
 </context>
 <context>

@@ -2880,6 +2880,101 @@ registrar operaciones.</translation>
     </message>
 </context>
 <context>
+    <name>frmRefund</name>
+    <message>
+        <source>Refund of Sale %1</source>
+        <translation>Reembolso de la venta %1</translation>
+    </message>
+    <message>
+        <source>Sale %1 of till %2: %3; paid back so far %4</source>
+        <translation>Venta %1 de la caja %2: %3; devuelto hasta ahora %4</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendido</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Queda</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolsar</translation>
+    </message>
+    <message>
+        <source>To stock</source>
+        <translation>A existencias</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity of the line to refund</source>
+        <translation>Ca&amp;ntidad de la línea a reembolsar</translation>
+    </message>
+    <message>
+        <source>Goes back to &amp;stock</source>
+        <translation>Vuelve a las &amp;existencias</translation>
+    </message>
+    <message>
+        <source>Paid &amp;back in</source>
+        <translation>&amp;Devolver en</translation>
+    </message>
+    <message>
+        <source>R&amp;eason</source>
+        <translation>&amp;Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Sale</source>
+        <translation>&amp;Toda la venta</translation>
+    </message>
+    <message>
+        <source>&amp;Refund</source>
+        <translation>&amp;Reembolsar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>To pay back: %1</source>
+        <translation>A devolver: %1</translation>
+    </message>
+    <message>
+        <source>Type how many of a line to refund, or choose Whole Sale.</source>
+        <translation>Escriba cuántas unidades de una línea se reembolsan, o elija Toda la venta.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un reembolso solo se hace con un motivo.</translation>
+    </message>
+    <message>
+        <source>The refund could not be stored; nothing of it was.
+
+</source>
+        <translation>No se pudo guardar el reembolso; no se guardó nada de él.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Refund %1 of sale %2: %3 paid back in %4.</source>
+        <translation>Reembolso %1 de la venta %2: %3 devueltos en %4.</translation>
+    </message>
+</context>
+<context>
     <name>frmReports</name>
     <message>
         <source>Reports</source>
@@ -4240,6 +4335,67 @@ Pulse Esc para empezar de nuevo el cobro.</translation>
     </message>
 </context>
 <context>
+    <name>frmrefund</name>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>The refund is stored, but its receipt could not be printed:
+%1
+It can be printed again from the Sales Journal.</source>
+        <translation>El reembolso está guardado, pero no se pudo imprimir su tique:
+%1
+Se puede volver a imprimir desde el diario de ventas.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La operación %1 es un reembolso; un reembolso nunca se reembolsa.</translation>
+    </message>
+    <message>
+        <source>Everything of sale %1 is refunded already.</source>
+        <translation>La venta %1 ya está reembolsada por completo.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this desk&apos;s till, not refunded in part and not yet counted down, can be voided.
+Press R to refund it instead.</source>
+        <translation>Solo se puede anular una venta de la caja de este puesto, sin reembolsos parciales y aún no arqueada.
+Pulse R para reembolsarla en su lugar.</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Void sale %1 of %2? Every tender it took is paid back.</source>
+        <translation>¿Anular la venta %1 de %2? Se devuelve cada forma de pago que cobró.</translation>
+    </message>
+    <message>
+        <source>The reason for this void:</source>
+        <translation>El motivo de esta anulación:</translation>
+    </message>
+    <message>
+        <source>A void is made only with a reason.</source>
+        <translation>Una anulación solo se hace con un motivo.</translation>
+    </message>
+    <message>
+        <source>Do the items go back to stock?</source>
+        <translation>¿Vuelven los artículos a las existencias?</translation>
+    </message>
+    <message>
+        <source>The void could not be stored; nothing of it was.
+
+</source>
+        <translation>No se pudo guardar la anulación; no se guardó nada de ella.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>frmreports</name>
     <message>
         <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
@@ -4257,8 +4413,8 @@ Pulse Esc para empezar de nuevo el cobro.</translation>
         <translation>Error de base de datos</translation>
     </message>
     <message>
-        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
-        <translation>Intro = Ver las líneas de la venta    P = Imprimir una copia del tique    RePág/AvPág = Día anterior/siguiente    Esc = Cerrar</translation>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    R = Refund    V = Void    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Intro = Ver las líneas de la venta    P = Imprimir una copia del tique    R = Reembolsar    V = Anular    RePág/AvPág = Día anterior/siguiente    Esc = Cerrar</translation>
     </message>
 </context>
 <context>
@@ -4783,12 +4939,59 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <source>Receipt</source>
         <translation>Tique</translation>
     </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANULACIÓN de la venta %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REEMBOLSO de la venta %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
     <message>
         <source>No such printer is set up.</source>
         <translation>Esa impresora no está configurada.</translation>
+    </message>
+</context>
+<context>
+    <name>refunds</name>
+    <message>
+        <source>Line %1 has %2 left to refund.</source>
+        <translation>A la línea %1 le quedan %2 por reembolsar.</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sale to refund.</source>
+        <translation>No queda nada de la venta por reembolsar.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is not on file.</source>
+        <translation>La venta %1 no está registrada.</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La operación %1 es un reembolso; un reembolso nunca se reembolsa.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un reembolso solo se hace con un motivo.</translation>
+    </message>
+    <message>
+        <source>A till must be set up for %1 before a refund can be paid out of it.</source>
+        <translation>Debe configurarse una caja para %1 antes de poder reembolsar desde ella.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this till, not refunded in part and not yet counted down, can be voided; refund it instead.</source>
+        <translation>Solo se puede anular una venta de esta caja, sin reembolsos parciales y aún no arqueada; reembólsela en su lugar.</translation>
+    </message>
+    <message>
+        <source>This sale cannot be paid back in %1.</source>
+        <translation>Esta venta no se puede devolver en %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
+        <translation>No se pueden devolver %1 en %2: la venta cobró %3 así, de los que ya se devolvieron %4.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5317,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <source>Discounts</source>
         <translation>Descuentos</translation>
     </message>
+    <message>
+        <source>Refunds and voids</source>
+        <translation>Reembolsos y anulaciones</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -5135,6 +5342,14 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANULACIÓN de la venta %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REEMBOLSO de la venta %1</translation>
     </message>
 </context>
 <context>

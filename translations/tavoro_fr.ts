@@ -2880,6 +2880,101 @@ enregistrer des ventes.</translation>
     </message>
 </context>
 <context>
+    <name>frmRefund</name>
+    <message>
+        <source>Refund of Sale %1</source>
+        <translation>Remboursement de la vente %1</translation>
+    </message>
+    <message>
+        <source>Sale %1 of till %2: %3; paid back so far %4</source>
+        <translation>Vente %1 de la caisse %2 : %3 ; déjà remboursé %4</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendu</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Rembourser</translation>
+    </message>
+    <message>
+        <source>To stock</source>
+        <translation>En stock</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity of the line to refund</source>
+        <translation>&amp;Quantité de la ligne à rembourser</translation>
+    </message>
+    <message>
+        <source>Goes back to &amp;stock</source>
+        <translation>Retourne en &amp;stock</translation>
+    </message>
+    <message>
+        <source>Paid &amp;back in</source>
+        <translation>Remboursé &amp;en</translation>
+    </message>
+    <message>
+        <source>R&amp;eason</source>
+        <translation>&amp;Motif</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Sale</source>
+        <translation>&amp;Toute la vente</translation>
+    </message>
+    <message>
+        <source>&amp;Refund</source>
+        <translation>&amp;Rembourser</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>To pay back: %1</source>
+        <translation>À rembourser : %1</translation>
+    </message>
+    <message>
+        <source>Type how many of a line to refund, or choose Whole Sale.</source>
+        <translation>Saisissez combien d&apos;une ligne rembourser, ou choisissez Toute la vente.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un remboursement ne se fait qu&apos;avec un motif.</translation>
+    </message>
+    <message>
+        <source>The refund could not be stored; nothing of it was.
+
+</source>
+        <translation>Le remboursement n&apos;a pas pu être enregistré ; rien n&apos;en a été enregistré.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Refund %1 of sale %2: %3 paid back in %4.</source>
+        <translation>Remboursement %1 de la vente %2 : %3 rendus en %4.</translation>
+    </message>
+</context>
+<context>
     <name>frmReports</name>
     <message>
         <source>Reports</source>
@@ -4240,6 +4335,67 @@ Appuyez sur Échap pour recommencer le paiement.</translation>
     </message>
 </context>
 <context>
+    <name>frmrefund</name>
+    <message>
+        <source>Refund</source>
+        <translation>Remboursement</translation>
+    </message>
+    <message>
+        <source>The refund is stored, but its receipt could not be printed:
+%1
+It can be printed again from the Sales Journal.</source>
+        <translation>Le remboursement est enregistré, mais son ticket n&apos;a pas pu être imprimé :
+%1
+Il peut être réimprimé depuis le journal des ventes.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La transaction %1 est un remboursement ; un remboursement n&apos;est jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>Everything of sale %1 is refunded already.</source>
+        <translation>La vente %1 est déjà entièrement remboursée.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this desk&apos;s till, not refunded in part and not yet counted down, can be voided.
+Press R to refund it instead.</source>
+        <translation>Seule une vente de la caisse de ce poste, sans remboursement partiel et pas encore comptée, peut être annulée.
+Appuyez sur R pour la rembourser à la place.</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Void sale %1 of %2? Every tender it took is paid back.</source>
+        <translation>Annuler la vente %1 de %2 ? Chaque moyen de paiement encaissé est rendu.</translation>
+    </message>
+    <message>
+        <source>The reason for this void:</source>
+        <translation>Le motif de cette annulation :</translation>
+    </message>
+    <message>
+        <source>A void is made only with a reason.</source>
+        <translation>Une annulation ne se fait qu&apos;avec un motif.</translation>
+    </message>
+    <message>
+        <source>Do the items go back to stock?</source>
+        <translation>Les articles retournent-ils en stock ?</translation>
+    </message>
+    <message>
+        <source>The void could not be stored; nothing of it was.
+
+</source>
+        <translation>L&apos;annulation n&apos;a pas pu être enregistrée ; rien n&apos;en a été enregistré.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>frmreports</name>
     <message>
         <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
@@ -4257,8 +4413,8 @@ Appuyez sur Échap pour recommencer le paiement.</translation>
         <translation>Erreur de base de données</translation>
     </message>
     <message>
-        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
-        <translation>Entrée = Afficher les lignes de la vente    P = Imprimer une copie du ticket    PgPréc/PgSuiv = Jour précédent/suivant    Échap = Fermer</translation>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    R = Refund    V = Void    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Entrée = Afficher les lignes de la vente    P = Imprimer une copie du ticket    R = Rembourser    V = Annuler    PgPréc/PgSuiv = Jour précédent/suivant    Échap = Fermer</translation>
     </message>
 </context>
 <context>
@@ -4783,12 +4939,59 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>Receipt</source>
         <translation>Ticket</translation>
     </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANNULATION de la vente %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REMBOURSEMENT de la vente %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
     <message>
         <source>No such printer is set up.</source>
         <translation>Cette imprimante n&apos;est pas configurée.</translation>
+    </message>
+</context>
+<context>
+    <name>refunds</name>
+    <message>
+        <source>Line %1 has %2 left to refund.</source>
+        <translation>Il reste %2 à rembourser sur la ligne %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sale to refund.</source>
+        <translation>Il ne reste rien de la vente à rembourser.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is not on file.</source>
+        <translation>La vente %1 n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La transaction %1 est un remboursement ; un remboursement n&apos;est jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un remboursement ne se fait qu&apos;avec un motif.</translation>
+    </message>
+    <message>
+        <source>A till must be set up for %1 before a refund can be paid out of it.</source>
+        <translation>Une caisse doit être configurée pour %1 avant de pouvoir y prendre un remboursement.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this till, not refunded in part and not yet counted down, can be voided; refund it instead.</source>
+        <translation>Seule une vente de cette caisse, sans remboursement partiel et pas encore comptée, peut être annulée ; remboursez-la à la place.</translation>
+    </message>
+    <message>
+        <source>This sale cannot be paid back in %1.</source>
+        <translation>Cette vente ne peut pas être remboursée en %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
+        <translation>%1 ne peut pas être rendu en %2 : la vente y a encaissé %3, dont %4 déjà rendus.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5317,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>Discounts</source>
         <translation>Remises</translation>
     </message>
+    <message>
+        <source>Refunds and voids</source>
+        <translation>Remboursements et annulations</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -5135,6 +5342,14 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANNULATION de la vente %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REMBOURSEMENT de la vente %1</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 
 #include "app/firststartdialog.h"
 #include "audit/frmaudittrail.h"
+#include "journal/frmrefund.h"
 #include "journal/frmsalesjournal.h"
 #include "lights/frmlights.h"
 #include "reports/frmreports.h"
@@ -120,6 +121,10 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
         {"frmReservations", made<frmReservations>()},
         {"frmLeagues", made<frmLeagues>()},
         {"frmWaitingList", made<frmWaitingList>()},
+        {"frmRefund",
+         [](TestServices& t, QWidget* owner) {
+             return std::unique_ptr<QWidget>(new frmRefund(t.services, owner, RefundableSale{}, [] {}));
+         }},
         {"frmLogin",
          [](TestServices& t, QWidget* owner) {
              return std::unique_ptr<QWidget>(new frmLogin(t.services, owner, 1));
