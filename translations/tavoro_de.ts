@@ -3571,6 +3571,34 @@ Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
         <source>host or address[:port]</source>
         <translation>Host oder Adresse[:Port]</translation>
     </message>
+    <message>
+        <source>Tickets to the Bar and Kitchen</source>
+        <translation>Bons für Bar und Küche</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Artikelgruppe</translation>
+    </message>
+    <message>
+        <source>Order Printer</source>
+        <translation>Bondrucker</translation>
+    </message>
+    <message>
+        <source>item group</source>
+        <translation>Artikelgruppe</translation>
+    </message>
+    <message>
+        <source>Set Order Printer</source>
+        <translation>Bondrucker setzen</translation>
+    </message>
+    <message>
+        <source>Remove Order Printer</source>
+        <translation>Bondrucker entfernen</translation>
+    </message>
+    <message>
+        <source>Please choose an item group that has an order printer.</source>
+        <translation>Bitte eine Artikelgruppe mit Bondrucker wählen.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -4707,6 +4735,71 @@ Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</transl
     </message>
 </context>
 <context>
+    <name>orderprinters</name>
+    <message>
+        <source>Please enter the item group whose tickets the printer prints.</source>
+        <translation>Bitte die Artikelgruppe eingeben, deren Bons der Drucker druckt.</translation>
+    </message>
+    <message>
+        <source>Please enter the order printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100.</source>
+        <translation>Bitte den Hostnamen oder die Adresse des Bondruckers eingeben, mit &quot;:Port&quot;, wenn er nicht 9100 ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ordertickets</name>
+    <message>
+        <source>VOID</source>
+        <translation>STORNO</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>BESTELLUNG</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Theke</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>Table %1, player %2</source>
+        <translation>Tisch %1, Spieler %2</translation>
+    </message>
+    <message>
+        <source>Desk %1</source>
+        <translation>Arbeitsplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>orderticketsender</name>
+    <message>
+        <source>the printer&apos;s address &quot;%1&quot; cannot be read</source>
+        <translation>die Adresse des Druckers „%1“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>out of paper</source>
+        <translation>kein Papier</translation>
+    </message>
+    <message>
+        <source>its cover is open</source>
+        <translation>Abdeckung offen</translation>
+    </message>
+    <message>
+        <source>Every order ticket that waited is printed.</source>
+        <translation>Alle wartenden Bons sind gedruckt.</translation>
+    </message>
+    <message>
+        <source>1 order ticket waits for its printer (%1); it is sent again every %2 seconds.</source>
+        <translation>1 Bon wartet auf seinen Drucker (%1); er wird alle %2 Sekunden erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
+        <translation>%1 Bons warten auf ihre Drucker (%2); sie werden alle %3 Sekunden erneut gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>pendinglines</name>
     <message>
         <source> (open order of table %1 player %2)</source>
@@ -5674,6 +5767,28 @@ Die neue Kassennummer eingeben:</translation>
     <message>
         <source>Z Number = </source>
         <translation>Z-Nummer = </translation>
+    </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>Der Belegdrucker hat kein Papier mehr.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>Die Abdeckung des Belegdruckers ist offen.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>Der Belegdrucker ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>
+The till report %1 was not printed. It is stored; it can be printed again with Reprint.</source>
+        <translation>
+Der Kassenbericht %1 wurde nicht gedruckt. Er ist gespeichert; er kann mit Nachdruck erneut gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Till Report</source>
+        <translation>Kassenbericht</translation>
     </message>
 </context>
 <context>

@@ -3571,6 +3571,34 @@ Hágalo solo si ese puesto ya no usa la caja.</translation>
         <source>&amp;Discounts...</source>
         <translation>&amp;Descuentos...</translation>
     </message>
+    <message>
+        <source>Tickets to the Bar and Kitchen</source>
+        <translation>Comandas para la barra y la cocina</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Grupo de artículos</translation>
+    </message>
+    <message>
+        <source>Order Printer</source>
+        <translation>Impresora de comandas</translation>
+    </message>
+    <message>
+        <source>item group</source>
+        <translation>grupo de artículos</translation>
+    </message>
+    <message>
+        <source>Set Order Printer</source>
+        <translation>Asignar impresora de comandas</translation>
+    </message>
+    <message>
+        <source>Remove Order Printer</source>
+        <translation>Quitar impresora de comandas</translation>
+    </message>
+    <message>
+        <source>Please choose an item group that has an order printer.</source>
+        <translation>Elija un grupo de artículos que tenga impresora de comandas.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -4707,6 +4735,71 @@ La impresora de tiques a la que va conectado se elige en los ajustes.</translati
     </message>
 </context>
 <context>
+    <name>orderprinters</name>
+    <message>
+        <source>Please enter the item group whose tickets the printer prints.</source>
+        <translation>Introduzca el grupo de artículos cuyas comandas imprime la impresora.</translation>
+    </message>
+    <message>
+        <source>Please enter the order printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100.</source>
+        <translation>Introduzca el nombre de host o la dirección de la impresora de comandas, con &quot;:puerto&quot; si no es 9100.</translation>
+    </message>
+</context>
+<context>
+    <name>ordertickets</name>
+    <message>
+        <source>VOID</source>
+        <translation>ANULADO</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>COMANDA</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Mostrador</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>Table %1, player %2</source>
+        <translation>Mesa %1, jugador %2</translation>
+    </message>
+    <message>
+        <source>Desk %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+</context>
+<context>
+    <name>orderticketsender</name>
+    <message>
+        <source>the printer&apos;s address &quot;%1&quot; cannot be read</source>
+        <translation>la dirección de la impresora «%1» no se puede leer</translation>
+    </message>
+    <message>
+        <source>out of paper</source>
+        <translation>sin papel</translation>
+    </message>
+    <message>
+        <source>its cover is open</source>
+        <translation>la tapa está abierta</translation>
+    </message>
+    <message>
+        <source>Every order ticket that waited is printed.</source>
+        <translation>Todas las comandas pendientes están impresas.</translation>
+    </message>
+    <message>
+        <source>1 order ticket waits for its printer (%1); it is sent again every %2 seconds.</source>
+        <translation>1 comanda espera a su impresora (%1); se vuelve a enviar cada %2 segundos.</translation>
+    </message>
+    <message>
+        <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
+        <translation>%1 comandas esperan a sus impresoras (%2); se vuelven a enviar cada %3 segundos.</translation>
+    </message>
+</context>
+<context>
     <name>pendinglines</name>
     <message>
         <source> (open order of table %1 player %2)</source>
@@ -5674,6 +5767,28 @@ Introduzca el número de la nueva caja:</translation>
     <message>
         <source>Z Number = </source>
         <translation>Número Z = </translation>
+    </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>La impresora de tiques no tiene papel.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>La tapa de la impresora de tiques está abierta.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>No se puede acceder a la impresora de tiques: %1</translation>
+    </message>
+    <message>
+        <source>
+The till report %1 was not printed. It is stored; it can be printed again with Reprint.</source>
+        <translation>
+No se imprimió el informe de caja %1. Está guardado; se puede volver a imprimir con Reimprimir.</translation>
+    </message>
+    <message>
+        <source>Till Report</source>
+        <translation>Informe de caja</translation>
     </message>
 </context>
 <context>

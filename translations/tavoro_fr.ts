@@ -3571,6 +3571,34 @@ Do this only when that workstation no longer uses the till.</source>
         <source>&amp;Discounts...</source>
         <translation>Remises et &amp;gratuités...</translation>
     </message>
+    <message>
+        <source>Tickets to the Bar and Kitchen</source>
+        <translation>Bons pour le bar et la cuisine</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Groupe d&apos;articles</translation>
+    </message>
+    <message>
+        <source>Order Printer</source>
+        <translation>Imprimante de bons</translation>
+    </message>
+    <message>
+        <source>item group</source>
+        <translation>groupe d&apos;articles</translation>
+    </message>
+    <message>
+        <source>Set Order Printer</source>
+        <translation>Définir l&apos;imprimante de bons</translation>
+    </message>
+    <message>
+        <source>Remove Order Printer</source>
+        <translation>Retirer l&apos;imprimante de bons</translation>
+    </message>
+    <message>
+        <source>Please choose an item group that has an order printer.</source>
+        <translation>Veuillez choisir un groupe d&apos;articles qui a une imprimante de bons.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -4707,6 +4735,71 @@ L&apos;imprimante à tickets à laquelle il est branché se choisit dans les ré
     </message>
 </context>
 <context>
+    <name>orderprinters</name>
+    <message>
+        <source>Please enter the item group whose tickets the printer prints.</source>
+        <translation>Veuillez saisir le groupe d&apos;articles dont l&apos;imprimante imprime les bons.</translation>
+    </message>
+    <message>
+        <source>Please enter the order printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100.</source>
+        <translation>Veuillez saisir le nom d&apos;hôte ou l&apos;adresse de l&apos;imprimante de bons, avec &quot;:port&quot; s&apos;il n&apos;est pas 9100.</translation>
+    </message>
+</context>
+<context>
+    <name>ordertickets</name>
+    <message>
+        <source>VOID</source>
+        <translation>ANNULÉ</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>COMMANDE</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Comptoir</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>Table %1, player %2</source>
+        <translation>Table %1, joueur %2</translation>
+    </message>
+    <message>
+        <source>Desk %1</source>
+        <translation>Poste %1</translation>
+    </message>
+</context>
+<context>
+    <name>orderticketsender</name>
+    <message>
+        <source>the printer&apos;s address &quot;%1&quot; cannot be read</source>
+        <translation>l&apos;adresse de l&apos;imprimante « %1 » est illisible</translation>
+    </message>
+    <message>
+        <source>out of paper</source>
+        <translation>plus de papier</translation>
+    </message>
+    <message>
+        <source>its cover is open</source>
+        <translation>capot ouvert</translation>
+    </message>
+    <message>
+        <source>Every order ticket that waited is printed.</source>
+        <translation>Tous les bons en attente sont imprimés.</translation>
+    </message>
+    <message>
+        <source>1 order ticket waits for its printer (%1); it is sent again every %2 seconds.</source>
+        <translation>1 bon attend son imprimante (%1) ; il est renvoyé toutes les %2 secondes.</translation>
+    </message>
+    <message>
+        <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
+        <translation>%1 bons attendent leurs imprimantes (%2) ; ils sont renvoyés toutes les %3 secondes.</translation>
+    </message>
+</context>
+<context>
     <name>pendinglines</name>
     <message>
         <source> (open order of table %1 player %2)</source>
@@ -5674,6 +5767,28 @@ Saisissez le numéro de la nouvelle caisse :</translation>
     <message>
         <source>Z Number = </source>
         <translation>Numéro Z = </translation>
+    </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>L&apos;imprimante à tickets n&apos;a plus de papier.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>Le capot de l&apos;imprimante à tickets est ouvert.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>L&apos;imprimante à tickets est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>
+The till report %1 was not printed. It is stored; it can be printed again with Reprint.</source>
+        <translation>
+Le rapport de caisse %1 n&apos;a pas été imprimé. Il est enregistré ; il peut être réimprimé avec Réimpression.</translation>
+    </message>
+    <message>
+        <source>Till Report</source>
+        <translation>Rapport de caisse</translation>
     </message>
 </context>
 <context>
