@@ -30,9 +30,9 @@ MemberAccountPanel::MemberAccountPanel(Services& services, QWidget* parent)
     m_lstEntries->setFocusPolicy(Qt::NoFocus);
     m_cmdStatement = new QPushButton(tr("S&tatement"), this);
     m_cmdStatement->setObjectName(QStringLiteral("cmdStatement"));
-    m_cmdAdjust = new QPushButton(tr("Ad&just Balance"), this);
+    m_cmdAdjust = new QPushButton(tr("Adj&ust Balance"), this);
     m_cmdAdjust->setObjectName(QStringLiteral("cmdAdjustBalance"));
-    m_cmdCreditLimit = new QPushButton(tr("Credit &Limit"), this);
+    m_cmdCreditLimit = new QPushButton(tr("Credit L&imit"), this);
     m_cmdCreditLimit->setObjectName(QStringLiteral("cmdCreditLimit"));
     grid->addWidget(m_lblBalance, 0, 0, 1, 3);
     grid->addWidget(new QLabel(tr("Last entries:"), this), 1, 0, 1, 3);
