@@ -5431,6 +5431,25 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     </message>
 </context>
 <context>
+    <name>saledisplay</name>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Zw.-Summe</translation>
+    </message>
+    <message>
+        <source>Void %1</source>
+        <translation>Storno %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Rückgeld</translation>
+    </message>
+</context>
+<context>
     <name>salesjournal</name>
     <message>
         <source>None</source>

@@ -5431,6 +5431,25 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     </message>
 </context>
 <context>
+    <name>saledisplay</name>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Void %1</source>
+        <translation>Anulado %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+</context>
+<context>
     <name>salesjournal</name>
     <message>
         <source>None</source>

@@ -5431,6 +5431,25 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     </message>
 </context>
 <context>
+    <name>saledisplay</name>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Void %1</source>
+        <translation>Annulé %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Monnaie</translation>
+    </message>
+</context>
+<context>
     <name>salesjournal</name>
     <message>
         <source>None</source>
