@@ -66,7 +66,7 @@ QString addBarcode(Database& db, const AuditStamp& stamp, const QString& itemID,
                                             "WHERE lower(trim(itemID)) = lower(?)"),
                              {barcode});
     if (code.next())
-        return QStringLiteral("%1 is the code of an item; it cannot be a barcode too.")
+        return Texts::tr("%1 is the code of an item; it cannot be a barcode too.")
             .arg(barcode);
     code.finish();
     QSqlQuery item = db.read(QStringLiteral("SELECT itemID FROM tblItem WHERE itemID = ?"),

@@ -161,7 +161,7 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     buttons->addWidget(m_cmdRemove, 1, 2, 1, 2);
     content->addLayout(buttons, kItemFieldCount, 0, 1, 2);
     content->addWidget(adjust, kItemFieldCount + 1, 0, 1, 2);
-    auto* barcodes = new QGroupBox(QStringLiteral("Barcodes"), m_content);
+    auto* barcodes = new QGroupBox(tr("Barcodes"), m_content);
     barcodes->setObjectName(QStringLiteral("fraBarcodes"));
     auto* barcodeLayout = new QGridLayout(barcodes);
     m_lstBarcodes = new QListWidget(barcodes);
