@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "reservations/floorreservations.h"
 #include "reservations/frmreservations.h"
 #include "reservations/frmwaitinglist.h"
 #include "reservations/reservationbook.h"
@@ -138,6 +139,7 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lblLightsStatus->hide();
     m_lightMarks = new LightMarks(services, *m_floor, *m_lblLightsStatus);
     connect(m_lights, &LightKeeper::lightsChanged, m_lightMarks, &LightMarks::refresh);
+    m_floorReservations = new FloorReservations(services, *m_floor);
 
     m_tmrTest = new QTimer(this);
     m_tmrTest->setObjectName(QStringLiteral("tmrTest"));
@@ -183,6 +185,7 @@ bool frmTimeKeeping::load()
     m_tmrSummary->start();
     m_lights->start();
     m_lightMarks->refresh();
+    m_floorReservations->refresh();
     return runTillPrompt(m_services, this);
 }
 
@@ -491,8 +494,10 @@ void frmTimeKeeping::buildSummary()
 {
     // A party not seated within the grace after its start frees its table for the floor.
     try {
-        markNoShows(m_services.db, m_services.clock.now(),
-                    reservationTimes(m_services.db).graceMinutes);
+        if (markNoShows(m_services.db, m_services.clock.now(),
+                        reservationTimes(m_services.db).graceMinutes)
+            > 0)
+            m_floorReservations->refresh();
     } catch (const DbError&) {
         // The summary's own rebuild reports what the database refuses.
     }

@@ -24,6 +24,7 @@ class SummaryPanel;
 class LayoutMode;
 class LightKeeper;
 class LightMarks;
+class FloorReservations;
 class QRect;
 class QSizeF;
 
@@ -59,6 +60,7 @@ public:
     AlarmPanel& alarm() { return *m_alarm; }
     LightKeeper& lights() { return *m_lights; }
     LightMarks& lightMarks() { return *m_lightMarks; }
+    FloorReservations& floorReservations() { return *m_floorReservations; }
 
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
@@ -138,6 +140,7 @@ private:
     KeyboardHelp* m_keyboardHelp = nullptr;
     LightKeeper* m_lights = nullptr;
     LightMarks* m_lightMarks = nullptr;
+    FloorReservations* m_floorReservations = nullptr;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;
