@@ -86,7 +86,7 @@ public:
     void redrawTables() override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
-    void openDrawer() override;
+    void openDrawer(bool cashMoved) override;
     void settingsChanged(int layoutBackColor) override;
     void showStatusMessage(const QString& text) override;
 
@@ -117,6 +117,7 @@ private:
     void onAuditTrail();
     void onReports();
     void onAddMember();
+    void onNoSale();
     void onLookupMember();
     void onReservations();
     void onWaitingList();

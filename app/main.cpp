@@ -25,6 +25,9 @@
 #include "data/serverconfig.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtreportprinter.h"
+#include "core/countersetup.h"
+#include "devices/counterdevices.h"
+#include "sale/saledisplay.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 #include "ui/translation.h"
@@ -122,6 +125,15 @@ int main(int argc, char** argv)
     Globals globals;
     ScreenTracker screens;
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
+    CounterSetup counterSetup;
+    try {
+        counterSetup = readCounterSetup(*db);
+    } catch (const DbError& e) {
+        dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+    }
+    // Outlives the main screen: receipts and the drawer's pulse still queued go out first.
+    CounterDevices counter(counterSetup);
+    services.counter = &counter;
 
     int result = 0;
     bool damaged = false; // the file's check, run while the main screen comes up, failed
@@ -133,6 +145,7 @@ int main(int argc, char** argv)
             ticks.run(&mainScreen.summaryTimer(), [&] { mainScreen.buildSummary(); });
         });
         if (mainScreen.load() && !damaged) {
+            displayIdle(services);
             try {
                 followOtherDesks(services);
             } catch (const DbError& e) {

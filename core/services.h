@@ -4,6 +4,7 @@
 #include "core/tablechanges.h"
 
 class Clock;
+class CounterDevices;
 class Database;
 class Dialogs;
 class LightSwitchboard;
@@ -13,8 +14,8 @@ class ScreenTracker;
 class TickGate;
 
 // What every screen and rule is handed: the database, the clock, the modal boxes, the
-// printer, the program-wide values, the activation tracker, the tick gate and the
-// announcements of changed tables.
+// printer, the program-wide values, the activation tracker, the tick gate, the
+// announcements of changed tables and the counter's devices.
 struct Services
 {
     Database& db;
@@ -25,6 +26,7 @@ struct Services
     ScreenTracker& screens;
     TickGate& ticks;
     MainScreenApi* main = nullptr; // set once the main screen exists
+    CounterDevices* counter = nullptr; // this workstation's receipt printer, drawer, display
     TableChanges changes{};
     // The lights' controllers, once the main screen drives them (the settings screen's Test
     // goes through it, so a serial port is never opened twice).

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/countersetup.h"
 #include "data/hallformat.h"
 
 class Database;
@@ -25,8 +26,8 @@ struct OpeningHours
     bool operator==(const OpeningHours&) const = default;
 };
 
-// Every column of the one tblSettings row but the assigned till, and the opening hours:
-// what the settings screen edits.
+// Every column of the one tblSettings row but the assigned till, the opening hours and this
+// workstation's counter devices: what the settings screen edits.
 struct HallSettings
 {
     QString businessName;
@@ -49,6 +50,7 @@ struct HallSettings
     int backupsToKeep = 30;
     std::array<OpeningHours, 7> hours; // Monday first
     HallFormat format; // currency, separators, dates, clock, CSV mark, language
+    CounterSetup counter;              // this workstation's own devices
 
     bool operator==(const HallSettings&) const = default;
 };
