@@ -584,6 +584,8 @@ void frmTimeKeeping::openDrawer(bool cashMoved)
 void frmTimeKeeping::settingsChanged(int layoutBackColor)
 {
     m_floor->setBackColor(layoutBackColor);
+    // The lead time may have changed.
+    m_floorReservations->refresh();
 }
 
 void frmTimeKeeping::showStatusMessage(const QString& text)
