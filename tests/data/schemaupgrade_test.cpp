@@ -226,7 +226,11 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                          : QString(),
                                      QStringLiteral("till"), QStringLiteral("workstation"),
                                      QStringLiteral("zNumber"),
-                                     QStringLiteral("refundsAndCorrections")}
+                                     QStringLiteral("refundsAndCorrections"),
+                                     QStringLiteral("discountName"),
+                                     QStringLiteral("discountAmount"),
+                                     QStringLiteral("discountReason"),
+                                     QStringLiteral("discountBy"), QStringLiteral("discount")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();
