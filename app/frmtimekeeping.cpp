@@ -18,6 +18,7 @@
 #include "reservations/reservationbook.h"
 #include "reservations/reservations.h"
 #include "reservations/seating.h"
+#include "reservations/tableoffers.h"
 #include "core/handoff.h"
 #include "audit/frmaudittrail.h"
 #include "core/services.h"
@@ -149,6 +150,7 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lightMarks = new LightMarks(services, *m_floor, *m_lblLightsStatus);
     connect(m_lights, &LightKeeper::lightsChanged, m_lightMarks, &LightMarks::refresh);
     m_floorReservations = new FloorReservations(services, *m_floor);
+    m_tableOffers = new TableOffers(services, *this);
 
     m_tmrTest = new QTimer(this);
     m_tmrTest->setObjectName(QStringLiteral("tmrTest"));
@@ -195,6 +197,7 @@ bool frmTimeKeeping::load()
     m_lights->start();
     m_lightMarks->refresh();
     m_floorReservations->refresh();
+    m_tableOffers->takeStock();
     return runTillPrompt(m_services, this);
 }
 
@@ -516,7 +519,7 @@ void frmTimeKeeping::buildSummary()
         if (markNoShows(m_services.db, m_services.clock.now(),
                         reservationTimes(m_services.db).graceMinutes)
             > 0)
-            m_floorReservations->refresh();
+            announceReservationsChanged(m_services);
     } catch (const DbError&) {
         // The summary's own rebuild reports what the database refuses.
     }
@@ -779,10 +782,12 @@ void frmTimeKeeping::onResetTables()
         if (m_status->isShown())
             m_status->closeTableStatus();
         resetTables(m_services.db, m_services.clock);
-        // The summary tells the same as the floor at once, not at its next minute.
-        repopulateSummary();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        redrawTables();
+        return;
     }
-    redrawTables();
+    // Every view, the lights and the other desks follow, and the summary tells the same as
+    // the floor at once, not at its next minute.
+    announceTablesChanged(m_services, {0}, Repricing::AfterSale);
 }

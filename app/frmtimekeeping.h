@@ -25,6 +25,7 @@ class LayoutMode;
 class LightKeeper;
 class LightMarks;
 class FloorReservations;
+class TableOffers;
 class QRect;
 class QSizeF;
 
@@ -61,6 +62,7 @@ public:
     LightKeeper& lights() { return *m_lights; }
     LightMarks& lightMarks() { return *m_lightMarks; }
     FloorReservations& floorReservations() { return *m_floorReservations; }
+    TableOffers& tableOffers() { return *m_tableOffers; }
 
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
@@ -144,6 +146,7 @@ private:
     LightKeeper* m_lights = nullptr;
     LightMarks* m_lightMarks = nullptr;
     FloorReservations* m_floorReservations = nullptr;
+    TableOffers* m_tableOffers = nullptr;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;

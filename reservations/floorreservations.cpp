@@ -15,6 +15,8 @@ FloorReservations::FloorReservations(Services& services, FloorPlan& floor)
 {
     connect(&services.changes, &TableChanges::tablesChanged, this,
             &FloorReservations::refreshSoon);
+    connect(&services.changes, &TableChanges::reservationsChanged, this,
+            &FloorReservations::refreshSoon);
     m_minute = new QTimer(this);
     m_minute->setSingleShot(true);
     connect(m_minute, &QTimer::timeout, this, [this] {

@@ -104,12 +104,13 @@ TEST(FloorReservations, TheLeadIsTheSettingAndALatePartyShowsUntilItIsANoShow)
     EXPECT_EQ(floor.tile(3)->coming(), QStringLiteral("10:50 AM Smith"));
 
     // Ten minutes late the party still is expected; one more and the minute's rebuild
-    // marks it a no-show and frees the tile.
+    // marks it a no-show and announces it, which frees the tile.
     f.t.clock.advanceSeconds(60 * 60);
     f.main().buildSummary();
     f.main().floorReservations().refresh();
     EXPECT_EQ(floor.tile(3)->coming(), QStringLiteral("10:50 AM Smith"));
     f.t.clock.advanceSeconds(60);
     f.main().buildSummary();
+    followAnnouncements();
     EXPECT_EQ(floor.tile(3)->coming(), QString());
 }
