@@ -505,6 +505,23 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("DROP INDEX idxLineItemCode"),
           QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
                          "transactionID, quantity, linePrice, discount)")}},
+        // Upgrade: 18->19: refunds and voids are records of their own, linked to the sale
+        // they pay back; every record on file is a sale.
+        {19,
+         "Upgrade: 18->19: refunds and voids of posted sales",
+         {QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundOf INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOf BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN isVoid INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (isVoid IN (0, 1))"),
+          QStringLiteral("CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN refundOfLine INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
     };
     return g_replaced ? *g_replaced : steps;
 }
