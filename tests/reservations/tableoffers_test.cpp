@@ -16,6 +16,7 @@
 #include "reservations/waitinglist.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
+#include "tests/support/saledriver.h"
 
 namespace {
 
@@ -163,4 +164,32 @@ TEST(TableOffers, EachTableAResetFreesIsOfferedInTurnUntilNo)
                                             "ORDER BY waitID")),
               QStringLiteral("Lee,Kim"));
     EXPECT_FALSE(f.main().floor().tile(4)->busy());
+}
+
+// The last player sold through the sale screen: once the sale is posted and its screen
+// closed, the table is offered.
+TEST(TableOffers, ATableSoldThroughTheSaleScreenIsOffered)
+{
+    MainScreenFixture f(4);
+    fixtureSignIn(f.db(), f.t.clock, 2, 1);
+    f.main().redrawTables();
+    f.main().tableOffers().takeStock();
+    f.t.clock.advanceSeconds(30 * 60);
+    f.main().buildSummary();
+    wait(f, "Garcia", 3);
+    f.main().showTableStatus(2);
+    f.type(QStringLiteral("T"));
+    SaleDriver sale;
+    ASSERT_TRUE(sale.attach());
+    sale.sell({}); // into the code box: the table time is all there is to pay
+    sale.toPayment();
+    sale.pay(QStringLiteral("Cash"), QStringLiteral("20"));
+    f.t.dialogs.answerMessage(DialogButton::No);
+    sale.key(Qt::Key_Y);
+    ASSERT_TRUE(sale.closed());
+    settle();
+    EXPECT_EQ(offers(f.t.dialogs),
+              QStringList{QStringLiteral("Table 2 is free. Seat Garcia (3)? (Y/N)")});
+    EXPECT_EQ(column(f.db(), QStringLiteral("SELECT count(*) FROM tblWaiting WHERE status = 0")),
+              QStringLiteral("1"));
 }
