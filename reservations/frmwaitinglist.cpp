@@ -27,13 +27,16 @@
 
 namespace {
 
-QString tr(const char* text)
+// The titles of this screen's boxes, in the operator's language.
+QString dataError()
 {
-    return QCoreApplication::translate("frmWaitingList", text);
+    return frmWaitingList::tr("Data Error");
 }
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
+QString databaseError()
+{
+    return frmWaitingList::tr("Database Error");
+}
 
 } // namespace
 
@@ -116,7 +119,7 @@ void frmWaitingList::refresh()
             item->setData(0, Qt::UserRole, p.id);
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     chooseRowWithID(*m_lstWaiting, chosen);
@@ -138,7 +141,7 @@ void frmWaitingList::store()
     if (!ok)
         party.partySize = 0;
     if (const auto problem = waitingProblem(party)) {
-        m_services.dialogs.warn(this, *problem, kDataError);
+        m_services.dialogs.warn(this, *problem, dataError());
         QLineEdit* at = party.partyName.isEmpty() ? m_txtPartyName : m_txtPartySize;
         at->setFocus();
         at->selectAll();
@@ -147,7 +150,7 @@ void frmWaitingList::store()
     try {
         addWaitingParty(m_services.db, m_services.clock, party);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     m_txtPartyName->clear();
@@ -174,7 +177,7 @@ void frmWaitingList::seatChosen()
         bool ok = false;
         const int table = typed.trimmed().toInt(&ok);
         if (!ok) {
-            m_services.dialogs.warn(this, tr("That is not a table number."), kDataError);
+            m_services.dialogs.warn(this, tr("That is not a table number."), dataError());
             return;
         }
         switch (seatWaitingParty(m_services.db, m_services.clock, id, table,
@@ -184,17 +187,18 @@ void frmWaitingList::seatChosen()
             announceReservationsChanged(m_services);
             break;
         case SeatWaitingOutcome::Gone:
-            m_services.dialogs.warn(this, tr("The party is no longer on the list."), kDataError);
+            m_services.dialogs.warn(this, tr("The party is no longer on the list."), dataError());
             break;
         case SeatWaitingOutcome::TableMissing:
-            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table),
+                                    dataError());
             break;
         case SeatWaitingOutcome::TableOccupied:
-            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), dataError());
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     refresh();
 }
@@ -212,7 +216,7 @@ void frmWaitingList::leftChosen()
     try {
         partyLeft(m_services.db, m_services.clock, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     announceReservationsChanged(m_services);
     refresh();
