@@ -3817,16 +3817,16 @@ Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
         <translation>Artikelgruppe</translation>
     </message>
     <message>
-        <source>Set Order Printer</source>
-        <translation>Bondrucker setzen</translation>
-    </message>
-    <message>
-        <source>Remove Order Printer</source>
-        <translation>Bondrucker entfernen</translation>
-    </message>
-    <message>
         <source>Please choose an item group that has an order printer.</source>
         <translation>Bitte eine Artikelgruppe mit Bondrucker wählen.</translation>
+    </message>
+    <message>
+        <source>S&amp;et Order Printer</source>
+        <translation>Bondrucker se&amp;tzen</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Order Printer</source>
+        <translation>B&amp;ondrucker entfernen</translation>
     </message>
 </context>
 <context>

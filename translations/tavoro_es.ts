@@ -3817,16 +3817,16 @@ Hágalo solo si ese puesto ya no usa la caja.</translation>
         <translation>grupo de artículos</translation>
     </message>
     <message>
-        <source>Set Order Printer</source>
-        <translation>Asignar impresora de comandas</translation>
-    </message>
-    <message>
-        <source>Remove Order Printer</source>
-        <translation>Quitar impresora de comandas</translation>
-    </message>
-    <message>
         <source>Please choose an item group that has an order printer.</source>
         <translation>Elija un grupo de artículos que tenga impresora de comandas.</translation>
+    </message>
+    <message>
+        <source>S&amp;et Order Printer</source>
+        <translation>Asigna&amp;r impresora de comandas</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Order Printer</source>
+        <translation>Qui&amp;tar impresora de comandas</translation>
     </message>
 </context>
 <context>

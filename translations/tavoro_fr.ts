@@ -3817,16 +3817,16 @@ Do this only when that workstation no longer uses the till.</source>
         <translation>groupe d&apos;articles</translation>
     </message>
     <message>
-        <source>Set Order Printer</source>
-        <translation>Définir l&apos;imprimante de bons</translation>
-    </message>
-    <message>
-        <source>Remove Order Printer</source>
-        <translation>Retirer l&apos;imprimante de bons</translation>
-    </message>
-    <message>
         <source>Please choose an item group that has an order printer.</source>
         <translation>Veuillez choisir un groupe d&apos;articles qui a une imprimante de bons.</translation>
+    </message>
+    <message>
+        <source>S&amp;et Order Printer</source>
+        <translation>&amp;Définir l&apos;imprimante de bons</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Order Printer</source>
+        <translation>Retirer l&apos;imprimante de &amp;bons</translation>
     </message>
 </context>
 <context>
