@@ -2897,6 +2897,10 @@ member </source>
         <source>Delete Member</source>
         <translation>Mitglied löschen</translation>
     </message>
+    <message>
+        <source>MemberManagement</source>
+        <translation>Mitgliederverwaltung</translation>
+    </message>
 </context>
 <context>
     <name>frmPurchase</name>
@@ -3827,6 +3831,10 @@ Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
     <message>
         <source>Remo&amp;ve Order Printer</source>
         <translation>B&amp;ondrucker entfernen</translation>
+    </message>
+    <message>
+        <source>/dev/ttyS0[:baud]</source>
+        <translation>/dev/ttyS0[:Baud]</translation>
     </message>
 </context>
 <context>

@@ -2897,6 +2897,10 @@ al socio </translation>
         <source>Delete Member</source>
         <translation>Eliminar socio</translation>
     </message>
+    <message>
+        <source>MemberManagement</source>
+        <translation>Gestión de socios</translation>
+    </message>
 </context>
 <context>
     <name>frmPurchase</name>
@@ -3827,6 +3831,10 @@ Hágalo solo si ese puesto ya no usa la caja.</translation>
     <message>
         <source>Remo&amp;ve Order Printer</source>
         <translation>Qui&amp;tar impresora de comandas</translation>
+    </message>
+    <message>
+        <source>/dev/ttyS0[:baud]</source>
+        <translation>/dev/ttyS0[:baudios]</translation>
     </message>
 </context>
 <context>

@@ -2897,6 +2897,10 @@ le membre </translation>
         <source>Delete Member</source>
         <translation>Supprimer le membre</translation>
     </message>
+    <message>
+        <source>MemberManagement</source>
+        <translation>Gestion des membres</translation>
+    </message>
 </context>
 <context>
     <name>frmPurchase</name>
@@ -3827,6 +3831,10 @@ Do this only when that workstation no longer uses the till.</source>
     <message>
         <source>Remo&amp;ve Order Printer</source>
         <translation>Retirer l&apos;imprimante de &amp;bons</translation>
+    </message>
+    <message>
+        <source>/dev/ttyS0[:baud]</source>
+        <translation>/dev/ttyS0[:bauds]</translation>
     </message>
 </context>
 <context>
