@@ -7,9 +7,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mode="${1:-run}"
 
 # What building and running need (run, package and test install these): the compiler, Qt and its
-# SQLite and PostgreSQL drivers, libsodium, and the faces the printed reports use.
+# SQLite and PostgreSQL drivers, SQLite itself (the backups), libsodium, and the faces the printed
+# reports use.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-                libqt6sql6-sqlite libqt6sql6-psql libsodium-dev fonts-dejavu-core fonts-dejavu-extra)
+                libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libsodium-dev fonts-dejavu-core
+                fonts-dejavu-extra)
 # What making the Debian package needs (package and test).
 package_packages=(librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base file)
 # What only the tests need: GoogleTest, PDF reading, lintian, and the PostgreSQL server for the

@@ -88,6 +88,9 @@ int main(int argc, char** argv)
     Globals globals;
     ScreenTracker screens;
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
+    // Gone before the file closes: a copy still under way is waited for.
+    BackupRunner backups;
+    services.backups = &backups;
 
     int result = 0;
     bool damaged = false; // the file's check, run while the main screen comes up, failed
@@ -119,8 +122,10 @@ int main(int argc, char** argv)
         db->close(); // writes nothing: the file stays as it was
         return 1;
     }
-    // A clean exit: the day's file gets its copy before the session ends.
+    // A clean exit: the day's file gets its copy before the session ends, the operator
+    // seeing what it is doing.
     takeAutomaticBackup(services, nullptr);
+    waitForBackups(services, nullptr);
     db->close();
     return result;
 }

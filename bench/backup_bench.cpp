@@ -33,7 +33,12 @@ void BackupOfAYear(benchmark::State& state)
     Database& db = yearOfHistory();
     QDateTime at(QDate(2026, 12, 24), QTime(12, 0));
     for (auto _ : state) {
-        const BackupResult result = writeBackup(db, at, 2);
+        BackupJob job;
+        job.source = db.path();
+        job.folder = backupFolder(db);
+        job.at = at;
+        job.rule = BackupRetention{0, 0, 0, 90}; // keeps the newest: each run writes one more
+        const BackupResult result = runBackup(job);
         if (!result.ok)
             state.SkipWithError(result.problem.toStdString().c_str());
         at = at.addSecs(1);

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include "data/backupretention.h"
 #include "data/currency.h"
 
 // The program-wide values: one copy for the whole program, owned by main() and reached
@@ -40,6 +41,7 @@ struct Globals
     QString pdfFolder;             // empty: reports/ beside tavoro.mdb
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
-    qint16 backupsToKeep = 30;
+    BackupRetention backupsKept; // which copies stay, by age and share of the disk
     bool backupProblemShown = false; // a failed backup was reported once in this run
+    bool backupsAheadShown = false;  // copies dated ahead were reported once in this run
 };

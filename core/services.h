@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/tablechanges.h"
 
+class BackupRunner;
 class Clock;
 class Database;
 class Dialogs;
@@ -12,8 +13,8 @@ class ScreenTracker;
 class TickGate;
 
 // What every screen and rule is handed: the database, the clock, the modal boxes, the
-// printer, the program-wide values, the activation tracker, the tick gate and the
-// announcements of changed tables.
+// printer, the program-wide values, the activation tracker, the tick gate, the
+// announcements of changed tables and the runner of the backups.
 struct Services
 {
     Database& db;
@@ -25,4 +26,5 @@ struct Services
     TickGate& ticks;
     MainScreenApi* main = nullptr; // set once the main screen exists
     TableChanges changes{};
+    BackupRunner* backups = nullptr; // runs the automatic backups; none: no backups are taken
 };

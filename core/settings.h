@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "data/backupretention.h"
+
 class Database;
 struct AuditStamp;
 struct Globals;
@@ -43,7 +45,7 @@ struct HallSettings
     QString pdfFolder;
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
-    int backupsToKeep = 30;
+    BackupRetention backupsKept;
     std::array<OpeningHours, 7> hours; // Monday first
 
     bool operator==(const HallSettings&) const = default;

@@ -19,6 +19,7 @@
 
 #include "data/audit.h"
 #include "data/columns.h"
+#include "data/filecopy.h"
 #include "data/fileplace.h"
 #include "data/schema.h"
 #include "data/serverdialect.h"
@@ -459,19 +460,17 @@ QString Database::upgradeFrom(int version, QString* copyWritten)
 {
     // A copy of the file as it was comes first, so the owner keeps the old version whatever
     // the upgrade does. An older copy already there is kept too: the new one takes a free name.
+    // A partial copy that a kill left behind is no copy and goes.
     const QDir folder = QFileInfo(m_path).dir();
+    removeStalePartials(folder.path());
     QString copy = folder.filePath(QStringLiteral("tavoro-v%1.mdb").arg(version));
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = folder.filePath(QStringLiteral("tavoro-v%1-%2.mdb").arg(version).arg(n));
-    {
-        QSqlQuery vacuum(m_db);
-        vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-        vacuum.addBindValue(copy);
-        if (!vacuum.exec())
-            return QStringLiteral("The file %1 could not be upgraded: its copy %2 could not be "
-                                  "written (%3). The file is left as it was.")
-                .arg(m_path, copy, vacuum.lastError().text());
-    }
+    if (const QString problem = writeCheckedCopy(m_path, copy, upgradeCopyHooks());
+        !problem.isEmpty())
+        return QStringLiteral("The file %1 could not be upgraded: its copy %2 could not be "
+                              "written (%3). The file is left as it was.")
+            .arg(m_path, copy, problem);
     *copyWritten = copy;
     try {
         Transaction t(*this);

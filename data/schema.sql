@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 11 (PRAGMA user_version = 11).
+-- tavoro.mdb, schema version 12 (PRAGMA user_version = 12).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -33,7 +33,11 @@ CREATE TABLE tblSettings (
     pdfFolder TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     applyMinimumCharge INTEGER NOT NULL DEFAULT 0 CHECK (applyMinimumCharge IN (0, 1)),
     backupsEnabled INTEGER NOT NULL DEFAULT 1 CHECK (backupsEnabled IN (0, 1)),
-    backupsToKeep INTEGER NOT NULL DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767)
+    backupsToKeep INTEGER NOT NULL DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767),
+    backupsDays INTEGER NOT NULL DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366), -- int16
+    backupsWeeks INTEGER NOT NULL DEFAULT 4 CHECK (backupsWeeks BETWEEN 0 AND 260), -- int16
+    backupsMonths INTEGER NOT NULL DEFAULT 12 CHECK (backupsMonths BETWEEN 0 AND 600), -- int16
+    backupsDiskShare INTEGER NOT NULL DEFAULT 25 CHECK (backupsDiskShare BETWEEN 1 AND 90) -- int16
 ) STRICT;
 
 -- One row per weekday (1 = Monday .. 7 = Sunday). A closing time before the opening time
@@ -345,4 +349,4 @@ CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT;
 
-PRAGMA user_version = 11;
+PRAGMA user_version = 12;

@@ -5,6 +5,7 @@
 namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
+const CopyHooks* g_copyHooks = nullptr;
 
 // Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
 // CHECK only by building the table again; the old table is renamed out of the way first so
@@ -241,6 +242,18 @@ const QList<SchemaUpgrade>& schemaUpgrades()
              "AND p.timeActive IS tblPlayerStep.fromTime) "
              "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
              "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
+        // Upgrade: 11->12: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {12,
+         "Upgrade: 11->12: backups are kept by age within a share of the disk",
+         {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
+                         "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "
+                         "DEFAULT 4 CHECK (backupsWeeks BETWEEN 0 AND 260)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsMonths INTEGER NOT NULL "
+                         "DEFAULT 12 CHECK (backupsMonths BETWEEN 0 AND 600)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDiskShare INTEGER NOT NULL "
+                         "DEFAULT 25 CHECK (backupsDiskShare BETWEEN 1 AND 90)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }
@@ -260,4 +273,20 @@ ScopedUpgradeSteps::ScopedUpgradeSteps(QList<SchemaUpgrade> steps) : m_steps(std
 ScopedUpgradeSteps::~ScopedUpgradeSteps()
 {
     g_replaced = nullptr;
+}
+
+const CopyHooks& upgradeCopyHooks()
+{
+    static const CopyHooks none;
+    return g_copyHooks ? *g_copyHooks : none;
+}
+
+ScopedUpgradeCopyHooks::ScopedUpgradeCopyHooks(CopyHooks hooks) : m_hooks(std::move(hooks))
+{
+    g_copyHooks = &m_hooks;
+}
+
+ScopedUpgradeCopyHooks::~ScopedUpgradeCopyHooks()
+{
+    g_copyHooks = nullptr;
 }

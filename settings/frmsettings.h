@@ -80,7 +80,10 @@ private:
     QLineEdit* m_txtPdfFolder = nullptr;
     QCheckBox* m_chkApplyMinimumCharge = nullptr;
     QCheckBox* m_chkBackupsEnabled = nullptr;
-    QLineEdit* m_txtBackupsToKeep = nullptr;
+    QLineEdit* m_txtBackupsDays = nullptr;
+    QLineEdit* m_txtBackupsWeeks = nullptr;
+    QLineEdit* m_txtBackupsMonths = nullptr;
+    QLineEdit* m_txtBackupsDiskShare = nullptr;
     QTreeWidget* m_lstTills = nullptr;
     QLineEdit* m_txtTillNo = nullptr;
     QLineEdit* m_txtStartingCash = nullptr;

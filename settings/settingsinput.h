@@ -32,7 +32,10 @@ struct SettingsInput
     QString pdfFolder;
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
-    QString backupsToKeep;
+    QString backupsDays;
+    QString backupsWeeks;
+    QString backupsMonths;
+    QString backupsDiskShare;
 
     bool operator==(const SettingsInput&) const = default;
 };

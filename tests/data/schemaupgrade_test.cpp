@@ -223,7 +223,9 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                          {QStringLiteral("intervalBilled"), QStringLiteral("signedInAt"),
                           table == QLatin1String("tblLineItem") ? QStringLiteral("isTable")
                                                                 : QString(),
-                          QStringLiteral("till"), QStringLiteral("workstation")}),
+                          QStringLiteral("till"), QStringLiteral("workstation"),
+                          QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
+                          QStringLiteral("backupsMonths"), QStringLiteral("backupsDiskShare")}),
                   it.value())
             << it.key().toStdString();
     }
