@@ -5,6 +5,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mode="${1:-run}"
+case "$mode" in
+  run|test|package) ;;
+  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+esac
 
 # What building and running need (run, package and test install these): the compiler, Qt and its
 # SQLite and PostgreSQL drivers, SQLite itself (the backups), libsodium, and the faces the printed
@@ -20,7 +24,7 @@ test_packages=(libgtest-dev libgmock-dev poppler-utils lintian postgresql)
 case "$mode" in
   run) packages=("${build_packages[@]}") ;;
   package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;
-  *) packages=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -33,7 +37,10 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Only the tests build the test programs (GoogleTest is installed for them alone).
+testing=OFF
+[ "$mode" = test ] && testing=ON
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$testing" >/dev/null
 jobs="${TAVORO_JOBS:-$(nproc)}"  # parallel builds and tests; nproc unless set
 cmake --build "$here/build" -j"$jobs"
 
@@ -58,9 +65,5 @@ case "$mode" in
   package)
     cd "$here/build"
     cpack -G DEB
-    ;;
-  *)
-    echo "usage: $0 run|test|package" >&2
-    exit 2
     ;;
 esac

@@ -8,7 +8,7 @@
 #include "data/recordset.h"
 #include "data/typedtext.h"
 #include "staff/passwords.h"
-#include "timekeeping/players.h"
+#include "tabletime/players.h"
 
 namespace {
 

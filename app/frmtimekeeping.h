@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "core/mainscreenapi.h"
-#include "timekeeping/floorshell.h"
+#include "floor/floorshell.h"
 
 class AlarmPanel;
 class AlarmWatch;

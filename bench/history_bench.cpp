@@ -39,8 +39,8 @@
 #include "till/closetill.h"
 #include "till/reprintlist.h"
 #include "till/reprintpanel.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/summary.h"
+#include "tabletime/pricing.h"
+#include "floor/summary.h"
 #include "ui/recordingprinter.h"
 #include "ui/screentracker.h"
 #include "ui/scripteddialogs.h"
@@ -183,7 +183,7 @@ void CloseTill(benchmark::State& state)
     TillCount count;
     count.tillNumber = QStringLiteral("2");
     count.startingCash = Currency::fromWhole(200);
-    count.cashCounted = Currency::fromWhole(1234);
+    count.counted[PaymentMethod::Cash] = Currency::fromWhole(1234);
     measure(state, [&] { hall.clock.advanceSeconds(1); },
             [&] { benchmark::DoNotOptimize(closeTill(hall.db(), hall.clock, count)); });
 }
@@ -336,7 +336,7 @@ void PostSale(benchmark::State& state)
     SaleToPost sale;
     sale.till = QStringLiteral("1");
     sale.saleTotal = Currency::fromWhole(46);
-    sale.paidCash = Currency::fromWhole(50);
+    sale.paid[PaymentMethod::Cash] = Currency::fromWhole(50);
     sale.tableTimeIncluded = true;
     sale.saleTable = 1;
     measure(

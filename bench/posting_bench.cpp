@@ -109,7 +109,7 @@ void PostSaleWithTableTime(benchmark::State& state)
         sale.purchaseID = purchaseID++;
         sale.till = QStringLiteral("1");
         sale.saleTotal = Currency::fromWhole(161);
-        sale.paidCash = Currency::fromWhole(200);
+        sale.paid[PaymentMethod::Cash] = Currency::fromWhole(200);
         sale.tableTimeIncluded = true;
         sale.saleTable = 1;
         const auto start = std::chrono::steady_clock::now();

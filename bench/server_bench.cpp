@@ -24,10 +24,10 @@
 #include "data/serverconfig.h"
 #include "sale/bag.h"
 #include "sale/posting.h"
-#include "timekeeping/floorplan.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/signin.h"
-#include "timekeeping/summary.h"
+#include "floor/floorplan.h"
+#include "tabletime/pricing.h"
+#include "floor/signin.h"
+#include "floor/summary.h"
 #include "ui/recordingprinter.h"
 #include "ui/screentracker.h"
 #include "ui/scripteddialogs.h"
@@ -145,7 +145,7 @@ void SalePosted(benchmark::State& state)
         sale.purchaseID = purchase;
         sale.till = QStringLiteral("1");
         sale.saleTotal = Currency::fromWhole(2);
-        sale.paidCash = Currency::fromWhole(5);
+        sale.paid[PaymentMethod::Cash] = Currency::fromWhole(5);
         benchmark::DoNotOptimize(postSale(*hall.db, clock, sale));
     }
 }

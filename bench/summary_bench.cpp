@@ -14,8 +14,8 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/summary.h"
+#include "tabletime/pricing.h"
+#include "floor/summary.h"
 
 namespace {
 

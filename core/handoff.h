@@ -16,7 +16,7 @@ struct HandOff
     // The part of tableCost that brings players below the table's minimum charge up to it
     // (when the hall applies the minimum); 0 otherwise. Their stored cost does not change.
     Currency minimumCharge;
-    // Which players the time is of (soldPlayersKey, timekeeping/signout.h): the posting
+    // Which players the time is of (soldPlayersKey, floor/signout.h): the posting
     // sells it only while the same players are still there.
     QString players;
     // The moment the time was billed up to, and each player's stored table time then (the

@@ -20,7 +20,7 @@ QString forUpdate(const Database& db, const QString& alias = QString());
 // array of [tableNo, timeActive, the interval's price in ten-thousandths, playerNo or 0
 // for all]; every active player of the table whose timeActive equals the group's is billed
 // what the price exceeds his intervalBilled, which becomes the price (never less than it
-// was). See timekeeping/pricing.cpp.
+// was). See tabletime/pricing.cpp.
 QString accrualStatement(const Database& db);
 
 // How the lines of a period's sales are reached to sum them per code.

@@ -9,10 +9,11 @@
 QList<JournalEntry> journalForDay(Database& db, const QDate& day)
 {
     QSqlQuery q = db.read(
-        QStringLiteral("SELECT transactionID, transactionDate, empid, totalCost, amountPaidCash, "
-                       "amountPaidCheck, amountPaidCredit, \"Change\" FROM tblTransaction "
-                       "WHERE transactionDate >= ? AND transactionDate < ? "
-                       "ORDER BY transactionDate DESC, transactionID DESC"),
+        QStringLiteral("SELECT transactionID, transactionDate, empid, totalCost, \"Change\", ")
+            + tenderColumns(&Tender::paidColumn)
+            + QStringLiteral(" FROM tblTransaction "
+                             "WHERE transactionDate >= ? AND transactionDate < ? "
+                             "ORDER BY transactionDate DESC, transactionID DESC"),
         {storedDateTime(QDateTime(day, QTime(0, 0))),
          storedDateTime(QDateTime(day.addDays(1), QTime(0, 0)))});
     QList<JournalEntry> entries;
@@ -24,10 +25,10 @@ QList<JournalEntry> journalForDay(Database& db, const QDate& day)
         e.time = QTime::fromString(q.value(1).toString().mid(11, 8), QStringLiteral("HH:mm:ss"));
         e.till = q.value(2).toString();
         e.total = Currency::fromUnits(q.value(3).toLongLong());
-        e.paidCash = Currency::fromUnits(q.value(4).toLongLong());
-        e.paidCheck = Currency::fromUnits(q.value(5).toLongLong());
-        e.paidCredit = Currency::fromUnits(q.value(6).toLongLong());
-        e.change = Currency::fromUnits(q.value(7).toLongLong());
+        e.change = Currency::fromUnits(q.value(4).toLongLong());
+        int column = 5;
+        for (const Tender& t : tenders())
+            e.paid[t.method] = Currency::fromUnits(q.value(column++).toLongLong());
         entries.append(e);
     }
     return entries;
@@ -36,11 +37,9 @@ QList<JournalEntry> journalForDay(Database& db, const QDate& day)
 QString tendersText(const JournalEntry& e)
 {
     QStringList parts;
-    if (!e.paidCash.isZero())
-        parts << QStringLiteral("Cash ") + moneyText(e.paidCash);
-    if (!e.paidCheck.isZero())
-        parts << QStringLiteral("Check ") + moneyText(e.paidCheck);
-    if (!e.paidCredit.isZero())
-        parts << QStringLiteral("Credit ") + moneyText(e.paidCredit);
+    for (const Tender& t : tenders()) {
+        if (const Currency amount = e.paid[t.method]; !amount.isZero())
+            parts << t.captionText() + QStringLiteral(" ") + moneyText(amount);
+    }
     return parts.isEmpty() ? QStringLiteral("None") : parts.join(QStringLiteral(", "));
 }

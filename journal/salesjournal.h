@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/tenders.h"
 #include "data/currency.h"
 
 class Database;
@@ -16,9 +17,7 @@ struct JournalEntry
     QTime time; // of the day asked for
     QString till;
     Currency total;
-    Currency paidCash;
-    Currency paidCheck;
-    Currency paidCredit;
+    TenderAmounts paid;
     Currency change;
 };
 

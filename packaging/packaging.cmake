@@ -38,24 +38,28 @@ configure_file(${TAVORO_PACKAGING_DIR}/${TAVORO_APP_ID}.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${TAVORO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Debian keeps manual pages compressed.
+# Debian keeps manual pages and changelogs compressed at the best ratio, with no time stamp in
+# the gzip header (gzip -9n), so the same source gives the same package.
+find_program(TAVORO_GZIP gzip REQUIRED)
+function(tavoro_gzip input output)
+  execute_process(COMMAND ${TAVORO_GZIP} -9 -n -c ${input} OUTPUT_FILE ${output}
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress ${input}")
+  endif()
+endfunction()
+
 configure_file(${TAVORO_PACKAGING_DIR}/tavoro.1.in ${PROJECT_BINARY_DIR}/packaging/tavoro.1 @ONLY)
-file(ARCHIVE_CREATE OUTPUT ${PROJECT_BINARY_DIR}/packaging/tavoro.1.gz
-     PATHS ${PROJECT_BINARY_DIR}/packaging/tavoro.1 FORMAT raw COMPRESSION GZip)
+tavoro_gzip(${PROJECT_BINARY_DIR}/packaging/tavoro.1 ${PROJECT_BINARY_DIR}/packaging/tavoro.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tavoro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The licence goes where Debian looks for it: the copyright file, with the full text.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
-string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
-string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
-string(REGEX REPLACE "\n" "\n " licence_text "${licence_text}")
-string(REGEX REPLACE "\n $" "\n" licence_text "${licence_text}")
-file(READ ${TAVORO_PACKAGING_DIR}/copyright.in copyright_text)
-file(WRITE ${PROJECT_BINARY_DIR}/packaging/copyright "${copyright_text} .\n ${licence_text}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${PROJECT_SOURCE_DIR}/LICENSE ${TAVORO_PACKAGING_DIR}/copyright.in)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tavoro_gzip(${TAVORO_PACKAGING_DIR}/changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVORO_PACKAGING_DIR}/changelog)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The licence goes where Debian looks for it: the copyright file names GPL-3.0-or-later and
+# points to the full text Debian keeps in /usr/share/common-licenses.
+install(FILES ${TAVORO_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavoro)
@@ -63,16 +67,21 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${TAVORO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "front desk of a pool hall")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Table time per player on a floor plan, sales, tills counted down to the coin with a
-printed report, employees with rights, club members and inventory, kept in one SQLite
-file and driven from the keyboard.")
+    "Table time per player on a floor plan, sales, tills counted down to the coin
+with a printed report, employees with rights, club members and inventory, kept
+in one SQLite file (or on a PostgreSQL server shared by several desks) and
+driven from the keyboard.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The linked libraries come from dpkg-shlibdeps; Qt loads the SQLite driver and the display
-# plugins at run time, so they are named here.
+# The linked libraries come from dpkg-shlibdeps; Qt loads the SQL drivers (the file's and the
+# shared server's) and the display plugins at run time, and the reports print in the DejaVu
+# faces (upright, bold and oblique), so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libsqlite3-0, qt6-qpa-plugins")
+# libsqlite3-0 is linked (the backups' online copy) and also named, as the SQL driver's own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, libqt6sql6-psql, libsqlite3-0, qt6-qpa-plugins, fonts-dejavu-core, \
+fonts-dejavu-extra")
 include(CPack)

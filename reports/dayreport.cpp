@@ -29,19 +29,23 @@ DayReport dayReport(Database& db, const ReportPeriod& period, const QDate& today
 
     // Both read the sales through the index on transactionDate; the lines through the index
     // on their transactionID.
+    QString tendered;
+    for (const Tender& t : tenders())
+        tendered += QStringLiteral(", COALESCE(SUM(%1), 0)").arg(QLatin1String(t.paidColumn));
     QSqlQuery sales = db.read(
         QStringLiteral("SELECT COUNT(*), COALESCE(SUM(totalCost), 0), "
-                       "COALESCE(SUM(amountPaidCash), 0), COALESCE(SUM(amountPaidCheck), 0), "
-                       "COALESCE(SUM(amountPaidCredit), 0), COALESCE(SUM(\"Change\"), 0) "
-                       "FROM tblTransaction WHERE transactionDate >= ? AND transactionDate < ?"),
+                       "COALESCE(SUM(\"Change\"), 0)")
+            + tendered
+            + QStringLiteral(" FROM tblTransaction "
+                             "WHERE transactionDate >= ? AND transactionDate < ?"),
         bounds);
     if (sales.next()) {
         report.sales = sales.value(0).toInt();
         report.total = money(sales, 1);
-        report.cash = money(sales, 2);
-        report.check = money(sales, 3);
-        report.credit = money(sales, 4);
-        report.change = money(sales, 5);
+        report.change = money(sales, 2);
+        int column = 3;
+        for (const Tender& t : tenders())
+            report.tendered[t.method] = money(sales, column++);
     }
     sales.finish();
 
@@ -62,19 +66,27 @@ DayReport dayReport(Database& db, const ReportPeriod& period, const QDate& today
     report.lineTotal = report.tableTime + report.items;
 
     QSqlQuery tills = db.read(
-        QStringLiteral("SELECT recordNumber, tillNumber, dateClosed, cashTotal, checkTotal, "
-                       "creditTotal, cashCounted, checkCounted, creditCounted, variance "
-                       "FROM tblClosedTill WHERE dateClosed >= ? AND dateClosed < ? "
-                       "ORDER BY dateClosed, recordNumber"),
+        QStringLiteral("SELECT recordNumber, tillNumber, dateClosed, variance, ")
+            + tenderColumns(&Tender::closedTotalColumn) + QStringLiteral(", ")
+            + tenderColumns(&Tender::closedCountedColumn)
+            + QStringLiteral(" FROM tblClosedTill WHERE dateClosed >= ? AND dateClosed < ? "
+                             "ORDER BY dateClosed, recordNumber"),
         bounds);
     while (tills.next()) {
         CountedTill till;
         till.recordNumber = tills.value(0).toLongLong();
         till.till = tills.value(1).toString();
         till.closedAt = tills.value(2).toString();
-        till.systemTotal = money(tills, 3) + money(tills, 4) + money(tills, 5);
-        till.countedTotal = money(tills, 6) + money(tills, 7) + money(tills, 8);
-        till.variance = money(tills, 9);
+        till.variance = money(tills, 3);
+        int column = 4;
+        for (const Tender& t : tenders()) {
+            if (t.closedTotalColumn)
+                till.systemTotal += money(tills, column++);
+        }
+        for (const Tender& t : tenders()) {
+            if (t.closedCountedColumn)
+                till.countedTotal += money(tills, column++);
+        }
         report.tills.append(till);
     }
     tills.finish();

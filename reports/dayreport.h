@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/tenders.h"
 #include "data/currency.h"
 #include "reports/reportperiod.h"
 
@@ -38,16 +39,14 @@ struct DayReport
     Currency lineTotal; // the sum of the sales' line prices
     Currency tableTime; // the table-time lines
     Currency items;     // every other line
-    Currency cash;      // tendered
-    Currency check;
-    Currency credit;
+    TenderAmounts tendered;
     Currency change; // handed back
     QList<CountedTill> tills;
     bool showsOpenTabs = false; // only a period that includes today lists the tabs open now
     QList<OpenTab> openTabs;
 
     Currency tax() const { return total - lineTotal; }
-    Currency cashLessChange() const { return cash - change; }
+    Currency cashLessChange() const { return tendered[PaymentMethod::Cash] - change; }
     Currency openTabsTotal() const;
 };
 

@@ -39,11 +39,11 @@ ReportTable dayReportTable(const DayReport& r)
     t.rows << figure(QStringLiteral("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
            << figure(QStringLiteral("Table time"), C::empty(), C::ofMoney(r.tableTime))
            << figure(QStringLiteral("Items"), C::empty(), C::ofMoney(r.items))
-           << figure(QStringLiteral("Tax collected"), C::empty(), C::ofMoney(r.tax()))
-           << figure(QStringLiteral("Cash tendered"), C::empty(), C::ofMoney(r.cash))
-           << figure(QStringLiteral("Checks"), C::empty(), C::ofMoney(r.check))
-           << figure(QStringLiteral("Credit"), C::empty(), C::ofMoney(r.credit))
-           << figure(QStringLiteral("Change given"), C::empty(), C::ofMoney(r.change))
+           << figure(QStringLiteral("Tax collected"), C::empty(), C::ofMoney(r.tax()));
+    for (const Tender& tender : tenders())
+        t.rows << figure(tender.reportCaptionText(), C::empty(),
+                         C::ofMoney(r.tendered[tender.method]));
+    t.rows << figure(QStringLiteral("Change given"), C::empty(), C::ofMoney(r.change))
            << figure(QStringLiteral("Cash less change"), C::empty(),
                      C::ofMoney(r.cashLessChange()));
     for (const CountedTill& till : r.tills) {

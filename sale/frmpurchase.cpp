@@ -506,7 +506,7 @@ void frmPurchase::resetPaymentArea()
     m_txtCode->setEnabled(false);
     m_txtQuantity->clear();
     m_txtQuantity->setEnabled(false);
-    m_cboPaymentType->setCurrentText(QStringLiteral("Cash"));
+    m_cboPaymentType->setCurrentText(tender(PaymentMethod::Cash).captionText());
     m_cboPaymentType->setEnabled(false);
     m_txtAmountPaid->clear();
     m_txtAmountPaid->setEnabled(false);
@@ -566,8 +566,8 @@ void frmPurchase::applyPayment()
     const std::optional<PaymentMethod> method =
         paymentMethodFromText(m_cboPaymentType->currentText());
     if (!method) {
-        // Only the three methods of the list are taken, so no payment is booked as the
-        // wrong kind or as none at all.
+        // Only the tenders of the list are taken, so no payment is booked as the wrong
+        // kind or as none at all.
         m_cboPaymentType->setFocus();
         m_cboPaymentType->lineEdit()->selectAll();
         return;
@@ -618,9 +618,7 @@ void frmPurchase::confirmed()
     // The rate the shown total was worked out with, should the settings change meanwhile.
     sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
-    sale.paidCash = m_payment.paidCash();
-    sale.paidCheck = m_payment.paidCheck();
-    sale.paidCredit = m_payment.paidCredit();
+    sale.paid = m_payment.paid();
     sale.tableTimeIncluded = m_tableTimeIncluded;
     sale.saleTable = m_handOff.tableNo;
     sale.salePlayer = m_handOff.playerNo;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/tenders.h"
 #include "sale/openorderpanel.h"
 #include "ui/focuscolors.h"
 #include "ui/panelcolors.h"
@@ -121,8 +122,8 @@ void frmPurchase::buildControls()
     m_cboPaymentType->setObjectName(QStringLiteral("cboPaymentType"));
     m_cboPaymentType->setEditable(true);
     m_cboPaymentType->setInsertPolicy(QComboBox::NoInsert);
-    m_cboPaymentType->addItems(
-        {QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Check")});
+    for (PaymentMethod method : saleScreenTenders())
+        m_cboPaymentType->addItem(tender(method).captionText());
     m_cboPaymentType->setEnabled(false);
     m_txtAmountPaid = new QLineEdit(this);
     m_txtAmountPaid->setObjectName(QStringLiteral("txtAmountPaid"));

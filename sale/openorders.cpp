@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/retry.h"
 #include "data/transaction.h"
-#include "timekeeping/tablehold.h"
+#include "tabletime/tablehold.h"
 
 bool isOpenOrderTableText(const QString& text)
 {

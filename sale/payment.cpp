@@ -2,18 +2,6 @@
 
 #include "data/typedtext.h"
 
-std::optional<PaymentMethod> paymentMethodFromText(const QString& text)
-{
-    const QString method = text.trimmed().toUpper();
-    if (method == QLatin1String("CASH"))
-        return PaymentMethod::Cash;
-    if (method == QLatin1String("CREDIT"))
-        return PaymentMethod::Credit;
-    if (method == QLatin1String("CHECK"))
-        return PaymentMethod::Check;
-    return std::nullopt;
-}
-
 Currency paymentAmountFromText(const QString& text)
 {
     return leadingAmount(text);
@@ -35,13 +23,14 @@ void Payment::start(Currency subTotal, double ratePercent)
     m_tax = taxFor(subTotal, ratePercent);
     m_saleTotal = saleTotalFor(subTotal, ratePercent);
     m_amountDue = m_saleTotal;
-    m_paidCash = m_paidCheck = m_paidCredit = Currency();
+    m_paid = TenderAmounts();
     m_complete = false;
 }
 
 void Payment::drop()
 {
-    m_amountDue = m_paidCash = m_paidCheck = m_paidCredit = Currency();
+    m_amountDue = Currency();
+    m_paid = TenderAmounts();
     m_complete = false;
 }
 
@@ -49,7 +38,7 @@ Payment::Applied Payment::apply(PaymentMethod method, Currency amount)
 {
     Applied result;
     const Currency difference = amount - m_amountDue;
-    if (difference > Currency() && method != PaymentMethod::Cash)
+    if (difference > Currency() && !tender(method).givesChange)
         return result;
     if (difference >= Currency()) {
         m_amountDue = Currency();
@@ -60,16 +49,6 @@ Payment::Applied Payment::apply(PaymentMethod method, Currency amount)
         m_amountDue = -difference;
         result.outcome = Outcome::Incomplete;
     }
-    switch (method) {
-    case PaymentMethod::Cash:
-        m_paidCash += amount;
-        break;
-    case PaymentMethod::Check:
-        m_paidCheck += amount;
-        break;
-    case PaymentMethod::Credit:
-        m_paidCredit += amount;
-        break;
-    }
+    m_paid[method] += amount;
     return result;
 }

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
 
+#include "core/tenders.h"
 #include "data/currency.h"
 
 // Tax, total and the taking of payments for one sale. No widgets: the sale screen feeds it
 // what the operator typed and shows what comes back.
-
-enum class PaymentMethod { Cash, Credit, Check };
-
-// "Cash", "Credit" or "Check" in any letter case with blanks around; anything else is no
-// method at all (a card brand typed into the box must never be booked as cash).
-std::optional<PaymentMethod> paymentMethodFromText(const QString& text);
 
 // What the amount field may hold is firstDisallowedAmountCharacter's (data/typedtext.h).
 // The amount field read as a decimal number ("." and "" read as 0), kept to four decimals.
@@ -32,7 +25,7 @@ class Payment
 {
 public:
     enum class Outcome {
-        Refused,    // a check or credit card above the amount due; nothing taken
+        Refused,    // a tender that gives no change above the amount due; nothing taken
         Incomplete, // taken; an amount is still due
         Complete    // taken; the sale is paid
     };
@@ -54,20 +47,16 @@ public:
     double ratePercent() const { return m_ratePercent; }
     Currency saleTotal() const { return m_saleTotal; }
     Currency amountDue() const { return m_amountDue; }
-    Currency paidCash() const { return m_paidCash; }
-    Currency paidCheck() const { return m_paidCheck; }
-    Currency paidCredit() const { return m_paidCredit; }
+    const TenderAmounts& paid() const { return m_paid; }
     bool complete() const { return m_complete; }
     // Everything tendered minus the total: the cash handed back.
-    Currency change() const { return m_paidCash + m_paidCheck + m_paidCredit - m_saleTotal; }
+    Currency change() const { return m_paid.total() - m_saleTotal; }
 
 private:
     double m_tax = 0.0;
     double m_ratePercent = 0.0;
     Currency m_saleTotal;
     Currency m_amountDue;
-    Currency m_paidCash;
-    Currency m_paidCheck;
-    Currency m_paidCredit;
+    TenderAmounts m_paid;
     bool m_complete = false;
 };

@@ -13,10 +13,10 @@
 #include "sale/bag.h"
 #include "sale/payment.h"
 #include "till/tilllist.h"
-#include "timekeeping/chargehistory.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/signout.h"
-#include "timekeeping/tablehold.h"
+#include "tabletime/chargehistory.h"
+#include "tabletime/pricing.h"
+#include "floor/signout.h"
+#include "tabletime/tablehold.h"
 
 namespace {
 
@@ -284,21 +284,33 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         result.outcome = PostedSale::Outcome::TotalChanged;
         return result;
     }
-    const Currency change = sale.paidCash + sale.paidCheck + sale.paidCredit - sale.saleTotal;
-    db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
-                            "amountPaidCash, amountPaidCheck, amountPaidCredit, \"Change\") "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             {storedDateTime(clock.now()), sale.till, stored(sale.saleTotal),
-              stored(sale.paidCash), stored(sale.paidCheck), stored(sale.paidCredit),
-              stored(change)});
+    const Currency change = sale.paid.total() - sale.saleTotal;
+    QVariantList paid{storedDateTime(clock.now()), sale.till, stored(sale.saleTotal)};
+    QString paidMarks;
+    QStringList tillSums;
+    QVariantList tillAmounts;
+    for (const Tender& t : tenders()) {
+        paid << stored(sale.paid[t.method]);
+        paidMarks += QStringLiteral(", ?");
+        if (!t.tillColumn)
+            continue;
+        const QString column = QString::fromLatin1(t.tillColumn);
+        tillSums << column + QStringLiteral(" = ") + column + QStringLiteral(" + ?");
+        // The cash drawer keeps the cash tendered less the change handed back.
+        tillAmounts << stored(sale.paid[t.method] - (t.givesChange ? change : Currency()));
+    }
+    paid << stored(change);
+    tillAmounts << sale.till;
+    db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, ")
+                 + tenderColumns(&Tender::paidColumn)
+                 + QStringLiteral(", \"Change\") VALUES (?, ?, ?") + paidMarks
+                 + QStringLiteral(", ?)"),
+             paid);
     result.transactionID = db.lastInsertRowId();
 
-    // The cash drawer keeps the cash tendered less the change handed back.
-    db.write(QStringLiteral("UPDATE tblTill SET currentCash = currentCash + ?, "
-                            "currentCheck = currentCheck + ?, currentCredit = currentCredit + ? "
-                            "WHERE empid = ?"),
-             {stored(sale.paidCash - change), stored(sale.paidCheck), stored(sale.paidCredit),
-              sale.till});
+    db.write(QStringLiteral("UPDATE tblTill SET ") + tillSums.join(QStringLiteral(", "))
+                 + QStringLiteral(" WHERE empid = ?"),
+             tillAmounts);
 
     postLines(db, lines, result.transactionID, result);
     if (sale.tableTimeIncluded) {

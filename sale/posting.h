@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/tenders.h"
 #include "data/currency.h"
 
 class Clock;
@@ -16,9 +17,7 @@ struct SaleToPost
     QString till; // the till the sale posts into: the workstation's when the sale began
     double taxRate = 0.0; // percent, as the payment was taken
     Currency saleTotal;   // the total the payment was taken for, in whole cents
-    Currency paidCash;
-    Currency paidCheck;
-    Currency paidCredit;
+    TenderAmounts paid;
     bool tableTimeIncluded = false;
     qint16 saleTable = 0;
     qint16 salePlayer = 0; // 0 = the whole table
@@ -66,7 +65,7 @@ struct PostedSale
 // till no other workstation has assigned. Either all of it is stored or none: a missing till,
 // a till taken by another workstation, a purchase without rows and a total that changed give
 // their outcome, a database failure throws DbError, and in every case nothing has changed.
-// The table whose time is sold is held (timekeeping/tablehold.h) and the items sold are
+// The table whose time is sold is held (tabletime/tablehold.h) and the items sold are
 // locked before anything is read, so a sale at another desk of the same time or the same
 // stock waits for this one and then finds what it left.
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale);

@@ -71,9 +71,8 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
     sale.transactionDate = row[QStringLiteral("transactionDate")].toDateTime();
     sale.till = row[QStringLiteral("empid")].toText();
     sale.total = row[QStringLiteral("totalCost")].toCurrency();
-    sale.paidCash = row[QStringLiteral("amountPaidCash")].toCurrency();
-    sale.paidCheck = row[QStringLiteral("amountPaidCheck")].toCurrency();
-    sale.paidCredit = row[QStringLiteral("amountPaidCredit")].toCurrency();
+    sale.paid = TenderAmounts::fromColumns(
+        &Tender::paidColumn, [&row](const QString& column) { return row[column].toCurrency(); });
     sale.change = row[QStringLiteral("Change")].toCurrency();
 
     QSqlQuery q = db.read(QStringLiteral("SELECT l.itemID, l.quantity, l.linePrice, "
@@ -146,14 +145,9 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     lines << columns(QStringLiteral("Sub-Total"), moneyText(shownSubTotal));
     lines << columns(QStringLiteral("Tax"), moneyText(shownTotal - shownSubTotal));
     lines << columns(QStringLiteral("Total"), moneyText(shownTotal), true);
-    const struct
-    {
-        const char* name;
-        Currency amount;
-    } tenders[] = {{"Cash", sale.paidCash}, {"Check", sale.paidCheck}, {"Credit", sale.paidCredit}};
-    for (const auto& tender : tenders) {
-        if (!tender.amount.isZero())
-            lines << columns(QString::fromLatin1(tender.name), moneyText(tender.amount));
+    for (const Tender& t : tenders()) {
+        if (const Currency amount = sale.paid[t.method]; !amount.isZero())
+            lines << columns(t.captionText(), moneyText(amount));
     }
     lines << columns(QStringLiteral("Change"), moneyText(sale.change));
     lines << line(kRule);

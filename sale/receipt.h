@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/documentoutput.h"
+#include "core/tenders.h"
 #include "data/currency.h"
 #include "ui/reportprinter.h"
 
@@ -26,9 +27,7 @@ struct PostedSaleRecord
     QDateTime transactionDate;
     QString till;
     Currency total; // totalCost
-    Currency paidCash;
-    Currency paidCheck;
-    Currency paidCredit;
+    TenderAmounts paid;
     Currency change;
     QList<Line> lines; // in the order they were stored
     // The table time the sale settled, step by step, as posting copied it.

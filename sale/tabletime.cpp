@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "data/transaction.h"
 #include "sale/items.h"
-#include "timekeeping/tablehold.h"
+#include "tabletime/tablehold.h"
 
 QString tableTimeDescription(qint16 table, qint16 player, bool minimumCharge)
 {

@@ -16,13 +16,9 @@ struct ClosedTill
     qint32 recordNumber = 0;
     QString tillNumber;
     DenominationCounts counts{};
-    Currency cashTotal;   // the till's cash and float when it was closed
-    Currency checkTotal;
-    Currency creditTotal;
+    TenderAmounts totals; // the till's figures when it was closed, the cash with the float
     Currency startingCash;
-    Currency cashCounted;
-    Currency checkCounted;
-    Currency creditCounted;
+    TenderAmounts counted;
     Currency variance;    // counted total minus the till's total
     QDateTime dateClosed; // invalid when the row holds no date
 };

@@ -40,48 +40,47 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     if (count.shown) {
         const std::optional<TillRow> now = findTill(db, count.tillNumber);
         if (!now || now->startingCash != count.shown->startingCash
-            || now->currentCash != count.shown->currentCash
-            || now->currentCheck != count.shown->currentCheck
-            || now->currentCredit != count.shown->currentCredit) {
+            || now->current != count.shown->current) {
             result.outcome = TillClosing::Outcome::TotalsChanged;
             result.till = now;
             return result;
         }
     }
-    const Currency cashTotal = till.field(QStringLiteral("currentCash")).toCurrency()
-                               + count.startingCash;
-    const Currency checkTotal = till.field(QStringLiteral("currentCheck")).toCurrency();
-    const Currency creditTotal = till.field(QStringLiteral("currentCredit")).toCurrency();
-    const Currency variance = count.variance(cashTotal + checkTotal + creditTotal);
+    const auto stored = [&till](const QString& column) { return till.field(column).toCurrency(); };
+    TenderAmounts totals = TenderAmounts::fromColumns(&Tender::tillColumn, stored);
+    totals[PaymentMethod::Cash] += count.startingCash;
+    const Currency variance = count.variance(totals.total());
 
     auto closed = RecordSet::onTable(db, QStringLiteral("tblClosedTill"));
     closed.addNew();
     closed.setValue(QStringLiteral("tillNumber"), count.tillNumber);
     for (int i = 0; i < kDenominationCount; ++i)
         closed.setValue(denominations()[i].column, count.counts[i]);
-    closed.setValue(QStringLiteral("cashTotal"), money(cashTotal));
-    closed.setValue(QStringLiteral("checkTotal"), money(checkTotal));
-    closed.setValue(QStringLiteral("creditTotal"), money(creditTotal));
+    for (const Tender& t : tenders()) {
+        if (t.closedTotalColumn)
+            closed.setValue(QString::fromLatin1(t.closedTotalColumn), money(totals[t.method]));
+        if (t.closedCountedColumn)
+            closed.setValue(QString::fromLatin1(t.closedCountedColumn),
+                            money(count.counted[t.method]));
+    }
     closed.setValue(QStringLiteral("startingCash"), money(count.startingCash));
-    closed.setValue(QStringLiteral("cashCounted"), money(count.cashCounted));
-    closed.setValue(QStringLiteral("checkCounted"), money(count.checksCounted));
-    closed.setValue(QStringLiteral("creditCounted"), money(count.creditCounted));
     closed.setValue(QStringLiteral("variance"), money(variance));
     closed.setValue(QStringLiteral("dateClosed"), clock.now());
     closed.update();
     result.recordNumber = static_cast<qint32>(closed.lastAddedId());
 
     till.edit();
-    till.setValue(QStringLiteral("currentCash"), money(Currency()));
-    till.setValue(QStringLiteral("currentCredit"), money(Currency()));
-    till.setValue(QStringLiteral("currentCheck"), money(Currency()));
+    for (const Tender& t : tenders()) {
+        if (t.tillColumn)
+            till.setValue(QString::fromLatin1(t.tillColumn), money(Currency()));
+    }
     till.setValue(QStringLiteral("currentAccount"), 0);
     till.update();
 
     appendAudit(db, clock.now(), AuditAction::tillCountedDown,
                 QStringLiteral("Till %1: counted %2 against %3, variance %4; report %5")
-                    .arg(count.tillNumber, moneyText(count.counted()),
-                         moneyText(cashTotal + checkTotal + creditTotal), moneyText(variance))
+                    .arg(count.tillNumber, moneyText(count.countedTotal()),
+                         moneyText(totals.total()), moneyText(variance))
                     .arg(result.recordNumber));
 
     transaction.commit();

@@ -42,21 +42,30 @@ QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
 // A column of captions with the named figure labels beside them; returns the next free row.
 struct FigureRow
 {
-    const char* caption;
-    const char* name;
+    QString caption;
+    QString name;
     QLabel** label;
 };
 
-int addFigureRows(QWidget* frame, QGridLayout* grid, std::initializer_list<FigureRow> rows)
+int addFigureRows(QWidget* frame, QGridLayout* grid, const QList<FigureRow>& rows)
 {
     int row = 0;
     for (const FigureRow& r : rows) {
-        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), frame), row, 0,
-                        Qt::AlignRight);
-        *r.label = namedLabel(QString::fromLatin1(r.name), QString(), frame);
+        grid->addWidget(new QLabel(r.caption, frame), row, 0, Qt::AlignRight);
+        *r.label = namedLabel(r.name, QString(), frame);
         grid->addWidget(*r.label, row++, 1);
     }
     return row;
+}
+
+std::size_t at(PaymentMethod method)
+{
+    return static_cast<std::size_t>(method);
+}
+
+QString stemmed(const char* prefix, const char* stem, const char* suffix = "")
+{
+    return QLatin1String(prefix) + QLatin1String(stem) + QLatin1String(suffix);
 }
 
 } // namespace
@@ -100,20 +109,21 @@ void frmTillCountDown::buildScreen()
     tillRow->addWidget(m_txtTillNo);
     tillRow->addStretch();
 
-    m_txtChecks = new QLineEdit(this);
-    m_txtChecks->setObjectName(QStringLiteral("txtChecks"));
-    m_txtChecks->setMaxLength(8);
-    m_txtCredit = new QLineEdit(this);
-    m_txtCredit->setObjectName(QStringLiteral("txtCredit"));
-    m_txtCredit->setMaxLength(8);
     auto* amounts = new QGridLayout;
-    amounts->addWidget(namedLabel(QStringLiteral("Label10"), QStringLiteral("Total Checks = $"),
-                                  this), 0, 0, Qt::AlignRight);
-    amounts->addWidget(m_txtChecks, 0, 1);
-    amounts->addWidget(namedLabel(QStringLiteral("Label16"),
-                                  QStringLiteral("Total Credit/Debit = $"), this),
-                       1, 0, Qt::AlignRight);
-    amounts->addWidget(m_txtCredit, 1, 1);
+    for (const Tender& t : tenders()) {
+        if (!t.counted || !t.countPrompt)
+            continue;
+        auto* field = new QLineEdit(this);
+        field->setObjectName(stemmed("txt", t.controlStem));
+        field->setMaxLength(8);
+        const int row = static_cast<int>(m_amountFields.size());
+        amounts->addWidget(namedLabel(QString::fromLatin1(t.countCaptionName),
+                                      QStringLiteral("Total %1 = $").arg(t.countCaptionText()),
+                                      this),
+                           row, 0, Qt::AlignRight);
+        amounts->addWidget(field, row, 1);
+        m_amountFields.append({t.method, field});
+    }
 
     auto* counts = new QHBoxLayout;
     counts->addWidget(buildCountColumn(QStringLiteral("Bills"), QStringLiteral("Quantity"), 0,
@@ -148,7 +158,9 @@ void frmTillCountDown::buildScreen()
     layout->addWidget(m_lblCorrect);
     layout->addWidget(m_picReprint);
 
-    QList<QWidget*> fields{m_txtTillNo, m_txtChecks, m_txtCredit};
+    QList<QWidget*> fields{m_txtTillNo};
+    for (const AmountField& amount : m_amountFields)
+        fields << amount.field;
     for (MaskedField* quantity : m_mskQuantity)
         fields << quantity;
     for (QWidget* field : fields) {
@@ -161,8 +173,11 @@ void frmTillCountDown::buildScreen()
     QWidget::setTabOrder(m_txtTillNo, m_mskQuantity[0]);
     for (int i = 1; i < kDenominationCount; ++i)
         QWidget::setTabOrder(m_mskQuantity[i - 1], m_mskQuantity[i]);
-    QWidget::setTabOrder(m_mskQuantity[kDenominationCount - 1], m_txtChecks);
-    QWidget::setTabOrder(m_txtChecks, m_txtCredit);
+    QWidget* previous = m_mskQuantity[kDenominationCount - 1];
+    for (const AmountField& amount : m_amountFields) {
+        QWidget::setTabOrder(previous, amount.field);
+        previous = amount.field;
+    }
 }
 
 QWidget* frmTillCountDown::buildCountColumn(const QString& title, const QString& quantityLabel,
@@ -190,13 +205,17 @@ QWidget* frmTillCountDown::buildTillStats()
 {
     auto* frame = new QGroupBox(QStringLiteral("Till Number"), this);
     frame->setObjectName(QStringLiteral("fraTillStats"));
-    addFigureRows(frame, new QGridLayout(frame),
-                  {{"Total Cash =", "lblCash", &m_lblCash},
-                   {"Total Checks =", "lblChecks", &m_lblChecks},
-                   {"Total Credit/Debit =", "lblCredit", &m_lblCredit},
-                   {"Till Total =", "lblTillTotal", &m_lblTillTotal},
-                   {"Starting Cash =", "lblStarting", &m_lblStarting},
-                   {"Total Sales =", "lblTotalSales", &m_lblTotalSales}});
+    QList<FigureRow> rows;
+    for (const Tender& t : tenders()) {
+        if (t.tillColumn)
+            rows.append({QStringLiteral("Total %1 =").arg(t.countCaptionText()),
+                         stemmed("lbl", t.controlStem), &m_lblFigure[at(t.method)]});
+    }
+    rows.append({QStringLiteral("Till Total ="), QStringLiteral("lblTillTotal"), &m_lblTillTotal});
+    rows.append({QStringLiteral("Starting Cash ="), QStringLiteral("lblStarting"), &m_lblStarting});
+    rows.append(
+        {QStringLiteral("Total Sales ="), QStringLiteral("lblTotalSales"), &m_lblTotalSales});
+    addFigureRows(frame, new QGridLayout(frame), rows);
     return frame;
 }
 
@@ -205,22 +224,31 @@ QWidget* frmTillCountDown::buildResults()
     auto* frame = new QGroupBox(QStringLiteral("Countdown Results"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
-    const int belowResults = addFigureRows(
-        frame, grid,
-        {{"Cash Counted =", "lblCashCounted", &m_lblCashCounted},
-         {"Checks Counted =", "lblChecksCounted", &m_lblChecksCounted},
-         {"Credit/Debit Counted =", "lblCreditCounted", &m_lblCreditCounted},
-         {"Till Counted =", "lblTillCounted", &m_lblTillCounted},
-         {"Starting Cash =", "lblLessStarting", &m_lblLessStarting},
-         {"Total Sales Counted =", "lblSalesCounted", &m_lblSalesCounted},
-         {"Variance =", "lblVariance", &m_lblVariance}});
+    QList<FigureRow> results;
+    QList<FigureRow> deposits;
+    for (const Tender& t : tenders()) {
+        if (!t.counted)
+            continue;
+        results.append({QStringLiteral("%1 Counted =").arg(t.countCaptionText()),
+                        stemmed("lbl", t.controlStem, "Counted"), &m_lblCounted[at(t.method)]});
+        if (t.deposited)
+            deposits.append({QStringLiteral("%1 =").arg(t.countCaptionText()),
+                             stemmed("lbl", t.caption, "Deposit"), &m_lblDeposit[at(t.method)]});
+    }
+    results.append(
+        {QStringLiteral("Till Counted ="), QStringLiteral("lblTillCounted"), &m_lblTillCounted});
+    results.append(
+        {QStringLiteral("Starting Cash ="), QStringLiteral("lblLessStarting"), &m_lblLessStarting});
+    results.append({QStringLiteral("Total Sales Counted ="), QStringLiteral("lblSalesCounted"),
+                    &m_lblSalesCounted});
+    results.append({QStringLiteral("Variance ="), QStringLiteral("lblVariance"), &m_lblVariance});
+    const int belowResults = addFigureRows(frame, grid, results);
 
     auto* deposit = new QGroupBox(QStringLiteral("Deposit"), frame);
     deposit->setObjectName(QStringLiteral("Frame2"));
-    addFigureRows(deposit, new QGridLayout(deposit),
-                  {{"Cash =", "lblCashDeposit", &m_lblCashDeposit},
-                   {"Checks =", "lblCheckDeposit", &m_lblCheckDeposit},
-                   {"Total Deposit =", "lblTotalDeposit", &m_lblTotalDeposit}});
+    deposits.append({QStringLiteral("Total Deposit ="), QStringLiteral("lblTotalDeposit"),
+                     &m_lblTotalDeposit});
+    addFigureRows(deposit, new QGridLayout(deposit), deposits);
     grid->addWidget(deposit, belowResults, 0, 1, 2);
     return frame;
 }
@@ -234,8 +262,8 @@ void frmTillCountDown::resetToInitialState()
     m_txtTillNo->clear();
     for (MaskedField* quantity : m_mskQuantity)
         quantity->clear();
-    m_txtChecks->clear();
-    m_txtCredit->clear();
+    for (const AmountField& amount : m_amountFields)
+        amount.field->clear();
     setEntryFieldsEnabled(false);
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label->objectName().startsWith(QStringLiteral("lbl"))
@@ -320,8 +348,10 @@ bool frmTillCountDown::previewKey(QWidget* target, QKeyEvent* key)
         if (forward) {
             if (*index + 1 < kDenominationCount)
                 focusQuantity(*index + 1);
+            else if (!m_amountFields.isEmpty())
+                m_amountFields.first().field->setFocus();
             else
-                m_txtChecks->setFocus();
+                showResults();
         } else if (k == Qt::Key_Up) {
             if (*index > 0)
                 focusQuantity(*index - 1);
@@ -332,24 +362,19 @@ bool frmTillCountDown::previewKey(QWidget* target, QKeyEvent* key)
         }
         return true;
     }
-    if (target == m_txtChecks) {
+    if (const int i = amountFieldIndex(target); i >= 0) {
         if (forward) {
-            m_count.checksCounted = countedAmount(m_txtChecks->text());
-            m_txtCredit->setFocus();
+            if (i + 1 < m_amountFields.size()) {
+                takeAmount(m_amountFields[i]);
+                m_amountFields[i + 1].field->setFocus();
+            } else {
+                showResults();
+            }
         } else if (k == Qt::Key_Up) {
-            focusQuantity(kDenominationCount - 1);
-        } else if (k == Qt::Key_Escape) {
-            stopCountDown();
-        } else {
-            return false;
-        }
-        return true;
-    }
-    if (target == m_txtCredit) {
-        if (forward) {
-            showResults();
-        } else if (k == Qt::Key_Up) {
-            m_txtChecks->setFocus();
+            if (i == 0)
+                focusQuantity(kDenominationCount - 1);
+            else
+                m_amountFields[i - 1].field->setFocus();
         } else if (k == Qt::Key_Escape) {
             stopCountDown();
         } else {
@@ -378,11 +403,8 @@ void frmTillCountDown::onFieldFocusIn(QWidget* field, Qt::FocusReason reason)
                     quantity->selectAll();
             });
         }
-    } else if (field == m_txtChecks) {
-        m_lblWhatToDo->setText(QStringLiteral("Enter the total amount of all checks."));
-    } else if (field == m_txtCredit) {
-        m_lblWhatToDo->setText(
-            QStringLiteral("Enter the total amount of all credit/debit cards."));
+    } else if (const int i = amountFieldIndex(field); i >= 0) {
+        m_lblWhatToDo->setText(tender(m_amountFields[i].method).countPromptText());
     }
 }
 
@@ -398,13 +420,24 @@ void frmTillCountDown::onFieldFocusOut(QWidget* field)
             quantity->setText(left);
         m_count.counts[*index] = quantityFromMaskText(quantity->maskText());
         showCashCount();
-    } else if (field == m_txtChecks) {
-        m_count.checksCounted = countedAmount(m_txtChecks->text());
-        m_lblChecksCounted->setText(moneyText(m_count.checksCounted));
-    } else if (field == m_txtCredit) {
-        m_count.creditCounted = countedAmount(m_txtCredit->text());
-        m_lblCreditCounted->setText(moneyText(m_count.creditCounted));
+    } else if (const int i = amountFieldIndex(field); i >= 0) {
+        takeAmount(m_amountFields[i]);
     }
+}
+
+int frmTillCountDown::amountFieldIndex(const QObject* field) const
+{
+    for (int i = 0; i < m_amountFields.size(); ++i) {
+        if (m_amountFields[i].field == field)
+            return i;
+    }
+    return -1;
+}
+
+void frmTillCountDown::takeAmount(const AmountField& amount)
+{
+    m_count.counted[amount.method] = countedAmount(amount.field->text());
+    m_lblCounted[at(amount.method)]->setText(moneyText(m_count.counted[amount.method]));
 }
 
 void frmTillCountDown::focusQuantity(int index)
@@ -446,8 +479,8 @@ void frmTillCountDown::beginCount(const TillRow& till)
     m_picReprint->hide();
     m_count = TillCount();
     m_count.tillNumber = m_txtTillNo->text();
-    m_lblChecksCounted->setText(moneyText(Currency()));
-    m_lblCreditCounted->setText(moneyText(Currency()));
+    for (const AmountField& amount : m_amountFields)
+        m_lblCounted[at(amount.method)]->setText(moneyText(Currency()));
     m_phase = Phase::Counting;
     for (MaskedField* quantity : m_mskQuantity)
         quantity->setText(kZeroQuantity);
@@ -465,9 +498,10 @@ void frmTillCountDown::showTillFigures(const TillRow& till)
     m_count.shown = till;
     m_count.startingCash = till.startingCash;
     const SystemFigures f = systemFigures(till);
-    m_lblCash->setText(moneyText(f.cash));
-    m_lblChecks->setText(moneyText(f.checks));
-    m_lblCredit->setText(moneyText(f.credit));
+    for (const Tender& t : tenders()) {
+        if (QLabel* figure = m_lblFigure[at(t.method)])
+            figure->setText(moneyText(f.byTender[t.method]));
+    }
     m_lblTillTotal->setText(moneyText(f.tillTotal));
     m_lblStarting->setText(moneyText(f.startingCash));
     m_lblTotalSales->setText(moneyText(f.totalSales));
@@ -477,27 +511,32 @@ void frmTillCountDown::setEntryFieldsEnabled(bool enabled)
 {
     for (MaskedField* quantity : m_mskQuantity)
         quantity->setEnabled(enabled);
-    m_txtChecks->setEnabled(enabled);
-    m_txtCredit->setEnabled(enabled);
+    for (const AmountField& amount : m_amountFields)
+        amount.field->setEnabled(enabled);
 }
 
 void frmTillCountDown::showCashCount()
 {
-    m_count.cashCounted = cashCount(m_count.counts);
-    m_lblCashCounted->setText(moneyText(m_count.cashCounted));
+    m_count.counted[PaymentMethod::Cash] = cashCount(m_count.counts);
+    m_lblCounted[at(PaymentMethod::Cash)]->setText(
+        moneyText(m_count.counted[PaymentMethod::Cash]));
 }
 
 void frmTillCountDown::setResultLabels(const QString& text)
 {
     for (QLabel* label : {m_lblTillCounted, m_lblLessStarting, m_lblSalesCounted, m_lblVariance,
-                          m_lblCashDeposit, m_lblCheckDeposit, m_lblTotalDeposit})
+                          m_lblTotalDeposit})
         label->setText(text);
+    for (QLabel* label : m_lblDeposit) {
+        if (label)
+            label->setText(text);
+    }
 }
 
 void frmTillCountDown::showResults()
 {
-    m_count.creditCounted = countedAmount(m_txtCredit->text());
-    m_lblCreditCounted->setText(moneyText(m_count.creditCounted));
+    for (const AmountField& amount : m_amountFields)
+        takeAmount(amount);
     m_phase = Phase::Confirming;
     setFocus();
     setEntryFieldsEnabled(false);
@@ -507,8 +546,10 @@ void frmTillCountDown::showResults()
     m_lblLessStarting->setText(m_lblStarting->text());
     m_lblSalesCounted->setText(moneyText(r.salesCounted));
     m_lblVariance->setText(moneyText(r.variance));
-    m_lblCashDeposit->setText(moneyText(r.cashDeposit));
-    m_lblCheckDeposit->setText(moneyText(r.checkDeposit));
+    for (const Tender& t : tenders()) {
+        if (QLabel* deposit = m_lblDeposit[at(t.method)])
+            deposit->setText(moneyText(r.deposits[t.method]));
+    }
     m_lblTotalDeposit->setText(moneyText(r.totalDeposit));
     m_lblCorrect->show();
 }
@@ -532,19 +573,20 @@ void frmTillCountDown::stopCountDown()
     m_txtTillNo->setEnabled(true);
     m_txtTillNo->clear();
     m_txtTillNo->setFocus();
-    m_count.cashCounted = m_count.checksCounted = m_count.creditCounted = Currency();
+    m_count.counted = TenderAmounts();
     m_count.counts.fill(0);
     const QString zero = moneyText(Currency());
-    m_lblCashCounted->setText(zero);
-    m_lblChecksCounted->setText(zero);
-    m_lblCreditCounted->setText(zero);
+    for (QLabel* counted : m_lblCounted) {
+        if (counted)
+            counted->setText(zero);
+    }
     for (MaskedField* quantity : m_mskQuantity) {
         quantity->setText(kZeroQuantity);
         setFieldBackground(quantity, kWhite);
     }
     setResultLabels(zero);
-    m_txtChecks->clear();
-    m_txtCredit->clear();
+    for (const AmountField& amount : m_amountFields)
+        amount.field->clear();
     setEntryFieldsEnabled(false);
     m_mnuReprint->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include <QWidget>
@@ -55,6 +56,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct AmountField
+    {
+        PaymentMethod method;
+        QLineEdit* field;
+    };
+
     void buildScreen();
     QWidget* buildCountColumn(const QString& title, const QString& quantityLabel, int first,
                               int last);
@@ -71,6 +78,9 @@ private:
     void setEntryFieldsEnabled(bool enabled);
     void showCashCount();
     void setResultLabels(const QString& text);
+    // Where the field is among m_amountFields, or -1.
+    int amountFieldIndex(const QObject* field) const;
+    void takeAmount(const AmountField& amount);
 
     Services& m_services;
     Phase m_phase = Phase::WaitingForTill;
@@ -80,25 +90,23 @@ private:
     QLineEdit* m_txtTillNo = nullptr;
     ControlArray<MaskedField> m_mskQuantity{QStringLiteral("mskQuantity")};
     ControlArray<QLabel> m_lblAmount{QStringLiteral("lblAmount")};
-    QLineEdit* m_txtChecks = nullptr;
-    QLineEdit* m_txtCredit = nullptr;
+    // The fields of the tenders counted as one amount (txtChecks, txtCredit), in the order
+    // Enter visits them after the bills and coins.
+    QList<AmountField> m_amountFields;
+    // By tender: its figure (lblChecks), what was counted of it (lblChecksCounted) and its
+    // deposit (lblCheckDeposit); nullptr where the screen shows none.
+    std::array<QLabel*, kTenderCount> m_lblFigure{};
+    std::array<QLabel*, kTenderCount> m_lblCounted{};
+    std::array<QLabel*, kTenderCount> m_lblDeposit{};
 
-    QLabel* m_lblCash = nullptr;
-    QLabel* m_lblChecks = nullptr;
-    QLabel* m_lblCredit = nullptr;
     QLabel* m_lblTillTotal = nullptr;
     QLabel* m_lblStarting = nullptr;
     QLabel* m_lblTotalSales = nullptr;
 
-    QLabel* m_lblCashCounted = nullptr;
-    QLabel* m_lblChecksCounted = nullptr;
-    QLabel* m_lblCreditCounted = nullptr;
     QLabel* m_lblTillCounted = nullptr;
     QLabel* m_lblLessStarting = nullptr;
     QLabel* m_lblSalesCounted = nullptr;
     QLabel* m_lblVariance = nullptr;
-    QLabel* m_lblCashDeposit = nullptr;
-    QLabel* m_lblCheckDeposit = nullptr;
     QLabel* m_lblTotalDeposit = nullptr;
 
     QLabel* m_lblWhatToDo = nullptr;

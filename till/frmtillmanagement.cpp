@@ -116,8 +116,7 @@ void frmTillManagement::displayTill()
         return;
     }
     m_lblCurrentTill->setText(till);
-    m_lblCurrentSales->setText(moneyText(row->currentCash + row->currentCheck
-                                         + row->currentCredit));
+    m_lblCurrentSales->setText(moneyText(row->current.total()));
 }
 
 void frmTillManagement::signOutTill()

@@ -87,18 +87,17 @@ std::optional<TillRow> findTill(Database& db, const QString& tillNumber)
     TillRow row;
     row.empid = tills.field(QStringLiteral("empid")).toText();
     row.startingCash = tills.field(QStringLiteral("startingCash")).toCurrency();
-    row.currentCash = tills.field(QStringLiteral("currentCash")).toCurrency();
-    row.currentCheck = tills.field(QStringLiteral("currentCheck")).toCurrency();
-    row.currentCredit = tills.field(QStringLiteral("currentCredit")).toCurrency();
+    row.current = TenderAmounts::fromColumns(&Tender::tillColumn, [&tills](const QString& column) {
+        return tills.field(column).toCurrency();
+    });
     return row;
 }
 
 SystemFigures systemFigures(const TillRow& till)
 {
     SystemFigures f;
-    f.cash = till.currentCash + till.startingCash;
-    f.checks = till.currentCheck;
-    f.credit = till.currentCredit;
+    f.byTender = till.current;
+    f.byTender[PaymentMethod::Cash] += till.startingCash;
     f.tillTotal = till.systemTotal();
     f.startingCash = till.startingCash;
     f.totalSales = f.tillTotal - f.startingCash;
@@ -108,13 +107,16 @@ SystemFigures systemFigures(const TillRow& till)
 CountResults countResults(const TillCount& count, Currency systemTillTotal)
 {
     CountResults r;
-    r.tillCounted = count.counted();
+    r.tillCounted = count.countedTotal();
     r.lessStarting = count.startingCash;
     r.salesCounted = r.tillCounted - count.startingCash;
     r.variance = count.variance(systemTillTotal);
-    r.cashDeposit = count.cashCounted - count.startingCash;
-    r.checkDeposit = count.checksCounted;
-    r.totalDeposit = count.checksCounted + count.cashCounted - count.startingCash;
+    for (const Tender& t : tenders()) {
+        if (t.deposited)
+            r.deposits[t.method] = count.counted[t.method];
+    }
+    r.deposits[PaymentMethod::Cash] -= count.startingCash;
+    r.totalDeposit = r.deposits.total();
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/tenders.h"
 #include "data/currency.h"
 
 class Database;
@@ -34,7 +35,8 @@ qint32 quantityFromMaskText(const QString& maskText);
 // The value of the counted bills and coins, exact to the cent.
 Currency cashCount(const DenominationCounts& counts);
 
-// A checks or credit total as typed: its leading-number value, kept to four decimals.
+// A total counted as one amount (checks, card slips) as typed: its leading-number value,
+// kept to four decimals.
 Currency countedAmount(const QString& typed);
 
 // A till's row in tblTill.
@@ -42,15 +44,10 @@ struct TillRow
 {
     QString empid;
     Currency startingCash;
-    Currency currentCash;
-    Currency currentCheck;
-    Currency currentCredit;
+    TenderAmounts current; // the running totals since the last count
 
     // What the drawer should hold: the running totals and the float.
-    Currency systemTotal() const
-    {
-        return currentCash + currentCheck + currentCredit + startingCash;
-    }
+    Currency systemTotal() const { return current.total() + startingCash; }
 };
 
 // The till whose number equals the text (the number is a value, letter case ignored).
@@ -60,9 +57,7 @@ std::optional<TillRow> findTill(Database& db, const QString& tillNumber);
 // The till's own figures, shown before counting.
 struct SystemFigures
 {
-    Currency cash;       // running cash and the float
-    Currency checks;
-    Currency credit;
+    TenderAmounts byTender; // the running totals, the cash with the float
     Currency tillTotal;
     Currency startingCash;
     Currency totalSales; // till total without the float
@@ -76,30 +71,29 @@ struct TillCount
     QString tillNumber;          // as typed on the count-down screen
     DenominationCounts counts{};
     Currency startingCash;       // the till's float when the count began
-    Currency cashCounted;
-    Currency checksCounted;
-    Currency creditCounted;
+    TenderAmounts counted;       // the cash with the float
     // The till's row as the screen's figures and results show it. When it is given, the
     // count is stored only while the till still holds exactly these totals.
     std::optional<TillRow> shown;
 
-    // Cash, checks and credit counted.
-    Currency counted() const { return cashCounted + checksCounted + creditCounted; }
+    // Every tender counted.
+    Currency countedTotal() const { return counted.total(); }
     // The counted total less what the till should hold (its running totals and the float);
     // negative when the drawer is short.
-    Currency variance(Currency systemTotal) const { return counted() - systemTotal; }
+    Currency variance(Currency systemTotal) const { return countedTotal() - systemTotal; }
 };
 
 // The counted side against the till's figures.
 struct CountResults
 {
-    Currency tillCounted;   // cash + checks + credit counted
+    Currency tillCounted;   // every tender counted
     Currency lessStarting;  // the float
     Currency salesCounted;  // till counted without the float
     Currency variance;      // till counted minus the till's total; negative when short
-    Currency cashDeposit;   // cash counted without the float
-    Currency checkDeposit;
-    Currency totalDeposit;  // cash and checks; card slips are not deposited
+    // What goes to the bank of each tender deposited: the cash counted without the float,
+    // the checks; card slips are not deposited.
+    TenderAmounts deposits;
+    Currency totalDeposit;
 };
 CountResults countResults(const TillCount& count, Currency systemTillTotal);
 

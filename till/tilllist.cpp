@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/tenders.h"
 #include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/database.h"
@@ -36,8 +37,8 @@ bool saleSinceLastCount(Database& db, const QString& tillNumber)
 
 bool hasSales(Database& db, const RecordSet& till)
 {
-    for (const char* column : {"currentCash", "currentCheck", "currentCredit"}) {
-        if (!till[QString::fromLatin1(column)].toCurrency().isZero())
+    for (const Tender& t : tenders()) {
+        if (t.tillColumn && !till[QString::fromLatin1(t.tillColumn)].toCurrency().isZero())
             return true;
     }
     return saleSinceLastCount(db, till[QStringLiteral("empid")].toText());

@@ -27,6 +27,23 @@ PrintLine italic(const QString& text)
     return PrintLine{text, 10, false, true};
 }
 
+// "Total Cash = $351.42", one line a tender the closed till holds a column of; the drawer's
+// cash and the last tender are followed by an empty line.
+void addTenderLines(QList<PrintLine>& lines, const TenderAmounts& amounts,
+                    const char* Tender::*column)
+{
+    QList<const Tender*> held;
+    for (const Tender& t : tenders()) {
+        if (t.*column)
+            held << &t;
+    }
+    for (const Tender* t : held) {
+        const bool spaced = t->givesChange || t == held.last();
+        lines << plain(QStringLiteral("Total %1 = ").arg(t->countCaptionText())
+                       + moneyText(amounts[t->method]) + (spaced ? kEmptyLine : QString()));
+    }
+}
+
 } // namespace
 
 QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill& r)
@@ -45,24 +62,18 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
         lines << plain(line);
     }
 
-    const Currency counted = r.cashCounted + r.checkCounted + r.creditCounted;
+    const Currency counted = r.counted.total();
     lines << plain(kRule);
     lines << bold(QStringLiteral("User Totals:"));
-    lines << plain(QStringLiteral("Total Cash = ") + moneyText(r.cashCounted) + kEmptyLine);
-    lines << plain(QStringLiteral("Total Checks = ") + moneyText(r.checkCounted));
-    lines << plain(QStringLiteral("Total Credit/Debit = ") + moneyText(r.creditCounted)
-                   + kEmptyLine);
+    addTenderLines(lines, r.counted, &Tender::closedCountedColumn);
     lines << plain(QStringLiteral("Till Total = ") + moneyText(counted));
     lines << plain(QStringLiteral("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
     lines << italic(QStringLiteral("Total Sales = ") + moneyText(counted - r.startingCash));
 
-    const Currency system = r.cashTotal + r.checkTotal + r.creditTotal;
+    const Currency system = r.totals.total();
     lines << plain(kRule);
     lines << bold(QStringLiteral("System Totals:"));
-    lines << plain(QStringLiteral("Total Cash = ") + moneyText(r.cashTotal) + kEmptyLine);
-    lines << plain(QStringLiteral("Total Checks = ") + moneyText(r.checkTotal));
-    lines << plain(QStringLiteral("Total Credit/Debit = ") + moneyText(r.creditTotal)
-                   + kEmptyLine);
+    addTenderLines(lines, r.totals, &Tender::closedTotalColumn);
     lines << plain(QStringLiteral("Till Total = ") + moneyText(system));
     lines << plain(QStringLiteral("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
     lines << italic(QStringLiteral("Total Sales = ") + moneyText(system - r.startingCash));

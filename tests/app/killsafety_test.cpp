@@ -66,10 +66,14 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
     for (int round = 1; round <= kKills; ++round) {
         QProcess driver;
         driver.start(QStringLiteral(TAVORO_KILLDRIVER), {t.path()});
-        ASSERT_TRUE(driver.waitForStarted(5000));
-        QThread::msleep(static_cast<unsigned long>(40 + wait(rng)));
+        ASSERT_TRUE(driver.waitForStarted(30000));
+        // Killed at a random moment after its first sale of the round: each round posts at
+        // least once, and the kill lands in the middle of whatever comes next.
+        ASSERT_TRUE(driver.waitForReadyRead(60000))
+            << "the driver posted nothing: " << driver.readAllStandardError().toStdString();
+        QThread::msleep(static_cast<unsigned long>(wait(rng)));
         driver.kill(); // SIGKILL
-        ASSERT_TRUE(driver.waitForFinished(5000));
+        ASSERT_TRUE(driver.waitForFinished(30000));
         ASSERT_EQ(driver.exitStatus(), QProcess::CrashExit)
             << "the driver stopped by itself: " << driver.readAllStandardError().toStdString();
 
@@ -82,7 +86,7 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
         if (!::testing::Test::HasFailure())
             ++survived;
     }
-    EXPECT_GT(lastSales, kKills) << "the driver posted too little to test anything";
+    EXPECT_GE(lastSales, kKills) << "a round posted nothing";
     std::printf("kills survived: %d of %d, sales posted: %lld\n", survived, kKills,
                 static_cast<long long>(lastSales));
 }

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "tests/support/mainscreenfixture.h"
-#include "timekeeping/signinpanel.h"
+#include "floor/signinpanel.h"
 
 namespace {
 

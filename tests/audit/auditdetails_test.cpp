@@ -8,7 +8,7 @@
 #include "tests/support/employeefixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
-#include "timekeeping/resettables.h"
+#include "floor/resettables.h"
 
 // What the rows say: enough to tell later what was lost or changed, and never a secret.
 namespace {

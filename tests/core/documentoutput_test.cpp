@@ -190,7 +190,7 @@ TEST(DocumentOutput, TheTillReportOfAHallWithoutAPrinterIsAReadablePdf)
     count.tillNumber = QStringLiteral("A1");
     count.counts = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
     count.startingCash = Currency::fromWhole(100);
-    count.cashCounted = cashCount(count.counts);
+    count.counted[PaymentMethod::Cash] = cashCount(count.counts);
     const qint32 n = closeTill(database.db(), clock, count).recordNumber;
 
     const TillReportOutput result = outputTillReport(services, n);

@@ -4,7 +4,7 @@
 
 #include "core/tablechanges.h"
 #include "data/database.h"
-#include "timekeeping/statuspanel.h"
+#include "floor/statuspanel.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
 #include "ui/controlarray.h"

@@ -182,7 +182,7 @@ TEST_F(WorkstationTill, ASalePostsIntoItsOwnTillUnlessAnotherDeskHasTakenIt)
     sale.purchaseID = 90;
     sale.till = QStringLiteral("1");
     sale.saleTotal = money(2);
-    sale.paidCash = money(2);
+    sale.paid[PaymentMethod::Cash] = money(2);
     // The bar takes the till behind the sale's back (a line written before the marks existed).
     db().write(
         QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES ('BAR', '1')"));

@@ -40,7 +40,7 @@ SaleToPost cokeSale()
     s.purchaseID = 31;
     s.till = QStringLiteral("7");
     s.saleTotal = money(2.50);
-    s.paidCash = money(5.00);
+    s.paid[PaymentMethod::Cash] = money(5.00);
     return s;
 }
 

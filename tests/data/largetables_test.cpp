@@ -93,12 +93,12 @@ TEST_F(LargeTables, ClosingATillReturnsTheNextReportNumber)
     ManualClock clock(QDateTime(QDate(2026, 12, 22), QTime(23, 0)));
     TillCount count;
     count.tillNumber = QStringLiteral("1");
-    count.cashCounted = Currency::fromWhole(10);
+    count.counted[PaymentMethod::Cash] = Currency::fromWhole(10);
     const qint32 number = closeTill(t.db(), clock, count).recordNumber;
     EXPECT_EQ(number, kRows + 1);
     const auto stored = loadClosedTill(t.db(), number);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->cashCounted, Currency::fromWhole(10));
+    EXPECT_EQ(stored->counted[PaymentMethod::Cash], Currency::fromWhole(10));
     EXPECT_EQ(stored->dateClosed, clock.now());
     EXPECT_EQ(closeTill(t.db(), clock, count).recordNumber, kRows + 2);
 }

@@ -8,7 +8,7 @@
 
 #include "data/database.h"
 #include "tests/support/oldfiles.h"
-#include "timekeeping/chargehistory.h"
+#include "tabletime/chargehistory.h"
 
 namespace {
 

@@ -54,7 +54,7 @@ void postOneSale(Database& db, qint32 purchaseID)
     sale.purchaseID = purchaseID;
     sale.till = QStringLiteral("1");
     sale.saleTotal = Currency::fromCents(150);
-    sale.paidCash = Currency::fromCents(200);
+    sale.paid[PaymentMethod::Cash] = Currency::fromCents(200);
     postSale(db, clock, sale);
 }
 

@@ -1,6 +1,8 @@
 // Posts sales into the tavoro.mdb named on its command line, one after another, until it is
 // killed. Each sale rings up two items and a marker line "sale <purchase ID>" and, every
 // third sale, the table time of table 1 signed in just before.
+#include <cstdio>
+
 #include <QCoreApplication>
 
 #include "data/clock.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
         sold.next();
         purchaseID += sold.value(0).toInt() + 1;
     }
+    bool announced = false;
     for (;; ++purchaseID) {
         const bool withTable = purchaseID % 3 == 0;
         if (withTable) {
@@ -49,9 +52,16 @@ int main(int argc, char** argv)
         sale.purchaseID = purchaseID;
         sale.till = QStringLiteral("1");
         sale.saleTotal = Currency::fromCents(350);
-        sale.paidCash = Currency::fromCents(500);
+        sale.paid[PaymentMethod::Cash] = Currency::fromCents(500);
         sale.tableTimeIncluded = withTable;
         sale.saleTable = withTable ? 1 : 0;
         postSale(db, clock, sale);
+        // The test kills at random moments once posting is under way, however slowly this
+        // process started on a loaded machine.
+        if (!announced) {
+            std::fputs("posting\n", stdout);
+            std::fflush(stdout);
+            announced = true;
+        }
     }
 }

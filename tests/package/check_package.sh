@@ -24,8 +24,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite \
-           libqt6printsupport6 qt6-qpa-plugins libsodium23; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql \
+           libqt6printsupport6 qt6-qpa-plugins libsodium23 fonts-dejavu-core fonts-dejavu-extra; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
@@ -35,7 +35,8 @@ expected=(/usr/bin/tavoro
           /usr/share/icons/hicolor/scalable/apps/$app_id.svg
           /usr/share/metainfo/$app_id.metainfo.xml
           /usr/share/man/man1/tavoro.1.gz
-          /usr/share/doc/tavoro/copyright)
+          /usr/share/doc/tavoro/copyright
+          /usr/share/doc/tavoro/changelog.gz)
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -79,8 +80,22 @@ for word in --home-folder --help --version tavoro.mdb; do
 done
 
 copyright="$share/doc/tavoro/copyright"
-grep -q 'GNU GENERAL PUBLIC LICENSE' "$copyright" && grep -q 'Version 3, 29 June 2007' "$copyright" \
-  && grep -q '^License: GPL-3.0-or-later' "$copyright" || fail "the copyright file lacks the licence"
+grep -q '^License: GPL-3.0-or-later' "$copyright" \
+  && grep -q '/usr/share/common-licenses/GPL-3' "$copyright" \
+  || fail "the copyright file does not name the licence and where its text is"
+for word in TAVORO_SERVER TAVORO_WORKSTATION tavoro.ini libqt6sql6-psql; do
+  grep -q -- "$word" <<<"$page" || fail "the man page does not mention $word"
+done
+
+# Debian's own checks: no error and no warning (pedantic notes may stay).
+if command -v lintian >/dev/null; then
+  lintian --pedantic --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+  if grep -Eq '^[EW]: ' "$work/lintian.log"; then
+    fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log")"
+  fi
+else
+  fail "lintian is not installed (build.sh test installs it)"
+fi
 
 # The packaged program answers on a terminal with no display to open a window on.
 binary="$root/usr/bin/tavoro"

@@ -231,12 +231,14 @@ TEST_F(ReportFigures, DayReportOfTheMonthAndOfSingleDays)
         EXPECT_EQ(r.tax(), e.total - e.lines);
         EXPECT_EQ(r.tableTime, e.tableTime);
         EXPECT_EQ(r.items, e.lines - e.tableTime);
-        EXPECT_EQ(r.cash, e.cash);
-        EXPECT_EQ(r.check, e.check);
-        EXPECT_EQ(r.credit, e.credit);
+        EXPECT_EQ(r.tendered[PaymentMethod::Cash], e.cash);
+        EXPECT_EQ(r.tendered[PaymentMethod::Check], e.check);
+        EXPECT_EQ(r.tendered[PaymentMethod::Credit], e.credit);
         EXPECT_EQ(r.change, e.change);
         // The tenders less the change are what the sales came to.
-        EXPECT_EQ(r.cashLessChange() + r.check + r.credit, r.total);
+        EXPECT_EQ(r.cashLessChange() + r.tendered[PaymentMethod::Check]
+                      + r.tendered[PaymentMethod::Credit],
+                  r.total);
     }
 
     // The first of the month holds its first second, and both sales of the hour lived twice.

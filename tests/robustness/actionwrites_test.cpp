@@ -27,15 +27,15 @@
 #include "tests/support/memberfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
-#include "timekeeping/layoutstore.h"
-#include "timekeeping/moveplayers.h"
-#include "timekeeping/playeractions.h"
-#include "timekeeping/rateperiodchanges.h"
-#include "timekeeping/rateperiodstore.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/resettables.h"
-#include "timekeeping/signin.h"
-#include "timekeeping/tablerates.h"
+#include "layout/layoutstore.h"
+#include "floor/moveplayers.h"
+#include "floor/playeractions.h"
+#include "tabletime/rateperiodchanges.h"
+#include "tabletime/rateperiodstore.h"
+#include "tabletime/pricing.h"
+#include "floor/resettables.h"
+#include "floor/signin.h"
+#include "tabletime/tablerates.h"
 
 // Every multi-row action of the hall's logic, run once per write with that write failing:
 // the action reports the failure (DbError), the file is exactly as before, and the action
@@ -112,8 +112,8 @@ SaleToPost sale(Currency total, bool tableTime = false, qint16 player = 0)
     s.purchaseID = kPurchase;
     s.till = kTill;
     s.saleTotal = total;
-    s.paidCheck = money(5);
-    s.paidCash = total - money(5) + money(20);
+    s.paid[PaymentMethod::Check] = money(5);
+    s.paid[PaymentMethod::Cash] = total - money(5) + money(20);
     s.tableTimeIncluded = tableTime;
     s.saleTable = tableTime ? 3 : 0;
     s.salePlayer = player;
@@ -283,9 +283,9 @@ const ActionCase kCases[] = {
          count.tillNumber = kTill;
          count.counts[0] = 3;
          count.startingCash = money(50);
-         count.cashCounted = money(173);
-         count.checksCounted = money(5);
-         count.creditCounted = money(7);
+         count.counted[PaymentMethod::Cash] = money(173);
+         count.counted[PaymentMethod::Check] = money(5);
+         count.counted[PaymentMethod::Credit] = money(7);
          closeTill(db, c, count);
      },
      {AuditAction::tillCountedDown}},

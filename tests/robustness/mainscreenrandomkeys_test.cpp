@@ -11,10 +11,10 @@
 
 #include "data/database.h"
 #include "tests/support/mainscreenfixture.h"
-#include "timekeeping/floorplan.h"
-#include "timekeeping/signinpanel.h"
-#include "timekeeping/statuspanel.h"
-#include "timekeeping/summarypanel.h"
+#include "floor/floorplan.h"
+#include "floor/signinpanel.h"
+#include "floor/statuspanel.h"
+#include "floor/summarypanel.h"
 
 // Seeded random operation of the main screen: the keys of every panel (Tab and Space too),
 // clicks on the tables that are on top, summary rebuilds a minute apart, Reset Tables and

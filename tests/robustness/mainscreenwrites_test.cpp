@@ -13,10 +13,10 @@
 #include "tests/support/loginfixture.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/salefixtures.h"
-#include "timekeeping/floorplan.h"
-#include "timekeeping/layoutmode.h"
-#include "timekeeping/signinpanel.h"
-#include "timekeeping/summarypanel.h"
+#include "floor/floorplan.h"
+#include "layout/layoutmode.h"
+#include "floor/signinpanel.h"
+#include "floor/summarypanel.h"
 
 // The main screen's writing actions, each failed at every write in turn through its keys,
 // menu and buttons: a box says so, the file is as before, the screen still takes the next

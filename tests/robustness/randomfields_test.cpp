@@ -17,7 +17,7 @@
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
 #include "tests/support/testservices.h"
-#include "timekeeping/signinpanel.h"
+#include "floor/signinpanel.h"
 
 // Seeded random typing into the sale screen's amount-paid field and the main screen's
 // table-number field, checked against small models of what each field may hold and what is
@@ -108,7 +108,7 @@ TEST(RandomInput, SaleAmountPaidField)
             ASSERT_EQ(amount->text(), model) << "case " << cases << " keys " << qPrintable(keys);
         }
         sale.key(Qt::Key_Return);
-        const Currency paid = sale.screen()->payment().paidCash();
+        const Currency paid = sale.screen()->payment().paid()[PaymentMethod::Cash];
         if (model.isEmpty()) {
             EXPECT_EQ(paid, Currency()) << "case " << cases;
         } else if (amountUnits(model) % 100 != 0) {
@@ -123,7 +123,7 @@ TEST(RandomInput, SaleAmountPaidField)
             sale.key(Qt::Key_N);
         else
             sale.key(Qt::Key_Escape);
-        ASSERT_EQ(sale.screen()->payment().paidCash(), Currency());
+        ASSERT_EQ(sale.screen()->payment().paid()[PaymentMethod::Cash], Currency());
         ASSERT_FALSE(sale.screen()->entryMode());
         sale.key(Qt::Key_Return);
     }

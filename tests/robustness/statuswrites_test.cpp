@@ -8,8 +8,8 @@
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/statusfixtures.h"
-#include "timekeeping/floorplan.h"
-#include "timekeeping/statuspanel.h"
+#include "floor/floorplan.h"
+#include "floor/statuspanel.h"
 #include "ui/controlarray.h"
 
 // The status panel's player actions, each failed at every write in turn through its keys:

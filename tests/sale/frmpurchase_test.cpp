@@ -19,8 +19,8 @@
 #include "core/handoff.h"
 #include "app/frmtimekeeping.h"
 #include "sale/bag.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/signout.h"
+#include "tabletime/pricing.h"
+#include "floor/signout.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
 #include "till/closetill.h"
@@ -465,9 +465,9 @@ TEST_F(SaleScreen, TheShownTotalIsWhatIsDueAndADayOfSalesCountsDownExactly)
     EXPECT_EQ(tillCredit(db(), QStringLiteral("1")), slips);
     TillCount count;
     count.tillNumber = QStringLiteral("1");
-    count.cashCounted = drawer;
-    count.checksCounted = checks;
-    count.creditCounted = slips;
+    count.counted[PaymentMethod::Cash] = drawer;
+    count.counted[PaymentMethod::Check] = checks;
+    count.counted[PaymentMethod::Credit] = slips;
     closeTill(db(), t.clock, count);
     QSqlQuery variance = db().read(QStringLiteral("SELECT variance FROM tblClosedTill"));
     ASSERT_TRUE(variance.next());
@@ -557,7 +557,7 @@ TEST_F(SaleScreen, AnAmountPaidBeyondWholeCentsIsRefused)
         EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
             QStringLiteral("Amounts paid are taken in whole cents")));
         EXPECT_EQ(screen()->payment().amountDue(), money(2));
-        EXPECT_EQ(screen()->payment().paidCheck(), Currency());
+        EXPECT_EQ(screen()->payment().paid()[PaymentMethod::Check], Currency());
         EXPECT_EQ(focused(), QStringLiteral("txtAmountPaid"));
     }
     t.dialogs.clear();
@@ -596,7 +596,7 @@ TEST_F(SaleScreen, EscDropsAPartialPaymentAndKeepsTheBag)
     key(Qt::Key_Escape);
     EXPECT_EQ(focused(), QStringLiteral("lstItems"));
     EXPECT_FALSE(screen()->entryMode());
-    EXPECT_EQ(screen()->payment().paidCheck(), Currency());
+    EXPECT_EQ(screen()->payment().paid()[PaymentMethod::Check], Currency());
     EXPECT_EQ(text("txtNewTotal"), QString());
     EXPECT_EQ(control<QComboBox>("cboPaymentType")->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 5")});

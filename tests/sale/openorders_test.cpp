@@ -169,7 +169,7 @@ TEST_F(OpenOrders, PostingTheSaleSettlesTheOrdersForGood)
     s.purchaseID = 700;
     s.till = QStringLiteral("1");
     s.saleTotal = in.subTotal;
-    s.paidCash = in.subTotal;
+    s.paid[PaymentMethod::Cash] = in.subTotal;
     s.tableTimeIncluded = true;
     s.saleTable = 3;
     s.salePlayer = 2;

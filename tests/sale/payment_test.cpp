@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Tender
+struct Tendered
 {
     PaymentMethod method;
     const char* amount;
@@ -22,7 +22,7 @@ struct PaymentCase
     double subTotal;
     double ratePercent;
     double saleTotal;
-    std::vector<Tender> tenders;
+    std::vector<Tendered> tenders;
     double cash, check, credit;
     double change; // everything tendered minus the total
 };
@@ -66,16 +66,16 @@ TEST_P(PaymentArithmetic, TendersAddUpToTheTotal)
     p.start(money(c.subTotal), c.ratePercent);
     EXPECT_EQ(p.saleTotal(), money(c.saleTotal));
     EXPECT_EQ(p.amountDue(), money(c.saleTotal));
-    for (const Tender& t : c.tenders) {
+    for (const Tendered& t : c.tenders) {
         const Currency amount = paymentAmountFromText(QString::fromLatin1(t.amount));
         const auto applied = p.apply(t.method, amount);
         EXPECT_EQ(applied.outcome, t.outcome) << t.amount;
         EXPECT_EQ(p.amountDue(), money(t.dueAfter)) << t.amount;
     }
     EXPECT_TRUE(p.complete());
-    EXPECT_EQ(p.paidCash(), money(c.cash));
-    EXPECT_EQ(p.paidCheck(), money(c.check));
-    EXPECT_EQ(p.paidCredit(), money(c.credit));
+    EXPECT_EQ(p.paid()[M::Cash], money(c.cash));
+    EXPECT_EQ(p.paid()[M::Check], money(c.check));
+    EXPECT_EQ(p.paid()[M::Credit], money(c.credit));
     EXPECT_EQ(p.change(), money(c.change));
 }
 
@@ -106,7 +106,7 @@ TEST(Payment, DroppingAPartialPaymentStartsAgainFromTheTotal)
     p.apply(PaymentMethod::Check, money(20));
     p.drop();
     EXPECT_EQ(p.amountDue(), Currency());
-    EXPECT_EQ(p.paidCheck(), Currency());
+    EXPECT_EQ(p.paid()[PaymentMethod::Check], Currency());
     p.start(money(30), 0.0);
     EXPECT_EQ(p.amountDue(), money(30));
     EXPECT_EQ(p.change(), -money(30));

@@ -13,10 +13,10 @@
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/tabletime.h"
-#include "timekeeping/moveplayers.h"
-#include "timekeeping/playeractions.h"
-#include "timekeeping/signin.h"
-#include "timekeeping/signout.h"
+#include "floor/moveplayers.h"
+#include "floor/playeractions.h"
+#include "floor/signin.h"
+#include "floor/signout.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 
@@ -39,9 +39,9 @@ protected:
         s.purchaseID = kPurchase;
         s.till = QStringLiteral("7");
         s.saleTotal = money(total);
-        s.paidCash = money(cash);
-        s.paidCheck = money(check);
-        s.paidCredit = money(credit);
+        s.paid[PaymentMethod::Cash] = money(cash);
+        s.paid[PaymentMethod::Check] = money(check);
+        s.paid[PaymentMethod::Credit] = money(credit);
         return s;
     }
 
@@ -286,7 +286,7 @@ SaleToPost saleOfTime(Database& db, const Clock& clock, qint32 purchase, qint16 
     s.purchaseID = purchase;
     s.till = QStringLiteral("7");
     s.saleTotal = saleTotalFor(in.subTotal, 0.0);
-    s.paidCash = s.saleTotal;
+    s.paid[PaymentMethod::Cash] = s.saleTotal;
     s.tableTimeIncluded = true;
     s.saleTable = 3;
     s.salePlayer = player;
@@ -507,7 +507,7 @@ TEST(PostingFailure, AnyFailedWriteLeavesTheDatabaseAsBefore)
         s.purchaseID = kPurchase;
         s.till = QStringLiteral("7");
         s.saleTotal = money(24);
-        s.paidCash = money(24);
+        s.paid[PaymentMethod::Cash] = money(24);
         s.tableTimeIncluded = true;
         s.saleTable = 3;
         db.failNthWrite(failAt);

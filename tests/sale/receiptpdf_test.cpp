@@ -32,7 +32,7 @@ TEST(ReceiptPdf, TheRollHoldsEveryLineOnOnePage)
     sale.transactionDate = QDateTime(QDate(2026, 12, 22), QTime(21, 5, 30));
     sale.till = QStringLiteral("A1");
     sale.total = Currency::fromCents(1984);
-    sale.paidCash = Currency::fromWhole(20);
+    sale.paid[PaymentMethod::Cash] = Currency::fromWhole(20);
     sale.change = Currency::fromCents(16);
     for (int i = 0; i < 30; ++i)
         sale.lines.append({QStringLiteral("Item %1").arg(i), 1.0, Currency::fromCents(60)});

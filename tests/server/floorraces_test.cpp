@@ -20,12 +20,12 @@
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/tabletime.h"
-#include "timekeeping/layoutstore.h"
-#include "timekeeping/moveplayers.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/resettables.h"
-#include "timekeeping/signin.h"
-#include "timekeeping/signout.h"
+#include "layout/layoutstore.h"
+#include "floor/moveplayers.h"
+#include "tabletime/pricing.h"
+#include "floor/resettables.h"
+#include "floor/signin.h"
+#include "floor/signout.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/racingdesks.h"
 #include "tests/support/salefixtures.h"
@@ -56,7 +56,7 @@ SaleToPost colas(Database& db, const QString& till, qint32 purchase, int count)
     s.purchaseID = purchase;
     s.till = till;
     s.saleTotal = Currency::fromWhole(2) * count;
-    s.paidCash = s.saleTotal;
+    s.paid[PaymentMethod::Cash] = s.saleTotal;
     return s;
 }
 
@@ -88,7 +88,7 @@ SaleToPost saleOfTime(Database& db, const QString& till, qint32 purchase, qint16
     s.purchaseID = purchase;
     s.till = till;
     s.saleTotal = saleTotalFor(in.subTotal, 0.0);
-    s.paidCash = s.saleTotal;
+    s.paid[PaymentMethod::Cash] = s.saleTotal;
     s.tableTimeIncluded = true;
     s.saleTable = 3;
     s.salePlayer = player;

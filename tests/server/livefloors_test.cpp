@@ -11,9 +11,9 @@
 #include "data/database.h"
 #include "tests/support/testserver.h"
 #include "tests/support/testservices.h"
-#include "timekeeping/floorplan.h"
-#include "timekeeping/signin.h"
-#include "timekeeping/summarypanel.h"
+#include "floor/floorplan.h"
+#include "floor/signin.h"
+#include "floor/summarypanel.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "sale/posting.h"
 #include "sale/payment.h"
 #include "sale/tabletime.h"
-#include "timekeeping/moveplayers.h"
-#include "timekeeping/playeractions.h"
-#include "timekeeping/pricing.h"
-#include "timekeeping/resettables.h"
-#include "timekeeping/signout.h"
-#include "timekeeping/signin.h"
+#include "floor/moveplayers.h"
+#include "floor/playeractions.h"
+#include "tabletime/pricing.h"
+#include "floor/resettables.h"
+#include "floor/signout.h"
+#include "floor/signin.h"
 #include "tests/support/racingdesks.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testserver.h"
@@ -83,7 +83,7 @@ DeskResult playRound(Database& db, int round, const QString& desk, int players,
         sale.purchaseID = purchase;
         sale.till = desk;
         sale.saleTotal = Currency::fromWhole(2);
-        sale.paidCash = Currency::fromWhole(5);
+        sale.paid[PaymentMethod::Cash] = Currency::fromWhole(5);
         if (postSale(db, clock, sale).outcome != PostedSale::Outcome::Posted)
             r.error += QStringLiteral("sale not posted\n");
     });
@@ -287,7 +287,7 @@ void busyStep(Database& db, const Clock& clock, const QString& desk, quint32 dra
         sale.purchaseID = purchase;
         sale.till = desk;
         sale.saleTotal = saleTotalFor(in.subTotal + Currency::fromWhole(2), 0.0);
-        sale.paidCash = sale.saleTotal;
+        sale.paid[PaymentMethod::Cash] = sale.saleTotal;
         sale.tableTimeIncluded = true;
         sale.saleTable = qint16(table);
         sale.salePlayer = qint16(player);

@@ -20,7 +20,7 @@
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
-#include "timekeeping/floorplan.h"
+#include "floor/floorplan.h"
 #include "ui/colors.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
-#include "timekeeping/playeractions.h"
-#include "timekeeping/signin.h"
+#include "floor/playeractions.h"
+#include "floor/signin.h"
 
 void fixtureRates(Database& db, int tableNo, const std::vector<double>& rates)
 {

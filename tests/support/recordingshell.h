@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "timekeeping/floorshell.h"
+#include "floor/floorshell.h"
 
 // A main screen for one panel on its own: records what the panel asked of it.
 class RecordingShell final : public FloorShell

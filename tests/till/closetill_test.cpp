@@ -28,9 +28,9 @@ protected:
         count.tillNumber = QStringLiteral("a1");
         count.counts = {3, 0, 2, 0, 1, 0, 2, 1, 0, 4, 0, 0, 7};
         count.startingCash = money(100);
-        count.cashCounted = cashCount(count.counts);
-        count.checksCounted = money(40.125);
-        count.creditCounted = money(60);
+        count.counted[PaymentMethod::Cash] = cashCount(count.counts);
+        count.counted[PaymentMethod::Check] = money(40.125);
+        count.counted[PaymentMethod::Credit] = money(60);
     }
 
     QList<QVariant> tillRow()
@@ -57,13 +57,13 @@ TEST_F(CloseTill, StoresTheCountAndResetsTheTill)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->tillNumber, QStringLiteral("a1"));
     EXPECT_EQ(stored->counts, count.counts);
-    EXPECT_EQ(stored->cashTotal, money(350));
-    EXPECT_EQ(stored->checkTotal, money(40));
-    EXPECT_EQ(stored->creditTotal, money(60));
+    EXPECT_EQ(stored->totals[PaymentMethod::Cash], money(350));
+    EXPECT_EQ(stored->totals[PaymentMethod::Check], money(40));
+    EXPECT_EQ(stored->totals[PaymentMethod::Credit], money(60));
     EXPECT_EQ(stored->startingCash, money(100));
-    EXPECT_EQ(stored->cashCounted, money(349.07));
-    EXPECT_EQ(stored->checkCounted, money(40.125));
-    EXPECT_EQ(stored->creditCounted, money(60));
+    EXPECT_EQ(stored->counted[PaymentMethod::Cash], money(349.07));
+    EXPECT_EQ(stored->counted[PaymentMethod::Check], money(40.125));
+    EXPECT_EQ(stored->counted[PaymentMethod::Credit], money(60));
     EXPECT_EQ(stored->variance, money(349.07 + 40.125 + 60 - 450));
     EXPECT_EQ(stored->dateClosed, clock.now());
 
@@ -76,8 +76,8 @@ TEST_F(CloseTill, StoresTheCountAndResetsTheTill)
     EXPECT_GT(second, first);
     const auto again = loadClosedTill(t.db(), second);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->cashTotal, money(105));
-    EXPECT_EQ(again->checkTotal, Currency());
+    EXPECT_EQ(again->totals[PaymentMethod::Cash], money(105));
+    EXPECT_EQ(again->totals[PaymentMethod::Check], Currency());
     EXPECT_EQ(again->variance, money(349.07 + 40.125 + 60 - 105));
     EXPECT_FALSE(loadClosedTill(t.db(), second + 1));
 }
@@ -123,9 +123,9 @@ TEST_F(CloseTill, ATillInUseOrChangedTotalsStoreNothing)
     TillRow shown;
     shown.empid = QStringLiteral("A1");
     shown.startingCash = money(100);
-    shown.currentCash = money(250);
-    shown.currentCheck = money(40);
-    shown.currentCredit = money(60);
+    shown.current[PaymentMethod::Cash] = money(250);
+    shown.current[PaymentMethod::Check] = money(40);
+    shown.current[PaymentMethod::Credit] = money(60);
     const struct
     {
         const char* name;
@@ -165,7 +165,7 @@ TEST_F(CloseTill, ATillInUseOrChangedTotalsStoreNothing)
             t.db().write(QString::fromLatin1(c.holding));
         const QString before = dumpAllTables(t.db());
         count.shown = shown;
-        count.shown->currentCash = money(c.shownCash);
+        count.shown->current[PaymentMethod::Cash] = money(c.shownCash);
         const TillClosing closed = closeTill(t.db(), clock, count);
         EXPECT_EQ(closed.outcome, c.outcome);
         if (c.outcome == TillClosing::Outcome::Closed) {
@@ -177,7 +177,7 @@ TEST_F(CloseTill, ATillInUseOrChangedTotalsStoreNothing)
             EXPECT_EQ(closed.message, QString::fromLatin1(c.message));
         } else {
             ASSERT_TRUE(closed.till);
-            EXPECT_EQ(closed.till->currentCash, money(250));
+            EXPECT_EQ(closed.till->current[PaymentMethod::Cash], money(250));
         }
     }
 }

@@ -264,7 +264,7 @@ TEST_F(CountDown, ATillAssignedDuringItsCountIsNotClosedUnderTheSaleThatWentIn)
     sale.purchaseID = 77;
     sale.till = QStringLiteral("3");
     sale.saleTotal = money(30);
-    sale.paidCash = money(30);
+    sale.paid[PaymentMethod::Cash] = money(30);
     ASSERT_EQ(postSale(db(), t.clock, sale).outcome, PostedSale::Outcome::Posted);
     const QList<QVariant> withTheSale = tillThree();
 

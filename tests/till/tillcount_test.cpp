@@ -90,30 +90,30 @@ TEST(TillCount, FullExampleFiguresResultsAndDeposit)
     TillRow till;
     till.empid = QStringLiteral("3");
     till.startingCash = money(100);
-    till.currentCash = money(250);
-    till.currentCheck = money(40);
-    till.currentCredit = money(60);
+    till.current[PaymentMethod::Cash] = money(250);
+    till.current[PaymentMethod::Check] = money(40);
+    till.current[PaymentMethod::Credit] = money(60);
 
     const SystemFigures f = systemFigures(till);
-    EXPECT_EQ(f.cash, money(350));
-    EXPECT_EQ(f.checks, money(40));
-    EXPECT_EQ(f.credit, money(60));
+    EXPECT_EQ(f.byTender[PaymentMethod::Cash], money(350));
+    EXPECT_EQ(f.byTender[PaymentMethod::Check], money(40));
+    EXPECT_EQ(f.byTender[PaymentMethod::Credit], money(60));
     EXPECT_EQ(f.tillTotal, money(450));
     EXPECT_EQ(f.startingCash, money(100));
     EXPECT_EQ(f.totalSales, money(350));
 
     TillCount count;
-    count.cashCounted = money(348);
-    count.checksCounted = money(40);
-    count.creditCounted = money(60);
+    count.counted[PaymentMethod::Cash] = money(348);
+    count.counted[PaymentMethod::Check] = money(40);
+    count.counted[PaymentMethod::Credit] = money(60);
     count.startingCash = till.startingCash;
     const CountResults r = countResults(count, till.systemTotal());
     EXPECT_EQ(r.tillCounted, money(448));
     EXPECT_EQ(r.lessStarting, money(100));
     EXPECT_EQ(r.salesCounted, money(348));
     EXPECT_EQ(r.variance, money(-2));
-    EXPECT_EQ(r.cashDeposit, money(248));
-    EXPECT_EQ(r.checkDeposit, money(40));
+    EXPECT_EQ(r.deposits[PaymentMethod::Cash], money(248));
+    EXPECT_EQ(r.deposits[PaymentMethod::Check], money(40));
     EXPECT_EQ(r.totalDeposit, money(288));
 }
 

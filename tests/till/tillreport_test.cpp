@@ -20,13 +20,13 @@ ClosedTill exampleRecord()
     r.recordNumber = 12;
     r.tillNumber = QStringLiteral("A1");
     r.counts = {3, 0, 2, 0, 1, 0, 2, 1, 2, 4, 3, 1, 7};
-    r.cashTotal = money(350);
-    r.checkTotal = money(40);
-    r.creditTotal = money(60);
+    r.totals[PaymentMethod::Cash] = money(350);
+    r.totals[PaymentMethod::Check] = money(40);
+    r.totals[PaymentMethod::Credit] = money(60);
     r.startingCash = money(100);
-    r.cashCounted = money(351.42);
-    r.checkCounted = money(40.125);
-    r.creditCounted = money(60);
+    r.counted[PaymentMethod::Cash] = money(351.42);
+    r.counted[PaymentMethod::Check] = money(40.125);
+    r.counted[PaymentMethod::Credit] = money(60);
     r.variance = money(351.42 + 40.125 + 60 - 450);
     r.dateClosed = QDateTime(QDate(2026, 12, 22), QTime(18, 30, 5));
     return r;
@@ -155,7 +155,7 @@ TEST(TillReport, PrintsAStoredRecordAndNothingForUnknownNumbers)
     count.tillNumber = QStringLiteral("A1");
     count.counts[0] = 1;
     count.startingCash = money(100);
-    count.cashCounted = money(100);
+    count.counted[PaymentMethod::Cash] = money(100);
     const qint32 n = closeTill(t.db(), clock, count).recordNumber;
 
     RecordingPrinter printer;

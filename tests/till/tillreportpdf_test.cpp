@@ -47,7 +47,7 @@ TEST(TillReportPdf, ThePrintedPageReadsAsTheGoldenReport)
     count.tillNumber = QStringLiteral("A1");
     count.counts = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
     count.startingCash = Currency::fromWhole(100);
-    count.cashCounted = cashCount(count.counts);
+    count.counted[PaymentMethod::Cash] = cashCount(count.counts);
     const qint32 n = closeTill(t.db(), clock, count).recordNumber;
 
     const QString header = QStringLiteral("Cue Club\n12 Main St\nSpringfield, IL 62701\n");

@@ -1,0 +1,404 @@
+#include "floor/floorplan.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QList>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "core/services.h"
+#include "core/tablechanges.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "floor/floorshell.h"
+#include "floor/signin.h"
+#include "ui/colors.h"
+#include "ui/controlarray.h"
+#include "ui/dialogs.h"
+#include "ui/twips.h"
+
+namespace {
+
+const QColor kFreeTableGreen(0, 192, 0);
+const QColor kOccupiedRed(255, 0, 0);
+const QColor kIndicatorText(128, 255, 255);
+constexpr int kOutlineWidth = 4;
+
+QString buttonStyle(const QColor& color)
+{
+    // The disabled look keeps the colours: the floor stays readable during a sign-in. The
+    // number is black on light tables and white on dark ones.
+    const int luminance = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
+    const QString text = luminance >= 90 ? QStringLiteral("black") : QStringLiteral("white");
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; "
+                          "border: 1px solid black; }")
+        .arg(color.name(), text);
+}
+
+QLineEdit* indicator(QWidget* floor)
+{
+    auto* line = new QLineEdit(floor);
+    line->setReadOnly(true);
+    line->setFrame(false);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFocusPolicy(Qt::NoFocus); // never a tab stop
+    line->setCursor(Qt::ArrowCursor);
+    line->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont small = line->font();
+    small.setPointSize(7);
+    line->setFont(small);
+    line->setTextMargins(0, 0, 0, 0);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Base, kOccupiedRed);
+    p.setColor(QPalette::Text, kIndicatorText);
+    line->setPalette(p);
+    line->hide();
+    return line;
+}
+
+} // namespace
+
+FloorPlan::FloorPlan(Services& services, FloorShell& shell, QWidget* parent)
+    : QWidget(parent), m_services(services), m_shell(shell)
+{
+    setObjectName(QStringLiteral("picLayout"));
+    setAutoFillBackground(true);
+    // The outline array starts at 0; outline 0 belongs to no table and stays hidden.
+    auto* unused = new QFrame(this);
+    unused->setObjectName(indexedName(QStringLiteral("shpTableBorder"), 0));
+    unused->hide();
+    for (int k = 1; k <= kSlots; ++k)
+        createSlot(k);
+    connect(&m_services.changes, &TableChanges::tablesChanged, this, &FloorPlan::followChange);
+}
+
+void FloorPlan::followChange(int tableNo)
+{
+    try {
+        if (tableNo >= 1)
+            drawStoredTable(tableNo);
+        else
+            drawStoredTables();
+    } catch (const DbError& e) {
+        reportAfterAnnouncement(m_services, this, e.text());
+    }
+}
+
+void FloorPlan::createSlot(int k)
+{
+    Slot& s = m_slots[k];
+    s.button = new QPushButton(this);
+    s.button->setObjectName(indexedName(QStringLiteral("cmdTable"), k));
+    s.button->setFocusPolicy(Qt::StrongFocus);
+    s.button->setAutoDefault(false);
+    s.color = kFreeTableGreen;
+    s.button->setStyleSheet(buttonStyle(s.color));
+    s.button->installEventFilter(this);
+    s.button->hide();
+    connect(s.button, &QPushButton::clicked, this, [this, k] { onSlotClicked(k); });
+
+    s.border = new QFrame(this);
+    s.border->setObjectName(indexedName(QStringLiteral("shpTableBorder"), k));
+    s.border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s.border->setStyleSheet(QStringLiteral("QFrame { border: %1px solid white; "
+                                           "background: transparent; }")
+                                .arg(kOutlineWidth));
+    s.border->hide();
+
+    s.redTableNo = indicator(this);
+    s.redTableNo->setObjectName(indexedName(QStringLiteral("txtRedTableNo"), k));
+    s.redTableNo->installEventFilter(this);
+    s.redPlayer = indicator(this);
+    s.redPlayer->setObjectName(indexedName(QStringLiteral("txtRedPlayer"), k));
+    s.redPlayer->installEventFilter(this);
+}
+
+QPushButton* FloorPlan::tableButton(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].button : nullptr;
+}
+
+QFrame* FloorPlan::tableBorder(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].border : nullptr;
+}
+
+QLineEdit* FloorPlan::redTableNo(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].redTableNo : nullptr;
+}
+
+QLineEdit* FloorPlan::redPlayer(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].redPlayer : nullptr;
+}
+
+QColor FloorPlan::buttonColor(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].color : QColor();
+}
+
+void FloorPlan::setButtonColor(int k, const QColor& color)
+{
+    if (k < 1 || k > kSlots)
+        return;
+    m_slots[k].color = color;
+    m_slots[k].button->setStyleSheet(buttonStyle(color));
+}
+
+void FloorPlan::placeSlot(int k, const QRectF& twips)
+{
+    if (k < 1 || k > kSlots)
+        return;
+    Slot& s = m_slots[k];
+    s.twips = twips;
+    const QRectF drawn(twips.topLeft() * m_scale, twips.size() * m_scale);
+    const QRect button(twipsToPixels(drawn.left()), twipsToPixels(drawn.top()),
+                       twipsToPixels(drawn.width()), twipsToPixels(drawn.height()));
+    s.button->setGeometry(button);
+    s.border->setGeometry(button);
+    // The "Tbl" line ends at the button's middle and the "Plyr=" line starts there, both
+    // 25 twips in from each side.
+    const int inset = twipsToPixels(25);
+    const int lineHeight = s.redTableNo->fontMetrics().height() + 2;
+    const int middle = button.top() + button.height() / 2;
+    const int width = std::max(0, button.width() - 2 * inset);
+    s.redTableNo->setGeometry(button.left() + inset, middle - lineHeight, width, lineHeight);
+    s.redPlayer->setGeometry(button.left() + inset, middle, width, lineHeight);
+}
+
+QRectF FloorPlan::slotTwips(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].twips : QRectF();
+}
+
+void FloorPlan::hideSlot(int k)
+{
+    Slot& s = m_slots[k];
+    s.button->hide();
+    s.border->hide();
+    s.redTableNo->hide();
+    s.redPlayer->hide();
+}
+
+void FloorPlan::redrawTables()
+{
+    try {
+        drawStoredTables();
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}
+
+void FloorPlan::drawStoredTables()
+{
+    for (int k = 1; k <= kSlots; ++k)
+        hideSlot(k);
+    QSqlQuery rows = m_services.db.read(
+        QStringLiteral("SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, "
+                       "s.tableColor, t.playersActive, t.playersInactive "
+                       "FROM tblPoolTableSettings s "
+                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
+    struct Row
+    {
+        int tableNo;
+        QRectF twips;
+        qint64 color;
+        int active;
+        int inactive;
+    };
+    QList<Row> stored;
+    while (stored.size() < kSlots && rows.next()) {
+        stored.append({rows.value(0).toInt(),
+                       QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
+                              rows.value(3).toDouble(), rows.value(4).toDouble()),
+                       rows.value(5).toLongLong(), rows.value(6).toInt(),
+                       rows.value(7).toInt()});
+    }
+    QList<QRectF> places;
+    for (const Row& row : stored)
+        places.append(row.twips);
+    fitScale(places);
+    for (int k = 1; k <= stored.size(); ++k) {
+        Slot& s = m_slots[k];
+        const Row& row = stored[k - 1];
+        const int tableNo = row.tableNo;
+        const int active = row.active;
+        const int inactive = row.inactive;
+        placeSlot(k, row.twips);
+        s.button->setText(QString::number(tableNo));
+        setButtonColor(k, colorFromStored(row.color));
+        s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
+        if (active + inactive > 0)
+            showOccupied(k, active);
+        s.button->show();
+        s.redTableNo->raise();
+        s.redPlayer->raise();
+    }
+}
+
+void FloorPlan::drawStoredTable(int tableNo)
+{
+    const int k = slotOfTable(tableNo);
+    QSqlQuery row = m_services.db.read(
+        QStringLiteral("SELECT s.tableColor, t.playersActive, t.playersInactive "
+                       "FROM tblPoolTableSettings s "
+                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo "
+                       "WHERE s.tableNo = ?"),
+        {tableNo});
+    if (k == 0 || !row.next()) {
+        drawStoredTables();
+        return;
+    }
+    const int active = row.value(1).toInt();
+    if (active + row.value(2).toInt() > 0) {
+        showOccupied(k, active);
+    } else {
+        setButtonColor(k, colorFromStored(row.value(0).toLongLong()));
+        m_slots[k].redTableNo->hide();
+        m_slots[k].redPlayer->hide();
+    }
+}
+
+void FloorPlan::fitScale(const QList<QRectF>& tables)
+{
+    m_scale = 1.0;
+    const QRect inner = contentsRect();
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return;
+    double right = 0;
+    double bottom = 0;
+    for (const QRectF& t : tables) {
+        right = std::max(right, t.right());
+        bottom = std::max(bottom, t.bottom());
+    }
+    const double width = pixelsToTwips(inner.width());
+    const double height = pixelsToTwips(inner.height());
+    if (right > width)
+        m_scale = std::min(m_scale, width / right);
+    if (bottom > height)
+        m_scale = std::min(m_scale, height / bottom);
+}
+
+double FloorPlan::pixelsToFloorTwips(int pixels) const
+{
+    return pixelsToTwips(pixels) / m_scale;
+}
+
+void FloorPlan::showOccupied(int k, int playersActive)
+{
+    if (k < 1 || k > kSlots)
+        return;
+    setButtonColor(k, kOccupiedRed);
+    setPlayersActive(k, playersActive);
+    m_slots[k].redTableNo->show();
+    m_slots[k].redPlayer->show();
+    m_slots[k].redTableNo->raise();
+    m_slots[k].redPlayer->raise();
+}
+
+void FloorPlan::setPlayersActive(int k, int playersActive)
+{
+    if (k >= 1 && k <= kSlots)
+        m_slots[k].redPlayer->setText(QStringLiteral("Plyr=") + QString::number(playersActive));
+}
+
+int FloorPlan::slotOfTable(int tableNo) const
+{
+    const QString caption = QString::number(tableNo);
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!m_slots[k].button->isHidden() && m_slots[k].button->text() == caption)
+            return k;
+    }
+    return 0;
+}
+
+void FloorPlan::enableTableButtons(bool enabled)
+{
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!m_slots[k].button->isHidden())
+            m_slots[k].button->setEnabled(enabled);
+    }
+}
+
+void FloorPlan::setBackColor(int colorValue)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colorFromStored(colorValue));
+    setPalette(p);
+}
+
+void FloorPlan::setInTabOrder(bool inTabOrder)
+{
+    for (int k = 1; k <= kSlots; ++k)
+        m_slots[k].button->setFocusPolicy(inTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int FloorPlan::slotOf(const QObject* control) const
+{
+    for (int k = 1; k <= kSlots; ++k) {
+        const Slot& s = m_slots[k];
+        if (control == s.button || control == s.redTableNo || control == s.redPlayer)
+            return k;
+    }
+    return 0;
+}
+
+bool FloorPlan::eventFilter(QObject* watched, QEvent* event)
+{
+    const int k = slotOf(watched);
+    if (k == 0)
+        return QWidget::eventFilter(watched, event);
+    Slot& s = m_slots[k];
+    if (watched == s.button) {
+        if (event->type() == QEvent::FocusIn) {
+            s.border->show();
+            s.border->raise();
+            emit slotFocused(k);
+        } else if (event->type() == QEvent::FocusOut) {
+            s.border->hide();
+        }
+        return false;
+    }
+    // An indicator line acts as its table's button, and only while that button takes clicks.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && s.button->isEnabled())
+            onSlotClicked(k);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FloorPlan::onSlotClicked(int k)
+{
+    emit slotClicked(k);
+    // The status panel covers the floor; a table under it that Tab reached is not clicked.
+    if (m_shell.layoutMode() || m_shell.tableStatusShown())
+        return;
+    const int tableNo = m_slots[k].button->text().toInt();
+    try {
+        switch (tableState(m_services.db, tableNo)) {
+        case TableState::Missing:
+            m_shell.cancelSignIn();
+            break;
+        case TableState::Free:
+            m_shell.beginTableEntryForTable(tableNo);
+            break;
+        case TableState::Occupied:
+            m_shell.showTableStatus(tableNo);
+            break;
+        }
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+    }
+}

@@ -1,0 +1,67 @@
+#include "floor/membermark.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/services.h"
+#include "data/clock.h"
+#include "data/dberror.h"
+#include "staff/memberlookup.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+// Dark red for a number that gets no member's due, green for a member in good standing.
+const QColor kProblemColor(176, 0, 0);
+const QColor kCurrentColor(0, 120, 0);
+
+} // namespace
+
+void MemberMark::check(Services& services, QWidget* parent, const QString& number)
+{
+    if (number.trimmed().isEmpty()) {
+        m_mark->clear();
+        m_mark->setToolTip(QString());
+        return;
+    }
+    MemberStanding standing;
+    try {
+        standing = lookUpMember(services.db, number, services.clock.now().date());
+    } catch (const DbError& e) {
+        m_mark->clear();
+        services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    QPalette palette = m_mark->palette();
+    m_mark->setToolTip(QString());
+    switch (standing.status) {
+    case MemberStanding::Status::NotOnFile:
+        m_mark->setText(QStringLiteral("Not on file"));
+        palette.setColor(QPalette::WindowText, kProblemColor);
+        break;
+    case MemberStanding::Status::Expired:
+        m_mark->setText(QStringLiteral("Expired"));
+        m_mark->setToolTip(QStringLiteral("Membership expired on ")
+                           + standing.expiration.toString(QStringLiteral("MM/dd/yyyy")));
+        palette.setColor(QPalette::WindowText, kProblemColor);
+        break;
+    case MemberStanding::Status::Current:
+        m_mark->setText(QStringLiteral("Member"));
+        palette.setColor(QPalette::WindowText, kCurrentColor);
+        break;
+    }
+    m_mark->setPalette(palette);
+    if (standing.status == MemberStanding::Status::NotOnFile)
+        return;
+    if (m_name->text().trimmed().isEmpty() || m_name->text() == m_filledName) {
+        m_name->setText(standing.name);
+        m_filledName = standing.name;
+    }
+}
+
+void MemberMark::clear()
+{
+    m_mark->clear();
+    m_mark->setToolTip(QString());
+    m_filledName.clear();
+}

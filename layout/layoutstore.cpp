@@ -1,0 +1,217 @@
+#include "layout/layoutstore.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include "data/audit.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/retry.h"
+#include "data/transaction.h"
+#include "tabletime/players.h"
+#include "tabletime/tablehold.h"
+#include "tabletime/tablerates.h"
+
+namespace {
+
+const QString kSettings = QStringLiteral("tblPoolTableSettings");
+
+int scalar(Database& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q = db.read(sql, values);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QList<int> numbersAbove(Database& db, const QString& sql, int tableNo)
+{
+    QList<int> numbers;
+    QSqlQuery q = db.read(sql, {tableNo});
+    while (q.next())
+        numbers << q.value(0).toInt();
+    return numbers;
+}
+
+// Renumbers one number at a time in ascending order: each target number has been freed
+// by the removal or by the step before, so no unique key is ever held twice.
+void closeGap(Database& db, const QString& table, int removed)
+{
+    const QList<int> later = numbersAbove(
+        db, QStringLiteral("SELECT DISTINCT tableNo FROM %1 WHERE tableNo > ? ORDER BY tableNo")
+                .arg(table),
+        removed);
+    for (int k : later) {
+        db.write(QStringLiteral("UPDATE %1 SET tableNo = ? WHERE tableNo = ?").arg(table),
+                 {k - 1, k});
+    }
+}
+
+// Every table shown is still on file: no table shown has been removed, nor renumbered away,
+// at another desk.
+bool floorAsShown(Database& db, const ShownTables& shown)
+{
+    QSet<int> onFile;
+    QSqlQuery q = db.read(QStringLiteral("SELECT tableNo FROM tblPoolTableSettings"));
+    while (q.next())
+        onFile.insert(q.value(0).toInt());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (!onFile.contains(it.key()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString floorChangedText()
+{
+    return QStringLiteral("A table was removed at another workstation while this floor was "
+                          "shown, so its tables are numbered differently now.\nNothing was "
+                          "stored; the floor is shown again as it is.");
+}
+
+bool storeTableGeometry(Database& db, const ShownTables& shown)
+{
+    if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings")) == 0)
+        return true;
+    Transaction tx(db);
+    holdAllTables(db);
+    if (!floorAsShown(db, shown))
+        return false;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        const TableRect& t = it.value();
+        db.write(QStringLiteral("UPDATE tblPoolTableSettings SET \"Top\" = ?, \"Left\" = ?, "
+                                "Width = ?, Height = ? WHERE tableNo = ?"),
+                 {t.top, t.left, t.width, t.height, it.key()});
+    }
+    tx.commit();
+    return true;
+}
+
+namespace {
+
+AddTableResult addTableOnce(Database& db, const ShownTables& shown, const FloorSize& floor)
+{
+    Transaction tx(db);
+    // A table added or removed at another desk at the same moment ends first: the next
+    // number is read after it.
+    holdAllTables(db);
+    const int lastTable = scalar(db, QStringLiteral("SELECT MAX(tableNo) FROM tblPoolTable"));
+    const int settingsRows =
+        scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings"));
+    if (lastTable >= kMaxTables || settingsRows >= kMaxTables)
+        return {AddTableResult::Outcome::FloorFull, 0};
+
+    if (!storeTableGeometry(db, shown))
+        return {AddTableResult::Outcome::FloorChanged, 0};
+    const int n = lastTable + 1;
+    db.write(QStringLiteral("INSERT INTO tblPoolTable (tableNo, playersActive, playersInactive) "
+                            "VALUES (?, 0, 0)"),
+             {n});
+
+    QVariantList rates;
+    double width = 800;
+    double height = 400;
+    qlonglong color = 0;
+    RecordSet settings =
+        RecordSet::onQuery(db, kSettings, Criteria(), {QStringLiteral("tableNo")});
+    if (settings.eof()) {
+        for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
+            rates << 0;
+    } else {
+        settings.moveLast();
+        for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
+            rates << static_cast<qlonglong>(settings.field(ordinal).toCurrency().units());
+        width = settings.field(QStringLiteral("Width")).toDouble();
+        height = settings.field(QStringLiteral("Height")).toDouble();
+        color = settings.field(QStringLiteral("tableColor")).toInt();
+    }
+    const TableRect place = centredOnFloor(width, height, floor);
+    db.write(QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2, rate3, "
+                            "rate4, rate5, rate6, rate7, rate8, rate9, tableColor, \"Top\", "
+                            "\"Left\", Width, Height) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+             QVariantList{n} + rates
+                 + QVariantList{color, place.top, place.left, place.width, place.height});
+    tx.commit();
+    return {AddTableResult::Outcome::Added, n};
+}
+
+} // namespace
+
+AddTableResult addTable(Database& db, const ShownTables& shown, const FloorSize& floor)
+{
+    return retryingConflicts(db, [&] { return addTableOnce(db, shown, floor); });
+}
+
+namespace {
+
+RemoveTableOutcome removeTableOnce(Database& db, const AuditStamp& stamp, int tableNo,
+                                   const ShownTables& shown)
+{
+    Transaction tx(db);
+    // Renumbering moves every later table: a sign-in, sale or move at any table waits for
+    // it, and the check that this one is free is made with the tables held.
+    holdAllTables(db);
+    if (!storeTableGeometry(db, shown))
+        return RemoveTableOutcome::FloorChanged;
+
+    QSqlQuery table = db.read(QStringLiteral("SELECT playersActive + playersInactive FROM "
+                                             "tblPoolTable WHERE tableNo = ?"),
+                              {tableNo});
+    if (!table.next()) {
+        tx.commit();
+        return RemoveTableOutcome::NotFound;
+    }
+    const int players = table.value(0).toInt()
+        + scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPlayer WHERE tableNo = ?"),
+                 {tableNo});
+    if (players > 0) {
+        tx.commit();
+        return RemoveTableOutcome::Active;
+    }
+    // Orders left open on this table would otherwise pass to the table renumbered into its
+    // place and be charged to that table's players.
+    if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblOpenOrders WHERE \"table\" = ?"),
+               {tableNo})
+        > 0) {
+        tx.commit();
+        return RemoveTableOutcome::HasOpenOrders;
+    }
+
+    const int tables = scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTable"));
+    QString rates;
+    if (const auto stored = loadTableRates(db, tableNo))
+        rates = QStringLiteral("; its rates were ") + ratesText(*stored);
+    appendAudit(db, stamp, AuditAction::tableRemoved,
+                QStringLiteral("Table %1 of %2 removed, the tables after it renumbered%3")
+                    .arg(tableNo)
+                    .arg(tables)
+                    .arg(rates));
+    db.write(QStringLiteral("DELETE FROM tblPoolTable WHERE tableNo = ?"), {tableNo});
+    closeGap(db, QStringLiteral("tblPoolTable"), tableNo);
+    db.write(QStringLiteral("DELETE FROM tblPoolTableSettings WHERE tableNo = ?"), {tableNo});
+    closeGap(db, kSettings, tableNo);
+    closeGap(db, QStringLiteral("tblPlayer"), tableNo);
+    // Rate periods keep covering the same tables under their new numbers; the removed one
+    // leaves their lists.
+    db.write(QStringLiteral("DELETE FROM tblRatePeriodTable WHERE tableNo = ?"), {tableNo});
+    closeGap(db, QStringLiteral("tblRatePeriodTable"), tableNo);
+    closeGap(db, QStringLiteral("tblPlayerStep"), tableNo);
+    db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = \"table\" - 1 "
+                            "WHERE \"table\" > ?"),
+             {tableNo});
+    tx.commit();
+    return RemoveTableOutcome::Removed;
+}
+
+} // namespace
+
+RemoveTableOutcome removeTable(Database& db, const AuditStamp& stamp, int tableNo,
+                               const ShownTables& shown)
+{
+    return retryingConflicts(db, [&] { return removeTableOnce(db, stamp, tableNo, shown); });
+}
+
+void storeFloorColor(Database& db, qint32 color)
+{
+    db.write(QStringLiteral("UPDATE tblSettings SET layoutBackColor = ?"), {color});
+}
