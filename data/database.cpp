@@ -1,7 +1,6 @@
 #include "data/database.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -27,6 +26,8 @@
 #include "data/upgrades.h"
 
 namespace {
+
+const std::function<QString()>* g_checkHook = nullptr;
 
 QString nextConnectionName()
 {
@@ -151,7 +152,6 @@ QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
 struct Database::BackgroundCheck
 {
     std::mutex mutex;
-    std::condition_variable ended;
     bool done = false;
     QString problem; // the "is damaged" message; set before done, never changed after
     std::thread thread;
@@ -340,15 +340,27 @@ Database::OpenResult Database::open(const QString& path, Check check)
     return result;
 }
 
+ScopedBackgroundCheckHook::ScopedBackgroundCheckHook(std::function<QString()> hook)
+    : m_hook(std::move(hook))
+{
+    g_checkHook = &m_hook;
+}
+
+ScopedBackgroundCheckHook::~ScopedBackgroundCheckHook()
+{
+    g_checkHook = nullptr;
+}
+
 void Database::startBackgroundCheck()
 {
     m_check = std::make_shared<BackgroundCheck>();
     BackgroundCheck* check = m_check.get();
     const QString path = m_path;
     const QString connection = nextConnectionName();
-    check->thread = std::thread([check, path, connection] {
-        QString damage;
-        {
+    const std::function<QString()> hook = g_checkHook ? *g_checkHook : std::function<QString()>();
+    check->thread = std::thread([check, path, connection, hook] {
+        QString damage = hook ? hook() : QString();
+        if (damage.isEmpty()) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(path);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
@@ -366,7 +378,6 @@ void Database::startBackgroundCheck()
                 check->problem = damagedMessage(path, damage);
             check->done = true;
         }
-        check->ended.notify_all();
         QMetaObject::invokeMethod(&check->notices, [check] { check->deliver(); },
                                   Qt::QueuedConnection);
     });
@@ -400,13 +411,12 @@ void Database::whenChecked(std::function<void(const QString& problem)> onResult)
     }
 }
 
-void Database::awaitCheck() const
+void Database::refuseIfDamaged() const
 {
     if (!m_check)
         return;
-    std::unique_lock lock(m_check->mutex);
-    m_check->ended.wait(lock, [this] { return m_check->done; });
-    if (!m_check->problem.isEmpty())
+    const std::lock_guard lock(m_check->mutex);
+    if (m_check->done && !m_check->problem.isEmpty())
         throw FileDamagedError(m_check->problem);
 }
 
@@ -574,7 +584,7 @@ QSqlQuery Database::readOnce(const QString& sql, const QVariantList& values)
 void Database::beforeWrite(const QString& sql)
 {
     if (m_depth == 0) {
-        awaitCheck();
+        refuseIfDamaged();
         checkStillThere();
         reconnectIfLost();
     }
@@ -650,7 +660,7 @@ void Database::checkStillThere() const
 void Database::begin()
 {
     if (m_depth == 0) {
-        awaitCheck();
+        refuseIfDamaged();
         checkStillThere();
         reconnectIfLost();
         const QString begin = m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")
