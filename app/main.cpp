@@ -18,6 +18,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/localzone.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtreportprinter.h"
 #include "ui/screentracker.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tavoro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavoro.Tavoro"));
+    // Stored times are read in the computer's zone, read once here and again when it changes.
+    const LocalZone zone;
     // Qt has taken the options it knows (-platform, -style, ...); what is left must be ours.
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (commandLine.action == CommandLine::Action::Refuse) {
@@ -96,11 +99,8 @@ int main(int argc, char** argv)
     bool damaged = false; // the file's check, run while the main screen comes up, failed
     {
         frmTimeKeeping mainScreen(services);
-        // Nothing at start-up writes before the check has passed; the summary's accrual,
-        // held back until then, runs as soon as it has.
-        watchBackgroundCheck(*db, dialogs, &damaged, [&] {
-            ticks.run(&mainScreen.summaryTimer(), [&] { mainScreen.buildSummary(); });
-        });
+        // The desk works while the file's check runs; damage found ends the program.
+        watchBackgroundCheck(*db, dialogs, &damaged, {});
         if (mainScreen.load() && !damaged) {
             try {
                 followOtherDesks(services);

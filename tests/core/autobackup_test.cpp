@@ -74,7 +74,7 @@ TEST_F(AutomaticBackup, TheDeskGoesOnWhileTheCopyRuns)
     sale.purchaseID = 31;
     sale.till = QStringLiteral("7");
     sale.saleTotal = money(2.50);
-    sale.paidCash = money(5.00);
+    sale.paid[PaymentMethod::Cash] = money(5.00);
     postSale(t.database.db(), t.clock, sale);
 
     gate.open();
