@@ -51,7 +51,7 @@ constexpr int kSummaryInterval = 60000;
 int digitOf(const QKeyEvent* key)
 {
     if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9
-        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        && isPlainKey(key->modifiers()))
         return key->key() - Qt::Key_0;
     return -1;
 }
@@ -342,7 +342,7 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
         return false;
     bool used = false;
     if (isIdle()) {
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool plain = isPlainKey(key->modifiers());
         if (const int digit = digitOf(key); digit >= 0) {
             m_signIn->beginTableEntry(digit);
         } else if (key->key() == Qt::Key_S && plain) {

@@ -67,6 +67,7 @@ public:
     void cancelSignIn() override;
     void showTableStatus(int tableNo) override;
     void buildSummary() override;
+    // Opens the sale screen; the name is the front desk's, no database transaction begins.
     void startTransaction() override;
     void setAlarm() override;
     bool alarmPanelVisible() const override;

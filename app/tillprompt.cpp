@@ -4,7 +4,7 @@
 #include "core/workstationtill.h"
 #include "data/clock.h"
 #include "data/dberror.h"
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 #include "ui/dialogs.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "data/typedtext.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
-#include "ui/listkeys.h"
+#include "ui/keys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
@@ -104,6 +104,8 @@ frmAuditTrail::frmAuditTrail(Services& services, QWidget* owner)
     for (QWidget* w : {static_cast<QWidget*>(m_txtDay), static_cast<QWidget*>(m_cboKind),
                        static_cast<QWidget*>(m_lstAudit)})
         w->installEventFilter(this);
+    m_listKeys.emplace(this, m_lstAudit, m_txtDay, [this](int days) { stepDay(days); },
+                       [this] { print(); });
 }
 
 void frmAuditTrail::showFiltered(const AuditFilter& filter)
@@ -196,12 +198,9 @@ bool frmAuditTrail::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
-        stepDay(key->key() == Qt::Key_PageUp ? -1 : 1);
+    if (m_listKeys->controlKey(watched, *key))
         return true;
-    }
+    const bool enter = isEnterKey(key->key());
     if (watched == m_txtDay) {
         if (enter) {
             if (applyTypedFilter())
@@ -219,32 +218,20 @@ bool frmAuditTrail::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // The arrows choose the kind; Tab and the mouse reach the list.
-    } else if (watched == m_lstAudit) {
-        if (key->key() == Qt::Key_P && plain) {
-            print();
-            return true;
-        }
-        if (isUpFromFirstRow(*m_lstAudit, *key)) {
-            m_txtDay->setFocus();
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmAuditTrail::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_listKeys->screenKey(*event))
+        QWidget::keyPressEvent(event);
 }
 
 void openAuditTrail(Services& services, QWidget* owner)
 {
     auto* screen = new frmAuditTrail(services, owner);
     screen->showFiltered({services.clock.today(), QString()});
-    services.screens.bringUp(screen);
-    screen->findChild<QTreeWidget*>(QStringLiteral("lstAudit"))->setFocus();
+    bringUpAtList(services.screens, screen,
+                  screen->findChild<QTreeWidget*>(QStringLiteral("lstAudit")));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QWidget>
 
 #include "audit/audittrail.h"
+#include "ui/listscreen.h"
 
 class QComboBox;
 class QLabel;
@@ -44,6 +47,7 @@ private:
     QLabel* m_lblCount = nullptr;
     QTreeWidget* m_lstAudit = nullptr;
     QLabel* m_lblDetail = nullptr; // the chosen row's detail whole, however long
+    std::optional<ListScreenKeys> m_listKeys;
 };
 
 // Opens a new audit trail screen owned by owner, on today's rows, and makes it active. The

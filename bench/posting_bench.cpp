@@ -18,7 +18,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/transaction.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/frmpurchase.h"
 #include "sale/posting.h"
 #include "ui/recordingprinter.h"

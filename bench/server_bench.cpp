@@ -22,7 +22,7 @@
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/serverconfig.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/posting.h"
 #include "floor/floorplan.h"
 #include "tabletime/pricing.h"

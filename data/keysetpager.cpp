@@ -6,7 +6,8 @@
 
 namespace {
 
-QString quoted(const QString& identifier)
+// A column's name in double quotes; the row id stays bare, the name both engines know it by.
+QString quotedColumn(const QString& identifier)
 {
     if (identifier.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
         return identifier;
@@ -19,7 +20,7 @@ QString quotedList(const QStringList& names, const QString& suffix = QString())
 {
     QStringList out;
     for (const QString& n : names)
-        out << quoted(n) + suffix;
+        out << quotedColumn(n) + suffix;
     return out.join(u',');
 }
 
@@ -30,7 +31,7 @@ QString keyComparison(const QStringList& order, const char* op)
     for (qsizetype i = 0; i < order.size(); ++i)
         marks << QStringLiteral("?");
     if (order.size() == 1)
-        return QStringLiteral("%1 %2 ?").arg(quoted(order.first()), QLatin1String(op));
+        return QStringLiteral("%1 %2 ?").arg(quotedColumn(order.first()), QLatin1String(op));
     return QStringLiteral("(%1) %2 (%3)")
         .arg(quotedList(order), QLatin1String(op), marks.join(u','));
 }
@@ -56,10 +57,10 @@ QList<KeysetPager::Row> KeysetPager::page(const QString& condition, const QVaria
     const QString sortPrefix = m_source.sortFilteredRows ? QStringLiteral("+") : QString();
     QStringList order;
     for (const QString& c : m_source.order)
-        order << sortPrefix + quoted(c) + (backward ? QStringLiteral(" DESC") : QString());
+        order << sortPrefix + quotedColumn(c) + (backward ? QStringLiteral(" DESC") : QString());
     QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
                       .arg(quotedList(m_source.columns), quotedList(m_source.order),
-                           quoted(m_source.table));
+                           quotedColumn(m_source.table));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(order.join(u',')).arg(rows);
@@ -104,6 +105,6 @@ QList<KeysetPager::Row> KeysetPager::before(const QVariantList& key, int rows) c
 
 QList<KeysetPager::Row> KeysetPager::from(const QVariant& value, int rows) const
 {
-    return page(QStringLiteral("%1 >= ?").arg(quoted(m_source.order.first())), {value}, false,
+    return page(QStringLiteral("%1 >= ?").arg(quotedColumn(m_source.order.first())), {value}, false,
                 rows);
 }

@@ -15,7 +15,8 @@ namespace {
 
 const QString kStoredFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-QString quoted(const QString& identifier)
+// A table's or a column's name as a statement writes it: in double quotes, any quote doubled.
+QString quotedIdentifier(const QString& identifier)
 {
     QString q = identifier;
     q.replace(u'"', QStringLiteral("\"\""));
@@ -175,8 +176,8 @@ void RecordSet::termsSql(const Criteria& criteria, QStringList& parts,
         const QString trimmed = m_db->engine() == Database::Engine::File
                                     ? QStringLiteral("trim(%1) COLLATE NOCASE")
                                     : QStringLiteral("trim(%1)::citext");
-        const QString col = term.trimmedColumn ? trimmed.arg(quoted(m_columns[index]))
-                                               : quoted(m_columns[index]);
+        const QString name = quotedIdentifier(m_columns[index]);
+        const QString col = term.trimmedColumn ? trimmed.arg(name) : name;
         parts << QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(term.op)]));
         values << storable(index, term.value);
     }
@@ -249,7 +250,7 @@ QString RecordSet::keyCondition(const QVariantList& key, bool after, QVariantLis
     QString sql = after ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?");
     QVariantList bound{key.last()};
     for (int i = static_cast<int>(m_orderColumns.size()) - 1; i >= 0; --i) {
-        const QString col = quoted(m_columns[m_orderColumns[i]]);
+        const QString col = quotedIdentifier(m_columns[m_orderColumns[i]]);
         const QVariant& v = key[i];
         QVariantList here;
         QString beyond;
@@ -288,7 +289,7 @@ QList<RecordSet::Row> RecordSet::fetch(const QString& condition, const QVariantL
 {
     QStringList names;
     for (const QString& c : m_columns)
-        names << quoted(c);
+        names << quotedIdentifier(c);
     QStringList where;
     QVariantList bound;
     if (!m_sql.isEmpty()) {
@@ -302,9 +303,10 @@ QList<RecordSet::Row> RecordSet::fetch(const QString& condition, const QVariantL
     QStringList order;
     const char* direction = backward ? " DESC" : "";
     for (int c : m_orderColumns)
-        order << quoted(m_columns[c]) + QLatin1String(direction);
+        order << quotedIdentifier(m_columns[c]) + QLatin1String(direction);
     order << QStringLiteral("rowid") + QLatin1String(direction);
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(names.join(u','), quoted(m_table));
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
+                      .arg(names.join(u','), quotedIdentifier(m_table));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(order.join(u',')).arg(limit);
@@ -427,7 +429,7 @@ qint64 RecordSet::countWhere(const QString& condition, const QVariantList& value
         where << condition;
         bound << values;
     }
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(m_table));
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedIdentifier(m_table));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     QSqlQuery q = m_db->read(sql, bound);
@@ -801,9 +803,9 @@ QVariantList RecordSet::readRow(qint64 rowId)
 {
     QStringList names;
     for (const QString& c : std::as_const(m_columns))
-        names << quoted(c);
+        names << quotedIdentifier(c);
     QSqlQuery q = m_db->read(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                 .arg(names.join(u','), quoted(m_table)),
+                                 .arg(names.join(u','), quotedIdentifier(m_table)),
                              {rowId});
     QVariantList row;
     if (q.next()) {
@@ -822,7 +824,7 @@ void RecordSet::update()
     QVariantList values;
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_changed[i]) {
-            names << quoted(m_columns[i]);
+            names << quotedIdentifier(m_columns[i]);
             values << m_buffer[i];
         }
     }
@@ -834,7 +836,7 @@ void RecordSet::update()
                 sets << n + QStringLiteral(" = ?");
             values << row.id;
             if (m_db->write(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                .arg(quoted(m_table), sets.join(u',')),
+                                .arg(quotedIdentifier(m_table), sets.join(u',')),
                             values)
                 == 0)
                 throw RowGoneError(QStringLiteral("The row being changed is no longer on file "
@@ -846,13 +848,14 @@ void RecordSet::update()
         qint64 id = 0;
         if (names.isEmpty()) {
             id = m_db->insertRow(QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                     .arg(quoted(m_table)));
+                                     .arg(quotedIdentifier(m_table)));
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << QStringLiteral("?");
             id = m_db->insertRow(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(quoted(m_table), names.join(u','), marks.join(u',')),
+                                     .arg(quotedIdentifier(m_table), names.join(u','),
+                                          marks.join(u',')),
                                  values);
         }
         // The new row is current, read back with its defaults and auto-number.
@@ -873,7 +876,7 @@ void RecordSet::remove()
     if (m_table.isEmpty())
         throw DbError(QStringLiteral("This record set cannot be updated."));
     currentRow();
-    if (m_db->write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)),
+    if (m_db->write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedIdentifier(m_table)),
                     {m_window[m_pos].id})
         == 0)
         throw RowGoneError(QStringLiteral("The row being removed is no longer on file (%1).")

@@ -194,7 +194,7 @@ bool AlarmPanel::alarmKeys(QKeyEvent* key)
 {
     if (!questionShown())
         return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (!isPlainKey(key->modifiers()))
         return false;
     switch (key->key()) {
     case Qt::Key_Y:

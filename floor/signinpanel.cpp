@@ -32,12 +32,6 @@ constexpr int kPlayerPanelWidth = 6550;
 constexpr int kRowHeight = 315;
 constexpr int kRowsTop = 420;
 
-
-bool isPlainKey(const QKeyEvent* key)
-{
-    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 // "0".."99" without a leading zero, or "00".."09": one or two digits.
 bool isValidTableNoText(const QString& text)
 {
@@ -276,7 +270,7 @@ bool SignInPanel::signInKeys(QKeyEvent* key)
 {
     if (m_shell.alarmPanelVisible())
         return m_shell.alarmKeys(key);
-    if (!isPlainKey(key))
+    if (!isPlainKey(key->modifiers()))
         return false;
     const bool editing = editInProgress();
     const int code = key->key();
@@ -401,7 +395,7 @@ bool SignInPanel::eventFilter(QObject* watched, QEvent* event)
             return false;
         default:
             // Any other key leaves the text as it was.
-            return digitOfKey(code) < 0 || !isPlainKey(key);
+            return digitOfKey(code) < 0 || !isPlainKey(key->modifiers());
         }
     }
     if (watched == m_txtNumPlayers) {

@@ -83,11 +83,6 @@ QFrame* raisedPanel(const QString& name, QWidget* parent)
     return p;
 }
 
-bool isPlainKey(const QKeyEvent* key)
-{
-    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 bool isYes(const QString& text)
 {
     return text == QStringLiteral("Y") || text == QStringLiteral("y");
@@ -414,7 +409,7 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
         m_history->hide(); // any key closes the history
         return true;
     }
-    if (!isPlainKey(key))
+    if (!isPlainKey(key->modifiers()))
         return false;
     if (m_prefix != 0) {
         const int prefix = m_prefix;

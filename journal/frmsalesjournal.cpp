@@ -20,7 +20,7 @@
 #include "sale/receipt.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
-#include "ui/listkeys.h"
+#include "ui/keys.h"
 #include "ui/moneytext.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
@@ -107,6 +107,8 @@ frmSalesJournal::frmSalesJournal(Services& services, QWidget* owner)
     m_txtDay->installEventFilter(this);
     m_lstSales->installEventFilter(this);
     m_lstLines->installEventFilter(this);
+    m_listKeys.emplace(this, m_lstSales, m_txtDay,
+                       [this](int days) { showDay(m_day.addDays(days)); }, [this] { reprint(); });
     connect(m_lstSales, &QTreeWidget::itemActivated, this, &frmSalesJournal::showLines);
 }
 
@@ -213,12 +215,9 @@ bool frmSalesJournal::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
-        showDay(m_day.addDays(key->key() == Qt::Key_PageUp ? -1 : 1));
+    if (m_listKeys->controlKey(watched, *key))
         return true;
-    }
+    const bool enter = isEnterKey(key->key());
     if (watched == m_txtDay) {
         if (enter) {
             dayTyped();
@@ -228,36 +227,23 @@ bool frmSalesJournal::eventFilter(QObject* watched, QEvent* event)
             m_lstSales->setFocus();
             return true;
         }
-    } else if (watched == m_lstSales) {
-        if (enter) {
-            showLines();
-            return true;
-        }
-        if (key->key() == Qt::Key_P && plain) {
-            reprint();
-            return true;
-        }
-        if (isUpFromFirstRow(*m_lstSales, *key)) {
-            m_txtDay->setFocus();
-            return true;
-        }
+    } else if (watched == m_lstSales && enter) {
+        showLines();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmSalesJournal::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_listKeys->screenKey(*event))
+        QWidget::keyPressEvent(event);
 }
 
 void openSalesJournal(Services& services, QWidget* owner)
 {
     auto* screen = new frmSalesJournal(services, owner);
     screen->showDay(services.clock.today());
-    services.screens.bringUp(screen);
-    screen->findChild<QTreeWidget*>(QStringLiteral("lstSales"))->setFocus();
+    bringUpAtList(services.screens, screen,
+                  screen->findChild<QTreeWidget*>(QStringLiteral("lstSales")));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QDate>
 #include <QWidget>
+
+#include "ui/listscreen.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,6 +42,7 @@ private:
     QTreeWidget* m_lstSales = nullptr;
     QTreeWidget* m_lstLines = nullptr;
     QLabel* m_lblHelp = nullptr;
+    std::optional<ListScreenKeys> m_listKeys;
 };
 
 // Opens a new sales journal owned by owner on today's sales and makes it active.

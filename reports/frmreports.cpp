@@ -24,7 +24,7 @@
 #include "reports/reportprint.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
-#include "ui/listkeys.h"
+#include "ui/keys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
@@ -143,6 +143,8 @@ frmReports::frmReports(Services& services, QWidget* owner)
                        static_cast<QWidget*>(m_txtFrom), static_cast<QWidget*>(m_txtTo),
                        static_cast<QWidget*>(m_lstReport)})
         w->installEventFilter(this);
+    m_listKeys.emplace(this, m_lstReport, m_cboReport,
+                       [this](int steps) { stepPeriod(steps); }, [this] { print(); });
     connect(m_cboPeriod, &QComboBox::currentIndexChanged, this, &frmReports::periodKindChanged);
 }
 
@@ -307,12 +309,9 @@ bool frmReports::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
-        stepPeriod(key->key() == Qt::Key_PageUp ? -1 : 1);
+    if (m_listKeys->controlKey(watched, *key))
         return true;
-    }
+    const bool enter = isEnterKey(key->key());
     const bool range = m_cboPeriod->currentIndex() == 3;
     if (watched == m_cboReport && enter) {
         m_cboPeriod->setFocus();
@@ -348,30 +347,18 @@ bool frmReports::eventFilter(QObject* watched, QEvent* event)
             m_txtFrom->setFocus();
             return true;
         }
-    } else if (watched == m_lstReport) {
-        if (key->key() == Qt::Key_P && plain) {
-            print();
-            return true;
-        }
-        if (key->key() == Qt::Key_E && plain) {
-            exportToCsv();
-            return true;
-        }
-        if (isUpFromFirstRow(*m_lstReport, *key)) {
-            m_cboReport->setFocus();
-            return true;
-        }
+    } else if (watched == m_lstReport && key->key() == Qt::Key_E
+               && isPlainKey(key->modifiers())) {
+        exportToCsv();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmReports::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_listKeys->screenKey(*event))
+        QWidget::keyPressEvent(event);
 }
 
 void openReports(Services& services, QWidget* owner)
@@ -380,6 +367,6 @@ void openReports(Services& services, QWidget* owner)
     const QDate today = services.clock.today();
     screen->showReport(ReportKind::Day, ReportPeriod::Kind::Day,
                        ReportPeriod::around(ReportPeriod::Kind::Day, today));
-    services.screens.bringUp(screen);
-    screen->findChild<QTreeWidget*>(QStringLiteral("lstReport"))->setFocus();
+    bringUpAtList(services.screens, screen,
+                  screen->findChild<QTreeWidget*>(QStringLiteral("lstReport")));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "reports/reportrun.h"
+#include "ui/listscreen.h"
 
 class QChartView;
 class QComboBox;
@@ -50,6 +53,7 @@ private:
     QLabel* m_lblNotes = nullptr;
     QChartView* m_chtReport = nullptr;
     QLabel* m_picGrid = nullptr;
+    std::optional<ListScreenKeys> m_listKeys;
 };
 
 // Opens a new reports screen owned by owner on today's day report and makes it active. The

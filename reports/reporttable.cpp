@@ -14,11 +14,6 @@ QString twoDecimals(qint64 hundredths)
            + u'.' + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString quantityText(double q)
-{
-    return QString::number(q, 'g', 12);
-}
-
 } // namespace
 
 QString csvAmount(Currency amount)

@@ -18,7 +18,7 @@
 #include "core/tablechanges.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/items.h"
 #include "sale/openorderpanel.h"
 #include "sale/openorders.h"
@@ -27,7 +27,7 @@
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 #include "ui/dialogs.h"
 #include "ui/keys.h"
 #include "data/typedtext.h"
@@ -41,14 +41,9 @@ namespace {
 const QString kItemNotFound = QStringLiteral("Item Not Found");
 constexpr int kNotFoundMs = 1000;
 
-bool plainKey(const QKeyEvent* key)
-{
-    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
 bool isLetter(const QKeyEvent* key, Qt::Key letter)
 {
-    return key->key() == letter && plainKey(key);
+    return key->key() == letter && isPlainKey(key->modifiers());
 }
 
 // A focus change the operator made himself, as opposed to one the screen made or a box
@@ -528,7 +523,9 @@ void frmPurchase::enterPayment()
     m_cboPaymentType->setEnabled(true);
     m_txtAmountPaid->setEnabled(true);
     m_payment.start(m_subTotal, m_services.globals.currentTaxRate);
-    m_txtTax->setText(moneyText(Currency::roundFromDouble(m_payment.tax())));
+    // Table time leaves a sub-total with four decimals; the tax shown is what makes the
+    // shown sub-total and total add up, as on the receipt.
+    m_txtTax->setText(moneyText(m_payment.saleTotal() - m_subTotal.roundedToCents()));
     m_txtTotal->setText(moneyText(m_payment.saleTotal()));
     m_txtNewTotal->setText(m_txtTotal->text());
 }

@@ -24,7 +24,7 @@ struct SaleToPost;
 // The sale screen: items by code and quantity, table time and open orders handed over by
 // the main screen, tax and payment, posting, and leaving the order open for a player. One
 // new screen per sale; a top-level window owned by the main screen, freed when it closes.
-// The rules live in sale/payment, sale/bag, sale/tabletime, sale/openorders and
+// The rules live in sale/payment, sale/pendinglines, sale/tabletime, sale/openorders and
 // sale/posting; this class routes keys and shows values.
 class frmPurchase : public QWidget
 {

@@ -1,5 +1,7 @@
 #include "sale/payment.h"
 
+#include <cmath>
+
 #include "data/typedtext.h"
 
 Currency paymentAmountFromText(const QString& text)
@@ -7,20 +9,29 @@ Currency paymentAmountFromText(const QString& text)
     return leadingAmount(text);
 }
 
-double taxFor(Currency subTotal, double ratePercent)
+std::int64_t taxRateMillionths(double ratePercent)
 {
-    return subTotal.toDouble() * ratePercent / 100.0;
+    // The rate is typed as a percentage with a few decimals; the stored double is only the
+    // nearest binary fraction to it, so it is read back to the places it was typed to.
+    return std::llround(ratePercent * 10000.0);
 }
 
 Currency saleTotalFor(Currency subTotal, double ratePercent)
 {
-    return (subTotal + Currency::roundFromDouble(taxFor(subTotal, ratePercent))).roundedToCents();
+    constexpr std::int64_t kMillion = 1000000;
+    return Currency::mulDiv(subTotal, kMillion + taxRateMillionths(ratePercent), kMillion,
+                            Currency::Rounding::HalfAwayFromZero, Currency::Step::Cent);
+}
+
+Currency taxFor(Currency subTotal, double ratePercent)
+{
+    return saleTotalFor(subTotal, ratePercent) - subTotal;
 }
 
 void Payment::start(Currency subTotal, double ratePercent)
 {
     m_ratePercent = ratePercent;
-    m_tax = taxFor(subTotal, ratePercent);
+    m_subTotal = subTotal;
     m_saleTotal = saleTotalFor(subTotal, ratePercent);
     m_amountDue = m_saleTotal;
     m_paid = TenderAmounts();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 
 #include "core/tenders.h"
@@ -12,14 +14,17 @@
 // The amount field read as a decimal number ("." and "" read as 0), kept to four decimals.
 Currency paymentAmountFromText(const QString& text);
 
-// Tax in double precision: the sub-total times the rate in percent, divided by 100.
-double taxFor(Currency subTotal, double ratePercent);
-// The sale total, settled in whole cents: the sub-total plus the tax (held to four decimals,
-// ties to even), rounded to cents as the money text rounds (half away from zero). It is the
-// amount the Total field shows, so it is the amount due, the limit of a check or card, the
-// base of the change, the transaction's totalCost, what the till grows by and what a tab
-// adds to openOrderCost. Line prices and table time inside it keep their four decimals.
+// The tax rate as an exact decimal: percent read to four places, so the rate is a whole
+// number of millionths of the amount (8.875 % is 88,750 millionths, 7.25 % is 72,500).
+std::int64_t taxRateMillionths(double ratePercent);
+// The sale total: the sub-total times (1 + the rate), rounded once, straight to the cent,
+// half away from zero. It is the amount the Total field shows, so it is the amount due, the
+// limit of a check or card, the base of the change, the transaction's totalCost, what the
+// till grows by and what a tab adds to openOrderCost. Line prices and table time inside it
+// keep their four decimals.
 Currency saleTotalFor(Currency subTotal, double ratePercent);
+// The tax of a sale is what the total adds to the sub-total: saleTotalFor() - subTotal.
+Currency taxFor(Currency subTotal, double ratePercent);
 
 class Payment
 {
@@ -42,7 +47,7 @@ public:
 
     Applied apply(PaymentMethod method, Currency amount);
 
-    double tax() const { return m_tax; }
+    Currency tax() const { return m_saleTotal - m_subTotal; }
     // The tax rate the total was worked out with when payment was entered.
     double ratePercent() const { return m_ratePercent; }
     Currency saleTotal() const { return m_saleTotal; }
@@ -53,7 +58,7 @@ public:
     Currency change() const { return m_paid.total() - m_saleTotal; }
 
 private:
-    double m_tax = 0.0;
+    Currency m_subTotal;
     double m_ratePercent = 0.0;
     Currency m_saleTotal;
     Currency m_amountDue;

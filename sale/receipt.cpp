@@ -38,11 +38,6 @@ QString centred(const QString& text)
     return QString(pad, u' ') + text;
 }
 
-QString quantityText(double quantity)
-{
-    return QString::number(quantity, 'g', 10);
-}
-
 const QString kRule(kReceiptWidth, u'-');
 
 // The time of day of a stored moment, read from its text (no time-zone look-up per row).

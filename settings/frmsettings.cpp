@@ -25,7 +25,7 @@
 #include "data/dberror.h"
 #include "data/keyfold.h"
 #include "settings/settingsinput.h"
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"

@@ -14,7 +14,7 @@
 #include "core/autobackup.h"
 #include "core/services.h"
 #include "data/dberror.h"
-#include "till/closetill.h"
+#include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
 #include "ui/dialogs.h"

@@ -4,7 +4,7 @@
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
-#include "till/closedtill.h"
+#include "till/closedtillrecord.h"
 #include "ui/moneytext.h"
 
 namespace {

@@ -36,7 +36,7 @@ bool FieldOrder::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    if (!isPlainKey(key->modifiers()))
         return false;
     const qsizetype index = m_fields.indexOf(qobject_cast<QWidget*>(watched));
     if (index < 0)

@@ -17,6 +17,14 @@ constexpr int digitOfKey(int key)
     return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
 }
 
+// A key typed as itself: neither Ctrl, Alt nor Meta held (Shift and the keypad belong to
+// typing). A chord with any of the three is a shortcut, never a letter, a digit or a
+// screen's own key.
+constexpr bool isPlainKey(Qt::KeyboardModifiers modifiers)
+{
+    return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 // Enter or the down arrow: the keys that move on to the next field.
 constexpr bool isEnterOrDownKey(int key)
 {

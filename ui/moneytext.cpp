@@ -55,6 +55,11 @@ QString moneyText(Currency amount, const QLocale& locale)
     return text;
 }
 
+QString quantityText(double quantity)
+{
+    return QString::number(quantity, 'g', 12);
+}
+
 QString plainNumberText(Currency amount)
 {
     const qint64 units = amount.units();

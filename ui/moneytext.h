@@ -23,5 +23,10 @@ QString moneyText(Currency amount, const QLocale& locale);
 // trailing zeros ("7.5", "8", "0.0667", "-2.25").
 QString plainNumberText(Currency amount);
 
+// A quantity sold (stored as a double): up to twelve significant digits, no trailing zeros
+// ("2", "1.5", "0.333333333333"), enough for any typed quantity and for sums of them whose
+// binary remainders would otherwise show.
+QString quantityText(double quantity);
+
 // The amount rounded to whole cents, half away from zero: 0.125 -> 0.13, -0.125 -> -0.13.
 qint64 roundedCents(Currency amount);

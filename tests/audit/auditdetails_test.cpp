@@ -2,7 +2,7 @@
 
 #include "audit/audittrail.h"
 #include "data/audit.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "staff/employeestore.h"
 #include "tests/support/auditfixtures.h"
 #include "tests/support/employeefixtures.h"

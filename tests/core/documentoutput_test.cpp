@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 #include "core/documentoutput.h"
-#include "till/closetill.h"
+#include "till/tillclosing.h"
 #include "till/tillreport.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"

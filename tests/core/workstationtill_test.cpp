@@ -7,7 +7,7 @@
 #include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/clock.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/openorders.h"
 #include "sale/posting.h"
 #include "sale/tabletime.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "data/currency.h"
 #include "data/typedtext.h"
 
@@ -123,4 +126,75 @@ TEST(TypedText, ElapsedSecondsAreNeverNegative)
     EXPECT_EQ(elapsedSeconds(a, a.addSecs(90)), 90);
     EXPECT_EQ(elapsedSeconds(a.addSecs(90), a), 0);
     EXPECT_EQ(elapsedSeconds(QDateTime(), a), 0);
+}
+
+TEST(CurrencyMulDiv, RoundsOnceInTheNamedModeToTheNamedStep)
+{
+    using R = Currency::Rounding;
+    using S = Currency::Step;
+    struct Case
+    {
+        std::int64_t a; // ten-thousandths
+        std::int64_t b, c;
+        R rounding;
+        S step;
+        std::int64_t units;
+    };
+    const Case cases[] = {
+        // 0.125 exactly, to the cent, in every mode and both signs
+        {1250, 1, 1, R::HalfAwayFromZero, S::Cent, 1300},
+        {-1250, 1, 1, R::HalfAwayFromZero, S::Cent, -1300},
+        {1250, 1, 1, R::HalfToEven, S::Cent, 1200},
+        {1350, 1, 1, R::HalfToEven, S::Cent, 1400},
+        {-1250, 1, 1, R::HalfToEven, S::Cent, -1200},
+        {1299, 1, 1, R::TowardZero, S::Cent, 1200},
+        {-1299, 1, 1, R::TowardZero, S::Cent, -1200},
+        {1201, 1, 1, R::AwayFromZero, S::Cent, 1300},
+        {-1201, 1, 1, R::AwayFromZero, S::Cent, -1300},
+        {1200, 1, 1, R::AwayFromZero, S::Cent, 1200}, // no remainder, no step
+        // the sign comes from the quotient, whichever operand carries it
+        {1250, -1, 1, R::HalfAwayFromZero, S::Cent, -1300},
+        {1250, 1, -1, R::HalfAwayFromZero, S::Cent, -1300},
+        {-1250, -1, 1, R::HalfAwayFromZero, S::Cent, 1300},
+        // an hourly share over seconds, to the ten-thousandth: 4.00/h for 60 s and 90 s
+        {40000, 60, 3600, R::HalfToEven, S::TenThousandth, 667},
+        {40000, 90, 3600, R::HalfToEven, S::TenThousandth, 1000},
+        // 10.00 among 3, and a tie at the ten-thousandth: 0.0001 / 2
+        {100000, 1, 3, R::HalfToEven, S::TenThousandth, 33333},
+        {1, 1, 2, R::HalfToEven, S::TenThousandth, 0},
+        {3, 1, 2, R::HalfToEven, S::TenThousandth, 2},
+        {1, 1, 2, R::HalfAwayFromZero, S::TenThousandth, 1},
+        // other steps: whole units and nickels
+        {25000, 1, 1, R::HalfAwayFromZero, S::Whole, 30000},
+        {24999, 1, 1, R::HalfAwayFromZero, S::Whole, 20000},
+        {1249, 1, 1, R::HalfAwayFromZero, S{500}, 1000},
+        {1250, 1, 1, R::HalfAwayFromZero, S{500}, 1500},
+        {0, 7, 3, R::AwayFromZero, S::Cent, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Currency::mulDiv(Currency::fromUnits(c.a), c.b, c.c, c.rounding, c.step).units(),
+                  c.units)
+            << c.a << " x " << c.b << " / " << c.c << " mode " << static_cast<int>(c.rounding)
+            << " step " << static_cast<std::int64_t>(c.step);
+}
+
+TEST(CurrencyMulDiv, WideProductsAreExactAndWhatDoesNotFitIsRefused)
+{
+    using R = Currency::Rounding;
+    using S = Currency::Step;
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    // The product overflows 64 bits but the quotient fits: nothing is lost on the way.
+    EXPECT_EQ(Currency::mulDiv(Currency::fromUnits(max), 3, 3, R::HalfToEven, S::TenThousandth)
+                  .units(),
+              max);
+    EXPECT_EQ(Currency::mulDiv(Currency::fromUnits(max - 1), max, max, R::TowardZero,
+                               S::TenThousandth)
+                  .units(),
+              max - 1);
+    EXPECT_THROW(Currency::mulDiv(Currency::fromUnits(max), 2, 1, R::HalfToEven, S::Cent),
+                 std::range_error);
+    EXPECT_THROW(Currency::mulDiv(Currency::fromUnits(1), 1, 0, R::HalfToEven, S::Cent),
+                 std::domain_error);
+    EXPECT_THROW(Currency::mulDiv(Currency::fromUnits(1), 1, 1, R::HalfToEven, S{0}),
+                 std::domain_error);
 }

@@ -4,7 +4,7 @@
 #include "data/recordset.h"
 #include "tests/support/auditfixtures.h"
 #include "tests/support/testdb.h"
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 
 namespace {
 

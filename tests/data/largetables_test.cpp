@@ -9,8 +9,8 @@
 #include "data/transaction.h"
 #include "sale/inventory.h"
 #include "staff/memberrecords.h"
-#include "till/closedtill.h"
-#include "till/closetill.h"
+#include "till/closedtillrecord.h"
+#include "till/tillclosing.h"
 #include "tests/support/auditfixtures.h"
 #include "tests/support/testdb.h"
 

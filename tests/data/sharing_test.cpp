@@ -5,7 +5,7 @@
 #include <QProcess>
 
 #include "data/database.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/posting.h"
 #include "tests/support/testdb.h"
 #include "data/clock.h"

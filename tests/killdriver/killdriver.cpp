@@ -8,7 +8,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/transaction.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/posting.h"
 
 int main(int argc, char** argv)

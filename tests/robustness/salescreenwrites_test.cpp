@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "core/handoff.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/frmpurchase.h"
 #include "sale/salescreen.h"
 #include "tests/support/saledriver.h"

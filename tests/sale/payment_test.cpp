@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "data/typedtext.h"
@@ -82,12 +84,125 @@ TEST_P(PaymentArithmetic, TendersAddUpToTheTotal)
 INSTANTIATE_TEST_SUITE_P(Cases, PaymentArithmetic, ::testing::ValuesIn(kPaymentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Payment, TaxInDoublePrecisionAndTotalSettledInWholeCents)
+// An independent decimal model of the total: the amounts as typed decimal texts, the exact
+// product as a whole number of the smallest place, and the rounding read off the digits
+// (the first digit dropped past the cent decides, half away from zero).
+struct Decimal
 {
-    EXPECT_DOUBLE_EQ(taxFor(money(10.05), 7.25), 0.728625);
-    EXPECT_EQ(saleTotalFor(money(10.05), 7.25), Currency::fromCents(1078));
-    EXPECT_EQ(taxFor(money(12.34), 0.0), 0.0);
-    EXPECT_EQ(saleTotalFor(money(12.34), 0.0), money(12.34));
+    std::int64_t digits = 0; // the number without its point
+    int places = 0;          // digits after the point
+};
+
+Decimal decimalFromText(const std::string& text)
+{
+    Decimal d;
+    bool negative = false;
+    bool afterPoint = false;
+    for (char ch : text) {
+        if (ch == '-')
+            negative = true;
+        else if (ch == '.')
+            afterPoint = true;
+        else {
+            d.digits = d.digits * 10 + (ch - '0');
+            if (afterPoint)
+                ++d.places;
+        }
+    }
+    if (negative)
+        d.digits = -d.digits;
+    return d;
+}
+
+std::int64_t powerOfTen(int n)
+{
+    std::int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Total in cents of subTotal x (1 + ratePercent / 100), to the cent, half away from zero.
+std::int64_t modelTotalCents(const std::string& subTotal, const std::string& ratePercent)
+{
+    const Decimal s = decimalFromText(subTotal);
+    const Decimal r = decimalFromText(ratePercent);
+    const int ratePlaces = r.places + 2; // percent
+    const std::int64_t exact = s.digits * (powerOfTen(ratePlaces) + r.digits);
+    const int places = s.places + ratePlaces;
+    std::string text = std::to_string(exact < 0 ? -exact : exact);
+    if (static_cast<int>(text.size()) <= places)
+        text.insert(0, static_cast<std::size_t>(places - static_cast<int>(text.size()) + 1), '0');
+    const std::size_t cut = text.size() - static_cast<std::size_t>(places - 2);
+    std::int64_t cents = std::stoll(text.substr(0, cut));
+    if (text[cut] >= '5')
+        ++cents;
+    return exact < 0 ? -cents : cents;
+}
+
+Currency amountFromText(const std::string& text)
+{
+    const Decimal d = decimalFromText(text);
+    return Currency::fromUnits(d.digits * powerOfTen(4 - d.places));
+}
+
+TEST(Payment, TotalIsTheSubTotalWithItsTaxRoundedOnceToTheCent)
+{
+    const struct
+    {
+        const char* subTotal;
+        const char* rate;
+        const char* total;
+        const char* tax;
+    } cases[] = {
+        // once read as a four-decimal tax and then rounded again, each of these was a cent high
+        {"0.62", "7.25", "0.66", "0.04"},
+        {"1.31", "7.25", "1.40", "0.09"},
+        {"1.07", "8.875", "1.16", "0.09"},
+        {"5.69", "8.875", "6.19", "0.50"},
+        // ordinary sales and exact half cents, which go up (down for a refund)
+        {"10.05", "7.25", "10.78", "0.73"},
+        {"2.00", "7.25", "2.15", "0.15"},
+        {"4.00", "8.875", "4.36", "0.36"},
+        {"-2.00", "7.25", "-2.15", "-0.15"},
+        {"100.00", "5", "105.00", "5.00"},
+        {"30.00", "0", "30.00", "0.00"},
+        {"0.00", "8.875", "0.00", "0.00"},
+        // a rate that no double holds exactly is still read as the decimal typed
+        {"10.00", "6.35", "10.64", "0.64"},
+        // table time leaves four decimals in the sub-total
+        {"10.0667", "7.25", "10.80", "0.7333"},
+        {"3.3333", "8.875", "3.63", "0.2967"},
+        {"0.0050", "0", "0.01", "0.0050"},
+    };
+    for (const auto& c : cases) {
+        const Currency subTotal = amountFromText(c.subTotal);
+        const double rate = std::stod(c.rate);
+        EXPECT_EQ(saleTotalFor(subTotal, rate), amountFromText(c.total))
+            << c.subTotal << " at " << c.rate;
+        EXPECT_EQ(saleTotalFor(subTotal, rate).units(),
+                  modelTotalCents(c.subTotal, c.rate) * 100)
+            << c.subTotal << " at " << c.rate;
+        EXPECT_EQ(taxFor(subTotal, rate), amountFromText(c.tax)) << c.subTotal << " at " << c.rate;
+        Payment p;
+        p.start(subTotal, rate);
+        EXPECT_EQ(p.saleTotal(), amountFromText(c.total));
+        EXPECT_EQ(p.tax(), amountFromText(c.tax));
+        EXPECT_EQ(p.amountDue(), amountFromText(c.total));
+    }
+}
+
+TEST(Payment, EveryWholeCentSubTotalMatchesTheDecimalModel)
+{
+    for (const char* rate : {"7.25", "8.875", "6.35", "0.5"}) {
+        for (int cents = 1; cents < 5000; ++cents) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d.%02d", cents / 100, cents % 100);
+            ASSERT_EQ(saleTotalFor(Currency::fromCents(cents), std::stod(rate)).units(),
+                      modelTotalCents(text, rate) * 100)
+                << text << " at " << rate;
+        }
+    }
 }
 
 TEST(Payment, CompletingTenderReportsItsOwnChange)

@@ -8,7 +8,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/openorders.h"
 #include "sale/payment.h"
 #include "sale/posting.h"

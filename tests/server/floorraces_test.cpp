@@ -15,7 +15,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/openorders.h"
 #include "sale/payment.h"
 #include "sale/posting.h"

@@ -14,7 +14,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/posting.h"
 #include "sale/payment.h"
 #include "sale/tabletime.h"

@@ -9,7 +9,7 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testservices.h"
-#include "till/closetill.h"
+#include "till/tillclosing.h"
 #include "till/reprintlist.h"
 #include "till/reprintpanel.h"
 #include "ui/pagedlistview.h"

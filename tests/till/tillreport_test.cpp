@@ -3,8 +3,8 @@
 #include <QSet>
 
 #include "data/clock.h"
-#include "till/closedtill.h"
-#include "till/closetill.h"
+#include "till/closedtillrecord.h"
+#include "till/tillclosing.h"
 #include "till/tillreport.h"
 #include "tests/support/money.h"
 #include "tests/support/qtprinters.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "data/clock.h"
-#include "till/closetill.h"
+#include "till/tillclosing.h"
 #include "till/tillreport.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testdb.h"

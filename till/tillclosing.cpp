@@ -1,4 +1,4 @@
-#include "till/closetill.h"
+#include "till/tillclosing.h"
 
 #include "data/audit.h"
 #include "data/clock.h"

@@ -1,4 +1,4 @@
-#include "till/closedtill.h"
+#include "till/closedtillrecord.h"
 
 #include "data/recordset.h"
 

@@ -1,4 +1,4 @@
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 
 #include <QSqlQuery>
 #include <QStringList>

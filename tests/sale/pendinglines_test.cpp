@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/database.h"
-#include "sale/bag.h"
+#include "sale/pendinglines.h"
 #include "sale/items.h"
 #include "tests/support/auditfixtures.h"
 #include "tests/support/salefixtures.h"

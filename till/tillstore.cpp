@@ -1,4 +1,4 @@
-#include "till/tilllist.h"
+#include "till/tillstore.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -61,7 +61,8 @@ std::optional<Currency> startingCashOf(const QString& typed, QString* problem)
     return amount;
 }
 
-QString quoted(const QString& tillNumber)
+// "Till "A1"": a till as the refusals name it.
+QString tillNamed(const QString& tillNumber)
 {
     return QStringLiteral("Till \"%1\"").arg(tillNumber);
 }
@@ -106,11 +107,11 @@ QString newTillProblem(Database& db, const QString& typedNumber)
     if (till.contains(u'"') || till.contains(u'\''))
         return QStringLiteral("A till number cannot hold a quote or an apostrophe.");
     if (!tillRow(db, till).eof())
-        return quoted(till) + QStringLiteral(" is already on file.");
+        return tillNamed(till) + QStringLiteral(" is already on file.");
     if (const QString near = keyTooCloseTo(db, QStringLiteral("tblTill"), QStringLiteral("empid"),
                                            till);
         !near.isEmpty())
-        return quoted(till) + QStringLiteral(" differs from ") + quoted(near)
+        return tillNamed(till) + QStringLiteral(" differs from ") + tillNamed(near)
                + QStringLiteral(" only in the case of a letter outside A to Z, so the two would "
                                 "be taken for each other.\nPlease choose another till number.");
     return QString();
@@ -148,14 +149,14 @@ TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QStri
         return problem;
     RecordSet till = tillRow(db, tillNumber);
     if (till.eof())
-        return quoted(tillNumber) + QStringLiteral(" is no longer on file.");
+        return tillNamed(tillNumber) + QStringLiteral(" is no longer on file.");
     if (hasSales(db, till))
-        return quoted(tillNumber)
+        return tillNamed(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "
                                 "before changing its starting cash.");
     if (const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
         holder.inUse() && !(holder.kind == TillHolder::Kind::Assigned && holder.here))
-        return quoted(tillNumber)
+        return tillNamed(tillNumber)
                + (holder.kind == TillHolder::Kind::OpenSale
                       ? QStringLiteral(" has a sale in progress at workstation %1.\nPost or "
                                        "quit that sale before changing the starting cash.")
@@ -180,24 +181,24 @@ TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& till
     Transaction transaction(db);
     RecordSet till = tillRow(db, tillNumber);
     if (till.eof())
-        return quoted(tillNumber) + QStringLiteral(" is no longer on file.");
+        return tillNamed(tillNumber) + QStringLiteral(" is no longer on file.");
     const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
     if (holder.kind == TillHolder::Kind::Assigned && holder.here)
-        return quoted(tillNumber)
+        return tillNamed(tillNumber)
                + QStringLiteral(" is assigned to this workstation.\nSign it out in Till "
                                 "Management before removing it.");
     if (holder.kind == TillHolder::Kind::Assigned)
-        return quoted(tillNumber)
+        return tillNamed(tillNumber)
                + QStringLiteral(" is assigned to workstation %1.\nSign it out there before "
                                 "removing it.")
                      .arg(holder.workstation);
     if (holder.kind == TillHolder::Kind::OpenSale)
-        return quoted(tillNumber)
+        return tillNamed(tillNumber)
                + QStringLiteral(" has a sale in progress at workstation %1.\nPost or quit "
                                 "that sale before removing the till.")
                      .arg(holder.workstation);
     if (hasSales(db, till))
-        return quoted(tillNumber)
+        return tillNamed(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "
                                 "before removing it.");
     const QString removed = till[QStringLiteral("empid")].toText();

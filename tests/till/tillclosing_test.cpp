@@ -4,8 +4,8 @@
 
 #include "data/clock.h"
 #include "data/dberror.h"
-#include "till/closedtill.h"
-#include "till/closetill.h"
+#include "till/closedtillrecord.h"
+#include "till/tillclosing.h"
 #include "tests/support/money.h"
 #include "tests/support/testdb.h"
 
