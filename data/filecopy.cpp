@@ -73,8 +73,10 @@ QString copyPages(const QString& source, const QString& partial)
     const Connection to(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!to.ok())
         return to.error();
-    // The copy is checked and renamed as a whole, so it needs no journal of its own.
+    // The copy is checked and renamed as a whole, so it needs no journal of its own, and it is
+    // flushed to the disk once, at the end (writeCheckedCopy), not at every commit.
     sqlite3_exec(to.get(), "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
+    sqlite3_exec(to.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)
         return to.error();
@@ -96,6 +98,7 @@ QString leaveWalMode(const QString& partial)
     const Connection copy(partial, SQLITE_OPEN_READWRITE);
     if (!copy.ok())
         return copy.error();
+    sqlite3_exec(copy.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr)
         != SQLITE_OK)
         return copy.error();
