@@ -1,7 +1,10 @@
 #include "app/firststart.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
+#include "core/settings.h"
 #include "data/audit.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -11,6 +14,12 @@
 #include "tabletime/players.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(firststart)
+};
 
 constexpr qint32 kTableGreen = 0x00C000;  // RGB (0, 192, 0), red in the low byte
 constexpr qint32 kFloorGreen = 0x004000;  // a dark green baize
@@ -65,35 +74,41 @@ QString validateFirstStart(const FirstStartAnswers& a, QString* field)
             *field = QString::fromLatin1(name);
         return problem;
     };
+    const HallFormatCheck format = checkHallFormat(a.format);
+    if (!format.format) {
+        if (field)
+            *field = format.field;
+        return format.problem;
+    }
+    const ScopedHallFormat typedIn(*format.format);
     if (a.hasTax) {
         const std::optional<double> rate = readTypedNumber(a.taxRate);
         if (!rate || !(*rate >= 0.0 && *rate <= 100.0))
             return refuse("txtTaxRate",
-                          QStringLiteral("Please enter the tax rate in percent, from 0 to 100."));
+                          Texts::tr("Please enter the tax rate in percent, from 0 to 100."));
     }
     const QString till = a.tillNumber.trimmed();
     if (till.isEmpty() || till.size() > 5 || till == QStringLiteral("-1"))
         return refuse("txtTillNumber",
-                      QStringLiteral("Please enter a till number of at most 5 characters."));
+                      Texts::tr("Please enter a till number of at most 5 characters."));
     if (!a.startingCash.trimmed().isEmpty()
         && readTypedAmount(a.startingCash).value_or(Currency::fromUnits(-1)) < Currency())
         return refuse("txtStartingCash",
-                      QStringLiteral("Please enter the starting cash as an amount of 0 or more."));
+                      Texts::tr("Please enter the starting cash as an amount of 0 or more."));
     const QString id = a.employeeId.trimmed();
     if (id.isEmpty() || id.size() > 5)
         return refuse("txtEmployeeId",
-                      QStringLiteral("Please enter an employee ID of at most 5 characters."));
+                      Texts::tr("Please enter an employee ID of at most 5 characters."));
     if (a.firstName.trimmed().isEmpty() || a.lastName.trimmed().isEmpty())
         return refuse(a.firstName.trimmed().isEmpty() ? "txtFirstName" : "txtLastName",
-                      QStringLiteral("Please enter the employee's first and last name."));
+                      Texts::tr("Please enter the employee's first and last name."));
     const QString password = trimmedPassword(a.password);
     if (password.isEmpty() || password.size() > 10)
-        return refuse("txtPassword",
-                      QStringLiteral("Please enter a password of 1 to 10 characters."));
+        return refuse("txtPassword", Texts::tr("Please enter a password of 1 to 10 characters."));
     if (password != trimmedPassword(a.passwordAgain))
-        return refuse("txtPasswordAgain", QStringLiteral("The two passwords are not the same."));
+        return refuse("txtPasswordAgain", Texts::tr("The two passwords are not the same."));
     if (a.starterTables < 0 || a.starterTables > 99)
-        return refuse("spnTables", QStringLiteral("The floor holds 0 to 99 tables."));
+        return refuse("spnTables", Texts::tr("The floor holds 0 to 99 tables."));
     if (a.starterTables > 0
         && readTypedAmount(a.hourlyRate).value_or(Currency::fromUnits(-1)) < Currency())
         return refuse("txtHourlyRate",
@@ -106,8 +121,11 @@ void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& flo
                      const QDateTime& at)
 {
     const QString till = a.tillNumber.trimmed();
+    const HallFormat format = checkHallFormat(a.format).format.value_or(HallFormat());
+    const ScopedHallFormat typedIn(format);
     RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblSettings"));
     settings.addNew();
+    storeHallFormat(settings, format);
     settings.setValue(QStringLiteral("hasTax"), a.hasTax);
     settings.setValue(QStringLiteral("taxRate"), a.hasTax ? readTypedNumber(a.taxRate).value_or(0)
                                                           : 0.0);
@@ -132,7 +150,7 @@ void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& flo
 
     const QString hash = hashPassword(a.password);
     if (hash.isEmpty())
-        throw DbError(QStringLiteral("The password could not be stored."));
+        throw DbError(Texts::tr("The password could not be stored."));
     RecordSet personal = RecordSet::onTable(db, QStringLiteral("tblEmployeePersonal"));
     personal.addNew();
     personal.setValue(QStringLiteral("empid"), a.employeeId.trimmed());

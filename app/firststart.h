@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "data/currency.h"
+#include "settings/hallformatinput.h"
 
 class Database;
 
@@ -29,6 +30,9 @@ struct FirstStartAnswers
     QString passwordAgain;
     int starterTables = 0; // 0..99
     QString hourlyRate;    // one rate for every player count, as typed
+    // The hall's currency, separators, dates and language; the amounts above are read in it.
+    // Proposed from the desktop's locale.
+    HallFormatInput format{QStringLiteral("USD"), QStringLiteral("$"), HallFormat()};
 };
 
 // The first thing wrong with the answers (a message for the operator), or empty text; field,

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "settings/hallformatfields.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 
@@ -18,9 +19,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgFirstStart"));
-    setWindowTitle(QStringLiteral("Tavoro Set-up"));
+    setWindowTitle(tr("Tavoro Set-up"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("There is no database file yet at"), this));
+    column->addWidget(new QLabel(tr("There is no database file yet at"), this));
     // The whole path on a line of its own: a start from the wrong folder shows here.
     auto* where = new QLabel(
         QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()), this);
@@ -36,8 +37,14 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
                            this);
     how->setWordWrap(true);
     column->addWidget(how);
+    auto* columns = new QHBoxLayout;
+    column->addLayout(columns);
     auto* form = new QFormLayout;
-    column->addLayout(form);
+    columns->addLayout(form);
+    // The hall's money and dates as this desktop writes them, for the owner to confirm.
+    m_format = new HallFormatFields(this);
+    m_format->show(HallFormat::fromLocale(workstationLocale()));
+    columns->addWidget(m_format);
 
     m_name = field(QStringLiteral("txtBusinessName"));
     m_street = field(QStringLiteral("txtBusinessStreet"));
@@ -46,7 +53,7 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     m_zip = field(QStringLiteral("txtBusinessZip"));
     m_phone = field(QStringLiteral("txtBusinessPhone"));
     m_misc = field(QStringLiteral("txtBusinessMisc"));
-    m_hasTax = new QCheckBox(QStringLiteral("Charge sales tax"), this);
+    m_hasTax = new QCheckBox(tr("Charge sales tax"), this);
     m_hasTax->setObjectName(QStringLiteral("chkHasTax"));
     m_taxRate = field(QStringLiteral("txtTaxRate"));
     m_till = field(QStringLiteral("txtTillNumber"), 5);
@@ -62,26 +69,27 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     m_tables->setRange(0, 99);
     m_tables->setValue(10);
     m_rate = field(QStringLiteral("txtHourlyRate"));
-    m_rate->setText(QStringLiteral("8.00"));
+    m_rate->setText(QStringLiteral("8") + m_format->typed().chosen.decimalSeparator
+                    + QStringLiteral("00"));
 
-    form->addRow(QStringLiteral("Business name:"), m_name);
-    form->addRow(QStringLiteral("Street:"), m_street);
-    form->addRow(QStringLiteral("City:"), m_city);
-    form->addRow(QStringLiteral("State:"), m_state);
-    form->addRow(QStringLiteral("Zip:"), m_zip);
-    form->addRow(QStringLiteral("Phone:"), m_phone);
-    form->addRow(QStringLiteral("Other line:"), m_misc);
+    form->addRow(tr("Business name:"), m_name);
+    form->addRow(tr("Street:"), m_street);
+    form->addRow(tr("City:"), m_city);
+    form->addRow(tr("State:"), m_state);
+    form->addRow(tr("Zip:"), m_zip);
+    form->addRow(tr("Phone:"), m_phone);
+    form->addRow(tr("Other line:"), m_misc);
     form->addRow(QString(), m_hasTax);
-    form->addRow(QStringLiteral("Tax rate (percent):"), m_taxRate);
-    form->addRow(QStringLiteral("First till number:"), m_till);
-    form->addRow(QStringLiteral("Its starting cash:"), m_startingCash);
-    form->addRow(QStringLiteral("First employee ID:"), m_employeeId);
-    form->addRow(QStringLiteral("First name:"), m_firstName);
-    form->addRow(QStringLiteral("Last name:"), m_lastName);
-    form->addRow(QStringLiteral("Password:"), m_password);
-    form->addRow(QStringLiteral("Password again:"), m_passwordAgain);
-    form->addRow(QStringLiteral("Tables on the floor:"), m_tables);
-    form->addRow(QStringLiteral("Hourly rate per table:"), m_rate);
+    form->addRow(tr("Tax rate (percent):"), m_taxRate);
+    form->addRow(tr("First till number:"), m_till);
+    form->addRow(tr("Its starting cash:"), m_startingCash);
+    form->addRow(tr("First employee ID:"), m_employeeId);
+    form->addRow(tr("First name:"), m_firstName);
+    form->addRow(tr("Last name:"), m_lastName);
+    form->addRow(tr("Password:"), m_password);
+    form->addRow(tr("Password again:"), m_passwordAgain);
+    form->addRow(tr("Tables on the floor:"), m_tables);
+    form->addRow(tr("Hourly rate per table:"), m_rate);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
@@ -94,7 +102,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     auto* order = new FieldOrder(this);
     order->add({m_name, m_street, m_city, m_state, m_zip, m_phone, m_misc, m_hasTax, m_taxRate,
                 m_till, m_startingCash, m_employeeId, m_firstName, m_lastName, m_password,
-                m_passwordAgain, m_tables, m_rate, buttons->button(QDialogButtonBox::Ok)});
+                m_passwordAgain, m_tables, m_rate});
+    order->add(m_format->fields());
+    order->add(buttons->button(QDialogButtonBox::Ok));
 }
 
 QLineEdit* FirstStartDialog::field(const QString& name, int maxLength, bool secret)
@@ -129,6 +139,7 @@ FirstStartAnswers FirstStartDialog::answers() const
     a.passwordAgain = m_passwordAgain->text();
     a.starterTables = m_tables->value();
     a.hourlyRate = m_rate->text();
+    a.format = m_format->typed();
     return a;
 }
 
@@ -137,7 +148,7 @@ void FirstStartDialog::accept()
     QString fieldName;
     const QString problem = validateFirstStart(answers(), &fieldName);
     if (!problem.isEmpty()) {
-        m_dialogs.warn(this, problem, QStringLiteral("Tavoro Set-up"));
+        m_dialogs.warn(this, problem, tr("Tavoro Set-up"));
         if (auto* field = findChild<QWidget*>(fieldName)) {
             field->setFocus();
             if (auto* edit = qobject_cast<QLineEdit*>(field))

@@ -5,6 +5,7 @@
 #include "app/firststart.h"
 
 class Dialogs;
+class HallFormatFields;
 class QCheckBox;
 class QLineEdit;
 class QSpinBox;
@@ -44,4 +45,5 @@ private:
     QLineEdit* m_passwordAgain;
     QSpinBox* m_tables;
     QLineEdit* m_rate;
+    HallFormatFields* m_format;
 };

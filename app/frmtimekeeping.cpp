@@ -70,7 +70,7 @@ bool isAncestor(const QObject* ancestor, const QObject* of)
 frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
 {
     setObjectName(QStringLiteral("frmTimeKeeping"));
-    setWindowTitle(QStringLiteral("Table Time Keeping"));
+    setWindowTitle(tr("Table Time Keeping"));
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -141,7 +141,7 @@ bool frmTimeKeeping::load()
         releaseLeftoverSales(m_services.db);
         m_floor->setBackColor(loadSettings(m_services.db, m_services.globals));
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     m_floor->redrawTables();
     buildSummary();
@@ -217,34 +217,28 @@ void frmTimeKeeping::buildHelpBand()
     m_keyCommands = new QFrame(centralWidget());
     m_keyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
     m_keyCommands->setFrameShape(QFrame::StyledPanel);
-    auto* title = new QLabel(QStringLiteral("Keyboard Commands"), m_keyCommands);
+    auto* title = new QLabel(tr("Keyboard Commands"), m_keyCommands);
     title->move(twipsToPixels(100), 0);
     m_fraGeneral = helpFrame(QStringLiteral("fraGeneral"),
-                             {QStringLiteral("Shift+Enter=Sell Items"),
-                              QStringLiteral("S=Sign a table in or out"),
-                              QStringLiteral("Ctrl+Q = Quit"),
-                              QStringLiteral("(or enter 2 digit table number)")});
-    m_fraSignPlayers = helpFrame(QStringLiteral("fraSignPlayersToTable"),
-                                 {QStringLiteral("M=Assign a Member Number to the player"),
-                                  QStringLiteral("C=Change player's name"),
-                                  QStringLiteral("A=Set Table Alarm"),
-                                  QStringLiteral("Is information correct? (Y/N)")});
+                             {tr("Shift+Enter=Sell Items"), tr("S=Sign a table in or out"),
+                              tr("Ctrl+Q = Quit"), tr("(or enter 2 digit table number)")});
+    m_fraSignPlayers =
+        helpFrame(QStringLiteral("fraSignPlayersToTable"),
+                  {tr("M=Assign a Member Number to the player"), tr("C=Change player's name"),
+                   tr("A=Set Table Alarm"), tr("Is information correct? (Y/N)")});
     m_fraStatus = helpFrame(QStringLiteral("fraStatusCommands"),
-                            {QStringLiteral("T=Sign out entire table"),
-                             QStringLiteral("Type the Player Number to sign out a single player"),
-                             QStringLiteral("P=Pause a player"), QStringLiteral("Q=Quick Pause"),
-                             QStringLiteral("S=Quick Start"), QStringLiteral("A=Add a player"),
-                             QStringLiteral("D then Player Number=Table-time history"),
-                             QStringLiteral("M then Player Number (or T), the table, Y=Move")});
-    m_fraLayout = helpFrame(
-        QStringLiteral("fraLayoutCommands"),
-        {QStringLiteral("Ctrl+X = Exit table layout"),
-         QStringLiteral("+/- =Resize selected table"),
-         QStringLiteral("Space=Rotate selected table"),
-         QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
-                        "(hold down \"Ctrl\" to move faster)"),
-         QStringLiteral("Tab or Right Click table to select table to Edit."),
-         QStringLiteral("Use Left Mouse button to drag a table to a new location.")});
+                            {tr("T=Sign out entire table"),
+                             tr("Type the Player Number to sign out a single player"),
+                             tr("P=Pause a player"), tr("Q=Quick Pause"), tr("S=Quick Start"),
+                             tr("A=Add a player"), tr("D then Player Number=Table-time history"),
+                             tr("M then Player Number (or T), the table, Y=Move")});
+    m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"),
+                            {tr("Ctrl+X = Exit table layout"), tr("+/- =Resize selected table"),
+                             tr("Space=Rotate selected table"),
+                             QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
+                                            "(hold down \"Ctrl\" to move faster)"),
+                             tr("Tab or Right Click table to select table to Edit."),
+                             tr("Use Left Mouse button to drag a table to a new location.")});
     m_fraGeneral->show();
 }
 
@@ -259,43 +253,43 @@ void frmTimeKeeping::buildMenu()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    m_mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    m_mnuFile = menuBar()->addMenu(tr("File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
+    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), tr("Exit"),
                        QKeySequence(QStringLiteral("Ctrl+X")), &frmTimeKeeping::onExit);
     m_mnuExit->setVisible(false);
-    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("Quit"),
+    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), tr("Quit"),
                        QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
 
-    m_mnuUtilities = menuBar()->addMenu(QStringLiteral("Utilities"));
+    m_mnuUtilities = menuBar()->addMenu(tr("Utilities"));
     m_mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
     m_mnuUtilities->menuAction()->setObjectName(QStringLiteral("mnuUtilities"));
-    action(m_mnuUtilities, QStringLiteral("mnuEmployee"), QStringLiteral("Employee Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuEmployee"), tr("Employee Management"),
            QKeySequence(QStringLiteral("Ctrl+E")), &frmTimeKeeping::onEmployeeManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuMember"), QStringLiteral("Member Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuMember"), tr("Member Management"),
            QKeySequence(QStringLiteral("Ctrl+M")), &frmTimeKeeping::onMemberManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuInventory"), QStringLiteral("Inventory Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuInventory"), tr("Inventory Management"),
            QKeySequence(QStringLiteral("Ctrl+I")), &frmTimeKeeping::onInventoryManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"), QStringLiteral("Table Configuration"),
+    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"), tr("Table Configuration"),
            QKeySequence(QStringLiteral("Ctrl+C")), &frmTimeKeeping::onTableConfiguration);
-    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), QStringLiteral("Till Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), tr("Till Management"),
            QKeySequence(QStringLiteral("Ctrl+T")), &frmTimeKeeping::onTillManagement);
     m_mnuAddMember = action(m_mnuUtilities, QStringLiteral("mnuAddMember"),
                             QStringLiteral("Add Member"), QKeySequence(QStringLiteral("Ctrl+A")),
                             &frmTimeKeeping::onAddMember);
-    action(m_mnuUtilities, QStringLiteral("mnuLookup"), QStringLiteral("Lookup Member"),
+    action(m_mnuUtilities, QStringLiteral("mnuLookup"), tr("Lookup Member"),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
-    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), QStringLiteral("Sales Journal"),
+    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), tr("Sales Journal"),
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
-    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), QStringLiteral("Rate Periods"),
-           QKeySequence(), &frmTimeKeeping::onRatePeriods);
-    action(m_mnuUtilities, QStringLiteral("mnuSettings"), QStringLiteral("Settings"),
-           QKeySequence(), &frmTimeKeeping::onSettings);
-    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), QStringLiteral("Audit Trail"),
+    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), tr("Rate Periods"), QKeySequence(),
+           &frmTimeKeeping::onRatePeriods);
+    action(m_mnuUtilities, QStringLiteral("mnuSettings"), tr("Settings"), QKeySequence(),
+           &frmTimeKeeping::onSettings);
+    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), tr("Audit Trail"),
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
-    action(m_mnuUtilities, QStringLiteral("mnuReports"), QStringLiteral("Reports"),
-           QKeySequence(), &frmTimeKeeping::onReports);
+    action(m_mnuUtilities, QStringLiteral("mnuReports"), tr("Reports"), QKeySequence(),
+           &frmTimeKeeping::onReports);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -603,11 +597,11 @@ void frmTimeKeeping::onLookupMember()
 
 void frmTimeKeeping::onResetTables()
 {
-    const QString title = QStringLiteral("Reset Tables");
+    const QString title = tr("Reset Tables");
     try {
         const ResetLoss loss = resetTablesLoss(m_services.db);
         if (loss.nothingSignedIn()) {
-            m_services.dialogs.inform(this, QStringLiteral("No table is signed in."), title);
+            m_services.dialogs.inform(this, tr("No table is signed in."), title);
             return;
         }
         if (!m_services.dialogs.askYesNoDefaultNo(this, resetTablesQuestion(loss), title))
@@ -618,7 +612,7 @@ void frmTimeKeeping::onResetTables()
         // The summary tells the same as the floor at once, not at its next minute.
         repopulateSummary();
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     redrawTables();
 }

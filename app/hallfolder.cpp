@@ -1,7 +1,18 @@
 #include "app/hallfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(hallfolder)
+};
+
+} // namespace
 
 HallFolder resolveHallFolder(bool homeFolder, const QString& homePath, const QString& workingPath)
 {
@@ -14,7 +25,8 @@ HallFolder resolveHallFolder(bool homeFolder, const QString& homePath, const QSt
                                    "a folder of that name. Rename or move it and start again.")
                         .arg(QDir::toNativeSeparators(path))};
     if (!info.exists() && !QDir().mkpath(path))
-        return {{}, QStringLiteral("The folder %1 for the hall's file cannot be created.")
-                        .arg(QDir::toNativeSeparators(path))};
+        return {{},
+                Texts::tr("The folder %1 for the hall's file cannot be created.")
+                    .arg(QDir::toNativeSeparators(path))};
     return {path, {}};
 }

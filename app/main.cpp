@@ -1,8 +1,10 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include "app/commandline.h"
@@ -23,8 +25,15 @@
 #include "ui/qtreportprinter.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
+#include "ui/translation.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(main)
+};
 
 void printTo(std::FILE* stream, const QString& text)
 {
@@ -61,12 +70,16 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The desktop's language until the hall's file says otherwise (a first start asks in it).
+    const QStringList desktopLanguages = QLocale::system().uiLanguages();
+    speakLanguage(languageToSpeak(QString(), desktopLanguages));
+
     TickGate ticks;
     QtDialogs dialogs(ticks);
     const HallFolder folder =
         resolveHallFolder(commandLine.homeFolder, QDir::homePath(), QDir::currentPath());
     if (!folder.problem.isEmpty()) {
-        dialogs.critical(nullptr, folder.problem, QStringLiteral("Folder Error"));
+        dialogs.critical(nullptr, folder.problem, Texts::tr("Folder Error"));
         return 1;
     }
     // Everything the program keeps beside its file (copies before an upgrade) goes there too.
@@ -84,6 +97,15 @@ int main(int argc, char** argv)
         floorTwipsOn(mainScreenArea()), Database::Check::InBackground);
     if (!db)
         return 1;
+    try {
+        // Before the first screen is built: every caption is translated as it is made, and
+        // writes the hall's currency symbol.
+        const HallFormat format = readHallFormat(*db);
+        setHallFormat(format);
+        speakLanguage(languageToSpeak(format.language, desktopLanguages));
+    } catch (const DbError&) {
+        // The settings row is read again by the main screen, which tells what is wrong.
+    }
     ticks.setBusyProbe([&db] { return db->inTransaction(); });
 
     SystemClock clock;
@@ -105,7 +127,7 @@ int main(int argc, char** argv)
             try {
                 followOtherDesks(services);
             } catch (const DbError& e) {
-                dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+                dialogs.warn(nullptr, e.text(), Texts::tr("Database Error"));
             }
             mainScreen.show();
             result = app.exec();
@@ -116,7 +138,7 @@ int main(int argc, char** argv)
         // The check failed while the start-up was still under way (a write at the till
         // prompt was refused), before the event loop could tell.
         damaged = true;
-        dialogs.critical(nullptr, db->checkProblem(), QStringLiteral("Database Error"));
+        dialogs.critical(nullptr, db->checkProblem(), Texts::tr("Database Error"));
     }
     if (damaged) {
         db->close(); // writes nothing: the file stays as it was

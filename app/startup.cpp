@@ -9,6 +9,12 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(startup)
+};
+
 // What both kinds of database do with the outcome of opening one: a missing one is made after
 // the first-start questions (Cancel makes nothing), a refused one is told in a box, and an
 // upgrade is told to the operator.
@@ -24,16 +30,16 @@ std::unique_ptr<Database> takeOpened(
         try {
             return create(*answers);
         } catch (const DbError& e) {
-            dialogs.critical(nullptr, e.text(), QStringLiteral("Database Error"));
+            dialogs.critical(nullptr, e.text(), Texts::tr("Database Error"));
             return nullptr;
         }
     }
     if (!opened.db) {
-        dialogs.critical(nullptr, opened.problem, QStringLiteral("Database Error"));
+        dialogs.critical(nullptr, opened.problem, Texts::tr("Database Error"));
         return nullptr;
     }
     if (!opened.notice.isEmpty())
-        dialogs.inform(nullptr, opened.notice, QStringLiteral("Database Upgraded"));
+        dialogs.inform(nullptr, opened.notice, Texts::tr("Database Upgraded"));
     return std::move(opened.db);
 }
 
@@ -72,7 +78,7 @@ std::unique_ptr<Database> openConfiguredDatabase(
     QString problem;
     const std::optional<ServerConfig> server = ServerConfig::configured(&problem);
     if (!problem.isEmpty()) {
-        dialogs.critical(nullptr, problem, QStringLiteral("Database Error"));
+        dialogs.critical(nullptr, problem, Texts::tr("Database Error"));
         return nullptr;
     }
     if (server)
@@ -90,7 +96,7 @@ void watchBackgroundCheck(Database& db, Dialogs& dialogs, bool* ended,
             return;
         }
         *ended = true;
-        dialogs.critical(nullptr, problem, QStringLiteral("Database Error"));
+        dialogs.critical(nullptr, problem, Texts::tr("Database Error"));
         QCoreApplication::exit(1);
     });
 }

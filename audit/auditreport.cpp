@@ -1,11 +1,18 @@
 #include "audit/auditreport.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
 #include "data/typedtext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(auditreport)
+};
 
 // The printer draws each line as it is: a long detail is broken at blanks so it stays on
 // the page (a word longer than a line is cut into pieces).
@@ -39,16 +46,14 @@ QStringList wrapped(const QString& text, int width)
 
 QString auditMomentText(const QDateTime& moment)
 {
-    return dateText(moment.date()) + u' '
-           + QLocale(QLocale::English, QLocale::UnitedStates)
-                 .toString(moment.time(), QStringLiteral("h:mm:ss AP"));
+    return dateText(moment.date()) + u' ' + timeTextWithSeconds(moment.time());
 }
 
 QString auditFilterText(const AuditFilter& filter)
 {
-    return (filter.day.isValid() ? dateText(filter.day) : QStringLiteral("every day"))
+    return (filter.day.isValid() ? dateText(filter.day) : Texts::tr("every day"))
            + QStringLiteral(", ")
-           + (filter.action.isEmpty() ? QStringLiteral("every kind") : filter.action);
+           + (filter.action.isEmpty() ? Texts::tr("every kind") : filter.action);
 }
 
 QList<PrintLine> auditReportLines(const QList<AuditRow>& rows, const AuditFilter& filter,
@@ -57,14 +62,14 @@ QList<PrintLine> auditReportLines(const QList<AuditRow>& rows, const AuditFilter
     QList<PrintLine> lines;
     if (!businessHeader.isEmpty())
         lines.append({businessHeader, 10, true, false});
-    lines.append({QStringLiteral("Audit Trail"), 14, true, false});
-    lines.append({QStringLiteral("Showing: ") + auditFilterText(filter)});
-    lines.append({QStringLiteral("Printed ") + auditMomentText(printedAt)
-                      + QStringLiteral(", %1 %2")
-                            .arg(rows.size())
-                            .arg(rows.size() == 1 ? QStringLiteral("entry")
-                                                  : QStringLiteral("entries")),
-                  10, false, true});
+    lines.append({Texts::tr("Audit Trail"), 14, true, false});
+    lines.append({Texts::tr("Showing: ") + auditFilterText(filter)});
+    lines.append(
+        {Texts::tr("Printed ") + auditMomentText(printedAt)
+             + QStringLiteral(", %1 %2")
+                   .arg(rows.size())
+                   .arg(rows.size() == 1 ? QStringLiteral("entry") : QStringLiteral("entries")),
+         10, false, true});
     lines.append({QString()});
     for (const AuditRow& row : rows) {
         lines.append({auditMomentText(row.at) + QStringLiteral("   ") + row.who()
@@ -74,6 +79,6 @@ QList<PrintLine> auditReportLines(const QList<AuditRow>& rows, const AuditFilter
             lines.append({QStringLiteral("    ") + part});
     }
     if (rows.isEmpty())
-        lines.append({QStringLiteral("Nothing was recorded.")});
+        lines.append({Texts::tr("Nothing was recorded.")});
     return lines;
 }

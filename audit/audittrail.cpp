@@ -1,5 +1,6 @@
 #include "audit/audittrail.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -7,9 +8,19 @@
 #include "data/database.h"
 #include "data/recordset.h"
 
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(audittrail)
+};
+
+} // namespace
+
 QString AuditRow::who() const
 {
-    return employeeID.isEmpty() ? QStringLiteral("Till ") + till : employeeID;
+    return employeeID.isEmpty() ? Texts::tr("Till ") + till : employeeID;
 }
 
 QList<AuditRow> auditRows(Database& db, const AuditFilter& filter)

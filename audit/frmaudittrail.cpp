@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,7 +28,16 @@
 
 namespace {
 
-const QString kEveryKind = QStringLiteral("(every kind)");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmaudittrail)
+};
+
+QString kEveryKind()
+{
+    return Texts::tr("(every kind)");
+}
 
 } // namespace
 
@@ -36,31 +46,31 @@ frmAuditTrail::frmAuditTrail(Services& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAuditTrail"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Audit Trail"));
+    setWindowTitle(tr("Audit Trail"));
     resize(860, 560);
 
     auto* layout = new QVBoxLayout(this);
     QMenu* file = addFileMenuWithQuit(this, layout);
-    auto* printAction = new QAction(QStringLiteral("&Print"), this);
+    auto* printAction = new QAction(tr("&Print"), this);
     printAction->setObjectName(QStringLiteral("mnuPrint"));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->insertAction(file->actions().value(0), printAction);
     connect(printAction, &QAction::triggered, this, &frmAuditTrail::print);
 
     auto* filterRow = new QHBoxLayout;
-    auto* dayLabel = new QLabel(QStringLiteral("&Day"), this);
+    auto* dayLabel = new QLabel(tr("&Day"), this);
     m_txtDay = new QLineEdit(this);
     m_txtDay->setObjectName(QStringLiteral("txtDay"));
     m_txtDay->setMaxLength(10);
     m_txtDay->setMaximumWidth(120);
-    m_txtDay->setToolTip(QStringLiteral("month/day/year; empty for every day"));
+    m_txtDay->setToolTip(tr("month/day/year; empty for every day"));
     installFocusColors(m_txtDay);
     selectAllOnFocus(m_txtDay);
     dayLabel->setBuddy(m_txtDay);
-    auto* kindLabel = new QLabel(QStringLiteral("&Kind"), this);
+    auto* kindLabel = new QLabel(tr("&Kind"), this);
     m_cboKind = new QComboBox(this);
     m_cboKind->setObjectName(QStringLiteral("cboKind"));
-    m_cboKind->addItem(kEveryKind);
+    m_cboKind->addItem(kEveryKind());
     m_cboKind->addItems(AuditAction::all());
     kindLabel->setBuddy(m_cboKind);
     m_lblCount = new QLabel(this);
@@ -77,8 +87,7 @@ frmAuditTrail::frmAuditTrail(Services& services, QWidget* owner)
     m_lstAudit->setObjectName(QStringLiteral("lstAudit"));
     m_lstAudit->setRootIsDecorated(false);
     m_lstAudit->setWordWrap(true);
-    m_lstAudit->setHeaderLabels({QStringLiteral("When"), QStringLiteral("Who"),
-                                 QStringLiteral("Action"), QStringLiteral("Detail")});
+    m_lstAudit->setHeaderLabels({tr("When"), tr("Who"), tr("Action"), tr("Detail")});
     m_lstAudit->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_lstAudit->header()->setStretchLastSection(true);
     layout->addWidget(m_lstAudit, 1);
@@ -121,7 +130,7 @@ void frmAuditTrail::showFiltered(const AuditFilter& filter)
         m_rows = auditRows(m_services.db, filter);
     } catch (const DbError& e) {
         m_lblCount->clear();
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     QList<QTreeWidgetItem*> items;
@@ -138,9 +147,9 @@ void frmAuditTrail::showFiltered(const AuditFilter& filter)
     m_lstAudit->addTopLevelItems(items);
     if (!items.isEmpty())
         m_lstAudit->setCurrentItem(items.first());
-    m_lblCount->setText(m_rows.isEmpty() ? QStringLiteral("Nothing recorded")
-                        : m_rows.size() == 1 ? QStringLiteral("1 entry")
-                                             : QStringLiteral("%1 entries").arg(m_rows.size()));
+    m_lblCount->setText(m_rows.isEmpty()     ? tr("Nothing recorded")
+                        : m_rows.size() == 1 ? tr("1 entry")
+                                             : tr("%1 entries").arg(m_rows.size()));
 }
 
 bool frmAuditTrail::applyTypedFilter()
@@ -153,7 +162,7 @@ bool frmAuditTrail::applyTypedFilter()
             m_services.dialogs.warn(this,
                                     QStringLiteral("Please enter the day as month/day/year, or "
                                                    "leave it empty for every day."),
-                                    QStringLiteral("Data Error"));
+                                    tr("Data Error"));
             m_txtDay->setFocus();
             m_txtDay->selectAll();
             return false;
@@ -187,10 +196,8 @@ void frmAuditTrail::print()
     if (out.outcome == DocumentOutput::Outcome::SavedAsPdf)
         m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::AuditTrail, out.pdfPath));
     else if (out.outcome == DocumentOutput::Outcome::Failed)
-        m_services.dialogs.warn(this,
-                                QStringLiteral("The audit trail could not be printed:\n")
-                                    + out.error,
-                                QStringLiteral("Audit Trail"));
+        m_services.dialogs.warn(this, tr("The audit trail could not be printed:\n") + out.error,
+                                tr("Audit Trail"));
 }
 
 bool frmAuditTrail::eventFilter(QObject* watched, QEvent* event)

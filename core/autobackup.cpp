@@ -113,10 +113,11 @@ void BackupRunner::waitUntilIdle()
 
 namespace {
 
-QString translated(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("AutomaticBackup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(autobackup)
+};
 
 void tellOutcome(Services& services, QWidget* parent, const BackupResult& result)
 {
@@ -125,30 +126,40 @@ void tellOutcome(Services& services, QWidget* parent, const BackupResult& result
         g.backupsAheadShown = true;
         services.dialogs.inform(
             parent,
-            translated("%1 backup copies were dated after the computer's clock (it was set "
+            Texts::tr("%1 backup copies were dated after the computer's clock (it was set "
                        "ahead when they were written) and have been removed from %2. The "
                        "copies written from now on are kept by their dates.")
                 .arg(result.removedAhead.size())
                 .arg(QFileInfo(result.removedAhead.first()).absolutePath()),
-            translated("Backups"));
+            Texts::tr("Backups"));
     }
     if (result.ok || g.backupProblemShown)
         return;
     g.backupProblemShown = true;
     if (result.skippedForSpace)
         services.dialogs.warn(parent,
-                              translated("No backup copy was written: %1.\nMake room on the "
+                              Texts::tr("No backup copy was written: %1.\nMake room on the "
                                          "disk; the database itself is unchanged and work "
                                          "goes on as usual.")
                                   .arg(result.problem),
-                              translated("Backup Skipped"));
+                              Texts::tr("Backup Skipped"));
     else
         services.dialogs.warn(parent,
-                              translated("The automatic backup failed: %1.\nThe database "
+                              Texts::tr("The automatic backup failed: %1.\nThe database "
                                          "itself is unchanged; work goes on as usual.")
                                   .arg(result.problem),
-                              translated("Backup Failed"));
+                              Texts::tr("Backup Failed"));
 }
+
+} // namespace
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(autobackup)
+};
 
 } // namespace
 
@@ -177,7 +188,7 @@ void waitForBackups(Services& services, QWidget* parent)
     BackupRunner* runner = services.backups;
     if (!runner || runner->idle())
         return;
-    services.dialogs.waitWithProgress(parent, translated("Backup"),
+    services.dialogs.waitWithProgress(parent, Texts::tr("Backup"),
                                       [runner] { return runner->progress(); });
     runner->waitUntilIdle();
 }

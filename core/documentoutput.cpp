@@ -1,5 +1,6 @@
 #include "core/documentoutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -9,6 +10,12 @@
 #include "data/database.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(documentoutput)
+};
 
 QString fileStem(DocumentKind kind)
 {
@@ -59,7 +66,7 @@ DocumentOutput outputDocument(Services& services, DocumentKind kind, const QStri
     if (g.alwaysPdf || !services.printer.printerInstalled(printerName)) {
         const QDir folder(pdfFolderPath(services.db, g));
         if (!folder.mkpath(QStringLiteral("."))) {
-            out.error = QStringLiteral("The folder %1 cannot be made.")
+            out.error = Texts::tr("The folder %1 cannot be made.")
                             .arg(QDir::toNativeSeparators(folder.path()));
             return out;
         }
@@ -81,7 +88,7 @@ QString pdfFolderProblem(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     if (!QDir(folder).mkpath(QStringLiteral(".")))
-        return QStringLiteral("The folder %1 cannot be made. Please choose another PDF folder.")
+        return Texts::tr("The folder %1 cannot be made. Please choose another PDF folder.")
             .arg(shown);
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-check-XXXXXX")));
     if (!probe.open() || probe.write("x", 1) != 1)
@@ -96,16 +103,16 @@ QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
     QString what;
     switch (kind) {
     case DocumentKind::TillReport:
-        what = QStringLiteral("The till report was written to");
+        what = Texts::tr("The till report was written to");
         break;
     case DocumentKind::Receipt:
-        what = QStringLiteral("The receipt was written to");
+        what = Texts::tr("The receipt was written to");
         break;
     case DocumentKind::AuditTrail:
-        what = QStringLiteral("The audit trail was written to");
+        what = Texts::tr("The audit trail was written to");
         break;
     case DocumentKind::Report:
-        what = QStringLiteral("The report was written to");
+        what = Texts::tr("The report was written to");
         break;
     }
     return what + u'\n' + QDir::toNativeSeparators(pdfPath);

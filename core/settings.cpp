@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -14,11 +15,17 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(settings)
+};
+
 RecordSet settingsRow(Database& db)
 {
     RecordSet settings = RecordSet::onTable(db, QStringLiteral("tblSettings"));
     if (settings.eof())
-        throw DbError(QStringLiteral("The settings row is missing."));
+        throw DbError(Texts::tr("The settings row is missing."));
     return settings;
 }
 
@@ -41,7 +48,43 @@ BackupRetention retentionOf(const RecordSet& row)
             number("backupsDiskShare")};
 }
 
+HallFormat formatOf(const RecordSet& row)
+{
+    HallFormat f;
+    f.currencyCode = text(row, "currencyCode");
+    f.currencySymbol = text(row, "currencySymbol");
+    f.symbolAfter = yes(row, "symbolAfter");
+    f.negativeInParentheses = yes(row, "negativeInParentheses");
+    const QString point = text(row, "decimalSeparator");
+    f.decimalSeparator = point == u"," ? u',' : u'.';
+    f.groupSeparator = text(row, "groupSeparator");
+    f.dateFormat = dateFormatFromWord(text(row, "dateFormat")).value_or(DateFormat::MonthDayYear);
+    f.clock24 = yes(row, "clock24");
+    f.csvByteOrderMark = yes(row, "csvByteOrderMark");
+    f.language = text(row, "language");
+    return f;
+}
+
 } // namespace
+
+void storeHallFormat(RecordSet& row, const HallFormat& f)
+{
+    row.setValue(QStringLiteral("currencyCode"), f.currencyCode);
+    row.setValue(QStringLiteral("currencySymbol"), f.currencySymbol);
+    row.setValue(QStringLiteral("symbolAfter"), f.symbolAfter);
+    row.setValue(QStringLiteral("negativeInParentheses"), f.negativeInParentheses);
+    row.setValue(QStringLiteral("decimalSeparator"), QString(f.decimalSeparator));
+    row.setValue(QStringLiteral("groupSeparator"), f.groupSeparator);
+    row.setValue(QStringLiteral("dateFormat"), dateFormatWord(f.dateFormat));
+    row.setValue(QStringLiteral("clock24"), f.clock24);
+    row.setValue(QStringLiteral("csvByteOrderMark"), f.csvByteOrderMark);
+    row.setValue(QStringLiteral("language"), f.language);
+}
+
+HallFormat readHallFormat(Database& db)
+{
+    return formatOf(settingsRow(db));
+}
 
 int loadSettings(Database& db, Globals& globals)
 {
@@ -66,6 +109,7 @@ int loadSettings(Database& db, Globals& globals)
     globals.applyMinimumCharge = yes(settings, "applyMinimumCharge");
     globals.backupsEnabled = yes(settings, "backupsEnabled");
     globals.backupsKept = retentionOf(settings);
+    setHallFormat(formatOf(settings));
     return static_cast<int>(settings[QStringLiteral("layoutBackColor")].toInt());
 }
 
@@ -110,6 +154,7 @@ HallSettings readHallSettings(Database& db)
     s.backupsEnabled = yes(row, "backupsEnabled");
     s.backupsKept = retentionOf(row);
     s.hours = readOpeningHours(db);
+    s.format = formatOf(row);
     return s;
 }
 
@@ -154,6 +199,18 @@ QString settingsChanges(const HallSettings& a, const HallSettings& b)
     number("monthly backups kept", a.backupsKept.months, b.backupsKept.months);
     number("backups' share of the disk %", a.backupsKept.diskSharePercent,
            b.backupsKept.diskSharePercent);
+    const HallFormat& fa = a.format;
+    const HallFormat& fb = b.format;
+    text("currency", fa.currencyCode, fb.currencyCode);
+    text("currency symbol", fa.currencySymbol, fb.currencySymbol);
+    flag("symbol after the amount", fa.symbolAfter, fb.symbolAfter);
+    flag("negative amounts in parentheses", fa.negativeInParentheses, fb.negativeInParentheses);
+    text("decimal separator", QString(fa.decimalSeparator), QString(fb.decimalSeparator));
+    text("group separator", fa.groupSeparator, fb.groupSeparator);
+    text("date format", dateFormatWord(fa.dateFormat), dateFormatWord(fb.dateFormat));
+    flag("24-hour clock", fa.clock24, fb.clock24);
+    flag("CSV byte-order mark", fa.csvByteOrderMark, fb.csvByteOrderMark);
+    text("language", fa.language, fb.language);
     static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                         "Friday", "Saturday", "Sunday"};
     const auto hoursText = [](const OpeningHours& h) {
@@ -197,6 +254,7 @@ void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings
     row.setValue(QStringLiteral("backupsWeeks"), s.backupsKept.weeks);
     row.setValue(QStringLiteral("backupsMonths"), s.backupsKept.months);
     row.setValue(QStringLiteral("backupsDiskShare"), s.backupsKept.diskSharePercent);
+    storeHallFormat(row, s.format);
     row.update();
 
     // Every weekday has its row afterwards, whatever rows an edited file held.

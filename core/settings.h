@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include "data/hallformat.h"
 #include "data/backupretention.h"
 
 class Database;
+class RecordSet;
 struct AuditStamp;
 struct Globals;
 
@@ -47,13 +49,14 @@ struct HallSettings
     bool backupsEnabled = true;
     BackupRetention backupsKept;
     std::array<OpeningHours, 7> hours; // Monday first
+    HallFormat format; // currency, separators, dates, clock, CSV mark, language
 
     bool operator==(const HallSettings&) const = default;
 };
 
 // Reads the one tblSettings row into the program-wide values (tax rate, the trimmed business
 // lines and the business header, the output and backup options) and this workstation's till
-// (core/workstationtill.h). Returns the floor's background colour. Throws DbError when the
+// (core/workstationtill.h), and makes its hall format the one every text follows. Returns the floor's background colour. Throws DbError when the
 // row cannot be read.
 int loadSettings(Database& db, Globals& globals);
 
@@ -69,6 +72,11 @@ void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings
 // What changed from one set of settings to another, for the audit trail: "tax rate 7 -> 8.5;
 // business name "A" -> "B"; ..."; empty when nothing did.
 QString settingsChanges(const HallSettings& before, const HallSettings& after);
+
+// Puts the hall format into the settings row being edited or added (the caller updates it).
+void storeHallFormat(RecordSet& row, const HallFormat& format);
+// The hall format of the settings row.
+HallFormat readHallFormat(Database& db);
 
 // The seven weekdays' opening hours, Monday first.
 std::array<OpeningHours, 7> readOpeningHours(Database& db);

@@ -1,5 +1,6 @@
 #include "core/tablechanges.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -8,6 +9,16 @@
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/tickgate.h"
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tablechanges)
+};
+
+} // namespace
 
 void announceTablesChanged(Services& services, const QList<int>& tableNos,
                            Repricing repricing)
@@ -51,7 +62,7 @@ void reportAfterAnnouncement(Services& services, QWidget* parent, const QString&
     QMetaObject::invokeMethod(
         parent,
         [&services, owner = QPointer<QWidget>(parent), text] {
-            services.dialogs.critical(owner, text, QStringLiteral("Database Error"));
+            services.dialogs.critical(owner, text, Texts::tr("Database Error"));
         },
         Qt::QueuedConnection);
 }

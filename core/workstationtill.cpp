@@ -1,5 +1,6 @@
 #include "core/workstationtill.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/audit.h"
@@ -9,6 +10,12 @@
 #include "data/transaction.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(workstationtill)
+};
 
 const QString kNoTill = QStringLiteral("-1");
 
@@ -88,9 +95,9 @@ TillHolder tillHolder(Database& db, const QString& till)
 QString heldElsewhereMessage(const QString& till, const TillHolder& holder)
 {
     if (holder.kind == TillHolder::Kind::OpenSale)
-        return QStringLiteral("Till %1 has a sale in progress at workstation %2.")
+        return Texts::tr("Till %1 has a sale in progress at workstation %2.")
             .arg(till, holder.workstation);
-    return QStringLiteral("Till %1 is assigned to workstation %2.").arg(till, holder.workstation);
+    return Texts::tr("Till %1 is assigned to workstation %2.").arg(till, holder.workstation);
 }
 
 QString assignTill(Database& db, const QDateTime& at, const QString& till)
@@ -138,7 +145,7 @@ QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, con
     Transaction transaction(db);
     const TillHolder holder = tillHolder(db, till);
     if (holder.kind != TillHolder::Kind::Assigned)
-        return QStringLiteral("Till %1 is not assigned to any workstation.").arg(till);
+        return Texts::tr("Till %1 is not assigned to any workstation.").arg(till);
     if (holder.here)
         return QStringLiteral("Till %1 is assigned to this workstation.\nSign it out in Till "
                               "Management.")
@@ -147,7 +154,7 @@ QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, con
     if (db.write(QStringLiteral("DELETE FROM tblWorkstation WHERE workstation = ? AND till = ?"),
                  {holder.workstation, till})
         == 0)
-        return QStringLiteral("Till %1 is not assigned to any workstation.").arg(till);
+        return Texts::tr("Till %1 is not assigned to any workstation.").arg(till);
     appendAudit(db, stamp, AuditAction::tillSignedOut,
                 QStringLiteral("Till %1 signed out of workstation %2 from workstation %3")
                     .arg(till, holder.workstation, db.workstation()));

@@ -135,7 +135,9 @@ QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
     for (const SchemaUpgrade& step : schemaUpgrades()) {
         if (step.toVersion > fromVersion)
             notes << QStringLiteral("version %1: %2").arg(step.toVersion).arg(
-                QString::fromUtf8(step.note));
+                step.filledNote ? QString::fromUtf8(step.note) + QStringLiteral(", and ")
+                                      + step.filledNote()
+                                : QString::fromUtf8(step.note));
     }
     return QStringLiteral("The file %1 was upgraded from version %2 to version %3 (%4). A copy "
                           "of it as it was is %5.")
@@ -489,6 +491,8 @@ QString Database::upgradeFrom(int version, QString* copyWritten)
                 continue;
             for (const QString& statement : step.statements)
                 plain(statement);
+            if (step.fill)
+                step.fill(*this);
         }
         // The upgrade happens while the file opens, before the program's clock is handed
         // round: the audit row takes the computer's time.

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 12 (PRAGMA user_version = 12).
+-- tavoro.mdb, schema version 13 (PRAGMA user_version = 13).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -34,6 +34,16 @@ CREATE TABLE tblSettings (
     applyMinimumCharge INTEGER NOT NULL DEFAULT 0 CHECK (applyMinimumCharge IN (0, 1)),
     backupsEnabled INTEGER NOT NULL DEFAULT 1 CHECK (backupsEnabled IN (0, 1)),
     backupsToKeep INTEGER NOT NULL DEFAULT 30 CHECK (backupsToKeep BETWEEN -32768 AND 32767),
+    currencyCode TEXT NOT NULL DEFAULT 'USD' COLLATE NOCASE CHECK (length(currencyCode) = 3),
+    currencySymbol TEXT NOT NULL DEFAULT '$' CHECK (currencySymbol <> '' AND length(currencySymbol) <= 5),
+    symbolAfter INTEGER NOT NULL DEFAULT 0 CHECK (symbolAfter IN (0, 1)),
+    negativeInParentheses INTEGER NOT NULL DEFAULT 1 CHECK (negativeInParentheses IN (0, 1)),
+    decimalSeparator TEXT NOT NULL DEFAULT '.' CHECK (decimalSeparator IN ('.', ',')),
+    groupSeparator TEXT NOT NULL DEFAULT ',' CHECK (length(groupSeparator) <= 1 AND groupSeparator <> decimalSeparator),
+    dateFormat TEXT NOT NULL DEFAULT 'MM/DD/YYYY' CHECK (dateFormat IN ('MM/DD/YYYY', 'DD/MM/YYYY', 'DD.MM.YYYY', 'YYYY-MM-DD')),
+    clock24 INTEGER NOT NULL DEFAULT 0 CHECK (clock24 IN (0, 1)),
+    csvByteOrderMark INTEGER NOT NULL DEFAULT 0 CHECK (csvByteOrderMark IN (0, 1)),
+    language TEXT NOT NULL DEFAULT '' CHECK (language IN ('', 'en', 'de', 'es', 'fr')),
     backupsDays INTEGER NOT NULL DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366), -- int16
     backupsWeeks INTEGER NOT NULL DEFAULT 4 CHECK (backupsWeeks BETWEEN 0 AND 260), -- int16
     backupsMonths INTEGER NOT NULL DEFAULT 12 CHECK (backupsMonths BETWEEN 0 AND 600), -- int16
@@ -349,4 +359,4 @@ CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT;
 
-PRAGMA user_version = 12;
+PRAGMA user_version = 13;

@@ -216,6 +216,8 @@ QString Database::upgradeServerFrom(int version)
                                                : step.serverStatements;
             for (const QString& statement : statements)
                 plain(statement);
+            if (step.fill)
+                step.fill(*this);
         }
         write(QStringLiteral("UPDATE %1 SET version = ?").arg(versionTable()), {kSchemaVersion});
         t.commit();

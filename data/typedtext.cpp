@@ -3,15 +3,29 @@
 #include <cmath>
 #include <limits>
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
+
+#include "data/hallformat.h"
 
 namespace {
 
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// "." is a decimal point in every hall; the hall's own decimal separator is one, too.
+bool isDecimalMark(QChar c)
+{
+    return c == u'.' || c == hallFormat().decimalSeparator;
+}
+
+// A hall that writes "," for the point types amounts either way; there a second mark is no
+// number to read a part of ("1.234,50" is not 1.234).
+bool markIsTwoWays()
+{
+    return hallFormat().decimalSeparator != u'.';
 }
 
 // The digits of a decimal number split at its point, with its sign.
@@ -45,8 +59,10 @@ DecimalDigits scanLeading(const QString& text)
             continue;
         if (c >= u'0' && c <= u'9') {
             (point ? d.fraction : d.whole).append(c);
-        } else if (c == u'.' && !point) {
+        } else if (isDecimalMark(c) && !point) {
             point = true;
+        } else if (isDecimalMark(c) && markIsTwoWays()) {
+            return DecimalDigits{};
         } else {
             break;
         }
@@ -84,11 +100,38 @@ Currency digitsToCurrency(const DecimalDigits& d)
     return Currency::fromUnits(d.negative ? -units : units);
 }
 
-// Strict form of a typed number: see readTypedAmount.
+// The pattern of a typed number in the hall's way (see scanStrict); captures the two signs
+// (1, 3), the currency symbol before and after (2, 6), the whole digits (4) and the
+// fraction (5).
+QString strictPattern(const HallFormat& hall)
+{
+    const QString symbol = QRegularExpression::escape(hall.currencySymbol);
+    const QString before = hall.symbolAfter ? QString() : symbol;
+    const QString after = hall.symbolAfter ? symbol : QString();
+    QString number;
+    if (hall.decimalSeparator != u'.')
+        number = QStringLiteral(R"((\d*)(?:[.,](\d*))?)");
+    else if (hall.groupSeparator == u",")
+        number = QStringLiteral(R"(((?:\d{1,3}(?:,\d{3})+)|\d*)(?:\.(\d*))?)");
+    else
+        number = QStringLiteral(R"((\d*)(?:\.(\d*))?)");
+    return QStringLiteral(R"(^\s*([-+]?)\s*((?:%1)?)\s*([-+]?)\s*%2\s*((?:%3)?)\s*$)")
+        .arg(before.isEmpty() ? QStringLiteral("(?!)") : before, number,
+             after.isEmpty() ? QStringLiteral("(?!)") : after);
+}
+
+// Strict form of a typed number: see readTypedAmount. A hall that writes "." for the point
+// also takes its amounts grouped by "," as its screens show them; a hall that writes ","
+// takes either mark as the point and no grouping, since "1.234" would be read both ways.
 std::optional<DecimalDigits> scanStrict(const QString& raw)
 {
-    static const QRegularExpression form(QStringLiteral(
-        R"(^\s*([-+]?)\s*(\$?)\s*([-+]?)\s*((?:\d{1,3}(?:,\d{3})+)|\d*)(?:\.(\d*))?\s*$)"));
+    thread_local QString lastPattern;
+    thread_local QRegularExpression form;
+    const QString pattern = strictPattern(hallFormat());
+    if (pattern != lastPattern) {
+        form = QRegularExpression(pattern);
+        lastPattern = pattern;
+    }
     const auto m = form.match(raw);
     if (!m.hasMatch())
         return std::nullopt;
@@ -184,9 +227,16 @@ std::optional<qint64> readTypedInteger(const QString& text, qint64 min, qint64 m
 
 std::optional<QDate> readTypedDate(const QString& text)
 {
-    static const QRegularExpression us(
+    // The hall's order of day and month, separated by "/" or "-" (or "." where the hall
+    // writes dots); YYYY-MM-DD is read in every hall.
+    static const QRegularExpression slashes(
         QStringLiteral(R"(^\s*(\d{1,2})([/-])(\d{1,2})\2(\d{2}|\d{4})\s*$)"));
+    static const QRegularExpression dotsOrSlashes(
+        QStringLiteral(R"(^\s*(\d{1,2})([/.-])(\d{1,2})\2(\d{2}|\d{4})\s*$)"));
     static const QRegularExpression iso(QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})\s*$)"));
+    const DateFormat order = hallFormat().dateFormat;
+    const QRegularExpression& dayMonth =
+        order == DateFormat::DayMonthYearDots ? dotsOrSlashes : slashes;
     int y = 0;
     int m = 0;
     int d = 0;
@@ -194,9 +244,11 @@ std::optional<QDate> readTypedDate(const QString& text)
         y = mi.captured(1).toInt();
         m = mi.captured(2).toInt();
         d = mi.captured(3).toInt();
-    } else if (const auto mu = us.match(text); mu.hasMatch()) {
-        m = mu.captured(1).toInt();
-        d = mu.captured(3).toInt();
+    } else if (const auto mu = dayMonth.match(text);
+               mu.hasMatch() && order != DateFormat::YearMonthDay) {
+        const bool dayFirst = order != DateFormat::MonthDayYear;
+        m = mu.captured(dayFirst ? 3 : 1).toInt();
+        d = mu.captured(dayFirst ? 1 : 3).toInt();
         const QString year = mu.captured(4);
         y = year.size() == 2 ? twoDigitYear(year.toInt()) : year.toInt();
     } else {
@@ -235,14 +287,22 @@ std::optional<QDateTime> readTypedDateTime(const QString& text)
 
 QString dateText(const QDate& date)
 {
-    return date.toString(QStringLiteral("MM/dd/yyyy"));
+    return hallDateText(date, hallFormat());
+}
+
+QString timeText(const QTime& time)
+{
+    return hallTimeText(time, false, hallFormat());
+}
+
+QString timeTextWithSeconds(const QTime& time)
+{
+    return hallTimeText(time, true, hallFormat());
 }
 
 QString generalDateText(const QDateTime& moment)
 {
-    return dateText(moment.date()) + u' '
-           + QLocale(QLocale::English, QLocale::UnitedStates)
-                 .toString(moment.time(), QStringLiteral("h:mm:ss AP"));
+    return dateText(moment.date()) + u' ' + timeTextWithSeconds(moment.time());
 }
 
 // In the hour a clock change repeats, a local time names two moments; a stored time is read
@@ -280,7 +340,7 @@ std::optional<int> firstDisallowedAmountCharacter(const QString& text)
         const QChar c = text.at(i);
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             continue;
-        if (c == QLatin1Char('.') && !point) {
+        if (isDecimalMark(c) && !point) {
             point = true;
             continue;
         }

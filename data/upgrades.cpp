@@ -1,5 +1,7 @@
 #include "data/upgrades.h"
 
+#include "data/database.h"
+#include "data/hallformat.h"
 #include "data/schema.h"
 
 namespace {
@@ -99,6 +101,28 @@ const char* const kWorkstationV10 = R"(CREATE TABLE tblWorkstation (
     workstation TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT)";
+
+// Version 12: the hall's currency, separators, date format, clock, CSV mark and language.
+// An older file takes the money this desk showed until now (its locale's), so no receipt of
+// the hall changes; dates and times stay as they were written.
+void fillHallMoney(Database& db)
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    db.write(QStringLiteral("UPDATE tblSettings SET currencyCode = ?, currencySymbol = ?, "
+                            "symbolAfter = ?, negativeInParentheses = ?, decimalSeparator = ?, "
+                            "groupSeparator = ?"),
+             {money.currencyCode, money.currencySymbol, money.symbolAfter ? 1 : 0,
+              money.negativeInParentheses ? 1 : 0, QString(money.decimalSeparator),
+              money.groupSeparator});
+}
+
+QString hallMoneyNote()
+{
+    const HallFormat money = HallFormat::moneyOfLocale(workstationLocale());
+    return QStringLiteral("the hall's currency is %1, written %2 as this desk showed it; the "
+                          "settings screen changes it")
+        .arg(money.currencyCode, hallMoneyText(Currency::fromUnits(12345000), money));
+}
 
 } // namespace
 
@@ -242,10 +266,39 @@ const QList<SchemaUpgrade>& schemaUpgrades()
              "AND p.timeActive IS tblPlayerStep.fromTime) "
              "AND stepNo = (SELECT MAX(x.stepNo) FROM tblPlayerStep x "
              "WHERE x.tableNo = tblPlayerStep.tableNo AND x.playerNo = tblPlayerStep.playerNo)")}},
-        // Upgrade: 11->12: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
         {12,
-         "Upgrade: 11->12: backups are kept by age within a share of the disk",
+         "Upgrade: 11->12: the hall's currency, number separators, date format and clock, "
+         "CSV byte-order mark and language are settings of the file",
+         {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencyCode TEXT NOT NULL "
+                         "DEFAULT 'USD' COLLATE NOCASE CHECK (length(currencyCode) = 3)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN currencySymbol TEXT NOT NULL "
+                         "DEFAULT '$' CHECK (currencySymbol <> '' AND length(currencySymbol) "
+                         "<= 5)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN symbolAfter INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (symbolAfter IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN negativeInParentheses INTEGER NOT "
+                         "NULL DEFAULT 1 CHECK (negativeInParentheses IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN decimalSeparator TEXT NOT NULL "
+                         "DEFAULT '.' CHECK (decimalSeparator IN ('.', ','))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN groupSeparator TEXT NOT NULL "
+                         "DEFAULT ',' CHECK (length(groupSeparator) <= 1 AND groupSeparator <> "
+                         "decimalSeparator)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN dateFormat TEXT NOT NULL DEFAULT "
+                         "'MM/DD/YYYY' CHECK (dateFormat IN ('MM/DD/YYYY', 'DD/MM/YYYY', "
+                         "'DD.MM.YYYY', 'YYYY-MM-DD'))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN clock24 INTEGER NOT NULL DEFAULT 0 "
+                         "CHECK (clock24 IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN csvByteOrderMark INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (csvByteOrderMark IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN language TEXT NOT NULL DEFAULT '' "
+                         "CHECK (language IN ('', 'en', 'de', 'es', 'fr'))")},
+         {},
+         fillHallMoney,
+         hallMoneyNote},
+        // Upgrade: 12->13: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {13,
+         "Upgrade: 12->13: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

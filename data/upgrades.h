@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+class Database;
 #include "data/filecopy.h"
 
 // The steps that bring an older tavoro.mdb up to the schema of data/schema.sql. Step n takes a
@@ -20,6 +21,11 @@ struct SchemaUpgrade
     // The step on the shared server, where the file's statements do not translate (see
     // serverdialect.h); empty: the translated statements.
     QStringList serverStatements = {};
+    // Rows the step fills from what this desk knows (bound values), after its statements,
+    // inside the same transaction; nullptr: none.
+    void (*fill)(Database& db) = nullptr;
+    // What the step filled in, for the upgrade message; nullptr: nothing more than the note.
+    QString (*filledNote)() = nullptr;
 };
 
 // Every step, ordered by toVersion (2, 3, ...).

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "core/services.h"
+#include "data/hallformat.h"
 #include "data/typedtext.h"
 #include "floor/floorshell.h"
 #include "ui/dialogs.h"
@@ -34,8 +35,7 @@ bool isAlarmMinutesText(const QString& text)
 
 bool isAlarmAmountText(const QString& text)
 {
-    static const QRegularExpression amount(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
-    return amount.match(text).hasMatch();
+    return !firstDisallowedAmountCharacter(text).has_value();
 }
 
 AlarmEntry readAlarmEntry(const QString& minutesText, const QString& amountText)
@@ -71,16 +71,16 @@ AlarmPanel::AlarmPanel(Services& services, FloorShell& shell, QWidget* floor)
     usePanelColors(m_picAlarm);
     // Holds the focus while the question waits, so "Y" and "N" reach the sign-in keys.
     m_picAlarm->setFocusPolicy(Qt::ClickFocus);
-    placedLabel(QStringLiteral("Label30"), QStringLiteral("Set one of the alarm amounts:"), m_picAlarm,
-          100, 80, kPanelWidth - 200);
-    placedLabel(QStringLiteral("Label31"), QStringLiteral("Number of Minutes"), m_picAlarm, 200, 480,
-          2000);
+    placedLabel(QStringLiteral("Label30"), tr("Set one of the alarm amounts:"), m_picAlarm, 100, 80,
+                kPanelWidth - 200);
+    placedLabel(QStringLiteral("Label31"), tr("Number of Minutes"), m_picAlarm, 200, 480, 2000);
     m_txtAlarmMinutes = placedField(QStringLiteral("txtAlarmMinutes"), m_picAlarm, 5, 2600, 480, 1000);
-    placedLabel(QStringLiteral("Label32"), QStringLiteral("Amount $"), m_picAlarm, 200, 880, 2000);
+    placedLabel(QStringLiteral("Label32"), tr("Amount %1").arg(hallFormat().currencySymbol),
+                m_picAlarm, 200, 880, 2000);
     m_txtAlarmAmount = placedField(QStringLiteral("txtAlarmAmount"), m_picAlarm, 6, 2600, 880, 1000);
-    m_lblAlarmCorrect = placedLabel(QStringLiteral("lblAlarmCorrect"),
-                              QStringLiteral("Is the information correct? (Y/N)"), m_picAlarm,
-                              200, 1320, kPanelWidth - 400);
+    m_lblAlarmCorrect =
+        placedLabel(QStringLiteral("lblAlarmCorrect"), tr("Is the information correct? (Y/N)"),
+                    m_picAlarm, 200, 1320, kPanelWidth - 400);
     m_lblAlarmCorrect->hide();
     m_txtAlarmMinutes->installEventFilter(this);
     m_txtAlarmAmount->installEventFilter(this);
@@ -162,14 +162,13 @@ void AlarmPanel::confirm()
     PendingAlarm& pending = m_shell.pendingAlarm();
     switch (entry.outcome) {
     case AlarmEntry::Outcome::BothKinds:
-        m_services.dialogs.inform(m_floor, QStringLiteral("You can only set one type of alarm."),
-                                  QStringLiteral("Alarm Error"));
+        m_services.dialogs.inform(m_floor, tr("You can only set one type of alarm."),
+                                  tr("Alarm Error"));
         backToFields(true);
         return;
     case AlarmEntry::Outcome::TooManyMinutes:
-        m_services.dialogs.inform(m_floor,
-                                  QStringLiteral("The number of minutes can be at most 32767."),
-                                  QStringLiteral("Alarm Error"));
+        m_services.dialogs.inform(m_floor, tr("The number of minutes can be at most 32767."),
+                                  tr("Alarm Error"));
         backToFields(false);
         m_txtAlarmMinutes->selectAll();
         return;

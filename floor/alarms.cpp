@@ -1,5 +1,6 @@
 #include "floor/alarms.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "core/services.h"
@@ -12,6 +13,12 @@
 #include "ui/tickgate.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(alarms)
+};
 
 // The real moment cut down to the start of its minute, in seconds since the epoch. Time
 // zone offsets are whole minutes, so the seconds shown are the seconds past the minute.
@@ -87,14 +94,14 @@ void AlarmWatch::checkAlarm(int tableNo, Currency total)
         {
             TickGate::ModalScope modal(&m_services.ticks);
             m_services.dialogs.inform(m_parent,
-                                      QStringLiteral("Table ") + QString::number(tableNo)
-                                          + QStringLiteral("'s time is up."),
-                                      QStringLiteral("Alarm"));
+                                      Texts::tr("Table ") + QString::number(tableNo)
+                                          + Texts::tr("'s time is up."),
+                                      Texts::tr("Alarm"));
         }
         m_announcing = false;
         disarmAlarm(m_services.db, tableNo, reached);
     } catch (const DbError& e) {
         m_announcing = false;
-        m_services.dialogs.critical(m_parent, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_parent, e.text(), Texts::tr("Database Error"));
     }
 }

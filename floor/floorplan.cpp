@@ -190,7 +190,7 @@ void FloorPlan::redrawTables()
     try {
         drawStoredTables();
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
 }
 
@@ -232,7 +232,7 @@ void FloorPlan::drawStoredTables()
         placeSlot(k, row.twips);
         s.button->setText(QString::number(tableNo));
         setButtonColor(k, colorFromStored(row.color));
-        s.redTableNo->setText(QStringLiteral("Tbl ") + QString::number(tableNo));
+        s.redTableNo->setText(tr("Tbl ") + QString::number(tableNo));
         if (active + inactive > 0)
             showOccupied(k, active);
         s.button->show();
@@ -304,7 +304,7 @@ void FloorPlan::showOccupied(int k, int playersActive)
 void FloorPlan::setPlayersActive(int k, int playersActive)
 {
     if (k >= 1 && k <= kSlots)
-        m_slots[k].redPlayer->setText(QStringLiteral("Plyr=") + QString::number(playersActive));
+        m_slots[k].redPlayer->setText(tr("Plyr=") + QString::number(playersActive));
 }
 
 int FloorPlan::slotOfTable(int tableNo) const
@@ -399,6 +399,6 @@ void FloorPlan::onSlotClicked(int k)
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
 }

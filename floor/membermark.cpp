@@ -1,15 +1,23 @@
 #include "floor/membermark.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/typedtext.h"
 #include "staff/memberlookup.h"
 #include "ui/dialogs.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(membermark)
+};
 
 // Dark red for a number that gets no member's due, green for a member in good standing.
 const QColor kProblemColor(176, 0, 0);
@@ -29,24 +37,23 @@ void MemberMark::check(Services& services, QWidget* parent, const QString& numbe
         standing = lookUpMember(services.db, number, services.clock.now().date());
     } catch (const DbError& e) {
         m_mark->clear();
-        services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));
+        services.dialogs.critical(parent, e.text(), Texts::tr("Database Error"));
         return;
     }
     QPalette palette = m_mark->palette();
     m_mark->setToolTip(QString());
     switch (standing.status) {
     case MemberStanding::Status::NotOnFile:
-        m_mark->setText(QStringLiteral("Not on file"));
+        m_mark->setText(Texts::tr("Not on file"));
         palette.setColor(QPalette::WindowText, kProblemColor);
         break;
     case MemberStanding::Status::Expired:
-        m_mark->setText(QStringLiteral("Expired"));
-        m_mark->setToolTip(QStringLiteral("Membership expired on ")
-                           + standing.expiration.toString(QStringLiteral("MM/dd/yyyy")));
+        m_mark->setText(Texts::tr("Expired"));
+        m_mark->setToolTip(Texts::tr("Membership expired on ") + dateText(standing.expiration));
         palette.setColor(QPalette::WindowText, kProblemColor);
         break;
     case MemberStanding::Status::Current:
-        m_mark->setText(QStringLiteral("Member"));
+        m_mark->setText(Texts::tr("Member"));
         palette.setColor(QPalette::WindowText, kCurrentColor);
         break;
     }

@@ -25,7 +25,7 @@ MovePlayerBox::MovePlayerBox(QWidget* parent) : QFrame(parent)
     usePanelColors(this);
     m_title = placedLabel(QStringLiteral("lblMoveTitle"), QString(), this, 100, 80, kWidth - 200);
     m_title->setAlignment(Qt::AlignCenter);
-    placedLabel(QString(), QStringLiteral("To Table Number :"), this, 200, 500, 2400);
+    placedLabel(QString(), tr("To Table Number :"), this, 200, 500, 2400);
     m_txtMoveTable = placedField(QStringLiteral("txtMoveTable"), this, 2, 2700, 500, 500);
     m_lblMoveQuestion =
         placedLabel(QStringLiteral("lblMoveQuestion"), QString(), this, 200, 900, 4000);
@@ -41,8 +41,8 @@ void MovePlayerBox::open(int tableNo, int playerNo)
 {
     m_tableNo = tableNo;
     m_playerNo = playerNo;
-    m_title->setText(playerNo == 0 ? QStringLiteral("Move Table %1").arg(tableNo)
-                                   : QStringLiteral("Move Player %1").arg(playerNo));
+    m_title->setText(playerNo == 0 ? tr("Move Table %1").arg(tableNo)
+                                   : tr("Move Player %1").arg(playerNo));
     m_txtMoveTable->setEnabled(true);
     m_txtMoveTable->clear();
     m_lblMoveQuestion->clear();
@@ -69,10 +69,10 @@ void MovePlayerBox::ask()
     const int to = m_txtMoveTable->text().toInt(&ok);
     if (!ok)
         return;
-    m_lblMoveQuestion->setText(
-        (m_playerNo == 0 ? QStringLiteral("Move the whole table to table %1? (Y/N)")
-                         : QStringLiteral("Move player %1 to table %2? (Y/N)").arg(m_playerNo))
-            .arg(to));
+    m_lblMoveQuestion->setText((m_playerNo == 0
+                                    ? tr("Move the whole table to table %1? (Y/N)")
+                                    : tr("Move player %1 to table %2? (Y/N)").arg(m_playerNo))
+                                   .arg(to));
     m_txtMoveTable->setEnabled(false);
     m_txtMoveAnswer->setEnabled(true);
     m_txtMoveAnswer->setFocus();

@@ -1,5 +1,6 @@
 #include "floor/moveplayers.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/clock.h"
@@ -13,6 +14,12 @@
 #include "tabletime/tablehold.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(moveplayers)
+};
 
 struct Moving
 {
@@ -60,12 +67,12 @@ MoveOutcome movePlayersOnce(Database& db, const Clock& clock, int fromTable, int
                             int toTable, const QString& expectedPlayers)
 {
     MoveOutcome outcome;
-    const QString who = playerNo == 0 ? QStringLiteral("The players of table %1").arg(fromTable)
-                                      : QStringLiteral("Player %1").arg(playerNo);
+    const QString who = playerNo == 0 ? Texts::tr("The players of table %1").arg(fromTable)
+                                      : Texts::tr("Player %1").arg(playerNo);
     if (toTable == fromTable) {
-        outcome.refusal = who + QStringLiteral(" already play at table %1.").arg(toTable);
+        outcome.refusal = who + Texts::tr(" already play at table %1.").arg(toTable);
         if (playerNo != 0)
-            outcome.refusal.replace(QStringLiteral(" play "), QStringLiteral(" plays "));
+            outcome.refusal.replace(Texts::tr(" play "), Texts::tr(" plays "));
         return outcome;
     }
     Transaction tx(db);
@@ -74,24 +81,22 @@ MoveOutcome movePlayersOnce(Database& db, const Clock& clock, int fromTable, int
     holdTables(db, {fromTable, toTable});
     const TableRow target = tableRow(db, toTable);
     if (!target.found) {
-        outcome.refusal = QStringLiteral("Table %1 is not on the floor.").arg(toTable);
+        outcome.refusal = Texts::tr("Table %1 is not on the floor.").arg(toTable);
         return outcome;
     }
     const QList<Moving> players = playersToMove(db, fromTable, playerNo);
     if (!players.isEmpty() && !expectedPlayers.isEmpty()
         && soldPlayersKey(db, fromTable, playerNo) != expectedPlayers) {
-        outcome.refusal = (playerNo == 0 ? QStringLiteral("The players of table %1").arg(fromTable)
-                                         : QStringLiteral("Player %1 of table %2")
-                                               .arg(playerNo)
-                                               .arg(fromTable))
-                          + QStringLiteral(" changed at another workstation meanwhile; nothing "
-                                           "was moved.");
+        outcome.refusal =
+            (playerNo == 0 ? Texts::tr("The players of table %1").arg(fromTable)
+                           : Texts::tr("Player %1 of table %2").arg(playerNo).arg(fromTable))
+            + QStringLiteral(" changed at another workstation meanwhile; nothing "
+                             "was moved.");
         return outcome;
     }
     if (players.isEmpty()) {
-        outcome.refusal = QStringLiteral("No player on file: Player %1 on table %2.")
-                              .arg(playerNo)
-                              .arg(fromTable);
+        outcome.refusal =
+            Texts::tr("No player on file: Player %1 on table %2.").arg(playerNo).arg(fromTable);
         return outcome;
     }
     // The numbers free at the target: not held by a player there nor by his open orders.
@@ -108,8 +113,8 @@ MoveOutcome movePlayersOnce(Database& db, const Clock& clock, int fromTable, int
     if (free.size() < players.size()) {
         outcome.refusal =
             players.size() == 1
-                ? QStringLiteral("Table %1 has no free player number.").arg(toTable)
-                : QStringLiteral("Table %1 has only %2 free player numbers for %3 players.")
+                ? Texts::tr("Table %1 has no free player number.").arg(toTable)
+                : Texts::tr("Table %1 has only %2 free player numbers for %3 players.")
                       .arg(toTable)
                       .arg(free.size())
                       .arg(players.size());

@@ -1,5 +1,6 @@
 #include "floor/playeractions.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -14,6 +15,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(playeractions)
+};
 
 Currency storedMoney(const QVariant& value)
 {
@@ -92,7 +99,7 @@ QString currentRateText(const TableStatus& status)
 {
     if (!status.currentRate)
         return QStringLiteral("\u2014");
-    return moneyText(*status.currentRate) + QStringLiteral("/Hour");
+    return moneyText(*status.currentRate) + Texts::tr("/Hour");
 }
 
 namespace {
@@ -154,7 +161,7 @@ ToggleOutcome togglePlayer(Database& db, const Clock& clock, int tableNo, int pl
 
 QString playerNotOnFileText(int tableNo, int playerNo)
 {
-    return QStringLiteral("No player on file: Player %1 on table %2.").arg(playerNo).arg(tableNo);
+    return Texts::tr("No player on file: Player %1 on table %2.").arg(playerNo).arg(tableNo);
 }
 
 namespace {

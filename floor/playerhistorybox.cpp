@@ -25,7 +25,7 @@ PlayerHistoryBox::PlayerHistoryBox(QWidget* parent) : QFrame(parent)
     m_total = new QLabel(this);
     m_total->setObjectName(QStringLiteral("lblHistoryTotal"));
     m_total->setAlignment(Qt::AlignRight);
-    auto* hint = new QLabel(QStringLiteral("Press any key to close"), this);
+    auto* hint = new QLabel(tr("Press any key to close"), this);
     layout->addWidget(m_title);
     layout->addWidget(m_list);
     layout->addWidget(m_total);
@@ -35,13 +35,13 @@ PlayerHistoryBox::PlayerHistoryBox(QWidget* parent) : QFrame(parent)
 
 void PlayerHistoryBox::showSteps(int tableNo, int playerNo, const QList<ChargeStep>& steps)
 {
-    m_title->setText(QStringLiteral("Table %1, Player %2: Table-Time History").arg(tableNo).arg(playerNo));
+    m_title->setText(tr("Table %1, Player %2: Table-Time History").arg(tableNo).arg(playerNo));
     m_list->clear();
     for (const ChargeStep& step : steps)
         m_list->addItem(chargeStepLine(step));
     if (steps.isEmpty())
-        m_list->addItem(QStringLiteral("No table time yet."));
-    m_total->setText(QStringLiteral("Total ") + moneyText(sumOfSteps(steps)));
+        m_list->addItem(tr("No table time yet."));
+    m_total->setText(tr("Total ") + moneyText(sumOfSteps(steps)));
     show();
     raise();
 }

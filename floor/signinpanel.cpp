@@ -56,14 +56,12 @@ void SignInPanel::buildTableEntry()
     m_picSignTable->setFrameShadow(QFrame::Raised);
     m_picSignTable->setAutoFillBackground(true);
     usePanelColors(m_picSignTable);
-    auto* title = placedLabel(QStringLiteral("Label3"), QStringLiteral("Sign Table in/out"),
-                        m_picSignTable, 100, 80, kEntryWidth - 200);
+    auto* title = placedLabel(QStringLiteral("Label3"), tr("Sign Table in/out"), m_picSignTable,
+                              100, 80, kEntryWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    placedLabel(QStringLiteral("Label1"), QStringLiteral("Table Number"), m_picSignTable, 200, 480,
-          1800);
+    placedLabel(QStringLiteral("Label1"), tr("Table Number"), m_picSignTable, 200, 480, 1800);
     m_txtTableNo = placedField(QStringLiteral("txtTableNo"), m_picSignTable, 2, 2200, 480, 700);
-    placedLabel(QStringLiteral("Label2"), QStringLiteral("Number of Players"), m_picSignTable, 200,
-          880, 1800);
+    placedLabel(QStringLiteral("Label2"), tr("Number of Players"), m_picSignTable, 200, 880, 1800);
     m_txtNumPlayers = placedField(QStringLiteral("txtNumPlayers"), m_picSignTable, 1, 2200, 880, 700);
     m_txtTableNo->installEventFilter(this);
     m_txtNumPlayers->installEventFilter(this);
@@ -88,9 +86,9 @@ void SignInPanel::buildPlayerSignIn()
     m_lblSignInTableNo->setAlignment(Qt::AlignCenter);
     for (int i = 1; i <= kMaxPlayersAtTable; ++i) {
         const int top = kRowsTop + (i - 1) * kRowHeight;
-        m_lblPlayerNo[i] = placedLabel(indexedName(QStringLiteral("lblPlayerNo"), i),
-                                 QStringLiteral("Player ") + QString::number(i),
-                                 m_picPlayerSignIn, 100, top, 900);
+        m_lblPlayerNo[i] =
+            placedLabel(indexedName(QStringLiteral("lblPlayerNo"), i),
+                        tr("Player ") + QString::number(i), m_picPlayerSignIn, 100, top, 900);
         m_txtMemberNo[i] = placedField(indexedName(QStringLiteral("txtMemberNo"), i),
                                  m_picPlayerSignIn, 7, 1050, top, 1200);
         m_lblMemberCheck[i] = placedLabel(indexedName(QStringLiteral("lblMemberCheck"), i),
@@ -193,7 +191,7 @@ void SignInPanel::tableDecision()
     try {
         state = tableState(m_services.db, tableNo);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         return;
     }
     switch (state) {
@@ -222,7 +220,7 @@ void SignInPanel::onNumPlayersFocused()
     try {
         state = tableState(m_services.db, tableNo);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         return;
     }
     if (state == TableState::Missing) {
@@ -248,7 +246,7 @@ void SignInPanel::openPlayerSignIn()
     const int players = playerCount();
     m_shell.setFileAndUtilitiesEnabled(false);
     m_shell.showHelpFrame(HelpFrame::SignPlayersToTable);
-    m_lblSignInTableNo->setText(QStringLiteral("Table ") + QString::number(tableNoValue()));
+    m_lblSignInTableNo->setText(tr("Table ") + QString::number(tableNoValue()));
     m_txtTableNo->setEnabled(false);
     m_txtNumPlayers->setEnabled(false);
     m_rowsShown = players;
@@ -425,14 +423,13 @@ void SignInPanel::signInTable(int tableNo, int players)
                                 m_shell.pendingAlarm(), m_services.db.workstation());
     } catch (const DbError& e) {
         // Nothing was stored; the panel stays as it was for another try or Esc.
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         return;
     }
     if (outcome == SignInOutcome::TableMissing) {
         m_services.dialogs.warn(m_floor,
-                                QString::number(tableNo)
-                                    + QStringLiteral(" is not a valid table number."),
-                                QStringLiteral("Invalid Table Number"));
+                                QString::number(tableNo) + tr(" is not a valid table number."),
+                                tr("Invalid Table Number"));
         cancelSignIn();
         return;
     }
@@ -445,11 +442,10 @@ void SignInPanel::signInTable(int tableNo, int players)
         } catch (const DbError&) {
         }
         m_services.dialogs.inform(m_floor,
-                                QStringLiteral("Table %1 was signed in at %2")
-                                    .arg(tableNo)
-                                    .arg(where.isEmpty() ? QStringLiteral("another workstation")
-                                                         : where),
-                                QStringLiteral("Table Signed In"));
+                                  tr("Table %1 was signed in at %2")
+                                      .arg(tableNo)
+                                      .arg(where.isEmpty() ? tr("another workstation") : where),
+                                  tr("Table Signed In"));
         announceTablesChanged(m_services, {tableNo}, Repricing::None);
         m_shell.showTableStatus(tableNo);
         return;

@@ -132,27 +132,23 @@ void StatusPanel::buildPanel()
     title.setPointSizeF(title.pointSizeF() * 1.5);
     m_lblTableNoStatus->setFont(title);
 
-    placedLabel(QStringLiteral("Label20"), QStringLiteral("Current Rate"), m_picTableStatus, 200,
-                700, 3000);
+    placedLabel(QStringLiteral("Label20"), tr("Current Rate"), m_picTableStatus, 200, 700, 3000);
     m_lblCurrentRate = placedLabel(QStringLiteral("lblCurrentRate"), QString(), m_picTableStatus,
                                    400, 1000, 2800);
-    placedLabel(QStringLiteral("Label22"), QStringLiteral("Alarm"), m_picTableStatus, 200, 1500,
-                3000);
-    m_lblAlarmStatus =
-        placedLabel(QStringLiteral("lblAlarmStatus"), QStringLiteral("Alarm Status"),
-                    m_picTableStatus, 400, 1800, 2800);
-    placedLabel(QStringLiteral("Label26"), QStringLiteral("Current Table-Time Cost"),
-                m_picTableStatus, 200, 2300, 3000);
+    placedLabel(QStringLiteral("Label22"), tr("Alarm"), m_picTableStatus, 200, 1500, 3000);
+    m_lblAlarmStatus = placedLabel(QStringLiteral("lblAlarmStatus"), tr("Alarm Status"),
+                                   m_picTableStatus, 400, 1800, 2800);
+    placedLabel(QStringLiteral("Label26"), tr("Current Table-Time Cost"), m_picTableStatus, 200,
+                2300, 3000);
     m_lblTimeCost =
         placedLabel(QStringLiteral("lblTimeCost"), QString(), m_picTableStatus, 400, 2600, 2800);
-    placedLabel(QStringLiteral("Label24"), QStringLiteral("Current Open Order Cost"),
-                m_picTableStatus, 200, 3100, 3000);
+    placedLabel(QStringLiteral("Label24"), tr("Current Open Order Cost"), m_picTableStatus, 200,
+                3100, 3000);
     m_lblOpenOrderCost = placedLabel(QStringLiteral("lblOpenOrderCost"), QString(),
                                      m_picTableStatus, 400, 3400, 2800);
 
-    m_lblTableTotal =
-        placedLabel(QStringLiteral("lblTableTotal"), QStringLiteral("Total Table Cost ="),
-                    m_picTableStatus, 0, 0, 2000);
+    m_lblTableTotal = placedLabel(QStringLiteral("lblTableTotal"), tr("Total Table Cost ="),
+                                  m_picTableStatus, 0, 0, 2000);
     m_lblTableTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtTableTotal = new QLineEdit(m_picTableStatus);
     m_txtTableTotal->setObjectName(QStringLiteral("txtTableTotal"));
@@ -170,24 +166,23 @@ void StatusPanel::buildPlayerList()
 {
     m_picPlayerStatus = raisedPanel(QStringLiteral("picPlayerStatus"), m_picTableStatus);
     const int headTop = 150;
-    placedLabel(QString(), QStringLiteral("Mem. No."), m_picPlayerStatus, kMemNoColumn.left,
-                headTop, kMemNoColumn.width);
-    placedLabel(QString(), QStringLiteral("Player Name"), m_picPlayerStatus, kNameColumn.left,
-                headTop, kNameColumn.width);
-    placedLabel(QString(), QStringLiteral("Time In"), m_picPlayerStatus, kTimeInColumn.left,
-                headTop, kTimeInColumn.width);
-    placedLabel(QString(), QStringLiteral("Award"), m_picPlayerStatus, kAwardColumn.left, headTop,
+    placedLabel(QString(), tr("Mem. No."), m_picPlayerStatus, kMemNoColumn.left, headTop,
+                kMemNoColumn.width);
+    placedLabel(QString(), tr("Player Name"), m_picPlayerStatus, kNameColumn.left, headTop,
+                kNameColumn.width);
+    placedLabel(QString(), tr("Time In"), m_picPlayerStatus, kTimeInColumn.left, headTop,
+                kTimeInColumn.width);
+    placedLabel(QString(), tr("Award"), m_picPlayerStatus, kAwardColumn.left, headTop,
                 kAwardColumn.width);
-    placedLabel(QString(), QStringLiteral("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left,
-                headTop, kTakeAwardColumn.width);
-    placedLabel(QString(), QStringLiteral("Player Amount"), m_picPlayerStatus, kAmountColumn.left,
-                headTop, kAmountColumn.width);
+    placedLabel(QString(), tr("Take Award"), m_picPlayerStatus, kTakeAwardColumn.left, headTop,
+                kTakeAwardColumn.width);
+    placedLabel(QString(), tr("Player Amount"), m_picPlayerStatus, kAmountColumn.left, headTop,
+                kAmountColumn.width);
     for (int i = 1; i <= kRows; ++i) {
         const int top = kRowsTop + (i - 1) * kListRowHeight;
-        m_lblPlayerStatus[i] =
-            placedLabel(indexedName(QStringLiteral("lblPlayerStatus"), i),
-                        QStringLiteral("Player ") + QString::number(i), m_picPlayerStatus,
-                        kLabelColumn.left, top, kLabelColumn.width);
+        m_lblPlayerStatus[i] = placedLabel(indexedName(QStringLiteral("lblPlayerStatus"), i),
+                                           tr("Player ") + QString::number(i), m_picPlayerStatus,
+                                           kLabelColumn.left, top, kLabelColumn.width);
         m_txtActInact[i] =
             shownBox(QStringLiteral("txtActInact"), i, m_picPlayerStatus, kActInactColumn, top);
         m_txtActInact[i]->setAlignment(Qt::AlignCenter);
@@ -218,20 +213,19 @@ void StatusPanel::buildPlayerList()
 void StatusPanel::buildAddPlayer()
 {
     m_picAddPlayer = raisedPanel(QStringLiteral("picAddPlayer"), m_picTableStatus);
-    auto* title = placedLabel(QString(), QStringLiteral("Add Player"), m_picAddPlayer, 100, 80,
-                              kBoxWidth - 200);
+    auto* title =
+        placedLabel(QString(), tr("Add Player"), m_picAddPlayer, 100, 80, kBoxWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    placedLabel(QString(), QStringLiteral("Member Number"), m_picAddPlayer, 200, 500, 2000);
+    placedLabel(QString(), tr("Member Number"), m_picAddPlayer, 200, 500, 2000);
     m_txtNewMember =
         placedField(QStringLiteral("txtNewMember"), m_picAddPlayer, 7, 2300, 500, 1200);
-    placedLabel(QString(), QStringLiteral("Name"), m_picAddPlayer, 200, 900, 2000);
+    placedLabel(QString(), tr("Name"), m_picAddPlayer, 200, 900, 2000);
     m_txtNewName = placedField(QStringLiteral("txtNewName"), m_picAddPlayer, kPlayerNameLength,
                                2300, 900, 2500);
     m_newMemberMark = MemberMark(placedLabel(QStringLiteral("lblNewMemberCheck"), QString(),
                                              m_picAddPlayer, 3550, 500, 1350),
                                  m_txtNewName);
-    placedLabel(QString(), QStringLiteral("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300,
-                3200);
+    placedLabel(QString(), tr("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300, 3200);
     m_txtAddAnswer =
         placedField(QStringLiteral("txtAddAnswer"), m_picAddPlayer, 1, 3500, 1300, 400);
     for (QLineEdit* f : {m_txtNewMember, m_txtNewName, m_txtAddAnswer})
@@ -244,10 +238,10 @@ void StatusPanel::buildAddPlayer()
 void StatusPanel::buildActInact()
 {
     m_picActInact = raisedPanel(QStringLiteral("picActInact"), m_picTableStatus);
-    auto* title = placedLabel(QString(), QStringLiteral("Activate/Inactivate Player"),
-                              m_picActInact, 100, 80, kBoxWidth - 200);
+    auto* title = placedLabel(QString(), tr("Activate/Inactivate Player"), m_picActInact, 100, 80,
+                              kBoxWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    placedLabel(QString(), QStringLiteral("Player Number :"), m_picActInact, 200, 500, 2000);
+    placedLabel(QString(), tr("Player Number :"), m_picActInact, 200, 500, 2000);
     m_txtPlayerToChange =
         placedField(QStringLiteral("txtPlayerToChange"), m_picActInact, 1, 2300, 500, 400);
     m_lblChangeThisPlayer = placedLabel(QStringLiteral("lblChangeThisPlayer"), QString(),
@@ -291,7 +285,7 @@ void StatusPanel::setListHeight(int rows)
 
 void StatusPanel::fillRow(int row, const StatusPlayer& player)
 {
-    m_lblPlayerStatus[row]->setText(QStringLiteral("Player ") + QString::number(player.playerNo));
+    m_lblPlayerStatus[row]->setText(tr("Player ") + QString::number(player.playerNo));
     m_txtActInact[row]->setText(player.active ? QStringLiteral("A") : QStringLiteral("I"));
     m_txtMemNo[row]->setText(player.memberID);
     m_txtStatusPlayerName[row]->setText(player.name);
@@ -324,7 +318,7 @@ void StatusPanel::showTableStatus(int tableNo)
     try {
         display(readTableStatus(m_services.db, tableNo, m_services.clock.now()));
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
     }
 }
 
@@ -352,7 +346,7 @@ void StatusPanel::display(TableStatus status)
     m_lblOpenOrderCost->setText(moneyText(status.openOrderTotal));
     m_lblTimeCost->setText(moneyText(status.timeTotal));
     m_txtTableTotal->setText(moneyText(status.total()));
-    m_lblTableNoStatus->setText(QStringLiteral("Table ") + QString::number(tableNo));
+    m_lblTableNoStatus->setText(tr("Table ") + QString::number(tableNo));
     placePanels();
     m_picTableStatus->show();
     m_picTableStatus->raise();
@@ -482,7 +476,7 @@ void StatusPanel::showHistory(int playerNo)
         accrueTable(m_services.db, m_tableNo, now);
         steps = chargeHistory(m_services.db, m_tableNo, playerNo, now);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         return;
     }
     display(readTableStatus(m_services.db, m_tableNo, m_services.clock.now()));
@@ -498,12 +492,12 @@ void StatusPanel::movePlayers(int playerNo, int toTable)
         outcome = ::movePlayers(m_services.db, m_services.clock, from, playerNo, toTable,
                                 m_movingPlayers);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         showTableStatus(from);
         return;
     }
     if (!outcome.moved) {
-        m_services.dialogs.warn(m_floor, outcome.refusal, QStringLiteral("Move Players"));
+        m_services.dialogs.warn(m_floor, outcome.refusal, tr("Move Players"));
         focusPanel();
         return;
     }
@@ -524,14 +518,14 @@ void StatusPanel::quickToggle(bool pauseActive)
     try {
         outcome = ::quickToggle(m_services.db, m_services.clock, tableNo, toChange);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         closeActInact();
         showTableStatus(tableNo);
         return;
     }
     if (outcome.missingPlayer != 0)
         m_services.dialogs.warn(m_floor, playerNotOnFileText(tableNo, outcome.missingPlayer),
-                                QStringLiteral("Error"));
+                                tr("Error"));
     if (!outcome.changed) {
         showTableStatus(tableNo);
         return;
@@ -545,14 +539,13 @@ bool StatusPanel::togglePlayer(int tableNo, int playerNo)
     try {
         outcome = ::togglePlayer(m_services.db, m_services.clock, tableNo, playerNo);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         closeActInact();
         showTableStatus(tableNo);
         return false;
     }
     if (!outcome.found) {
-        m_services.dialogs.warn(m_floor, playerNotOnFileText(tableNo, playerNo),
-                                QStringLiteral("Error"));
+        m_services.dialogs.warn(m_floor, playerNotOnFileText(tableNo, playerNo), tr("Error"));
         closeActInact();
         return false;
     }
@@ -566,7 +559,7 @@ void StatusPanel::signOutTable()
     try {
         handOff = wholeTableHandOff(m_services.db, m_services.clock.now(), m_tableNo);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         return;
     }
     setHandOff(m_services.globals, handOff);
@@ -585,8 +578,8 @@ void StatusPanel::signOutPlayer(int digit)
         handOff.reset();
     }
     if (!handOff) {
-        m_services.dialogs.warn(m_floor, QStringLiteral("A database error has occurred."),
-                                QStringLiteral("Database Error"));
+        m_services.dialogs.warn(m_floor, tr("A database error has occurred."),
+                                tr("Database Error"));
         return;
     }
     setHandOff(m_services.globals, *handOff);
@@ -639,10 +632,9 @@ void StatusPanel::onPlayerToChangeChanged(const QString& text)
         closeActInact();
         return;
     }
-    m_lblChangeThisPlayer->setText(QStringLiteral("Change player ") + QString::number(playerNo)
-                                   + QStringLiteral(" to ")
-                                   + (player->active ? QStringLiteral("inactive? (Y/N)")
-                                                     : QStringLiteral("active? (Y/N)")));
+    m_lblChangeThisPlayer->setText(
+        tr("Change player ") + QString::number(playerNo) + tr(" to ")
+        + (player->active ? tr("inactive? (Y/N)") : tr("active? (Y/N)")));
     m_txtPlayerToChange->setEnabled(false);
     m_txtChangeAnswer->setEnabled(true);
     {
@@ -668,11 +660,11 @@ void StatusPanel::openAddPlayer()
     try {
         refusal = addPlayerRefusal(m_services.db, m_tableNo);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         return;
     }
     if (refusal) {
-        m_services.dialogs.warn(m_floor, *refusal, QStringLiteral("Add Player"));
+        m_services.dialogs.warn(m_floor, *refusal, tr("Add Player"));
         return;
     }
     {
@@ -718,12 +710,12 @@ void StatusPanel::addThePlayer()
         outcome = addPlayer(m_services.db, m_services.clock, m_tableNo, m_txtNewMember->text(),
                             m_txtNewName->text());
     } catch (const DbError& e) {
-        m_services.dialogs.critical(m_floor, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(m_floor, e.text(), tr("Database Error"));
         m_txtAddAnswer->selectAll();
         return;
     }
     if (!outcome.added) {
-        m_services.dialogs.warn(m_floor, outcome.refusal, QStringLiteral("Add Player"));
+        m_services.dialogs.warn(m_floor, outcome.refusal, tr("Add Player"));
         closeAddPlayer();
         return;
     }

@@ -1,17 +1,28 @@
 #include "floor/summary.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/database.h"
 #include "ui/moneytext.h"
 
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(summary)
+};
+
+} // namespace
+
 QString summaryLine(int tableNo, int playersActive, int playersInactive, Currency total)
 {
-    QString line = QStringLiteral("Table ") + QString::number(tableNo) + QStringLiteral("  ");
+    QString line = Texts::tr("Table ") + QString::number(tableNo) + QStringLiteral("  ");
     if (tableNo < 10)
         line += u' ';
     if (playersActive + playersInactive <= 0)
-        return line + QStringLiteral("Idle");
+        return line + Texts::tr("Idle");
     line += QString::number(playersActive);
     if (playersInactive > 0)
         line += u'(' + QString::number(playersInactive) + QStringLiteral(")   ");

@@ -18,7 +18,7 @@ SummaryPanel::SummaryPanel(Services& services, FloorShell& shell, QWidget* paren
     : QWidget(parent), m_services(services), m_shell(shell)
 {
     setObjectName(QStringLiteral("picSummary"));
-    m_title = new QLabel(QStringLiteral("Table Summary"), this);
+    m_title = new QLabel(tr("Table Summary"), this);
     m_title->setObjectName(QStringLiteral("lblSummary"));
     m_title->setAlignment(Qt::AlignHCenter);
     m_list = new QListWidget(this);
@@ -40,7 +40,7 @@ void SummaryPanel::buildSummary()
         rows = summaryRows(m_services.db);
     } catch (const DbError& e) {
         m_list->clear();
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     m_list->clear();

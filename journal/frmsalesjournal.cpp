@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,7 +29,16 @@
 
 namespace {
 
-const QString kDatabaseError = QStringLiteral("Database Error");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmsalesjournal)
+};
+
+QString kDatabaseError()
+{
+    return Texts::tr("Database Error");
+}
 
 // Columns as wide as their widest expected text: sizing them to the rows would measure every
 // row of a busy day each time the list fills.
@@ -49,10 +59,9 @@ QTreeWidget* table(const QString& name, const QStringList& headers,
     return list;
 }
 
-QString timeText(const QTime& time)
+QString journalTimeText(const QTime& time)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(time, QStringLiteral("h:mm:ss AP"));
+    return timeTextWithSeconds(time);
 }
 
 } // namespace
@@ -62,13 +71,13 @@ frmSalesJournal::frmSalesJournal(Services& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmSalesJournal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Sales Journal"));
+    setWindowTitle(tr("Sales Journal"));
     resize(640, 560);
 
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout);
     auto* dayRow = new QHBoxLayout;
-    auto* dayLabel = new QLabel(QStringLiteral("&Day"), this);
+    auto* dayLabel = new QLabel(tr("&Day"), this);
     m_txtDay = new QLineEdit(this);
     m_txtDay->setObjectName(QStringLiteral("txtDay"));
     m_txtDay->setMaxLength(10);
@@ -83,18 +92,14 @@ frmSalesJournal::frmSalesJournal(Services& services, QWidget* owner)
     dayRow->addWidget(m_lblDaySummary, 1);
     layout->addLayout(dayRow);
 
-    m_lstSales = table(QStringLiteral("lstSales"),
-                       {QStringLiteral("Time"), QStringLiteral("Transaction"),
-                        QStringLiteral("Total"), QStringLiteral("Tenders")},
-                       {QStringLiteral("00:00:00 PM"), QStringLiteral("0000000000"),
-                        QStringLiteral("$00,000.00")},
-                       this);
+    m_lstSales = table(
+        QStringLiteral("lstSales"), {tr("Time"), tr("Transaction"), tr("Total"), tr("Tenders")},
+        {QStringLiteral("00:00:00 PM"), QStringLiteral("0000000000"), QStringLiteral("$00,000.00")},
+        this);
     layout->addWidget(m_lstSales, 3);
-    m_lstLines = table(QStringLiteral("lstLines"),
-                       {QStringLiteral("Item"), QStringLiteral("Quantity"),
-                        QStringLiteral("Price")},
-                       {QStringLiteral("Table 00 Player 0 Table Time  "),
-                        QStringLiteral("00000"), QStringLiteral("$00,000.00")},
+    m_lstLines = table(QStringLiteral("lstLines"), {tr("Item"), tr("Quantity"), tr("Price")},
+                       {QStringLiteral("Table 00 Player 0 Table Time  "), QStringLiteral("00000"),
+                        QStringLiteral("$00,000.00")},
                        this);
     layout->addWidget(m_lstLines, 2);
     m_lblHelp = new QLabel(QStringLiteral("Enter = Show the sale's lines    P = Print a copy of "
@@ -122,7 +127,7 @@ void frmSalesJournal::showDay(const QDate& day)
     try {
         entries = journalForDay(m_services.db, day);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     Currency dayTotal;
@@ -130,7 +135,7 @@ void frmSalesJournal::showDay(const QDate& day)
     items.reserve(entries.size());
     for (const JournalEntry& e : entries) {
         auto* item = new QTreeWidgetItem;
-        item->setText(0, timeText(e.time));
+        item->setText(0, journalTimeText(e.time));
         item->setText(1, QString::number(e.transactionID));
         item->setText(2, moneyText(e.total));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -140,13 +145,13 @@ void frmSalesJournal::showDay(const QDate& day)
         dayTotal += e.total;
     }
     m_lstSales->addTopLevelItems(items);
-    m_lblDaySummary->setText(entries.isEmpty()
-                                 ? QStringLiteral("No sales on this day")
-                                 : QStringLiteral("%1 %2, %3")
-                                       .arg(entries.size())
-                                       .arg(entries.size() == 1 ? QStringLiteral("sale")
-                                                                : QStringLiteral("sales"))
-                                       .arg(moneyText(dayTotal)));
+    m_lblDaySummary->setText(
+        entries.isEmpty()
+            ? tr("No sales on this day")
+            : QStringLiteral("%1 %2, %3")
+                  .arg(entries.size())
+                  .arg(entries.size() == 1 ? QStringLiteral("sale") : QStringLiteral("sales"))
+                  .arg(moneyText(dayTotal)));
     if (!items.isEmpty())
         m_lstSales->setCurrentItem(items.first());
 }
@@ -161,9 +166,8 @@ void frmSalesJournal::dayTyped()
 {
     const std::optional<QDate> day = readTypedDate(m_txtDay->text());
     if (!day) {
-        m_services.dialogs.warn(this,
-                                QStringLiteral("Please enter the day as month/day/year."),
-                                QStringLiteral("Data Error"));
+        m_services.dialogs.warn(this, tr("Please enter the day as month/day/year."),
+                                tr("Data Error"));
         m_txtDay->setFocus();
         m_txtDay->selectAll();
         return;
@@ -182,7 +186,7 @@ void frmSalesJournal::showLines()
     try {
         sale = loadPostedSale(m_services.db, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     if (!sale)
@@ -205,9 +209,8 @@ void frmSalesJournal::reprint()
     if (out.outcome == DocumentOutput::Outcome::SavedAsPdf)
         m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath));
     else if (out.outcome == DocumentOutput::Outcome::Failed)
-        m_services.dialogs.warn(this,
-                                QStringLiteral("The receipt could not be printed:\n") + out.error,
-                                QStringLiteral("Receipt"));
+        m_services.dialogs.warn(this, tr("The receipt could not be printed:\n") + out.error,
+                                tr("Receipt"));
 }
 
 bool frmSalesJournal::eventFilter(QObject* watched, QEvent* event)

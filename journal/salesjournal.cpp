@@ -1,10 +1,21 @@
 #include "journal/salesjournal.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/database.h"
 #include "data/recordset.h"
 #include "ui/moneytext.h"
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(salesjournal)
+};
+
+} // namespace
 
 QList<JournalEntry> journalForDay(Database& db, const QDate& day)
 {
@@ -41,5 +52,5 @@ QString tendersText(const JournalEntry& e)
         if (const Currency amount = e.paid[t.method]; !amount.isZero())
             parts << t.captionText() + QStringLiteral(" ") + moneyText(amount);
     }
-    return parts.isEmpty() ? QStringLiteral("None") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? Texts::tr("None") : parts.join(QStringLiteral(", "));
 }

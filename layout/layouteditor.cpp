@@ -1,5 +1,6 @@
 #include "layout/layouteditor.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "core/services.h"
@@ -12,8 +13,20 @@
 
 namespace {
 
-const QString kSelectionError = QStringLiteral("Selection Error");
-const QString kRemoveTableError = QStringLiteral("Remove Table Error");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(layouteditor)
+};
+
+QString kSelectionError()
+{
+    return Texts::tr("Selection Error");
+}
+QString kRemoveTableError()
+{
+    return Texts::tr("Remove Table Error");
+}
 
 } // namespace
 
@@ -24,7 +37,7 @@ LayoutEditor::LayoutEditor(Services& services, QWidget* dialogParent)
 
 void LayoutEditor::databaseError(const QString& text)
 {
-    m_services.dialogs.critical(m_parent, text, QStringLiteral("Database Error"));
+    m_services.dialogs.critical(m_parent, text, Texts::tr("Database Error"));
 }
 
 bool LayoutEditor::reload()
@@ -76,8 +89,7 @@ void LayoutEditor::applyChanges()
 {
     try {
         if (!storeTableGeometry(m_services.db, m_shown))
-            m_services.dialogs.inform(m_parent, floorChangedText(),
-                                      QStringLiteral("Layout Error"));
+            m_services.dialogs.inform(m_parent, floorChangedText(), Texts::tr("Layout Error"));
     } catch (const DbError& e) {
         databaseError(e.text());
     }
@@ -93,12 +105,11 @@ bool LayoutEditor::addTable()
                 QStringLiteral("The floor plan already holds %1 tables, as many as it can "
                                "show.\nRemove a table before adding another.")
                     .arg(kMaxTables),
-                QStringLiteral("Add Table Error"));
+                Texts::tr("Add Table Error"));
             return false;
         }
         if (result.outcome == AddTableResult::Outcome::FloorChanged)
-            m_services.dialogs.inform(m_parent, floorChangedText(),
-                                      QStringLiteral("Add Table Error"));
+            m_services.dialogs.inform(m_parent, floorChangedText(), Texts::tr("Add Table Error"));
     } catch (const DbError& e) {
         databaseError(e.text());
     }
@@ -110,14 +121,14 @@ bool LayoutEditor::removeSelectedTable()
 {
     const int n = m_selected;
     if (n <= 0) {
-        m_services.dialogs.inform(
-            m_parent, QStringLiteral("A table must be selected before it can be removed."),
-            kSelectionError);
+        m_services.dialogs.inform(m_parent,
+                                  Texts::tr("A table must be selected before it can be removed."),
+                                  kSelectionError());
         return false;
     }
-    if (!m_services.dialogs.askYesNo(
-            m_parent, QStringLiteral("Are you sure you want to remove table %1?").arg(n),
-            QStringLiteral("Remove Table")))
+    if (!m_services.dialogs.askYesNo(m_parent,
+                                     Texts::tr("Are you sure you want to remove table %1?").arg(n),
+                                     Texts::tr("Remove Table")))
         return false;
     try {
         switch (::removeTable(m_services.db, {m_services.clock.now(), m_employeeID}, n, m_shown)) {
@@ -126,18 +137,18 @@ bool LayoutEditor::removeSelectedTable()
                                       QStringLiteral("Table %1 is currently active.\nYou cannot "
                                                      "remove active tables.")
                                           .arg(n),
-                                      kRemoveTableError);
+                                      kRemoveTableError());
             return false;
         case RemoveTableOutcome::HasOpenOrders:
             m_services.dialogs.inform(m_parent,
                                       QStringLiteral("Table %1 has orders left open on it.\nYou "
                                                      "cannot remove a table with open orders.")
                                           .arg(n),
-                                      kRemoveTableError);
+                                      kRemoveTableError());
             return false;
         case RemoveTableOutcome::FloorChanged:
             // Shown again as it is now, nothing selected.
-            m_services.dialogs.inform(m_parent, floorChangedText(), kRemoveTableError);
+            m_services.dialogs.inform(m_parent, floorChangedText(), kRemoveTableError());
             break;
         case RemoveTableOutcome::NotFound:
         case RemoveTableOutcome::Removed:
@@ -167,9 +178,9 @@ std::optional<QColor> LayoutEditor::changeBackgroundColor()
 std::optional<int> LayoutEditor::tableToEdit()
 {
     if (m_selected <= 0) {
-        m_services.dialogs.inform(
-            m_parent, QStringLiteral("A table must be selected before it can be edited."),
-            kSelectionError);
+        m_services.dialogs.inform(m_parent,
+                                  Texts::tr("A table must be selected before it can be edited."),
+                                  kSelectionError());
         return std::nullopt;
     }
     return m_selected;

@@ -49,7 +49,7 @@ LayoutMode::LayoutMode(Services& services, FloorShell& shell, const LayoutLook& 
 
 void LayoutMode::buildButtons(QWidget* parent)
 {
-    m_fraLayoutButtons = new QGroupBox(QStringLiteral("Layout Functions"), parent);
+    m_fraLayoutButtons = new QGroupBox(tr("Layout Functions"), parent);
     m_fraLayoutButtons->setObjectName(QStringLiteral("fraLayoutButtons"));
     auto* grid = new QGridLayout(m_fraLayoutButtons);
     struct Command

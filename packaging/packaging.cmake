@@ -8,6 +8,7 @@ set(TAVORO_PACKAGE_MAINTAINER "Tavoro maintainers <maintainers@tavoro.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
 install(TARGETS tavoro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${TAVORO_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tavoro/translations)
 install(FILES ${TAVORO_PACKAGING_DIR}/${TAVORO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

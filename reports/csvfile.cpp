@@ -2,9 +2,9 @@
 
 namespace {
 
-QString field(const QString& text)
+QString field(const QString& text, QChar separator)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n')
         && !text.contains(u'\r'))
         return text;
     QString quoted = text;
@@ -12,25 +12,29 @@ QString field(const QString& text)
     return u'"' + quoted + u'"';
 }
 
-QString record(const QStringList& fields)
+QString record(const QStringList& fields, QChar separator)
 {
     QStringList out;
     out.reserve(fields.size());
     for (const QString& f : fields)
-        out << field(f);
-    return out.join(u',') + QStringLiteral("\r\n");
+        out << field(f, separator);
+    return out.join(separator) + QStringLiteral("\r\n");
 }
 
 } // namespace
 
-QByteArray csvOf(const ReportTable& table)
+QByteArray csvOf(const ReportTable& table, const HallFormat& format)
 {
-    QString text = record(table.headers);
+    const QChar separator = format.listSeparator();
+    QString text = record(table.headers, separator);
     for (const QList<ReportCell>& row : table.rows) {
         QStringList fields;
         for (const ReportCell& cell : row)
-            fields << cell.csv();
-        text += record(fields);
+            fields << cell.csv(format.decimalSeparator);
+        text += record(fields, separator);
     }
-    return text.toUtf8();
+    QByteArray bytes = text.toUtf8();
+    if (format.csvByteOrderMark)
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }

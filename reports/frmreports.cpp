@@ -60,35 +60,34 @@ frmReports::frmReports(Services& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmReports"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Reports"));
+    setWindowTitle(tr("Reports"));
     resize(980, 720);
 
     auto* layout = new QVBoxLayout(this);
     QMenu* file = addFileMenuWithQuit(this, layout);
     QAction* first = file->actions().value(0);
-    connect(fileAction(this, file, first, QStringLiteral("&Print"), "mnuPrint",
-                       QKeySequence(Qt::CTRL | Qt::Key_P)),
-            &QAction::triggered, this, &frmReports::print);
-    connect(fileAction(this, file, first, QStringLiteral("&Export CSV"), "mnuExportCsv",
+    connect(
+        fileAction(this, file, first, tr("&Print"), "mnuPrint", QKeySequence(Qt::CTRL | Qt::Key_P)),
+        &QAction::triggered, this, &frmReports::print);
+    connect(fileAction(this, file, first, tr("&Export CSV"), "mnuExportCsv",
                        QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, &frmReports::exportToCsv);
 
     auto* row = new QHBoxLayout;
-    auto* reportLabel = new QLabel(QStringLiteral("&Report"), this);
+    auto* reportLabel = new QLabel(tr("&Report"), this);
     m_cboReport = new QComboBox(this);
     m_cboReport->setObjectName(QStringLiteral("cboReport"));
     m_cboReport->addItems(reportCaptions());
     reportLabel->setBuddy(m_cboReport);
-    auto* periodLabel = new QLabel(QStringLiteral("&Period"), this);
+    auto* periodLabel = new QLabel(tr("&Period"), this);
     m_cboPeriod = new QComboBox(this);
     m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
-    m_cboPeriod->addItems({QStringLiteral("Day"), QStringLiteral("Week"),
-                           QStringLiteral("Month"), QStringLiteral("From - to")});
+    m_cboPeriod->addItems({tr("Day"), tr("Week"), tr("Month"), tr("From - to")});
     periodLabel->setBuddy(m_cboPeriod);
-    auto* fromLabel = new QLabel(QStringLiteral("&From"), this);
+    auto* fromLabel = new QLabel(tr("&From"), this);
     m_txtFrom = dateField(this, "txtFrom");
     fromLabel->setBuddy(m_txtFrom);
-    auto* toLabel = new QLabel(QStringLiteral("&To"), this);
+    auto* toLabel = new QLabel(tr("&To"), this);
     m_txtTo = dateField(this, "txtTo");
     toLabel->setBuddy(m_txtTo);
     row->addWidget(reportLabel);
@@ -172,7 +171,7 @@ void frmReports::showReport(ReportKind kind, ReportPeriod::Kind periodKind,
     } catch (const DbError& e) {
         m_result = ReportResult();
         m_lblNotes->clear();
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     const ReportTable& table = m_result.table;
@@ -222,8 +221,8 @@ bool frmReports::applyTyped()
     const auto kind = static_cast<ReportPeriod::Kind>(m_cboPeriod->currentIndex());
     const std::optional<QDate> from = readTypedDate(m_txtFrom->text().trimmed());
     if (!from) {
-        m_services.dialogs.warn(this, QStringLiteral("Please enter the day as month/day/year."),
-                                QStringLiteral("Data Error"));
+        m_services.dialogs.warn(this, tr("Please enter the day as month/day/year."),
+                                tr("Data Error"));
         m_txtFrom->setFocus();
         m_txtFrom->selectAll();
         return false;
@@ -235,7 +234,7 @@ bool frmReports::applyTyped()
             m_services.dialogs.warn(this,
                                     QStringLiteral("Please enter the last day as month/day/year, "
                                                    "on or after the first day."),
-                                    QStringLiteral("Data Error"));
+                                    tr("Data Error"));
             m_txtTo->setFocus();
             m_txtTo->selectAll();
             return false;
@@ -284,9 +283,8 @@ void frmReports::print()
     if (out.outcome == DocumentOutput::Outcome::SavedAsPdf)
         m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Report, out.pdfPath));
     else if (out.outcome == DocumentOutput::Outcome::Failed)
-        m_services.dialogs.warn(this, QStringLiteral("The report could not be printed:\n")
-                                          + out.error,
-                                QStringLiteral("Reports"));
+        m_services.dialogs.warn(this, tr("The report could not be printed:\n") + out.error,
+                                tr("Reports"));
 }
 
 void frmReports::exportToCsv()
@@ -296,12 +294,11 @@ void frmReports::exportToCsv()
     const CsvExport out =
         exportCsv(m_result, pdfFolderPath(m_services.db, m_services.globals));
     if (out.written)
-        m_services.dialogs.inform(this, QStringLiteral("The report was written to\n")
+        m_services.dialogs.inform(this, tr("The report was written to\n")
                                             + QDir::toNativeSeparators(out.path));
     else
-        m_services.dialogs.warn(this, QStringLiteral("The report could not be written:\n")
-                                          + out.error,
-                                QStringLiteral("Reports"));
+        m_services.dialogs.warn(this, tr("The report could not be written:\n") + out.error,
+                                tr("Reports"));
 }
 
 bool frmReports::eventFilter(QObject* watched, QEvent* event)

@@ -6,13 +6,21 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QValueAxis>
 
+#include "data/hallformat.h"
 #include "settings/settingsinput.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(reportcharts)
+};
 
 QChart* barChart(const QString& title, const QString& setName, const QStringList& categories,
                  const QList<qreal>& values)
@@ -32,7 +40,11 @@ QChart* barChart(const QString& title, const QString& setName, const QStringList
     series->attachAxis(x);
     auto* y = new QValueAxis;
     const qreal top = std::max(1.0, *std::max_element(values.begin(), values.end()) * 1.1);
-    y->setLabelFormat(top < 10 ? QStringLiteral("$%.2f") : QStringLiteral("$%.0f"));
+    // The axis writes the hall's symbol in its place; the figures are Qt's own.
+    const HallFormat& hall = hallFormat();
+    const QString figure = top < 10 ? QStringLiteral("%.2f") : QStringLiteral("%.0f");
+    y->setLabelFormat(hall.symbolAfter ? figure + u' ' + hall.currencySymbol
+                                       : hall.currencySymbol + figure);
     y->setRange(0, top);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
@@ -49,8 +61,7 @@ QChart* peakHoursChart(const PeakHours& peaks)
         hours << QString::number(h);
         values << peaks.revenueByHour[static_cast<size_t>(h)].toDouble();
     }
-    return barChart(QStringLiteral("Revenue by hour of day"), QStringLiteral("Revenue"), hours,
-                    values);
+    return barChart(Texts::tr("Revenue by hour of day"), Texts::tr("Revenue"), hours, values);
 }
 
 QChart* tableUseChart(const TableUse& use)
@@ -65,8 +76,8 @@ QChart* tableUseChart(const TableUse& use)
         tables << QString();
         values << 0.0;
     }
-    return barChart(QStringLiteral("Table-time revenue by table"),
-                    QStringLiteral("Table-time revenue"), tables, values);
+    return barChart(Texts::tr("Table-time revenue by table"), Texts::tr("Table-time revenue"),
+                    tables, values);
 }
 
 QImage chartPicture(QChart* chart, const QSize& size)

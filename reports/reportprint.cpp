@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "data/typedtext.h"
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(reportprint)
+};
+
+} // namespace
 
 QStringList alignedRows(const ReportTable& table)
 {
@@ -45,11 +56,10 @@ QList<PrintLine> reportPrintLines(const ReportTable& table, const ReportPeriod& 
     if (!businessHeader.isEmpty())
         lines.append({businessHeader, 10, true, false});
     lines.append({table.title, 14, true, false});
-    lines.append({QStringLiteral("Period: ") + period.text()});
-    lines.append({QStringLiteral("Printed ") + dateText(printedAt.date()) + u' '
-                      + QLocale(QLocale::English, QLocale::UnitedStates)
-                            .toString(printedAt.time(), QStringLiteral("h:mm AP")),
-                  10, false, true});
+    lines.append({Texts::tr("Period: ") + period.text()});
+    lines.append(
+        {Texts::tr("Printed ") + dateText(printedAt.date()) + u' ' + timeText(printedAt.time()), 10,
+         false, true});
     lines.append({QString()});
     const QStringList rows = alignedRows(table);
     for (qsizetype i = 0; i < rows.size(); ++i)
@@ -61,7 +71,7 @@ QList<PrintLine> reportPrintLines(const ReportTable& table, const ReportPeriod& 
     int n = 0;
     for (const QImage& picture : pictures) {
         lines.append({QString()});
-        lines.append({QStringLiteral("[chart %1]").arg(++n), 10, false, false, picture});
+        lines.append({Texts::tr("[chart %1]").arg(++n), 10, false, false, picture});
     }
     return lines;
 }

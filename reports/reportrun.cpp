@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -15,14 +16,20 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(reportrun)
+};
+
 const QSize kChartSize(1200, 520);
 
 } // namespace
 
 QStringList reportCaptions()
 {
-    return {QStringLiteral("Day Report"), QStringLiteral("Sales by Item and Group"),
-            QStringLiteral("Table Use"), QStringLiteral("Peak Hours")};
+    return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
+            Texts::tr("Peak Hours")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -85,8 +92,8 @@ CsvExport exportCsv(const ReportResult& result, const QString& folder)
     CsvExport out;
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
-        out.error = QStringLiteral("The folder %1 cannot be made.")
-                        .arg(QDir::toNativeSeparators(dir.path()));
+        out.error =
+            Texts::tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(dir.path()));
         return out;
     }
     QString base = reportSlug(result.kind) + u'-' + result.period.first.toString(Qt::ISODate);

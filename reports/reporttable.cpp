@@ -14,6 +14,14 @@ QString twoDecimals(qint64 hundredths)
            + u'.' + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
+// A figure written with "." in the hall's decimal separator.
+QString withPoint(QString figure, QChar point)
+{
+    if (point != u'.')
+        figure.replace(u'.', point);
+    return figure;
+}
+
 } // namespace
 
 QString csvAmount(Currency amount)
@@ -31,6 +39,7 @@ QString hoursText(qint64 seconds)
 
 QString ReportCell::shown() const
 {
+    const QChar point = hallFormat().decimalSeparator;
     switch (kind) {
     case Kind::Text:
         return text;
@@ -39,26 +48,30 @@ QString ReportCell::shown() const
     case Kind::Money:
         return moneyText(money);
     case Kind::Hours:
-        return hoursText(count);
+        return withPoint(hoursText(count), point);
     case Kind::Percent:
-        return QString::number(number * 100.0, 'f', 1) + QStringLiteral(" %");
+        return withPoint(QString::number(number * 100.0, 'f', 1), point) + QStringLiteral(" %");
     case Kind::Quantity:
-        return quantityText(number);
+        return withPoint(quantityText(number), point);
     case Kind::NotAvailable:
         return QStringLiteral("n/a");
     }
     return text;
 }
 
-QString ReportCell::csv() const
+QString ReportCell::csv(QChar decimalSeparator) const
 {
     // As shown, but amounts without the currency sign, shares without the sign of percent and
-    // a figure not available as an empty field.
+    // a figure not available as an empty field; numbers with the file's decimal separator.
     switch (kind) {
     case Kind::Money:
-        return csvAmount(money);
+        return withPoint(csvAmount(money), decimalSeparator);
     case Kind::Percent:
-        return QString::number(number * 100.0, 'f', 1);
+        return withPoint(QString::number(number * 100.0, 'f', 1), decimalSeparator);
+    case Kind::Hours:
+        return withPoint(hoursText(count), decimalSeparator);
+    case Kind::Quantity:
+        return withPoint(quantityText(number), decimalSeparator);
     case Kind::NotAvailable:
         return QString();
     default:

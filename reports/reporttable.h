@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QChar>
+
 #include "data/currency.h"
 
 // One figure of a report, typed, so the screen, the paper and the CSV file each show it
@@ -40,8 +42,9 @@ struct ReportCell
     }
 
     bool isNumber() const { return kind != Kind::Text; }
-    QString shown() const; // on screen and paper
-    QString csv() const;   // in the file: no currency sign, no grouping, "." for decimals
+    QString shown() const; // on screen and paper, with the hall's decimal separator
+    // In the file: no currency sign, no grouping, the given decimal separator.
+    QString csv(QChar decimalSeparator = u'.') const;
 };
 
 // A report as one table: its columns and rows, and notes said under it.

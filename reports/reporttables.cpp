@@ -1,5 +1,7 @@
 #include "reports/reporttables.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "data/typedtext.h"
@@ -8,6 +10,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(reporttables)
+};
 
 using C = ReportCell;
 
@@ -18,7 +26,7 @@ QList<C> figure(const QString& name, C count, C amount)
 
 QString tableName(int table)
 {
-    return QStringLiteral("Table %1").arg(table);
+    return Texts::tr("Table %1").arg(table);
 }
 
 } // namespace
@@ -31,76 +39,81 @@ QString hourName(int hour)
 ReportTable dayReportTable(const DayReport& r)
 {
     ReportTable t;
-    t.title = QStringLiteral("Day Report");
+    t.title = Texts::tr("Day Report");
     // A counted till shows what was on file under Amount, then what was counted and the
     // variance; the other figures leave those two empty.
-    t.headers = {QStringLiteral("Figure"), QStringLiteral("Count"), QStringLiteral("Amount"),
-                 QStringLiteral("Counted"), QStringLiteral("Variance")};
-    t.rows << figure(QStringLiteral("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
-           << figure(QStringLiteral("Table time"), C::empty(), C::ofMoney(r.tableTime))
-           << figure(QStringLiteral("Items"), C::empty(), C::ofMoney(r.items))
-           << figure(QStringLiteral("Tax collected"), C::empty(), C::ofMoney(r.tax()));
+    t.headers = {Texts::tr("Figure"), Texts::tr("Count"), Texts::tr("Amount"), Texts::tr("Counted"),
+                 Texts::tr("Variance")};
+    t.rows << figure(Texts::tr("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
+           << figure(Texts::tr("Table time"), C::empty(), C::ofMoney(r.tableTime))
+           << figure(Texts::tr("Items"), C::empty(), C::ofMoney(r.items))
+           << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
     for (const Tender& tender : tenders())
         t.rows << figure(tender.reportCaptionText(), C::empty(),
                          C::ofMoney(r.tendered[tender.method]));
-    t.rows << figure(QStringLiteral("Change given"), C::empty(), C::ofMoney(r.change))
-           << figure(QStringLiteral("Cash less change"), C::empty(),
-                     C::ofMoney(r.cashLessChange()));
+    t.rows << figure(Texts::tr("Change given"), C::empty(), C::ofMoney(r.change))
+           << figure(Texts::tr("Cash less change"), C::empty(), C::ofMoney(r.cashLessChange()));
     for (const CountedTill& till : r.tills) {
         const QDate day = QDate::fromString(till.closedAt.left(10), Qt::ISODate);
-        t.rows << QList<C>{C::ofText(QStringLiteral("Till %1 counted %2 %3 (RN %4)")
+        t.rows << QList<C>{C::ofText(Texts::tr("Till %1 counted %2 %3 (RN %4)")
                                          .arg(till.till, dateText(day), till.closedAt.mid(11, 5))
                                          .arg(till.recordNumber)),
-                           C::empty(), C::ofMoney(till.systemTotal),
-                           C::ofMoney(till.countedTotal), C::ofMoney(till.variance)};
+                           C::empty(), C::ofMoney(till.systemTotal), C::ofMoney(till.countedTotal),
+                           C::ofMoney(till.variance)};
     }
     if (r.tills.isEmpty())
-        t.notes << QStringLiteral("No till was counted in the period.");
+        t.notes << Texts::tr("No till was counted in the period.");
     if (r.showsOpenTabs) {
         int lines = 0;
         for (const OpenTab& tab : r.openTabs) {
             lines += tab.lines;
-            t.rows << figure(QStringLiteral("Open tab: Table %1 Player %2")
-                                 .arg(tab.table)
-                                 .arg(tab.player),
-                             C::ofCount(tab.lines), C::ofMoney(tab.amount));
+            t.rows << figure(
+                Texts::tr("Open tab: Table %1 Player %2").arg(tab.table).arg(tab.player),
+                C::ofCount(tab.lines), C::ofMoney(tab.amount));
         }
-        t.rows << figure(QStringLiteral("Open tabs now"), C::ofCount(lines),
+        t.rows << figure(Texts::tr("Open tabs now"), C::ofCount(lines),
                          C::ofMoney(r.openTabsTotal()));
     }
     if (r.sales == 0)
-        t.notes << QStringLiteral("No sale was posted in the period.");
+        t.notes << Texts::tr("No sale was posted in the period.");
     return t;
 }
 
 ReportTable salesByItemTable(const SalesByItem& r)
 {
     ReportTable t;
-    t.title = QStringLiteral("Sales by Item and Group");
-    t.headers = {QStringLiteral("Kind"), QStringLiteral("Name"), QStringLiteral("Code"),
-                 QStringLiteral("Group"), QStringLiteral("Quantity"), QStringLiteral("Amount")};
+    t.title = Texts::tr("Sales by Item and Group");
+    t.headers = {Texts::tr("Kind"),  Texts::tr("Name"),     Texts::tr("Code"),
+                 Texts::tr("Group"), Texts::tr("Quantity"), Texts::tr("Amount")};
     for (const SoldAmount& item : r.items)
-        t.rows << QList<C>{C::ofText(QStringLiteral("Item")), C::ofText(item.name),
-                           C::ofText(item.itemID), C::ofText(item.group),
+        t.rows << QList<C>{C::ofText(Texts::tr("Item")), C::ofText(item.name),
+                           C::ofText(item.itemID),       C::ofText(item.group),
                            C::ofQuantity(item.quantity), C::ofMoney(item.amount)};
     for (const SoldAmount& group : r.groups)
-        t.rows << QList<C>{C::ofText(QStringLiteral("Group")), C::ofText(group.name),
-                           C::empty(), C::empty(), C::ofQuantity(group.quantity),
-                           C::ofMoney(group.amount)};
-    t.rows << QList<C>{C::ofText(QStringLiteral("Total")), C::empty(), C::empty(), C::empty(),
-                       C::empty(), C::ofMoney(r.total)};
+        t.rows << QList<C>{
+            C::ofText(Texts::tr("Group")), C::ofText(group.name),   C::empty(), C::empty(),
+            C::ofQuantity(group.quantity), C::ofMoney(group.amount)};
+    t.rows << QList<C>{C::ofText(Texts::tr("Total")),
+                       C::empty(),
+                       C::empty(),
+                       C::empty(),
+                       C::empty(),
+                       C::ofMoney(r.total)};
     if (r.items.isEmpty())
-        t.notes << QStringLiteral("Nothing was sold in the period.");
+        t.notes << Texts::tr("Nothing was sold in the period.");
     return t;
 }
 
 ReportTable tableUseTable(const TableUse& r)
 {
     ReportTable t;
-    t.title = QStringLiteral("Table Use");
-    t.headers = {QStringLiteral("Table"), QStringLiteral("Player-hours"),
-                 QStringLiteral("Table-hours"), QStringLiteral("Table-time revenue"),
-                 QStringLiteral("Revenue per table-hour"), QStringLiteral("Occupancy %")};
+    t.title = Texts::tr("Table Use");
+    t.headers = {Texts::tr("Table"),
+                 Texts::tr("Player-hours"),
+                 Texts::tr("Table-hours"),
+                 Texts::tr("Table-time revenue"),
+                 Texts::tr("Revenue per table-hour"),
+                 Texts::tr("Occupancy %")};
     qint64 playerSeconds = 0;
     qint64 tableSeconds = 0;
     for (const TableUseRow& row : r.rows) {
@@ -116,10 +129,12 @@ ReportTable tableUseTable(const TableUse& r)
             known && row.occupancy ? C::ofShare(*row.occupancy) : C::notAvailable()};
     }
     const bool allKnown = r.salesWithoutHistory == 0;
-    t.rows << QList<C>{C::ofText(QStringLiteral("All tables")),
+    t.rows << QList<C>{C::ofText(Texts::tr("All tables")),
                        allKnown ? C::ofSeconds(playerSeconds) : C::notAvailable(),
                        allKnown ? C::ofSeconds(tableSeconds) : C::notAvailable(),
-                       C::ofMoney(r.revenue()), C::empty(), C::empty()};
+                       C::ofMoney(r.revenue()),
+                       C::empty(),
+                       C::empty()};
     if (r.salesWithoutHistory > 0)
         t.notes << QStringLiteral("%1 table-time sale(s) of %2 were posted without their "
                                   "charge history: their hours are not known, so the hours, "
@@ -141,23 +156,26 @@ ReportTable tableUseTable(const TableUse& r)
 ReportTable peakHoursTable(const PeakHours& r)
 {
     ReportTable t;
-    t.title = QStringLiteral("Peak Hours");
-    t.headers = {QStringLiteral("By"), QStringLiteral("When"), QStringLiteral("Sales"),
-                 QStringLiteral("Revenue"), QStringLiteral("Table-hours"),
-                 QStringLiteral("Tables in use")};
+    t.title = Texts::tr("Peak Hours");
+    t.headers = {Texts::tr("By"),      Texts::tr("When"),        Texts::tr("Sales"),
+                 Texts::tr("Revenue"), Texts::tr("Table-hours"), Texts::tr("Tables in use")};
     const bool known = r.salesWithoutHistory == 0;
     for (int h = 0; h < 24; ++h) {
         const auto i = static_cast<size_t>(h);
-        t.rows << QList<C>{C::ofText(QStringLiteral("Hour")), C::ofText(hourName(h)),
-                           C::ofCount(r.salesByHour[i]), C::ofMoney(r.revenueByHour[i]),
+        t.rows << QList<C>{C::ofText(Texts::tr("Hour")),
+                           C::ofText(hourName(h)),
+                           C::ofCount(r.salesByHour[i]),
+                           C::ofMoney(r.revenueByHour[i]),
                            known ? C::ofSeconds(r.tableSecondsByHour[i]) : C::notAvailable(),
                            known ? C::ofQuantity(std::round(r.tablesInUseAt(h) * 100) / 100)
                                  : C::notAvailable()};
     }
     for (int w = 1; w <= 7; ++w) {
         const auto i = static_cast<size_t>(w - 1);
-        t.rows << QList<C>{C::ofText(QStringLiteral("Weekday")), C::ofText(weekdayName(w)),
-                           C::ofCount(r.salesByWeekday[i]), C::ofMoney(r.revenueByWeekday[i]),
+        t.rows << QList<C>{C::ofText(Texts::tr("Weekday")),
+                           C::ofText(weekdayName(w)),
+                           C::ofCount(r.salesByWeekday[i]),
+                           C::ofMoney(r.revenueByWeekday[i]),
                            known ? C::ofSeconds(r.tableSecondsByWeekday[i]) : C::notAvailable(),
                            C::empty()};
     }

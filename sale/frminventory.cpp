@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -26,6 +27,12 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frminventory)
+};
+
 struct FieldLayout
 {
     const char* label;
@@ -41,9 +48,18 @@ constexpr int kLastEditedField = 5;
 constexpr int kSelectedOnRetry = 25;
 constexpr double kSearchListTwips = 4000;
 
-const QString kNoMatchTitle = QStringLiteral("No Match");
-const QString kEditErrorText = QStringLiteral("Error editing item.");
-const QString kEditErrorTitle = QStringLiteral("Edit Error");
+QString kNoMatchTitle()
+{
+    return Texts::tr("No Match");
+}
+QString kEditErrorText()
+{
+    return Texts::tr("Error editing item.");
+}
+QString kEditErrorTitle()
+{
+    return Texts::tr("Edit Error");
+}
 
 QPushButton* button(QWidget* parent, const QString& caption, const QString& name)
 {
@@ -67,30 +83,28 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
 {
     setObjectName(QStringLiteral("frmInventory"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Inventory"));
+    setWindowTitle(tr("Inventory"));
 
     auto* layout = new QVBoxLayout(this);
     QMenuBar* menuBar = nullptr;
     QAction* quit = nullptr;
     addFileMenuWithQuit(this, layout, &menuBar, &quit);
-    QMenu* editMenu = menuBar->addMenu(QStringLiteral("Edit"));
+    QMenu* editMenu = menuBar->addMenu(tr("Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* addAction =
-        menuItem(editMenu, QStringLiteral("Add"), QStringLiteral("mnuAdd"), Qt::Key_A);
+    QAction* addAction = menuItem(editMenu, tr("Add"), QStringLiteral("mnuAdd"), Qt::Key_A);
     QAction* editAction =
-        menuItem(editMenu, QStringLiteral("Edit Item"), QStringLiteral("mnuEditItem"), Qt::Key_E);
-    QMenu* stock = menuBar->addMenu(QStringLiteral("Inventory"));
+        menuItem(editMenu, tr("Edit Item"), QStringLiteral("mnuEditItem"), Qt::Key_E);
+    QMenu* stock = menuBar->addMenu(tr("Inventory"));
     stock->setObjectName(QStringLiteral("mnuInventory"));
-    m_mnuAddTo =
-        menuItem(stock, QStringLiteral("Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
-    m_mnuSubtractFrom = menuItem(stock, QStringLiteral("Subtract from"),
-                                 QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
+    m_mnuAddTo = menuItem(stock, tr("Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
+    m_mnuSubtractFrom =
+        menuItem(stock, tr("Subtract from"), QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
     m_menuCommands = {quit, addAction, editAction, m_mnuAddTo, m_mnuSubtractFrom};
 
     m_content = new QWidget(this);
     auto* content = new QGridLayout(m_content);
     content->setContentsMargins(0, 0, 0, 0);
-    auto* stockFrame = new QGroupBox(QStringLiteral("Inventory"), m_content);
+    auto* stockFrame = new QGroupBox(tr("Inventory"), m_content);
     stockFrame->setObjectName(QStringLiteral("fraInventory"));
     auto* stockLayout = new QGridLayout(stockFrame);
     for (int k = 0; k < kItemFieldCount; ++k) {
@@ -118,21 +132,17 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
         }
     }
 
-    auto* search =
-        button(m_content, QStringLiteral("Search &For Item"), QStringLiteral("cmdSearch"));
-    m_cmdAdd = button(m_content, QStringLiteral("&Add"), QStringLiteral("cmdAdd"));
-    m_cmdEdit = button(m_content, QStringLiteral("&Edit"), QStringLiteral("cmdEdit"));
-    auto* cmdClose = button(m_content, QStringLiteral("&Close"), QStringLiteral("cmdClose"));
-    m_cmdApplyChanges =
-        button(m_content, QStringLiteral("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
-    m_cmdRemove = button(m_content, QStringLiteral("&Remove Item From Inventory"),
-                         QStringLiteral("cmdRemove"));
-    auto* adjust = new QGroupBox(QStringLiteral("Adjust Inventory"), m_content);
+    auto* search = button(m_content, tr("Search &For Item"), QStringLiteral("cmdSearch"));
+    m_cmdAdd = button(m_content, tr("&Add"), QStringLiteral("cmdAdd"));
+    m_cmdEdit = button(m_content, tr("&Edit"), QStringLiteral("cmdEdit"));
+    auto* cmdClose = button(m_content, tr("&Close"), QStringLiteral("cmdClose"));
+    m_cmdApplyChanges = button(m_content, tr("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
+    m_cmdRemove = button(m_content, tr("&Remove Item From Inventory"), QStringLiteral("cmdRemove"));
+    auto* adjust = new QGroupBox(tr("Adjust Inventory"), m_content);
     adjust->setObjectName(QStringLiteral("fraAdjustInventory"));
     auto* adjustLayout = new QHBoxLayout(adjust);
-    m_cmdInvAdd = button(adjust, QStringLiteral("Ad&d to inventory"), QStringLiteral("cmdInvAdd"));
-    m_cmdInvSub =
-        button(adjust, QStringLiteral("&Subtract from inventory"), QStringLiteral("cmdInvSub"));
+    m_cmdInvAdd = button(adjust, tr("Ad&d to inventory"), QStringLiteral("cmdInvAdd"));
+    m_cmdInvSub = button(adjust, tr("&Subtract from inventory"), QStringLiteral("cmdInvSub"));
     adjustLayout->addWidget(m_cmdInvAdd);
     adjustLayout->addWidget(m_cmdInvSub);
 
@@ -247,11 +257,10 @@ void frmInventory::addItem()
     try {
         ::addItem(m_services.db, stamp(), entry());
     } catch (const FileGoneError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, QStringLiteral("Error adding item."),
-                                QStringLiteral("Add Error"));
+        m_services.dialogs.warn(this, tr("Error adding item."), tr("Add Error"));
         return;
     }
     resetInventoryScreen();
@@ -259,8 +268,7 @@ void frmInventory::addItem()
 
 void frmInventory::showNoMatch(const QString& code)
 {
-    m_services.dialogs.warn(
-        this, QStringLiteral("Item code ") + code + QStringLiteral(" not on file."), kNoMatchTitle);
+    m_services.dialogs.warn(this, tr("Item code ") + code + tr(" not on file."), kNoMatchTitle());
 }
 
 void frmInventory::loadItemForEdit()
@@ -272,8 +280,7 @@ void frmInventory::loadItemForEdit()
         item = findItem(m_services.db, code);
     } catch (const DbError&) {
         codeField->setEnabled(true);
-        m_services.dialogs.warn(this, QStringLiteral("Error loading information."),
-                                QStringLiteral("Load Error"));
+        m_services.dialogs.warn(this, tr("Error loading information."), tr("Load Error"));
         codeField->setFocus();
         codeField->setSelection(0, kSelectedOnRetry);
         return;
@@ -306,10 +313,10 @@ void frmInventory::applyChanges()
         if (!applyItemChanges(m_services.db, stamp(), code, entry()))
             showNoMatch(code);
     } catch (const FileGoneError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
+        m_services.dialogs.warn(this, kEditErrorText(), kEditErrorTitle());
     }
     resetInventoryScreen();
 }
@@ -324,16 +331,16 @@ void frmInventory::removeItem()
             resetInventoryScreen();
             return;
         }
-        const QString question = QStringLiteral("Are you sure you want to\nremove ")
-                                 + item->at(1) + QStringLiteral(" from the menu.");
-        if (!m_services.dialogs.askYesNo(this, question, QStringLiteral("Remove Item")))
+        const QString question =
+            tr("Are you sure you want to\nremove ") + item->at(1) + tr(" from the menu.");
+        if (!m_services.dialogs.askYesNo(this, question, tr("Remove Item")))
             return;
         ::removeItem(m_services.db, stamp(), code);
     } catch (const FileGoneError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, kEditErrorText, kEditErrorTitle);
+        m_services.dialogs.warn(this, kEditErrorText(), kEditErrorTitle());
     }
     resetInventoryScreen();
 }
@@ -353,13 +360,12 @@ void frmInventory::adjustInventory(int sign)
     const bool adding = sign > 0;
     const QString answer = m_services.dialogs.input(
         this,
-        adding ? QStringLiteral("Enter the amount to add to inventory:")
-               : QStringLiteral("Enter the amount to subtract from inventory:"),
-        adding ? QStringLiteral("Add To Inventory") : QStringLiteral("Subtract From Inventory"),
-        QStringLiteral("0"));
+        adding ? tr("Enter the amount to add to inventory:")
+               : tr("Enter the amount to subtract from inventory:"),
+        adding ? tr("Add To Inventory") : tr("Subtract From Inventory"), QStringLiteral("0"));
     const auto showError = [this] {
-        m_services.dialogs.warn(this, QStringLiteral("An error has occurred. Please try again."),
-                                QStringLiteral("Add To Inventory Error"));
+        m_services.dialogs.warn(this, tr("An error has occurred. Please try again."),
+                                tr("Add To Inventory Error"));
     };
     const std::optional<qint16> amount = readStockAmount(answer);
     // Subtracting -32768 would not fit the amount's own range either.
@@ -378,7 +384,7 @@ void frmInventory::adjustInventory(int sign)
         }
         m_fields.at(kStockField)->setText(QString::number(*stock));
     } catch (const FileGoneError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     } catch (const DbError&) {
         showError();
@@ -405,7 +411,7 @@ void frmInventory::searchList()
     try {
         m_lstItems->addItems(inventorySearchLines(m_services.db));
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,7 +39,16 @@
 
 namespace {
 
-const QString kItemNotFound = QStringLiteral("Item Not Found");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmpurchase)
+};
+
+QString kItemNotFound()
+{
+    return Texts::tr("Item Not Found");
+}
 constexpr int kNotFoundMs = 1000;
 
 bool isLetter(const QKeyEvent* key, Qt::Key letter)
@@ -78,7 +88,7 @@ frmPurchase::frmPurchase(Services& services, QWidget* owner)
     : QWidget(owner, Qt::Window), m_services(services), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmPurchase"));
-    setWindowTitle(QStringLiteral("Purchase"));
+    setWindowTitle(tr("Purchase"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
 
@@ -126,7 +136,7 @@ bool frmPurchase::load()
         showDatabaseError(e.text());
         return false;
     }
-    m_lblPurchaseID->setText(QStringLiteral("Purchase ID = ") + QString::number(m_purchaseID));
+    m_lblPurchaseID->setText(tr("Purchase ID = ") + QString::number(m_purchaseID));
     place();
     m_lblPricePer->setText(moneyText(Currency()));
     m_subTotal = Currency();
@@ -383,7 +393,7 @@ void frmPurchase::lookUpCode()
         }
         if (!item) {
             m_haveItem = false;
-            m_txtDescription->setText(kItemNotFound);
+            m_txtDescription->setText(kItemNotFound());
             m_timer1->start(kNotFoundMs);
             m_txtCode->setFocus();
             return;
@@ -476,8 +486,7 @@ void frmPurchase::removeSelectedLine()
         return;
     }
     if (removed.outcome == RemovedLine::Outcome::TableTime) {
-        m_services.dialogs.inform(this, QStringLiteral("You cannot remove table-time."),
-                                  QStringLiteral("Remove Error"));
+        m_services.dialogs.inform(this, tr("You cannot remove table-time."), tr("Remove Error"));
         m_lstBag->setFocus();
         return;
     }
@@ -575,7 +584,7 @@ void frmPurchase::applyPayment()
         m_services.dialogs.inform(this,
                                   QStringLiteral("Amounts paid are taken in whole cents,\n"
                                                  "at most two digits after the point."),
-                                  QStringLiteral("Transaction Error"));
+                                  tr("Transaction Error"));
         m_txtAmountPaid->selectAll();
         return;
     }
@@ -584,7 +593,7 @@ void frmPurchase::applyPayment()
         m_services.dialogs.inform(this,
                                   QStringLiteral("Checks and Credit Cards must be less than\n"
                                                  "or equal to the total. No change can be given."),
-                                  QStringLiteral("Transaction Error"));
+                                  tr("Transaction Error"));
         m_txtAmountPaid->clear();
         m_cboPaymentType->setFocus();
         return;
@@ -638,7 +647,7 @@ void frmPurchase::confirmed()
                                                "stored.\nAnswer Y to try again, N to change "
                                                "it, or quit the sale.\n\n")
                                     + e.text(),
-                                QStringLiteral("Database Error"));
+                                tr("Database Error"));
         return;
     }
     if (posted.outcome == PostedSale::Outcome::TillMissing) {
@@ -647,10 +656,8 @@ void frmPurchase::confirmed()
     }
     if (posted.outcome == PostedSale::Outcome::TillElsewhere) {
         // Nothing was stored; the sale stays on the screen, to be quit.
-        m_services.dialogs.warn(this,
-                                posted.refusal
-                                    + QStringLiteral("\nThis sale cannot be posted into it."),
-                                QStringLiteral("Till Error"));
+        m_services.dialogs.warn(this, posted.refusal + tr("\nThis sale cannot be posted into it."),
+                                tr("Till Error"));
         return;
     }
     if (posted.outcome == PostedSale::Outcome::TimeGone
@@ -659,23 +666,23 @@ void frmPurchase::confirmed()
                                 posted.outcome == PostedSale::Outcome::TimeGone
                                     ? timeGoneText(sale)
                                     : tabChangedText(sale),
-                                QStringLiteral("Transaction Error"));
+                                tr("Transaction Error"));
         notConfirmed();
         return;
     }
     if (posted.outcome == PostedSale::Outcome::NoLines
         || posted.outcome == PostedSale::Outcome::TotalChanged) {
-        const QString why =
-            posted.outcome == PostedSale::Outcome::NoLines
-                ? QStringLiteral("This sale has no lines on file, so it cannot be posted.")
-                : QStringLiteral("The lines of this sale on file come to ")
-                      + moneyText(posted.totalOnFile) + QStringLiteral(", not the ")
-                      + moneyText(sale.saleTotal)
-                      + QStringLiteral(" the payment was taken for.");
+        const QString why = posted.outcome == PostedSale::Outcome::NoLines
+                                ? tr("This sale has no lines on file, so it cannot be posted.")
+                                : tr("The lines of this sale on file come to ")
+                                      + moneyText(posted.totalOnFile) + tr(", not the ")
+                                      + moneyText(sale.saleTotal)
+                                      + tr(" the payment was taken for.");
         m_services.dialogs.warn(this,
-                                why + QStringLiteral("\nNothing was stored; the payment must "
+                                why
+                                    + QStringLiteral("\nNothing was stored; the payment must "
                                                      "be taken again."),
-                                QStringLiteral("Transaction Error"));
+                                tr("Transaction Error"));
         refreshSubTotalFromFile();
         notConfirmed();
         return;
@@ -683,10 +690,10 @@ void frmPurchase::confirmed()
     m_saleConfirmed = true;
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
-                                  QStringLiteral("There are no more ") + description
+                                  tr("There are no more ") + description
                                       + QStringLiteral(" in inventory. Go to inventory "
                                                        "management\nto add more to inventory."),
-                                  QStringLiteral("Out of Stock"));
+                                  tr("Out of Stock"));
     announceTablesChanged(m_services, posted.tablesChanged, Repricing::AfterSale);
     if (m_services.globals.printReceipt)
         printSaleReceipt(posted.transactionID);
@@ -708,7 +715,7 @@ frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPos
                                                "already stored is then found, not stored "
                                                "twice.\n\n")
                                     + e.text(),
-                                QStringLiteral("Database Error"));
+                                tr("Database Error"));
         return EarlierPosting::Unknown;
     }
     m_postingUnanswered = false;
@@ -719,7 +726,7 @@ frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPos
                                              "the sale was stored, but the sale is on file.\n"
                                              "Its receipt can be printed from the Sales "
                                              "Journal."),
-                              QStringLiteral("Sale Stored"));
+                              tr("Sale Stored"));
     m_saleConfirmed = true;
     if (sale.tableTimeIncluded)
         announceTablesChanged(m_services, {sale.saleTable}, Repricing::AfterSale);
@@ -735,12 +742,11 @@ void frmPurchase::printSaleReceipt(qint64 transactionID)
     if (out.outcome == DocumentOutput::Outcome::SavedAsPdf) {
         m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath));
     } else if (out.outcome == DocumentOutput::Outcome::Failed) {
-        m_services.dialogs.warn(
-            this,
-            QStringLiteral("The sale is stored, but its receipt could not be printed:\n")
-                + out.error
-                + QStringLiteral("\nIt can be printed again from the Sales Journal."),
-            QStringLiteral("Receipt"));
+        m_services.dialogs.warn(this,
+                                tr("The sale is stored, but its receipt could not be printed:\n")
+                                    + out.error
+                                    + tr("\nIt can be printed again from the Sales Journal."),
+                                tr("Receipt"));
     }
 }
 
@@ -768,14 +774,14 @@ void frmPurchase::chargeToPlayer()
         m_services.dialogs.inform(this,
                                   QStringLiteral("You cannot leave an order open\n"
                                                  "that has table time included in it."),
-                                  QStringLiteral("Open-Order Error"));
+                                  tr("Open-Order Error"));
         return;
     }
     if (m_lstBag->count() == 0) {
         m_services.dialogs.inform(this,
                                   QStringLiteral("You must have at least one item in the order\n"
                                                  "if you want to leave it open."),
-                                  QStringLiteral("Open-Order Error"));
+                                  tr("Open-Order Error"));
         return;
     }
     m_picOpenOrder->begin();
@@ -852,14 +858,13 @@ void frmPurchase::cleanUp()
 void frmPurchase::showTillError()
 {
     m_services.dialogs.warn(this,
-                            QStringLiteral("A till must be set up for ")
-                                + m_till
-                                + QStringLiteral(" before any\ntransactions can be processed."),
-                            QStringLiteral("Till Error"));
+                            tr("A till must be set up for ") + m_till
+                                + tr(" before any\ntransactions can be processed."),
+                            tr("Till Error"));
 }
 
 void frmPurchase::showDatabaseError(const QString& what)
 {
-    m_services.dialogs.warn(this, QStringLiteral("A database error has occurred.\n\n") + what,
-                            QStringLiteral("Database Error"));
+    m_services.dialogs.warn(this, tr("A database error has occurred.\n\n") + what,
+                            tr("Database Error"));
 }

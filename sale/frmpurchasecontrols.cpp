@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,16 @@
 #include "ui/focuscolors.h"
 #include "ui/panelcolors.h"
 #include "ui/screenmenu.h"
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmpurchasecontrols)
+};
+
+} // namespace
 
 // The sale screen's controls and their arrangement; the behaviour is in frmpurchase.cpp.
 
@@ -47,7 +58,7 @@ QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
 
 QString frmPurchase::noDiscount()
 {
-    return QStringLiteral("No Discount");
+    return Texts::tr("No Discount");
 }
 
 void frmPurchase::buildControls()
@@ -91,9 +102,9 @@ void frmPurchase::buildControls()
     m_lblPricePer->setObjectName(QStringLiteral("lblPricePer"));
     m_lblQuantityTotal = new QLabel(this);
     m_lblQuantityTotal->setObjectName(QStringLiteral("lblQuantityTotal"));
-    entryRow->addWidget(caption(QStringLiteral("Product Code"), this));
+    entryRow->addWidget(caption(Texts::tr("Product Code"), this));
     entryRow->addWidget(m_txtCode, 2);
-    entryRow->addWidget(caption(QStringLiteral("Quantity"), this));
+    entryRow->addWidget(caption(Texts::tr("Quantity"), this));
     entryRow->addWidget(m_txtQuantity);
     entryRow->addWidget(caption(QStringLiteral("X"), this));
     entryRow->addWidget(m_lblPricePer);
@@ -132,15 +143,15 @@ void frmPurchase::buildControls()
     m_txtNewTotal = displayField(QStringLiteral("txtNewTotal"), this);
     m_txtChange = displayField(QStringLiteral("txtChange"), this);
     const QList<std::pair<QString, QWidget*>> rows = {
-        {QStringLiteral("Sub-Total"), m_txtSubTotal},
-        {QStringLiteral("Tax"), m_txtTax},
-        {QStringLiteral("Total"), m_txtTotal},
-        {QStringLiteral("Discount Type"), m_cboDiscount},
-        {QStringLiteral("Discount Amount"), m_txtDiscount},
-        {QStringLiteral("Method of Payment"), m_cboPaymentType},
-        {QStringLiteral("Amount Paid"), m_txtAmountPaid},
-        {QStringLiteral("New Total"), m_txtNewTotal},
-        {QStringLiteral("Change"), m_txtChange},
+        {Texts::tr("Sub-Total"), m_txtSubTotal},
+        {Texts::tr("Tax"), m_txtTax},
+        {Texts::tr("Total"), m_txtTotal},
+        {Texts::tr("Discount Type"), m_cboDiscount},
+        {Texts::tr("Discount Amount"), m_txtDiscount},
+        {Texts::tr("Method of Payment"), m_cboPaymentType},
+        {Texts::tr("Amount Paid"), m_txtAmountPaid},
+        {Texts::tr("New Total"), m_txtNewTotal},
+        {Texts::tr("Change"), m_txtChange},
     };
     for (int r = 0; r < rows.size(); ++r) {
         payment->addWidget(caption(rows[r].first, this, rows[r].second == m_txtTotal), r, 0);
@@ -149,26 +160,25 @@ void frmPurchase::buildControls()
     lower->addLayout(payment, 1);
 
     auto* right = new QVBoxLayout;
-    m_fraKeyCommands = new QGroupBox(QStringLiteral("Keyboard Commands"), this);
+    m_fraKeyCommands = new QGroupBox(Texts::tr("Keyboard Commands"), this);
     m_fraKeyCommands->setObjectName(QStringLiteral("fraKeyCommands"));
     auto* keys = new QVBoxLayout(m_fraKeyCommands);
     m_fraGeneral = new QFrame(m_fraKeyCommands);
     m_fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
     auto* general = new QVBoxLayout(m_fraGeneral);
     // The second line tells a newcomer what cannot be guessed: how to get to the payment.
-    const QString emptyCode = QStringLiteral("Enter on an empty Product Code = Payment");
+    const QString emptyCode = Texts::tr("Enter on an empty Product Code = Payment");
     for (const QString& text :
-         {QStringLiteral("Enter=Sell Item"), emptyCode, QStringLiteral("C = Charge To Player"),
-          QStringLiteral("Ctrl+Q = Quit"), QStringLiteral("R = Remove Item"),
-          QStringLiteral(" Ctrl^Q= Quit")}) {
+         {Texts::tr("Enter=Sell Item"), emptyCode, Texts::tr("C = Charge To Player"),
+          Texts::tr("Ctrl+Q = Quit"), Texts::tr("R = Remove Item"), Texts::tr(" Ctrl^Q= Quit")}) {
         QLabel* line = caption(text, m_fraGeneral);
         if (text == emptyCode)
             line->setObjectName(QStringLiteral("lblEmptyCodeHelp"));
         general->addWidget(line);
     }
     keys->addWidget(m_fraGeneral);
-    m_lblCorrect = caption(QStringLiteral("Is the information entered correct? (Y/N)"),
-                           m_fraKeyCommands, true);
+    m_lblCorrect =
+        caption(Texts::tr("Is the information entered correct? (Y/N)"), m_fraKeyCommands, true);
     m_lblCorrect->setObjectName(QStringLiteral("lblCorrect"));
     m_lblCorrect->setWordWrap(true);
     m_lblCorrect->hide();
@@ -177,7 +187,7 @@ void frmPurchase::buildControls()
     m_lblPurchaseID = new QLabel(this);
     m_lblPurchaseID->setObjectName(QStringLiteral("lblPurchaseID"));
     right->addWidget(m_lblPurchaseID);
-    m_cmdLookup = new QPushButton(QStringLiteral("&Look Up Member"), this);
+    m_cmdLookup = new QPushButton(Texts::tr("&Look Up Member"), this);
     m_cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
     connect(m_cmdLookup, &QPushButton::clicked, this, &frmPurchase::openMemberList);
     right->addWidget(m_cmdLookup);

@@ -1,5 +1,6 @@
 #include "sale/inventory.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -12,6 +13,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(inventory)
+};
 
 const QString kItemTable = QStringLiteral("tblItem");
 constexpr int kStockOrdinal = 6;
@@ -39,7 +46,7 @@ QString columnText(const RecordSet& rs, int ordinal)
 {
     const FieldValue value = rs.field(ordinal);
     if (value.isNull())
-        throw DbError(QStringLiteral("Column %1 of the item has no value.").arg(ordinal));
+        throw DbError(Texts::tr("Column %1 of the item has no value.").arg(ordinal));
     if (ordinal == 3 || ordinal == 5)
         return amountText(value.toCurrency());
     return value.toText();
@@ -73,7 +80,7 @@ ItemFacts storedFacts(Database& db, const QString& code)
 {
     const RecordSet rs = itemRow(db, code);
     if (rs.eof())
-        throw DbError(QStringLiteral("The item %1 is no longer on file.").arg(code));
+        throw DbError(Texts::tr("The item %1 is no longer on file.").arg(code));
     return factsOf(rs);
 }
 
@@ -190,6 +197,6 @@ QStringList inventorySearchLines(Database& db)
     while (q.next())
         lines << q.value(1).toString();
     if (lines.isEmpty())
-        lines << QStringLiteral("No items in table");
+        lines << Texts::tr("No items in table");
     return lines;
 }

@@ -1,10 +1,17 @@
 #include "sale/items.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/database.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(items)
+};
 
 std::optional<SaleItem> firstItem(QSqlQuery& q)
 {
@@ -55,6 +62,6 @@ QStringList itemReferenceLines(Database& db)
     while (q.next())
         lines << q.value(0).toString() + QStringLiteral(" (") + q.value(1).toString() + u')';
     if (lines.isEmpty())
-        lines << QStringLiteral("No items in table");
+        lines << Texts::tr("No items in table");
     return lines;
 }

@@ -44,19 +44,18 @@ OpenOrderPanel::OpenOrderPanel(QWidget* screen) : QFrame(screen)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(boldLabel(QStringLiteral("Leave order opened for this player:"), this), 0, 0,
-                    1, 2);
+    grid->addWidget(boldLabel(tr("Leave order opened for this player:"), this), 0, 0, 1, 2);
     m_txtTableNo = new QLineEdit(this);
     m_txtTableNo->setObjectName(QStringLiteral("txtTableNo"));
     m_txtTableNo->setMaxLength(2);
     m_txtPlayerNo = new QLineEdit(this);
     m_txtPlayerNo->setObjectName(QStringLiteral("txtPlayerNo"));
     m_txtPlayerNo->setMaxLength(1);
-    grid->addWidget(new QLabel(QStringLiteral("Table"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Table"), this), 1, 0);
     grid->addWidget(m_txtTableNo, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Player"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Player"), this), 2, 0);
     grid->addWidget(m_txtPlayerNo, 2, 1);
-    m_lblOpenCorrect = boldLabel(QStringLiteral("Is this information correct? (Y/N)"), this);
+    m_lblOpenCorrect = boldLabel(tr("Is this information correct? (Y/N)"), this);
     m_lblOpenCorrect->setObjectName(QStringLiteral("lblOpenCorrect"));
     m_lblOpenCorrect->hide();
     grid->addWidget(m_lblOpenCorrect, 3, 0, 1, 2);

@@ -1,5 +1,6 @@
 #include "sale/pendinglines.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -10,6 +11,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(pendinglines)
+};
 
 qlonglong stored(Currency c)
 {
@@ -24,9 +31,7 @@ QString lineText(const PendingLine& line)
                        .arg(line.itemID.trimmed(), QString::number(line.quantity),
                             moneyText(line.linePrice));
     if (line.table > 0)
-        text += QStringLiteral(" (open order of table %1 player %2)")
-                    .arg(line.table)
-                    .arg(line.player);
+        text += Texts::tr(" (open order of table %1 player %2)").arg(line.table).arg(line.player);
     return text;
 }
 

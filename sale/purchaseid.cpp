@@ -2,12 +2,23 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(purchaseid)
+};
+
+} // namespace
 
 qint32 drawPurchaseID(Database& db, const std::function<double()>& nextFraction,
                       const QSet<qint32>& heldElsewhere)
@@ -28,7 +39,7 @@ qint32 drawPurchaseID(Database& db, const std::function<double()>& nextFraction,
         if (!taken.contains(id))
             return id;
     }
-    throw DbError(QStringLiteral("Every purchase ID is in use by a sale in progress."));
+    throw DbError(Texts::tr("Every purchase ID is in use by a sale in progress."));
 }
 
 qint32 drawPurchaseID(Database& db, const Clock& clock, const QSet<qint32>& heldElsewhere)

@@ -1,5 +1,6 @@
 #include "sale/receipt.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "core/services.h"
@@ -12,6 +13,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(receipt)
+};
 
 constexpr int kReceiptFontSize = 9;
 
@@ -48,8 +55,7 @@ QTime timeOfDay(const QString& stored)
 
 QString clockText(const QTime& time)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return time.isValid() ? english.toString(time, QStringLiteral("h:mm AP")) : QString();
+    return time.isValid() ? timeText(time) : QString();
 }
 
 } // namespace
@@ -68,7 +74,7 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
     sale.total = row[QStringLiteral("totalCost")].toCurrency();
     sale.paid = TenderAmounts::fromColumns(
         &Tender::paidColumn, [&row](const QString& column) { return row[column].toCurrency(); });
-    sale.change = row[QStringLiteral("Change")].toCurrency();
+    sale.change = row[Texts::tr("Change")].toCurrency();
 
     QSqlQuery q = db.read(QStringLiteral("SELECT l.itemID, l.quantity, l.linePrice, "
                                          "i.itemDescription FROM tblLineItem l "
@@ -104,13 +110,13 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
             lines << line(centred(part.left(kReceiptWidth)));
     }
     if (copy)
-        lines << line(centred(QStringLiteral("*** Copy ***")), true);
+        lines << line(centred(Texts::tr("*** Copy ***")), true);
     lines << line(kRule);
-    lines << columns(QStringLiteral("Transaction"), QString::number(sale.transactionID));
-    lines << columns(QStringLiteral("Date"),
-                     sale.transactionDate.isValid() ? generalDateText(sale.transactionDate)
-                                                    : QString());
-    lines << columns(QStringLiteral("Till"), sale.till);
+    lines << columns(Texts::tr("Transaction"), QString::number(sale.transactionID));
+    lines << columns(Texts::tr("Date"), sale.transactionDate.isValid()
+                                            ? generalDateText(sale.transactionDate)
+                                            : QString());
+    lines << columns(Texts::tr("Till"), sale.till);
     lines << line(kRule);
 
     Currency subTotal;
@@ -120,12 +126,12 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
             lines << columns(l.description, moneyText(l.linePrice));
         } else {
             lines << line(l.description.left(kReceiptWidth));
-            lines << columns(QStringLiteral("  Qty ") + quantityText(l.quantity),
+            lines << columns(Texts::tr("  Qty ") + quantityText(l.quantity),
                              moneyText(l.linePrice));
         }
     }
     if (!sale.steps.isEmpty()) {
-        lines << line(QStringLiteral("Table time:"));
+        lines << line(Texts::tr("Table time:"));
         for (const PostedSaleRecord::Step& step : sale.steps)
             lines << columns(QStringLiteral("  P%1 %2-%3 x%4")
                                  .arg(step.playerNo)
@@ -137,16 +143,16 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     // The figures as printed, in cents, so the tax line is what makes them add up.
     const Currency shownSubTotal = Currency::fromCents(roundedCents(subTotal));
     const Currency shownTotal = Currency::fromCents(roundedCents(sale.total));
-    lines << columns(QStringLiteral("Sub-Total"), moneyText(shownSubTotal));
-    lines << columns(QStringLiteral("Tax"), moneyText(shownTotal - shownSubTotal));
-    lines << columns(QStringLiteral("Total"), moneyText(shownTotal), true);
+    lines << columns(Texts::tr("Sub-Total"), moneyText(shownSubTotal));
+    lines << columns(Texts::tr("Tax"), moneyText(shownTotal - shownSubTotal));
+    lines << columns(Texts::tr("Total"), moneyText(shownTotal), true);
     for (const Tender& t : tenders()) {
         if (const Currency amount = sale.paid[t.method]; !amount.isZero())
             lines << columns(t.captionText(), moneyText(amount));
     }
-    lines << columns(QStringLiteral("Change"), moneyText(sale.change));
+    lines << columns(Texts::tr("Change"), moneyText(sale.change));
     lines << line(kRule);
-    lines << line(centred(QStringLiteral("Thank you!")));
+    lines << line(centred(Texts::tr("Thank you!")));
     return lines;
 }
 
@@ -161,7 +167,7 @@ DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
         return out;
     }
     if (!sale) {
-        out.error = QStringLiteral("Transaction %1 is not on file.").arg(transactionID);
+        out.error = Texts::tr("Transaction %1 is not on file.").arg(transactionID);
         return out;
     }
     const QDate day = sale->transactionDate.isValid() ? sale->transactionDate.date()

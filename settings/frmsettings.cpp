@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
+#include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
 #include "till/tillstore.h"
 #include "ui/colors.h"
@@ -39,9 +41,24 @@
 
 namespace {
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kTillError = QStringLiteral("Till Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmsettings)
+};
+
+QString kDataError()
+{
+    return Texts::tr("Data Error");
+}
+QString kTillError()
+{
+    return Texts::tr("Till Error");
+}
+QString kDatabaseError()
+{
+    return Texts::tr("Database Error");
+}
 constexpr int kBusinessLineLength = 40;
 
 QLineEdit* entryField(const QString& name, int limit, QWidget* parent)
@@ -85,7 +102,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
 {
     setObjectName(QStringLiteral("frmSettings"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
 
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout);
@@ -95,6 +112,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     left->addWidget(buildHours());
     auto* right = new QVBoxLayout;
     right->addWidget(buildOutput());
+    right->addWidget(buildFormat());
     right->addWidget(buildTills(), 1);
     columns->addLayout(left);
     columns->addLayout(right, 1);
@@ -102,8 +120,8 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), this);
-    m_cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), this);
+    m_cmdSave = button(QStringLiteral("cmdSave"), tr("&Save"), this);
+    m_cmdCancel = button(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmSettings::save);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(m_cmdSave);
@@ -120,30 +138,34 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
                 m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
                 m_txtBackupsDays, m_txtBackupsWeeks, m_txtBackupsMonths,
                 m_txtBackupsDiskShare, m_cmdSave});
+    // The hall's money, dates and language are a group of their own, as the tills are.
+    auto* formatOrder = new FieldOrder(this);
+    formatOrder->add(m_format->fields());
+    formatOrder->add(m_cmdSave);
     auto* tillOrder = new FieldOrder(this);
     tillOrder->add({m_txtTillNo, m_txtStartingCash, m_cmdAddTill});
 }
 
 QWidget* frmSettings::buildBusiness()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Business"), this);
+    auto* frame = new QGroupBox(tr("Business"), this);
     frame->setObjectName(QStringLiteral("fraBusiness"));
     auto* form = new QFormLayout(frame);
     auto line = [&](QLineEdit*& field, const char* name, const QString& caption) {
         field = entryField(QString::fromLatin1(name), kBusinessLineLength, frame);
         form->addRow(caption, field);
     };
-    line(m_txtBusinessName, "txtBusinessName", QStringLiteral("&Name"));
-    line(m_txtBusinessStreet, "txtBusinessStreet", QStringLiteral("Street"));
-    line(m_txtBusinessCity, "txtBusinessCity", QStringLiteral("City"));
-    line(m_txtBusinessState, "txtBusinessState", QStringLiteral("State"));
-    line(m_txtBusinessZip, "txtBusinessZip", QStringLiteral("Zip"));
-    line(m_txtBusinessPhone, "txtBusinessPhone", QStringLiteral("Phone"));
-    line(m_txtBusinessMisc, "txtBusinessMisc", QStringLiteral("Other line"));
-    m_chkHasTax = checkBox(QStringLiteral("chkHasTax"), QStringLiteral("Charge sales &tax"), frame);
+    line(m_txtBusinessName, "txtBusinessName", tr("&Name"));
+    line(m_txtBusinessStreet, "txtBusinessStreet", tr("Street"));
+    line(m_txtBusinessCity, "txtBusinessCity", tr("City"));
+    line(m_txtBusinessState, "txtBusinessState", tr("State"));
+    line(m_txtBusinessZip, "txtBusinessZip", tr("Zip"));
+    line(m_txtBusinessPhone, "txtBusinessPhone", tr("Phone"));
+    line(m_txtBusinessMisc, "txtBusinessMisc", tr("Other line"));
+    m_chkHasTax = checkBox(QStringLiteral("chkHasTax"), tr("Charge sales &tax"), frame);
     form->addRow(QString(), m_chkHasTax);
     m_txtTaxRate = entryField(QStringLiteral("txtTaxRate"), 10, frame);
-    form->addRow(QStringLiteral("Tax rate (%)"), m_txtTaxRate);
+    form->addRow(tr("Tax rate (%)"), m_txtTaxRate);
     connect(m_chkHasTax, &QCheckBox::toggled, m_txtTaxRate, &QWidget::setEnabled);
 
     auto* colorRow = new QHBoxLayout;
@@ -152,28 +174,27 @@ QWidget* frmSettings::buildBusiness()
     m_picFloorColor->setFrameShape(QFrame::Box);
     m_picFloorColor->setAutoFillBackground(true);
     m_picFloorColor->setMinimumSize(60, 20);
-    m_cmdFloorColor = button(QStringLiteral("cmdFloorColor"), QStringLiteral("Floor C&olour..."),
-                             frame);
+    m_cmdFloorColor = button(QStringLiteral("cmdFloorColor"), tr("Floor C&olour..."), frame);
     connect(m_cmdFloorColor, &QPushButton::clicked, this, &frmSettings::chooseColor);
     colorRow->addWidget(m_picFloorColor);
     colorRow->addWidget(m_cmdFloorColor);
     colorRow->addStretch();
-    form->addRow(QStringLiteral("Floor colour"), colorRow);
+    form->addRow(tr("Floor colour"), colorRow);
     return frame;
 }
 
 QWidget* frmSettings::buildHours()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Opening Hours"), this);
+    auto* frame = new QGroupBox(tr("Opening Hours"), this);
     frame->setObjectName(QStringLiteral("fraOpeningHours"));
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel(QStringLiteral("Opens"), frame), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Closes"), frame), 0, 2);
+    grid->addWidget(new QLabel(tr("Opens"), frame), 0, 1);
+    grid->addWidget(new QLabel(tr("Closes"), frame), 0, 2);
     for (int day = 1; day <= 7; ++day) {
         grid->addWidget(new QLabel(weekdayName(day), frame), day, 0);
         auto* opens = m_txtOpens.add(day, entryField(QString(), 5, frame));
         auto* closes = m_txtCloses.add(day, entryField(QString(), 5, frame));
-        auto* closed = m_chkClosed.add(day, new QCheckBox(QStringLiteral("Closed"), frame));
+        auto* closed = m_chkClosed.add(day, new QCheckBox(tr("Closed"), frame));
         opens->setMaximumWidth(70);
         closes->setMaximumWidth(70);
         grid->addWidget(opens, day, 1);
@@ -193,30 +214,29 @@ QWidget* frmSettings::buildHours()
 
 QWidget* frmSettings::buildOutput()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Receipts, Printing and Backups"), this);
+    auto* frame = new QGroupBox(tr("Receipts, Printing and Backups"), this);
     frame->setObjectName(QStringLiteral("fraOutput"));
     auto* form = new QFormLayout(frame);
-    m_chkPrintReceipt = checkBox(QStringLiteral("chkPrintReceipt"),
-                                 QStringLiteral("&Print a receipt after each sale"), frame);
+    m_chkPrintReceipt =
+        checkBox(QStringLiteral("chkPrintReceipt"), tr("&Print a receipt after each sale"), frame);
     form->addRow(QString(), m_chkPrintReceipt);
     m_cboReceiptPrinter = new QComboBox(frame);
     m_cboReceiptPrinter->setObjectName(QStringLiteral("cboReceiptPrinter"));
-    form->addRow(QStringLiteral("Receipt printer"), m_cboReceiptPrinter);
+    form->addRow(tr("Receipt printer"), m_cboReceiptPrinter);
     m_cboReportPrinter = new QComboBox(frame);
     m_cboReportPrinter->setObjectName(QStringLiteral("cboReportPrinter"));
-    form->addRow(QStringLiteral("Report printer"), m_cboReportPrinter);
+    form->addRow(tr("Report printer"), m_cboReportPrinter);
     m_chkAlwaysPdf = checkBox(QStringLiteral("chkAlwaysPdf"),
-                              QStringLiteral("Write PDF files even when a printer is installed"),
-                              frame);
+                              tr("Write PDF files even when a printer is installed"), frame);
     form->addRow(QString(), m_chkAlwaysPdf);
     m_txtPdfFolder = entryField(QStringLiteral("txtPdfFolder"), 255, frame);
-    m_txtPdfFolder->setPlaceholderText(QStringLiteral("reports (beside tavoro.mdb)"));
-    form->addRow(QStringLiteral("PDF folder"), m_txtPdfFolder);
+    m_txtPdfFolder->setPlaceholderText(tr("reports (beside tavoro.mdb)"));
+    form->addRow(tr("PDF folder"), m_txtPdfFolder);
     m_chkApplyMinimumCharge = checkBox(QStringLiteral("chkApplyMinimumCharge"),
-                                       QStringLiteral("Apply the tables' &minimum charge"), frame);
+                                       tr("Apply the tables' &minimum charge"), frame);
     form->addRow(QString(), m_chkApplyMinimumCharge);
-    m_chkBackupsEnabled = checkBox(QStringLiteral("chkBackupsEnabled"),
-                                   QStringLiteral("Keep &backups of the file"), frame);
+    m_chkBackupsEnabled =
+        checkBox(QStringLiteral("chkBackupsEnabled"), tr("Keep &backups of the file"), frame);
     form->addRow(QString(), m_chkBackupsEnabled);
     // Every copy of today is kept; then the last one of each day, week and month back.
     const auto backupField = [&](QLineEdit*& field, const char* name, const QString& caption) {
@@ -224,46 +244,53 @@ QWidget* frmSettings::buildOutput()
         form->addRow(caption, field);
         connect(m_chkBackupsEnabled, &QCheckBox::toggled, field, &QWidget::setEnabled);
     };
-    backupField(m_txtBackupsDays, "txtBackupsDays", QStringLiteral("Days with a backup kept"));
-    backupField(m_txtBackupsWeeks, "txtBackupsWeeks", QStringLiteral("Weeks with a backup kept"));
+    backupField(m_txtBackupsDays, "txtBackupsDays", tr("Days with a backup kept"));
+    backupField(m_txtBackupsWeeks, "txtBackupsWeeks", tr("Weeks with a backup kept"));
     backupField(m_txtBackupsMonths, "txtBackupsMonths",
-                QStringLiteral("Months with a backup kept"));
+                tr("Months with a backup kept"));
     backupField(m_txtBackupsDiskShare, "txtBackupsDiskShare",
-                QStringLiteral("Most of the disk for backups (%)"));
+                tr("Most of the disk for backups (%)"));
+    return frame;
+}
+
+QWidget* frmSettings::buildFormat()
+{
+    auto* frame = new QGroupBox(tr("Money, Dates and Language"), this);
+    frame->setObjectName(QStringLiteral("fraFormat"));
+    auto* column = new QVBoxLayout(frame);
+    m_format = new HallFormatFields(frame);
+    column->addWidget(m_format);
     return frame;
 }
 
 QWidget* frmSettings::buildTills()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Tills"), this);
+    auto* frame = new QGroupBox(tr("Tills"), this);
     frame->setObjectName(QStringLiteral("fraTills"));
     auto* column = new QVBoxLayout(frame);
     m_lstTills = new QTreeWidget(frame);
     m_lstTills->setObjectName(QStringLiteral("lstTills"));
     m_lstTills->setRootIsDecorated(false);
-    m_lstTills->setHeaderLabels({QStringLiteral("Till"), QStringLiteral("Starting Cash"),
-                                 QStringLiteral("Sales Since Count"),
-                                 QStringLiteral("Assigned To")});
+    m_lstTills->setHeaderLabels(
+        {tr("Till"), tr("Starting Cash"), tr("Sales Since Count"), tr("Assigned To")});
     m_lstTills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_lstTills, &QTreeWidget::currentItemChanged, this, &frmSettings::tillSelected);
     column->addWidget(m_lstTills, 1);
 
     auto* form = new QFormLayout;
     m_txtTillNo = entryField(QStringLiteral("txtTillNo"), 5, frame);
-    form->addRow(QStringLiteral("Till &number"), m_txtTillNo);
+    form->addRow(tr("Till &number"), m_txtTillNo);
     m_txtStartingCash = entryField(QStringLiteral("txtStartingCash"), 12, frame);
-    form->addRow(QStringLiteral("Starting cash"), m_txtStartingCash);
+    form->addRow(tr("Starting cash"), m_txtStartingCash);
     column->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    m_cmdAddTill = button(QStringLiteral("cmdAddTill"), QStringLiteral("&Add Till"), frame);
-    m_cmdChangeTill = button(QStringLiteral("cmdChangeTill"),
-                             QStringLiteral("C&hange Starting Cash"), frame);
-    m_cmdRemoveTill = button(QStringLiteral("cmdRemoveTill"), QStringLiteral("&Remove Till"),
-                             frame);
+    m_cmdAddTill = button(QStringLiteral("cmdAddTill"), tr("&Add Till"), frame);
+    m_cmdChangeTill = button(QStringLiteral("cmdChangeTill"), tr("C&hange Starting Cash"), frame);
+    m_cmdRemoveTill = button(QStringLiteral("cmdRemoveTill"), tr("&Remove Till"), frame);
     connect(m_cmdAddTill, &QPushButton::clicked, this, &frmSettings::addTill);
     connect(m_cmdChangeTill, &QPushButton::clicked, this, &frmSettings::changeTill);
-    m_cmdSignOutTill = button(QStringLiteral("cmdSignOutTill"),
-                              QStringLiteral("Sign Out of &Workstation"), frame);
+    m_cmdSignOutTill =
+        button(QStringLiteral("cmdSignOutTill"), tr("Sign Out of &Workstation"), frame);
     connect(m_cmdRemoveTill, &QPushButton::clicked, this, &frmSettings::removeTill);
     connect(m_cmdSignOutTill, &QPushButton::clicked, this, &frmSettings::signTillOut);
     buttons->addWidget(m_cmdAddTill);
@@ -277,11 +304,11 @@ QWidget* frmSettings::buildTills()
 void frmSettings::fillPrinters(QComboBox* box, const QString& stored)
 {
     box->clear();
-    box->addItem(QStringLiteral("Default printer"), QString());
+    box->addItem(tr("Default printer"), QString());
     for (const QString& name : m_services.printer.printerNames())
         box->addItem(name, name);
     if (!stored.isEmpty() && box->findData(stored) < 0)
-        box->addItem(stored + QStringLiteral(" (not installed)"), stored);
+        box->addItem(stored + tr(" (not installed)"), stored);
     box->setCurrentIndex(std::max(0, box->findData(stored)));
 }
 
@@ -291,7 +318,7 @@ void frmSettings::load()
     try {
         s = readHallSettings(m_services.db);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     m_txtBusinessName->setText(s.businessName);
@@ -303,7 +330,8 @@ void frmSettings::load()
     m_txtBusinessMisc->setText(s.businessMisc);
     m_chkHasTax->setChecked(s.hasTax);
     m_txtTaxRate->setEnabled(s.hasTax);
-    m_txtTaxRate->setText(QString::number(s.taxRate, 'g', 10));
+    m_txtTaxRate->setText(hallNumberText(s.taxRate, s.format));
+    m_format->show(s.format);
     m_floorColor = s.layoutBackColor;
     showColor();
     for (const OpeningHours& day : s.hours) {
@@ -353,7 +381,7 @@ void frmSettings::chooseColor()
 
 void frmSettings::refuse(const QString& problem, QWidget* field)
 {
-    m_services.dialogs.warn(this, problem, kDataError);
+    m_services.dialogs.warn(this, problem, kDataError());
     if (field) {
         field->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(field))
@@ -388,6 +416,7 @@ SettingsInput frmSettings::typed() const
     in.backupsWeeks = m_txtBackupsWeeks->text();
     in.backupsMonths = m_txtBackupsMonths->text();
     in.backupsDiskShare = m_txtBackupsDiskShare->text();
+    in.format = m_format->typed();
 
     return in;
 }
@@ -427,7 +456,7 @@ void frmSettings::save()
     try {
         applyHallSettings(m_services, stamp(), *check.settings);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     m_saved = true;
@@ -441,7 +470,7 @@ void frmSettings::fillTills(const QString& select)
     try {
         tills = listTills(m_services.db);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     for (const TillEntry& till : tills) {
@@ -449,7 +478,7 @@ void frmSettings::fillTills(const QString& select)
         item->setText(0, till.tillNumber);
         item->setText(1, moneyText(till.startingCash));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(2, till.hasSales ? QStringLiteral("Yes") : QStringLiteral("No"));
+        item->setText(2, till.hasSales ? tr("Yes") : tr("No"));
         item->setText(3, till.workstation);
         if (sameKey(till.tillNumber, select))
             m_lstTills->setCurrentItem(item);
@@ -460,8 +489,7 @@ const QTreeWidgetItem* frmSettings::chosenTill()
 {
     const QTreeWidgetItem* item = m_lstTills->currentItem();
     if (!item) {
-        m_services.dialogs.warn(this, QStringLiteral("Please choose a till in the list."),
-                                kTillError);
+        m_services.dialogs.warn(this, tr("Please choose a till in the list."), kTillError());
         m_lstTills->setFocus();
     }
     return item;
@@ -484,11 +512,11 @@ void frmSettings::addTill()
         problem = ::addTill(m_services.db, stamp(), m_txtTillNo->text(),
                             m_txtStartingCash->text());
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     if (!problem.isEmpty()) {
-        m_services.dialogs.warn(this, problem, kTillError);
+        m_services.dialogs.warn(this, problem, kTillError());
         QLineEdit* field = problem.contains(QLatin1String("starting cash")) ? m_txtStartingCash
                                                                             : m_txtTillNo;
         field->setFocus();
@@ -509,11 +537,11 @@ void frmSettings::changeTill()
     try {
         problem = changeStartingCash(m_services.db, stamp(), till, m_txtStartingCash->text());
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     if (!problem.isEmpty()) {
-        m_services.dialogs.warn(this, problem, kTillError);
+        m_services.dialogs.warn(this, problem, kTillError());
         m_txtStartingCash->setFocus();
         m_txtStartingCash->selectAll();
         return;
@@ -527,18 +555,17 @@ void frmSettings::removeTill()
     if (!item)
         return;
     const QString till = item->text(0);
-    if (!m_services.dialogs.askYesNo(this, QStringLiteral("Remove till \"%1\"?").arg(till),
-                                     QStringLiteral("Remove Till")))
+    if (!m_services.dialogs.askYesNo(this, tr("Remove till \"%1\"?").arg(till), tr("Remove Till")))
         return;
     TillChange problem;
     try {
         problem = ::removeTill(m_services.db, stamp(), till);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     if (!problem.isEmpty()) {
-        m_services.dialogs.warn(this, problem, kTillError);
+        m_services.dialogs.warn(this, problem, kTillError());
         return;
     }
     m_txtTillNo->clear();
@@ -560,17 +587,17 @@ void frmSettings::signTillOut()
             QStringLiteral("Sign till \"%1\" out of workstation %2?\nDo this only when that "
                            "workstation no longer uses the till.")
                 .arg(till, workstation),
-            QStringLiteral("Sign Out Till")))
+            tr("Sign Out Till")))
         return;
     QString problem;
     try {
         problem = signTillOutOfOtherWorkstation(m_services.db, stamp(), till);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     if (!problem.isEmpty())
-        m_services.dialogs.warn(this, problem, kTillError);
+        m_services.dialogs.warn(this, problem, kTillError());
     fillTills(till);
 }
 
@@ -594,7 +621,7 @@ void frmSettings::closeEvent(QCloseEvent* event)
         && !m_services.dialogs.askYesNo(this,
                                         QStringLiteral("The changes to the settings are not "
                                                        "saved.\nLeave without saving them?"),
-                                        QStringLiteral("Settings"))) {
+                                        tr("Settings"))) {
         event->ignore();
         return;
     }

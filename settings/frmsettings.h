@@ -6,6 +6,7 @@
 #include "settings/settingsinput.h"
 #include "ui/controlarray.h"
 
+class HallFormatFields;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -41,6 +42,7 @@ private:
     QWidget* buildBusiness();
     QWidget* buildHours();
     QWidget* buildOutput();
+    QWidget* buildFormat();
     QWidget* buildTills();
     void fillPrinters(QComboBox* box, const QString& stored);
     void showColor();
@@ -84,6 +86,7 @@ private:
     QLineEdit* m_txtBackupsWeeks = nullptr;
     QLineEdit* m_txtBackupsMonths = nullptr;
     QLineEdit* m_txtBackupsDiskShare = nullptr;
+    HallFormatFields* m_format = nullptr;
     QTreeWidget* m_lstTills = nullptr;
     QLineEdit* m_txtTillNo = nullptr;
     QLineEdit* m_txtStartingCash = nullptr;

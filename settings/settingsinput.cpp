@@ -1,5 +1,6 @@
 #include "settings/settingsinput.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "core/mainscreenapi.h"
@@ -7,6 +8,12 @@
 #include "data/typedtext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(settingsinput)
+};
 
 // One backup field: its text, the range it takes, where a refusal puts the focus and what it
 // says.
@@ -55,7 +62,13 @@ SettingsCheck checkSettings(const SettingsInput& in)
         check.field = field;
         return check;
     };
+    const HallFormatCheck format = checkHallFormat(in.format);
+    if (!format.format)
+        return refuse(format.problem, format.field);
+    // The tax rate is read the way the hall is about to write numbers.
+    const ScopedHallFormat typedIn(*format.format);
     HallSettings s;
+    s.format = *format.format;
     s.businessName = in.businessName.trimmed();
     s.businessStreet = in.businessStreet.trimmed();
     s.businessCity = in.businessCity.trimmed();
@@ -72,7 +85,7 @@ SettingsCheck checkSettings(const SettingsInput& in)
             rateText.chop(1);
         const std::optional<double> rate = readTypedNumber(rateText);
         if (!rate || *rate < 0.0 || *rate > 100.0)
-            return refuse(QStringLiteral("The tax rate is a percentage from 0 to 100."),
+            return refuse(Texts::tr("The tax rate is a percentage from 0 to 100."),
                           QStringLiteral("txtTaxRate"));
         s.taxRate = *rate;
     }
@@ -106,14 +119,14 @@ SettingsCheck checkSettings(const SettingsInput& in)
     s.backupsEnabled = in.backupsEnabled;
     const BackupField backupFields[] = {
         {&in.backupsDays, 0, 366, "txtBackupsDays",
-         QStringLiteral("Please keep the copies of from 0 to 366 days."), &s.backupsKept.days},
+         Texts::tr("Please keep the copies of from 0 to 366 days."), &s.backupsKept.days},
         {&in.backupsWeeks, 0, 260, "txtBackupsWeeks",
-         QStringLiteral("Please keep the copies of from 0 to 260 weeks."), &s.backupsKept.weeks},
+         Texts::tr("Please keep the copies of from 0 to 260 weeks."), &s.backupsKept.weeks},
         {&in.backupsMonths, 0, 600, "txtBackupsMonths",
-         QStringLiteral("Please keep the copies of from 0 to 600 months."),
+         Texts::tr("Please keep the copies of from 0 to 600 months."),
          &s.backupsKept.months},
         {&in.backupsDiskShare, 1, 90, "txtBackupsDiskShare",
-         QStringLiteral("Please let the backups take from 1 to 90 percent of the disk."),
+         Texts::tr("Please let the backups take from 1 to 90 percent of the disk."),
          &s.backupsKept.diskSharePercent},
     };
     for (const BackupField& f : backupFields) {

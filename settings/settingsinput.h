@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/settings.h"
+#include "settings/hallformatinput.h"
 
 struct Services;
 
@@ -36,6 +37,7 @@ struct SettingsInput
     QString backupsWeeks;
     QString backupsMonths;
     QString backupsDiskShare;
+    HallFormatInput format;
 
     bool operator==(const SettingsInput&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "staff/employeestore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariant>
@@ -16,6 +17,12 @@
 #include "staff/payrate.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(employeestore)
+};
 
 using namespace EmpInfo;
 
@@ -75,8 +82,8 @@ QVariant storedDate(const QString& text, const QString& column)
         return QVariant();
     const auto date = readTypedDate(t);
     if (!date)
-        throw DbError(QStringLiteral("The value \"%1\" cannot be stored in the column %2.")
-                          .arg(t, column));
+        throw DbError(
+            Texts::tr("The value \"%1\" cannot be stored in the column %2.").arg(t, column));
     return *date;
 }
 
@@ -104,7 +111,7 @@ QString passwordHashOf(const EmployeeFields& f)
 {
     const QString hash = hashPassword(trimmedPassword(f.password));
     if (hash.isEmpty())
-        throw DbError(QStringLiteral("The password could not be stored."));
+        throw DbError(Texts::tr("The password could not be stored."));
     return hash;
 }
 
@@ -257,7 +264,7 @@ void addEmployee(Database& db, const AuditStamp& stamp, const EmployeeEntry& ent
     }
     const auto added = loadEmployee(db, entry.fields[Id]);
     if (!added)
-        throw DbError(QStringLiteral("The new employee cannot be read back."));
+        throw DbError(Texts::tr("The new employee cannot be read back."));
     appendAudit(db, stamp, AuditAction::employeeAdded,
                 QStringLiteral("%1 %2 with %3").arg(added->fields[Id], nameOf(*added),
                                                    rightsHeld(added->rights)));
@@ -294,7 +301,7 @@ bool changeEmployee(Database& db, const AuditStamp& stamp, const QString& editin
     }
     const auto after = loadEmployee(db, entry.fields[Id]);
     if (!before || !after)
-        throw DbError(QStringLiteral("The employee cannot be read back."));
+        throw DbError(Texts::tr("The employee cannot be read back."));
     appendAudit(db, stamp, AuditAction::employeeChanged,
                 QStringLiteral("%1 %2: %3").arg(before->fields[Id], nameOf(*after),
                                                 changesBetween(*before, *after)));

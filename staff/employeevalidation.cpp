@@ -1,5 +1,7 @@
 #include "staff/employeevalidation.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,17 +12,30 @@
 #include "data/typedtext.h"
 #include "staff/passwords.h"
 #include "staff/payrate.h"
+#include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(employeevalidation)
+};
 
 // Above any hourly pay, and still shown as money with cents.
 constexpr double kMostPayRate = 1000000.0;
 
-const QString kDateLines = QStringLiteral("\nDate format is MM/DD/YY\n(ex: 09/01/76)");
+QString kDateLines()
+{
+    return Texts::tr("\nDate format is MM/DD/YY\n(ex: 09/01/76)");
+}
 const QString kPhoneMessage =
     QStringLiteral("Please enter a valid phone number.\n10 digits, no delimiters.(ex. 9075552346)"
                    "\nNote:Phone numbers are not required.");
-const QString kSsnLines = QStringLiteral("\nFormat is 9 digits, no delimiters\n(ex: 123456789)");
+QString kSsnLines()
+{
+    return Texts::tr("\nFormat is 9 digits, no delimiters\n(ex: 123456789)");
+}
 
 bool allDigits(const QString& text)
 {
@@ -61,7 +76,7 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     // log in with, so it counts as empty.
     const QString id = f[Id].trimmed();
     if (id.isEmpty())
-        return problem(1, QStringLiteral("Please enter a employee ID."), Id);
+        return problem(1, Texts::tr("Please enter a employee ID."), Id);
     if (!sameKey(id, editingEmployeeId.trimmed())
         && idIsTaken(db, id)) {
         return problem(2,
@@ -82,32 +97,31 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     }
 
     if (f[FirstName].isEmpty())
-        return problem(3, QStringLiteral("Please enter a first name."), FirstName);
+        return problem(3, Texts::tr("Please enter a first name."), FirstName);
 
     if (!f[MiddleInitial].isEmpty()) {
         f[MiddleInitial] = f[MiddleInitial].toUpper();
         if (!isCapitalLetter(f[MiddleInitial]))
-            return problem(4, QStringLiteral("Please enter a valid middle initial."),
-                           MiddleInitial);
+            return problem(4, Texts::tr("Please enter a valid middle initial."), MiddleInitial);
     }
 
     if (f[LastName].isEmpty())
-        return problem(5, QStringLiteral("Please enter a last name."), LastName);
+        return problem(5, Texts::tr("Please enter a last name."), LastName);
     if (f[Address1].isEmpty())
-        return problem(6, QStringLiteral("Please enter a street or box address."), Address1);
+        return problem(6, Texts::tr("Please enter a street or box address."), Address1);
     if (f[City].isEmpty())
-        return problem(7, QStringLiteral("Please enter a city."), City);
+        return problem(7, Texts::tr("Please enter a city."), City);
     if (f[State].isEmpty())
-        return problem(8, QStringLiteral("Please enter a state."), State);
+        return problem(8, Texts::tr("Please enter a state."), State);
     if (f[Zip].isEmpty())
-        return problem(9, QStringLiteral("Please enter a zip code."), Zip);
+        return problem(9, Texts::tr("Please enter a zip code."), Zip);
 
     if (!allDigits(f[Phone]))
         return problem(10, kPhoneMessage, Phone, 11);
     if (!allDigits(f[Phone2]))
         return problem(11, kPhoneMessage, Phone2, 11);
 
-    const QString genderMessage = QStringLiteral("Please enter M/F for gender.");
+    const QString genderMessage = Texts::tr("Please enter M/F for gender.");
     if (f[Gender].isEmpty())
         return problem(12, genderMessage, Gender);
     f[Gender] = f[Gender].toUpper();
@@ -115,36 +129,36 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
         return problem(13, genderMessage, Gender, 2);
 
     if (f[DateOfBirth].isEmpty())
-        return problem(14, QStringLiteral("Please enter a Date-Of-Birth.") + kDateLines,
-                       DateOfBirth);
+        return problem(14, Texts::tr("Please enter a Date-Of-Birth.") + kDateLines(), DateOfBirth);
     if (!isEmployeeDate(f[DateOfBirth]))
-        return problem(15, QStringLiteral("Please enter a valid Date-Of-Birth.") + kDateLines,
+        return problem(15, Texts::tr("Please enter a valid Date-Of-Birth.") + kDateLines(),
                        DateOfBirth, 10);
 
     if (f[DateOfHire].isEmpty())
         f[DateOfHire] = dateText(clock.today());
     else if (!isEmployeeDate(f[DateOfHire]))
-        return problem(16, QStringLiteral("Please enter a valid Date-Of-Hire.") + kDateLines,
+        return problem(16, Texts::tr("Please enter a valid Date-Of-Hire.") + kDateLines(),
                        DateOfHire, 10);
 
     if (f[DateOfTermination].isEmpty())
         f[DateOfTermination] = QStringLiteral("01/01/00");
     else if (!isEmployeeDate(f[DateOfTermination]))
-        return problem(17,
-                       QStringLiteral("Please enter a valid Date-Of-Termination.") + kDateLines,
+        return problem(17, Texts::tr("Please enter a valid Date-Of-Termination.") + kDateLines(),
                        DateOfTermination, 10);
 
     if (f[Ssn].isEmpty())
-        return problem(18, QStringLiteral("Please enter a SSN.") + kSsnLines, Ssn);
+        return problem(18, Texts::tr("Please enter a SSN.") + kSsnLines(), Ssn);
     if (!allDigits(f[Ssn]))
-        return problem(19, QStringLiteral("Please enter a valid SSN.") + kSsnLines, Ssn, 11);
+        return problem(19, Texts::tr("Please enter a valid SSN.") + kSsnLines(), Ssn, 11);
 
     // A pay rate the screen cannot show or store as money ("inf" from 400 nines) is refused.
     if (const double rate = payRateFromText(f[PayRate]);
         !std::isfinite(rate) || rate < 0.0 || rate >= kMostPayRate)
         return problem(22,
                        QStringLiteral("Please enter a valid pay rate.\n"
-                                      "An hourly amount from $0.00 to $999,999.99"),
+                                      "An hourly amount from %1 to %2")
+                           .arg(moneyText(Currency()),
+                                moneyText(Currency::fromCents(99999999))),
                        PayRate, static_cast<int>(f[PayRate].size()));
 
     if (f[LastRaise].isEmpty())
@@ -157,7 +171,7 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
 
     // Blanks alone would be stored as the empty password, which anyone could type.
     if (f.password.trimmed().isEmpty())
-        return problem(21, QStringLiteral("Please enter a password."), kPasswordBox);
+        return problem(21, Texts::tr("Please enter a password."), kPasswordBox);
     // The login compares the whole text, so a longer password is refused, never cut.
     if (trimmedPassword(f.password).size() > kMostPasswordLength)
         return problem(23,

@@ -28,29 +28,29 @@ frmAddMember::frmAddMember(Services& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAddMember"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Add Member"));
+    setWindowTitle(tr("Add Member"));
 
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout);
 
     m_form = new MemberForm(this);
-    auto* getNumber = new QPushButton(QStringLiteral("&Get Number"), this);
+    auto* getNumber = new QPushButton(tr("&Get Number"), this);
     getNumber->setObjectName(QStringLiteral("cmdGetNumber"));
-    getNumber->setToolTip(QStringLiteral("Get an available Member Number"));
+    getNumber->setToolTip(tr("Get an available Member Number"));
     connect(getNumber, &QPushButton::clicked, this, &frmAddMember::proposeNumber);
     m_form->addBeside(kMemberNumber, getNumber);
     layout->addWidget(m_form);
 
-    auto* add = new QPushButton(QStringLiteral("&Add Member"), this);
+    auto* add = new QPushButton(tr("&Add Member"), this);
     add->setObjectName(QStringLiteral("cmdAddMember"));
     connect(add, &QPushButton::clicked, this, &frmAddMember::addMember);
     layout->addWidget(add);
 
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    auto* list = new QPushButton(QStringLiteral("Show &Member List"), this);
+    auto* list = new QPushButton(tr("Show &Member List"), this);
     list->setObjectName(QStringLiteral("cmdMemberList"));
     connect(list, &QPushButton::clicked, this,
             [this] { openMemberList(m_services, parentWidget()); });
@@ -93,7 +93,7 @@ void frmAddMember::proposeNumber()
         field->setMaxLength(std::max<int>(memberFieldWidth(kMemberNumber), number.size()));
         field->setText(number);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
 }
 
@@ -105,21 +105,21 @@ void frmAddMember::addMember()
                                                QStringLiteral("memberID"), number);
             !near.isEmpty()) {
             m_services.dialogs.warn(this, memberNumberTooCloseText(number.trimmed(), near),
-                                    QStringLiteral("Add Member Error"));
+                                    tr("Add Member Error"));
             m_form->field(kMemberNumber)->setFocus();
             return;
         }
         ::addMember(m_services.db, m_form->entry(), m_services.globals.assignedTill,
                     m_services.clock.today());
     } catch (const FileGoneError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     } catch (const DuplicateKeyError& e) {
-        m_services.dialogs.warn(this, e.text(), QStringLiteral("Add Member Error"));
+        m_services.dialogs.warn(this, e.text(), tr("Add Member Error"));
         m_form->field(kMemberNumber)->setFocus();
         return;
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
+        m_services.dialogs.warn(this, memberRefusedText(), tr("Add Member Error"));
         m_form->field(kFirstName)->setFocus();
         return;
     }

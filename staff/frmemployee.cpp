@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,12 @@
 #include "ui/typinglimit.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmemployee)
+};
 
 using namespace EmpInfo;
 
@@ -54,8 +61,14 @@ constexpr PersonalBox kPersonalBoxes[kCount] = {
     {"Date of Last Raise", 10},
 };
 
-const QString kDatabaseErrorTitle = QStringLiteral("Database Error");
-const QString kInvalidChosenId = QStringLiteral("Please enter a valid Employee ID.");
+QString kDatabaseErrorTitle()
+{
+    return Texts::tr("Database Error");
+}
+QString kInvalidChosenId()
+{
+    return Texts::tr("Please enter a valid Employee ID.");
+}
 
 QColor buttonFace()
 {
@@ -109,7 +122,7 @@ frmEmployee::frmEmployee(Services& services, QWidget* owner)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmEmployee"));
-    setWindowTitle(QStringLiteral("Employee Management"));
+    setWindowTitle(tr("Employee Management"));
     buildControls();
     resetEmployeeScreen();
 }
@@ -122,11 +135,11 @@ void frmEmployee::buildControls()
 
     auto* right = new QVBoxLayout;
     right->addWidget(buildSecurityFrame());
-    m_cmdAdd = new QPushButton(QStringLiteral("A&dd"));
+    m_cmdAdd = new QPushButton(tr("A&dd"));
     m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    m_cmdApply = new QPushButton(QStringLiteral("A&pply Changes"));
+    m_cmdApply = new QPushButton(tr("A&pply Changes"));
     m_cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    m_cmdDelete = new QPushButton(QStringLiteral("&Delete"));
+    m_cmdDelete = new QPushButton(tr("&Delete"));
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     const QColor green(0, 192, 0);
     const QColor brightGreen(0, 255, 0);
@@ -145,15 +158,15 @@ void frmEmployee::buildControls()
 
     auto* bottom = new QHBoxLayout;
     auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         bottom->addWidget(b);
         return b;
     };
-    m_cmdClose = button("cmdClose", "&Close");
-    m_cmdAddNew = button("cmdAddNewEmployee", "&Add New Employee");
-    m_cmdDeleteEmployee = button("cmdDeleteEmployee", "&Delete Employee");
-    m_cmdEditEmployee = button("cmdEditEmployee", "&Edit Employee");
+    m_cmdClose = button("cmdClose", QT_TR_NOOP("&Close"));
+    m_cmdAddNew = button("cmdAddNewEmployee", QT_TR_NOOP("&Add New Employee"));
+    m_cmdDeleteEmployee = button("cmdDeleteEmployee", QT_TR_NOOP("&Delete Employee"));
+    m_cmdEditEmployee = button("cmdEditEmployee", QT_TR_NOOP("&Edit Employee"));
     outer->addLayout(bottom);
 
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::hide);
@@ -169,7 +182,7 @@ void frmEmployee::buildControls()
 
 QWidget* frmEmployee::buildPersonalFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Employee's Personal Information"), this);
+    auto* frame = new QGroupBox(tr("Employee's Personal Information"), this);
     frame->setObjectName(QStringLiteral("fraPersonal"));
     auto* grid = new QGridLayout(frame);
     for (int i = 1; i <= kCount; ++i) {
@@ -192,7 +205,7 @@ QWidget* frmEmployee::buildPersonalFrame()
 
 QWidget* frmEmployee::buildSecurityFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Employee's Security Information"), this);
+    auto* frame = new QGroupBox(tr("Employee's Security Information"), this);
     frame->setObjectName(QStringLiteral("fraSecurity"));
     auto* column = new QVBoxLayout(frame);
     for (int box = 1; box <= kRightCount; ++box) {
@@ -203,16 +216,16 @@ QWidget* frmEmployee::buildSecurityFrame()
     }
 
     auto* legend = new QHBoxLayout;
-    QCheckBox* yes = legendBox(QStringLiteral("= Yes"), true, frame);
+    QCheckBox* yes = legendBox(tr("= Yes"), true, frame);
     yes->setObjectName(QStringLiteral("chkLegendYes"));
-    QCheckBox* no = legendBox(QStringLiteral("= No"), false, frame);
+    QCheckBox* no = legendBox(tr("= No"), false, frame);
     no->setObjectName(QStringLiteral("chkLegendNo"));
     legend->addWidget(yes);
     legend->addWidget(no);
     legend->addStretch(1);
     column->addLayout(legend);
 
-    auto* passwordLabel = new QLabel(QStringLiteral("Password"), frame);
+    auto* passwordLabel = new QLabel(tr("Password"), frame);
     passwordLabel->setObjectName(QStringLiteral("lblPassword"));
     m_txtPassword = new QLineEdit(frame);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
@@ -262,7 +275,7 @@ void frmEmployee::buildChooser()
     layout->addWidget(m_lblWhatEmployee);
 
     auto* entry = new QHBoxLayout;
-    auto* prompt = new QLabel(QStringLiteral("Enter employee ID:"), m_picChooseEmployee);
+    auto* prompt = new QLabel(tr("Enter employee ID:"), m_picChooseEmployee);
     prompt->setObjectName(QStringLiteral("lblEnterEmployeeId"));
     m_txtEmployeeToGet = new QLineEdit(m_picChooseEmployee);
     m_txtEmployeeToGet->setObjectName(QStringLiteral("txtEmployeeToGet"));
@@ -273,9 +286,9 @@ void frmEmployee::buildChooser()
     layout->addLayout(entry);
 
     auto* buttons = new QHBoxLayout;
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), m_picChooseEmployee);
+    m_cmdOK = new QPushButton(tr("&OK"), m_picChooseEmployee);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdCancel = new QPushButton(QStringLiteral("Ca&ncel"), m_picChooseEmployee);
+    m_cmdCancel = new QPushButton(tr("Ca&ncel"), m_picChooseEmployee);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     buttons->addWidget(m_cmdOK);
     buttons->addWidget(m_cmdCancel);
@@ -358,7 +371,7 @@ void frmEmployee::confirmStopEditing()
     if (m_services.dialogs.askOkCancel(this,
                                        QStringLiteral("Stop editing now?\n"
                                                       "(All information will be lost)"),
-                                       QStringLiteral("Stop Editing?"))) {
+                                       tr("Stop Editing?"))) {
         resetEmployeeScreen();
     }
 }
@@ -399,14 +412,14 @@ void frmEmployee::onEditEmployee()
     m_mode = Mode::Editing;
     enterModeButtons(Mode::Editing);
     m_txtPassword->setEnabled(true);
-    openChooser(QStringLiteral("What employee do you want to edit?"));
+    openChooser(tr("What employee do you want to edit?"));
 }
 
 void frmEmployee::onDeleteEmployee()
 {
     m_mode = Mode::Deleting;
     enterModeButtons(Mode::Deleting);
-    openChooser(QStringLiteral("What employee do you want to Delete?"));
+    openChooser(tr("What employee do you want to Delete?"));
 }
 
 void frmEmployee::openChooser(const QString& heading)
@@ -421,7 +434,7 @@ void frmEmployee::openChooser(const QString& heading)
 
 void frmEmployee::refuseChosenId()
 {
-    m_lblWhatEmployee->setText(kInvalidChosenId);
+    m_lblWhatEmployee->setText(kInvalidChosenId());
     m_txtEmployeeToGet->setFocus();
     const int typed = static_cast<int>(m_txtEmployeeToGet->text().size());
     m_txtEmployeeToGet->setSelection(0, std::min(10, typed));
@@ -430,7 +443,7 @@ void frmEmployee::refuseChosenId()
 void frmEmployee::onChooserOk()
 {
     if (m_txtEmployeeToGet->text().isEmpty()) {
-        m_lblWhatEmployee->setText(kInvalidChosenId);
+        m_lblWhatEmployee->setText(kInvalidChosenId());
         return;
     }
     std::optional<EmployeeEntry> entry;
@@ -559,9 +572,9 @@ void frmEmployee::onApplyChanges()
         return;
     }
     if (!changed) {
-        m_services.dialogs.critical(
-            this, QStringLiteral("A database error has occured. Editing will be cancelled."),
-            kDatabaseErrorTitle);
+        m_services.dialogs.critical(this,
+                                    tr("A database error has occured. Editing will be cancelled."),
+                                    kDatabaseErrorTitle());
         m_editingEmployeeId.clear();
         resetEmployeeScreen();
         return;
@@ -577,7 +590,7 @@ void frmEmployee::onDelete()
     try {
         if (takesTheLastEmployeeManagement(m_services.db, m_editingEmployeeId, std::nullopt)) {
             m_services.dialogs.message(this, lastEmployeeManagementText(m_txtEmpInfo[Id]->text()),
-                                       MessageKind::Warning, QStringLiteral("Delete Employee"));
+                                       MessageKind::Warning, tr("Delete Employee"));
             resetEmployeeScreen();
             return;
         }
@@ -586,15 +599,14 @@ void frmEmployee::onDelete()
         return;
     }
     const QString text =
-        QStringLiteral("Are you sure you want to remove\nemployee %1 (%2 %3) from the database?")
+        tr("Are you sure you want to remove\nemployee %1 (%2 %3) from the database?")
             .arg(m_txtEmpInfo[Id]->text().trimmed(), m_txtEmpInfo[FirstName]->text().trimmed(),
                  m_txtEmpInfo[LastName]->text().trimmed());
-    if (m_services.dialogs.askYesNo(this, text, QStringLiteral("Delete Employee"))) {
+    if (m_services.dialogs.askYesNo(this, text, tr("Delete Employee"))) {
         try {
             deleteEmployee(m_services.db, stamp(), m_editingEmployeeId);
         } catch (const LastEmployeeManagementError& e) {
-            m_services.dialogs.message(this, e.text(), MessageKind::Warning,
-                                       QStringLiteral("Delete Employee"));
+            m_services.dialogs.message(this, e.text(), MessageKind::Warning, tr("Delete Employee"));
         } catch (const DbError& e) {
             showDatabaseError(e.text());
         }
@@ -611,8 +623,7 @@ void frmEmployee::refuseIdTakenMeanwhile(const QString& text)
 
 void frmEmployee::showChangedMeanwhile(const QString& text)
 {
-    m_services.dialogs.message(this, text, MessageKind::Warning,
-                               QStringLiteral("Employee Changed"));
+    m_services.dialogs.message(this, text, MessageKind::Warning, tr("Employee Changed"));
     std::optional<EmployeeEntry> stored;
     try {
         stored = loadEmployee(m_services.db, m_editingEmployeeId);
@@ -631,7 +642,7 @@ void frmEmployee::showChangedMeanwhile(const QString& text)
 
 void frmEmployee::showDatabaseError(const QString& text)
 {
-    m_services.dialogs.critical(this, text, kDatabaseErrorTitle);
+    m_services.dialogs.critical(this, text, kDatabaseErrorTitle());
 }
 
 bool frmEmployee::eventFilter(QObject* watched, QEvent* event)

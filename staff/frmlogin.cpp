@@ -1,6 +1,7 @@
 #include "staff/frmlogin.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -22,8 +23,20 @@
 
 namespace {
 
-const QString kUnknownEmployee = QStringLiteral("Unknown Employee ID");
-const QString kIncorrectPassword = QStringLiteral("Incorrect Password");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmlogin)
+};
+
+QString kUnknownEmployee()
+{
+    return Texts::tr("Unknown Employee ID");
+}
+QString kIncorrectPassword()
+{
+    return Texts::tr("Incorrect Password");
+}
 
 } // namespace
 
@@ -36,7 +49,7 @@ frmLogin::frmLogin(Services& services, QWidget* owner, qint16 right)
 {
     m_services.globals.requiredRight = right;
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("Tavoro Login"));
+    setWindowTitle(tr("Tavoro Login"));
     setModal(true);
 
     m_lblError = new QLabel(this);
@@ -54,17 +67,17 @@ frmLogin::frmLogin(Services& services, QWidget* owner, qint16 right)
     m_txtPassword->setEchoMode(QLineEdit::Password);
     m_txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
-    auto* userLabel = new QLabel(QStringLiteral("&User Name:"), this);
+    auto* userLabel = new QLabel(tr("&User Name:"), this);
     userLabel->setObjectName(indexedName(QStringLiteral("lblLabels"), 0));
     userLabel->setBuddy(m_txtUserName);
-    auto* passwordLabel = new QLabel(QStringLiteral("&Password:"), this);
+    auto* passwordLabel = new QLabel(tr("&Password:"), this);
     passwordLabel->setObjectName(indexedName(QStringLiteral("lblLabels"), 1));
     passwordLabel->setBuddy(m_txtPassword);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     m_timer1 = new QTimer(this);
@@ -130,13 +143,13 @@ void frmLogin::runOk()
         refuseUnknownEmployee();
         break;
     case EmployeeCheck::Outcome::IncorrectPassword:
-        showError(kIncorrectPassword);
+        showError(kIncorrectPassword());
         m_txtPassword->setFocus();
         m_txtPassword->setSelection(0, 10);
         break;
     case EmployeeCheck::Outcome::RightNotHeld:
-        m_services.dialogs.warn(this, QStringLiteral("You do not have access to this area."),
-                                QStringLiteral("Access Denied"));
+        m_services.dialogs.warn(this, tr("You do not have access to this area."),
+                                tr("Access Denied"));
         finish({});
         break;
     case EmployeeCheck::Outcome::DatabaseUnreadable:
@@ -168,8 +181,9 @@ void frmLogin::reportUnreadable(const QString& problem)
 {
     m_services.dialogs.critical(this,
                                 QStringLiteral("The employee records cannot be read, so access "
-                                               "cannot be granted.\n%1").arg(problem),
-                                QStringLiteral("Database Error"));
+                                               "cannot be granted.\n%1")
+                                    .arg(problem),
+                                tr("Database Error"));
     finish({});
 }
 
@@ -187,7 +201,7 @@ void frmLogin::clearError()
 
 void frmLogin::refuseUnknownEmployee()
 {
-    showError(kUnknownEmployee);
+    showError(kUnknownEmployee());
     m_txtUserName->setFocus();
     m_txtUserName->setSelection(0, 6);
 }

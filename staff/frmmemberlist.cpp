@@ -17,13 +17,13 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmMemberList"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Member List"));
+    setWindowTitle(tr("Member List"));
 
     auto* layout = new QVBoxLayout(this);
     QMenuBar* menuBar = nullptr;
     addFileMenuWithQuit(this, layout, &menuBar);
 
-    QMenu* sort = menuBar->addMenu(QStringLiteral("Sort"));
+    QMenu* sort = menuBar->addMenu(tr("Sort"));
     sort->setObjectName(QStringLiteral("mnuSort"));
     struct SortItem
     {
@@ -48,7 +48,7 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
     m_lstMembers->setObjectName(QStringLiteral("lstMembers"));
     layout->addWidget(m_lstMembers, 1);
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(close);
@@ -72,6 +72,6 @@ void frmMemberList::fill(MemberSortOrder order)
                             return memberListLine(values, order);
                         });
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
 }

@@ -41,13 +41,12 @@ frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
     m_form = new MemberForm(this);
     layout->addWidget(m_form);
 
-    m_cmdEdit = button(this, QStringLiteral("&Edit Member Info"), QStringLiteral("cmdEditMember"));
-    m_cmdAdd = button(this, QStringLiteral("&Add Member"), QStringLiteral("cmdAddMember"));
-    m_cmdCancel = button(this, QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
-    auto* list = button(this, QStringLiteral("Show &Member List"), QStringLiteral("cmdMemberList"));
-    m_cmdApply = button(this, QStringLiteral("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
-    m_cmdDelete =
-        button(this, QStringLiteral("&Delete This Member"), QStringLiteral("cmdDeleteMember"));
+    m_cmdEdit = button(this, tr("&Edit Member Info"), QStringLiteral("cmdEditMember"));
+    m_cmdAdd = button(this, tr("&Add Member"), QStringLiteral("cmdAddMember"));
+    m_cmdCancel = button(this, tr("&Cancel"), QStringLiteral("cmdCancel"));
+    auto* list = button(this, tr("Show &Member List"), QStringLiteral("cmdMemberList"));
+    m_cmdApply = button(this, tr("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
+    m_cmdDelete = button(this, tr("&Delete This Member"), QStringLiteral("cmdDeleteMember"));
     auto* grid = new QGridLayout;
     grid->addWidget(m_cmdEdit, 0, 0);
     grid->addWidget(m_cmdAdd, 0, 1);
@@ -108,15 +107,13 @@ void frmMemberManagement::loadMember(const QString& number)
     try {
         member = findMember(m_services.db, number);
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, QStringLiteral("Error loading information."),
-                                QStringLiteral("Load Error"));
+        m_services.dialogs.warn(this, tr("Error loading information."), tr("Load Error"));
         refuseNumber(numberField);
         return;
     }
     if (!member) {
-        m_services.dialogs.warn(
-            this, QStringLiteral("Member number ") + number + QStringLiteral(" not on file."),
-            QStringLiteral("No Match"));
+        m_services.dialogs.warn(this, tr("Member number ") + number + tr(" not on file."),
+                                tr("No Match"));
         refuseNumber(numberField);
         return;
     }
@@ -144,24 +141,22 @@ void frmMemberManagement::applyChanges()
         found = applyMemberChanges(m_services.db, m_loadedNumber, m_form->entry(),
                                    m_loadedMember);
     } catch (const ChangedMeanwhileError& e) {
-        m_services.dialogs.warn(this, e.text(), QStringLiteral("Member Changed"));
+        m_services.dialogs.warn(this, e.text(), tr("Member Changed"));
         showStoredMember();
         return;
     } catch (const FileGoneError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, memberRefusedText(), QStringLiteral("Add Member Error"));
+        m_services.dialogs.warn(this, memberRefusedText(), tr("Add Member Error"));
         QLineEdit* first = m_form->field(kFirstName);
         if (first->isEnabled())
             first->setFocus();
         return;
     }
     if (!found) {
-        m_services.dialogs.warn(this,
-                                QStringLiteral("Member number ") + m_loadedNumber
-                                    + QStringLiteral(" not on file."),
-                                QStringLiteral("No Match"));
+        m_services.dialogs.warn(this, tr("Member number ") + m_loadedNumber + tr(" not on file."),
+                                tr("No Match"));
     }
     resetMemberScreen();
 }
@@ -172,8 +167,7 @@ void frmMemberManagement::showStoredMember()
     try {
         member = findMember(m_services.db, m_loadedNumber);
     } catch (const DbError&) {
-        m_services.dialogs.warn(this, QStringLiteral("Error loading information."),
-                                QStringLiteral("Load Error"));
+        m_services.dialogs.warn(this, tr("Error loading information."), tr("Load Error"));
     }
     if (member)
         showMember(*member);
@@ -185,14 +179,13 @@ void frmMemberManagement::deleteMember()
 {
     if (m_loadedNumber.isEmpty())
         return;
-    const QString text = QStringLiteral("Are you sure you want to delete\nmember ")
-                         + m_loadedNumber + u'?';
-    if (!m_services.dialogs.askYesNo(this, text, QStringLiteral("Delete Member")))
+    const QString text = tr("Are you sure you want to delete\nmember ") + m_loadedNumber + u'?';
+    if (!m_services.dialogs.askYesNo(this, text, tr("Delete Member")))
         return;
     try {
         ::deleteMember(m_services.db, m_loadedNumber);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     resetMemberScreen();

@@ -1,5 +1,6 @@
 #include "staff/memberform.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,12 @@
 #include "ui/selectonfocus.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(memberform)
+};
 
 const char* const kLabels[kMemberFieldCount] = {
     "First Name*", "Middle Initial", "Last Name*", "NickName",   "Address*",
@@ -36,7 +43,7 @@ MemberForm::MemberForm(QWidget* parent)
         grid->addWidget(label, i - 1, 0);
         grid->addWidget(edit, i - 1, 1);
     }
-    auto* note = new QLabel(QStringLiteral("* Required fields"), this);
+    auto* note = new QLabel(tr("* Required fields"), this);
     note->setObjectName(QStringLiteral("lblRequired"));
     grid->addWidget(note, kMemberFieldCount, 0, 1, 2);
 }
@@ -74,7 +81,7 @@ void MemberForm::addBeside(int index, QWidget* control)
 
 QString memberRefusedText()
 {
-    return QStringLiteral("There is a type mismatch with") + QStringLiteral("one or more fields.");
+    return Texts::tr("There is a type mismatch with") + Texts::tr("one or more fields.");
 }
 
 QString memberNumberTooCloseText(const QString& number, const QString& onFile)

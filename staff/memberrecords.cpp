@@ -1,5 +1,6 @@
 #include "staff/memberrecords.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/database.h"
@@ -10,6 +11,12 @@
 #include "data/typedtext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(memberrecords)
+};
 
 struct FieldInfo
 {
@@ -35,7 +42,7 @@ QString storedText(const MemberEntry& entry, int field)
         text = text.trimmed();
     // The date of birth is read as a date by the column itself; its width is the screen's.
     if (field != kDateOfBirth && text.size() > memberFieldWidth(field))
-        throw DbError(QStringLiteral("The value \"%1\" is too long for the column %2.")
+        throw DbError(Texts::tr("The value \"%1\" is too long for the column %2.")
                           .arg(text, memberColumn(field)));
     return text;
 }
@@ -100,8 +107,8 @@ std::optional<MemberEntry> findMember(Database& db, const QString& number)
         if (field == kDateOfBirth) {
             const QDate born = value.toDate();
             if (!born.isValid())
-                throw DbError(QStringLiteral("The date of birth of member %1 cannot be read.")
-                                  .arg(number));
+                throw DbError(
+                    Texts::tr("The date of birth of member %1 cannot be read.").arg(number));
             entry[field - 1] = dateText(born);
         } else {
             entry[field - 1] = value.toText();

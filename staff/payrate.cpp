@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include <QLocale>
 
 #include "data/currency.h"
 #include "data/typedtext.h"
@@ -11,17 +10,17 @@
 
 namespace {
 
-bool onlyDigitsAndSeparators(const QString& number, const QLocale& locale)
+bool onlyDigitsAndSeparators(const QString& number, const HallFormat& hall)
 {
-    const QString group = locale.groupSeparator();
-    const QString point = locale.decimalPoint();
+    bool point = false;
     for (qsizetype i = 0; i < number.size(); ++i) {
         if (number[i].isDigit())
             continue;
-        if (number.mid(i).startsWith(group)) {
-            i += group.size() - 1;
-        } else if (number.mid(i).startsWith(point)) {
-            i += point.size() - 1;
+        if (!hall.groupSeparator.isEmpty() && !point
+            && number.mid(i).startsWith(hall.groupSeparator)) {
+            i += hall.groupSeparator.size() - 1;
+        } else if (number[i] == hall.decimalSeparator && !point) {
+            point = true;
         } else {
             return false;
         }
@@ -29,31 +28,44 @@ bool onlyDigitsAndSeparators(const QString& number, const QLocale& locale)
     return !number.isEmpty();
 }
 
-// The number inside the workstation's currency format, when text has that format.
-std::optional<double> fromCurrencyForm(const QString& text, const QLocale& locale)
+// The number inside the hall's currency format, when text has that format.
+std::optional<double> fromCurrencyForm(const QString& text, const HallFormat& hall)
 {
-    const QString one = locale.toString(1.0, 'f', 2);
-    for (const double sign : {-1.0, 1.0}) {
-        const QString pattern = locale.toCurrencyString(sign, QString(), 2);
-        const qsizetype at = pattern.indexOf(one);
-        if (at < 0)
-            continue;
+    const QString marker = QStringLiteral("1");
+    for (const bool negative : {true, false}) {
+        const QString pattern = hallCurrencyForm(marker, negative, hall);
+        const qsizetype at = pattern.indexOf(marker);
         const QString prefix = pattern.left(at).trimmed();
-        const QString suffix = pattern.mid(at + one.size()).trimmed();
+        const QString suffix = pattern.mid(at + marker.size()).trimmed();
         if (!text.startsWith(prefix) || !text.endsWith(suffix)
             || text.size() <= prefix.size() + suffix.size()) {
             continue;
         }
-        const QString number =
+        QString number =
             text.mid(prefix.size(), text.size() - prefix.size() - suffix.size()).trimmed();
-        if (!onlyDigitsAndSeparators(number, locale))
+        if (!onlyDigitsAndSeparators(number, hall))
             continue;
+        if (!hall.groupSeparator.isEmpty())
+            number.remove(hall.groupSeparator);
+        number.replace(hall.decimalSeparator, u'.');
         bool ok = false;
-        const double value = locale.toDouble(number, &ok);
+        const double value = number.toDouble(&ok);
         if (ok)
-            return sign * value;
+            return negative ? -value : value;
     }
     return std::nullopt;
+}
+
+// The rate in the hall's currency form with the given number of decimals.
+QString withDecimals(double rate, int decimals, const HallFormat& hall)
+{
+    const QString digits = QString::number(std::fabs(rate), 'f', decimals);
+    const qsizetype point = digits.indexOf(u'.');
+    const QString whole = point < 0 ? digits : digits.left(point);
+    QString number = hallGroupedDigits(whole.toULongLong(), hall);
+    if (point >= 0)
+        number += hall.decimalSeparator + digits.mid(point + 1);
+    return hallCurrencyForm(number, std::signbit(rate) && rate != 0.0, hall);
 }
 
 } // namespace
@@ -65,10 +77,9 @@ QString payRateText(double rate)
         if (payRateFromText(cents) == rate)
             return cents;
     }
-    const QLocale locale = workstationLocale();
     QString text;
     for (int decimals = 3; decimals <= 17; ++decimals) {
-        text = locale.toCurrencyString(rate, QString(), decimals);
+        text = withDecimals(rate, decimals, hallFormat());
         if (payRateFromText(text) == rate)
             break;
     }
@@ -80,7 +91,7 @@ double payRateFromText(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0.0;
-    if (const auto shown = fromCurrencyForm(t, workstationLocale()))
+    if (const auto shown = fromCurrencyForm(t, hallFormat()))
         return *shown;
     if (const auto typed = readTypedNumber(t))
         return *typed;

@@ -1,5 +1,6 @@
 #include "tabletime/chargehistory.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/database.h"
@@ -9,6 +10,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(chargehistory)
+};
 
 const QString kColumns = QStringLiteral("stepNo, fromTime, toTime, reason, periodName, "
                                         "headCount, hourlyShare, seconds, amount");
@@ -92,9 +99,9 @@ QString chargeStepLine(const ChargeStep& step)
     QString reason = step.reason;
     if (!step.periodName.isEmpty() && !reason.contains(step.periodName))
         reason += QStringLiteral(" (") + step.periodName + u')';
-    const QString players = step.headCount == 1 ? QStringLiteral("1 player")
-                                                : QStringLiteral("%1 players").arg(step.headCount);
-    return QStringLiteral("%1-%2  %3  %4  %5/h  %6 min  %7")
+    const QString players =
+        step.headCount == 1 ? Texts::tr("1 player") : Texts::tr("%1 players").arg(step.headCount);
+    return Texts::tr("%1-%2  %3  %4  %5/h  %6 min  %7")
         .arg(step.from.isValid() ? step.from.toString(format) : QStringLiteral("--:--"),
              step.to.isValid() ? step.to.toString(format) : QStringLiteral("--:--"), reason,
              players, moneyText(step.hourlyShare),

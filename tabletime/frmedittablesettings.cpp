@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "tabletime/players.h"
@@ -31,12 +33,18 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmedittablesettings)
+};
+
 constexpr int kMinimumCharge = TableRates::kAmounts; // txtAmount(10)
 constexpr int kAmountWidth = 6;                       // characters one can type
 
 QString playerRateCaption(int players)
 {
-    return QStringLiteral("%1 Player Rate").arg(players);
+    return Texts::tr("%1 Player Rate").arg(players);
 }
 
 } // namespace
@@ -50,10 +58,10 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
       m_tableNo(services.globals.tableToEdit)
 {
     setObjectName(QStringLiteral("frmEditTableSettings"));
-    setWindowTitle(QStringLiteral("Edit Table Settings"));
+    setWindowTitle(tr("Edit Table Settings"));
     setModal(true);
 
-    m_lblTableX = new QLabel(QStringLiteral("Table %1").arg(m_tableNo), this);
+    m_lblTableX = new QLabel(tr("Table %1").arg(m_tableNo), this);
     m_lblTableX->setObjectName(QStringLiteral("lblTableX"));
     QFont heading = m_lblTableX->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.6);
@@ -71,14 +79,14 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
         installFocusColors(field);
         field->installEventFilter(this);
         grid->addWidget(label, row, 0);
-        grid->addWidget(new QLabel(QStringLiteral("$"), this), row, 1);
+        grid->addWidget(new QLabel(hallFormat().currencySymbol, this), row, 1);
         grid->addWidget(field, row, 2);
     };
     for (int players = 1; players <= kMaxPlayersAtTable; ++players)
         addRow(players - 1, players, playerRateCaption(players), players);
-    addRow(9, 0, QStringLiteral("Minimum Charge Per Player"), kMinimumCharge);
+    addRow(9, 0, tr("Minimum Charge Per Player"), kMinimumCharge);
 
-    auto* colorLabel = new QLabel(QStringLiteral("Table Color"), this);
+    auto* colorLabel = new QLabel(tr("Table Color"), this);
     colorLabel->setObjectName(indexedName(QStringLiteral("lblRate"), 10));
     m_shpTableColor = new QFrame(this);
     m_shpTableColor->setObjectName(QStringLiteral("shpTableColor"));
@@ -88,11 +96,11 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
     grid->addWidget(colorLabel, 10, 0);
     grid->addWidget(m_shpTableColor, 10, 2);
 
-    m_cmdChangeColor = new QPushButton(QStringLiteral("Change Color..."), this);
+    m_cmdChangeColor = new QPushButton(tr("Change Color..."), this);
     m_cmdChangeColor->setObjectName(QStringLiteral("cmdChangeColor"));
-    m_cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    m_cmdSave = new QPushButton(tr("&Save"), this);
     m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton* b : {m_cmdChangeColor, m_cmdSave, m_cmdCancel})
         b->setAutoDefault(false);
@@ -119,7 +127,7 @@ bool frmEditTableSettings::load()
     try {
         rates = loadTableRates(m_services.db, m_tableNo);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return false;
     }
     if (!rates) {
@@ -140,9 +148,8 @@ bool frmEditTableSettings::load()
 
 void frmEditTableSettings::reportMissingRow()
 {
-    m_services.dialogs.warn(
-        this, QStringLiteral("Table %1 was not found in the database.").arg(m_tableNo),
-        QStringLiteral("Database Error"));
+    m_services.dialogs.warn(this, tr("Table %1 was not found in the database.").arg(m_tableNo),
+                            tr("Database Error"));
 }
 
 void frmEditTableSettings::save()
@@ -166,7 +173,7 @@ void frmEditTableSettings::save()
         repriceOpenSteps(m_services.db, m_tableNo, now);
         transaction.commit();
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     accept();

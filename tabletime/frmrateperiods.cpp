@@ -1,6 +1,7 @@
 #include "tabletime/frmrateperiods.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "tabletime/rateperiodchanges.h"
 #include "tabletime/rateperiodstore.h"
 #include "ui/controlarray.h"
@@ -27,7 +29,16 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Rate Periods");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmrateperiods)
+};
+
+QString kTitle()
+{
+    return Texts::tr("Rate Periods");
+}
 
 QLineEdit* field(const QString& name, int maxLength, QWidget* parent)
 {
@@ -53,14 +64,14 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
 {
     setObjectName(QStringLiteral("frmRatePeriods"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kTitle);
+    setWindowTitle(kTitle());
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout);
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Rate periods (the first listed wins)"), this));
+    left->addWidget(new QLabel(tr("Rate periods (the first listed wins)"), this));
     m_lstRatePeriods = new QListWidget(this);
     m_lstRatePeriods->setObjectName(QStringLiteral("lstRatePeriods"));
     m_lstRatePeriods->setMinimumWidth(380);
@@ -69,7 +80,7 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
 
     auto* form = new QFormLayout;
     m_txtPeriodName = field(QStringLiteral("txtPeriodName"), 30, this);
-    form->addRow(QStringLiteral("Name"), m_txtPeriodName);
+    form->addRow(tr("Name"), m_txtPeriodName);
     auto* days = new QHBoxLayout;
     static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int d = 1; d <= 7; ++d) {
@@ -78,23 +89,23 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
         m_chkDay[static_cast<std::size_t>(d)] = box;
         days->addWidget(box);
     }
-    form->addRow(QStringLiteral("Days"), days);
+    form->addRow(tr("Days"), days);
     m_txtStartTime = field(QStringLiteral("txtStartTime"), 5, this);
     m_txtEndTime = field(QStringLiteral("txtEndTime"), 5, this);
-    form->addRow(QStringLiteral("Starts (HH:MM)"), m_txtStartTime);
-    form->addRow(QStringLiteral("Ends (HH:MM, before the start: past midnight)"), m_txtEndTime);
+    form->addRow(tr("Starts (HH:MM)"), m_txtStartTime);
+    form->addRow(tr("Ends (HH:MM, before the start: past midnight)"), m_txtEndTime);
     m_txtFirstDate = field(QStringLiteral("txtFirstDate"), 10, this);
     m_txtLastDate = field(QStringLiteral("txtLastDate"), 10, this);
-    form->addRow(QStringLiteral("First date (optional)"), m_txtFirstDate);
-    form->addRow(QStringLiteral("Last date (optional)"), m_txtLastDate);
-    m_chkAllTables = new QCheckBox(QStringLiteral("All tables"), this);
+    form->addRow(tr("First date (optional)"), m_txtFirstDate);
+    form->addRow(tr("Last date (optional)"), m_txtLastDate);
+    m_chkAllTables = new QCheckBox(tr("All tables"), this);
     m_chkAllTables->setObjectName(QStringLiteral("chkAllTables"));
     m_txtTables = field(QStringLiteral("txtTables"), 200, this);
     form->addRow(m_chkAllTables, m_txtTables);
-    m_chkMembersOnly = new QCheckBox(QStringLiteral("Members only"), this);
+    m_chkMembersOnly = new QCheckBox(tr("Members only"), this);
     m_chkMembersOnly->setObjectName(QStringLiteral("chkMembersOnly"));
     form->addRow(QString(), m_chkMembersOnly);
-    m_chkUsePercent = new QCheckBox(QStringLiteral("Percentage of each table's own rates"), this);
+    m_chkUsePercent = new QCheckBox(tr("Percentage of each table's own rates"), this);
     m_chkUsePercent->setObjectName(QStringLiteral("chkUsePercent"));
     m_txtPercent = field(QStringLiteral("txtPercent"), 4, this);
     form->addRow(m_chkUsePercent, m_txtPercent);
@@ -103,20 +114,21 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
         auto* e = field(indexedName(QStringLiteral("txtRate"), n), 6, this);
         e->setAlignment(Qt::AlignRight);
         m_txtRate[static_cast<std::size_t>(n)] = e;
-        rates->addWidget(new QLabel(QStringLiteral("%1 Player Rate $").arg(n), this), (n - 1) % 5,
-                         (n - 1) / 5 * 2);
+        rates->addWidget(
+            new QLabel(tr("%1 Player Rate %2").arg(n).arg(hallFormat().currencySymbol), this),
+            (n - 1) % 5, (n - 1) / 5 * 2);
         rates->addWidget(e, (n - 1) % 5, (n - 1) / 5 * 2 + 1);
     }
-    form->addRow(QStringLiteral("Own rates"), rates);
+    form->addRow(tr("Own rates"), rates);
     columns->addLayout(form, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* cmdNew = pushButton(QStringLiteral("cmdNew"), QStringLiteral("&New"), this);
-    auto* cmdSave = pushButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"), this);
-    auto* cmdRemove = pushButton(QStringLiteral("cmdRemove"), QStringLiteral("&Remove"), this);
-    auto* cmdUp = pushButton(QStringLiteral("cmdMoveUp"), QStringLiteral("Move &Up"), this);
-    auto* cmdDown = pushButton(QStringLiteral("cmdMoveDown"), QStringLiteral("Move &Down"), this);
-    auto* cmdClose = pushButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    auto* cmdNew = pushButton(QStringLiteral("cmdNew"), tr("&New"), this);
+    auto* cmdSave = pushButton(QStringLiteral("cmdSave"), tr("&Save"), this);
+    auto* cmdRemove = pushButton(QStringLiteral("cmdRemove"), tr("&Remove"), this);
+    auto* cmdUp = pushButton(QStringLiteral("cmdMoveUp"), tr("Move &Up"), this);
+    auto* cmdDown = pushButton(QStringLiteral("cmdMoveDown"), tr("Move &Down"), this);
+    auto* cmdClose = pushButton(QStringLiteral("cmdClose"), tr("&Close"), this);
     for (QPushButton* b : {cmdNew, cmdSave, cmdRemove, cmdUp, cmdDown, cmdClose})
         buttons->addWidget(b);
     layout->addLayout(buttons);
@@ -157,7 +169,7 @@ void frmRatePeriods::load(qint64 select)
     try {
         m_periods = loadRateBook(m_services.db).periods();
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     {
@@ -249,7 +261,7 @@ RatePeriodInput frmRatePeriods::typed() const
 
 void frmRatePeriods::refuse(const RatePeriodRefusal& refusal)
 {
-    m_services.dialogs.warn(this, refusal.message, kTitle);
+    m_services.dialogs.warn(this, refusal.message, kTitle());
     QWidget* target = m_txtPeriodName;
     switch (refusal.field) {
     case RatePeriodField::Name: target = m_txtPeriodName; break;
@@ -275,7 +287,7 @@ void frmRatePeriods::save()
     try {
         floor = tablesOnFloor(m_services.db);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     const RatePeriodReading reading = readRatePeriodInput(typed(), floor);
@@ -289,7 +301,7 @@ void frmRatePeriods::save()
     try {
         id = saveRatePeriodNow(m_services.db, {m_services.clock.now(), m_employeeID}, period);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return; // the fields keep what was typed
     }
     m_editingId = id;
@@ -306,19 +318,20 @@ void frmRatePeriods::removePeriod()
 {
     const qint64 id = selectedId();
     if (id == 0) {
-        m_services.dialogs.inform(this, QStringLiteral("Choose the rate period to remove from "
-                                                       "the list first."),
-                                  kTitle);
+        m_services.dialogs.inform(this,
+                                  QStringLiteral("Choose the rate period to remove from "
+                                                 "the list first."),
+                                  kTitle());
         return;
     }
     const QString name = m_periods.at(m_lstRatePeriods->currentRow()).name;
-    if (!m_services.dialogs.askYesNoDefaultNo(
-            this, QStringLiteral("Remove the rate period %1?").arg(name), kTitle))
+    if (!m_services.dialogs.askYesNoDefaultNo(this, tr("Remove the rate period %1?").arg(name),
+                                              kTitle()))
         return;
     try {
         removeRatePeriodNow(m_services.db, {m_services.clock.now(), m_employeeID}, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     m_editingId = 0;
@@ -333,7 +346,7 @@ void frmRatePeriods::move(int step)
     try {
         moveRatePeriodNow(m_services.db, {m_services.clock.now(), m_employeeID}, id, step);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     load(id);

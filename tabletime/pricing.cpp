@@ -1,5 +1,6 @@
 #include "tabletime/pricing.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,12 @@
 #include "tabletime/tablehold.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(pricing)
+};
 
 // The last step of player p: the one his running interval is kept in.
 const QString kLastStepOfP = QStringLiteral(
@@ -797,17 +804,17 @@ RateInForce rateInForce(Database& db, int tableNo, const QString& memberID, cons
 
 QString StepReason::periodStarted(const QString& name)
 {
-    return QStringLiteral("Rate period started: ") + name;
+    return Texts::tr("Rate period started: ") + name;
 }
 
 QString StepReason::periodEnded(const QString& name)
 {
-    return QStringLiteral("Rate period ended: ") + name;
+    return Texts::tr("Rate period ended: ") + name;
 }
 
 QString StepReason::movedFrom(int tableNo)
 {
-    return QStringLiteral("Moved from table %1").arg(tableNo);
+    return Texts::tr("Moved from table %1").arg(tableNo);
 }
 
 Currency tableTotal(Database& db, int tableNo)

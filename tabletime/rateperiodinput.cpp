@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "data/typedtext.h"
@@ -10,6 +11,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(rateperiodinput)
+};
 
 RatePeriodReading refuse(const QString& message, RatePeriodField field, int rate = 0,
                          int character = -1)
@@ -74,18 +81,18 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
     RatePeriod p;
     p.name = input.name.trimmed();
     if (p.name.isEmpty())
-        return refuse(QStringLiteral("The rate period needs a name."), RatePeriodField::Name);
+        return refuse(Texts::tr("The rate period needs a name."), RatePeriodField::Name);
     for (int d = 1; d <= 7; ++d) {
         if (input.days[static_cast<std::size_t>(d)])
             p.weekdays |= RatePeriod::dayBit(d);
     }
     p.start = timeOfDayFromText(input.start.trimmed());
     if (!p.start.isValid())
-        return refuse(QStringLiteral("Times of day are written HH:MM, from 00:00 to 23:59."),
+        return refuse(Texts::tr("Times of day are written HH:MM, from 00:00 to 23:59."),
                       RatePeriodField::Start);
     p.end = timeOfDayFromText(input.end.trimmed());
     if (!p.end.isValid())
-        return refuse(QStringLiteral("Times of day are written HH:MM, from 00:00 to 23:59."),
+        return refuse(Texts::tr("Times of day are written HH:MM, from 00:00 to 23:59."),
                       RatePeriodField::End);
     const auto readDate = [](const QString& text, QDate& into) {
         if (text.trimmed().isEmpty())
@@ -96,16 +103,16 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
         return d.has_value();
     };
     if (!readDate(input.firstDate, p.firstDate))
-        return refuse(QStringLiteral("The first date is not a date (MM/DD/YYYY)."),
+        return refuse(Texts::tr("The first date is not a date (MM/DD/YYYY)."),
                       RatePeriodField::FirstDate);
     if (!readDate(input.lastDate, p.lastDate))
-        return refuse(QStringLiteral("The last date is not a date (MM/DD/YYYY)."),
+        return refuse(Texts::tr("The last date is not a date (MM/DD/YYYY)."),
                       RatePeriodField::LastDate);
     p.allTables = input.allTables;
     if (!p.allTables) {
         const std::optional<QList<int>> tables = readTableList(input.tables);
         if (!tables)
-            return refuse(QStringLiteral("List the tables by number, as in 1, 3, 5-7."),
+            return refuse(Texts::tr("List the tables by number, as in 1, 3, 5-7."),
                           RatePeriodField::Tables);
         p.tables = *tables;
     }
@@ -115,14 +122,14 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
         const std::optional<qint64> percent =
             readTypedInteger(input.percent.trimmed(), 0, 1000);
         if (!percent || input.percent.trimmed().contains(QLatin1Char('.')))
-            return refuse(QStringLiteral("The percentage must be from 0 to 1000."),
+            return refuse(Texts::tr("The percentage must be from 0 to 1000."),
                           RatePeriodField::Percent);
         p.percent = static_cast<int>(*percent);
     } else {
         for (int n = 1; n <= RatePeriod::kMaxPlayers; ++n) {
             const QString& text = input.rates[static_cast<std::size_t>(n)];
             if (const std::optional<int> bad = firstDisallowedAmountCharacter(text))
-                return refuse(QStringLiteral("A rate holds only digits and one decimal point."),
+                return refuse(Texts::tr("A rate holds only digits and one decimal point."),
                               RatePeriodField::Rate, n, *bad);
             p.rates[static_cast<std::size_t>(n)] = amountFieldValue(text);
         }

@@ -1,5 +1,6 @@
 #include "tabletime/rateperiodstore.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -10,6 +11,12 @@
 #include "data/typedtext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(rateperiodstore)
+};
 
 QString rateColumnList()
 {
@@ -71,29 +78,29 @@ std::optional<QString> ratePeriodProblem(const RatePeriod& period,
                                          const QList<int>& tablesOnFloor)
 {
     if (period.name.trimmed().isEmpty())
-        return QStringLiteral("The rate period needs a name.");
+        return Texts::tr("The rate period needs a name.");
     if ((period.weekdays & 127) == 0)
-        return QStringLiteral("Choose at least one day of the week.");
+        return Texts::tr("Choose at least one day of the week.");
     if (!period.start.isValid() || !period.end.isValid())
-        return QStringLiteral("Times of day are written HH:MM, from 00:00 to 23:59.");
+        return Texts::tr("Times of day are written HH:MM, from 00:00 to 23:59.");
     if (period.start == period.end)
-        return QStringLiteral("The start and the end time cannot be the same.");
+        return Texts::tr("The start and the end time cannot be the same.");
     if (period.firstDate.isValid() && period.lastDate.isValid()
         && period.firstDate > period.lastDate)
-        return QStringLiteral("The first date cannot be after the last date.");
+        return Texts::tr("The first date cannot be after the last date.");
     if (!period.allTables) {
         if (period.tables.isEmpty())
-            return QStringLiteral("List the tables the rate period covers, or choose all tables.");
+            return Texts::tr("List the tables the rate period covers, or choose all tables.");
         for (int t : period.tables) {
             if (!tablesOnFloor.contains(t))
-                return QStringLiteral("Table %1 is not on the floor.").arg(t);
+                return Texts::tr("Table %1 is not on the floor.").arg(t);
         }
     }
     if (period.usePercent && (period.percent < 0 || period.percent > 1000))
-        return QStringLiteral("The percentage must be from 0 to 1000.");
+        return Texts::tr("The percentage must be from 0 to 1000.");
     for (int n = 1; n <= RatePeriod::kMaxPlayers; ++n) {
         if (period.rates[static_cast<std::size_t>(n)] < Currency())
-            return QStringLiteral("A rate cannot be below 0.");
+            return Texts::tr("A rate cannot be below 0.");
     }
     return std::nullopt;
 }
@@ -224,18 +231,18 @@ QString ratePeriodSummary(const RatePeriod& period)
                     .arg(period.firstDate.isValid() ? dateText(period.firstDate) : QStringLiteral("any date"),
                          period.lastDate.isValid() ? dateText(period.lastDate) : QStringLiteral("any date"));
     if (period.allTables) {
-        text += QStringLiteral(", all tables");
+        text += Texts::tr(", all tables");
     } else {
         QStringList numbers;
         for (int t : period.tables)
             numbers << QString::number(t);
-        text += QStringLiteral(", tables ") + numbers.join(QStringLiteral(", "));
+        text += Texts::tr(", tables ") + numbers.join(QStringLiteral(", "));
     }
     if (period.membersOnly)
-        text += QStringLiteral(", members only");
+        text += Texts::tr(", members only");
     if (period.usePercent)
-        text += QStringLiteral(", %1 % of the table's rates").arg(period.percent);
+        text += Texts::tr(", %1 % of the table's rates").arg(period.percent);
     else
-        text += QStringLiteral(", its own rates");
+        text += Texts::tr(", its own rates");
     return text;
 }

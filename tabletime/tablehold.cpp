@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -11,10 +12,16 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tablehold)
+};
+
 void hold(Database& db, const QString& where, const QVariantList& values)
 {
     if (!db.inTransaction())
-        throw DbError(QStringLiteral("Tables can only be held inside a transaction."));
+        throw DbError(Texts::tr("Tables can only be held inside a transaction."));
     const QString lock = forUpdate(db);
     if (lock.isEmpty())
         return;

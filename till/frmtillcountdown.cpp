@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include "core/autobackup.h"
 #include "core/services.h"
 #include "data/dberror.h"
+#include "data/hallformat.h"
 #include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
@@ -29,8 +31,17 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmtillcountdown)
+};
+
 const QString kZeroQuantity = QStringLiteral("0000");
-const QString kDatabaseError = QStringLiteral("Database Error");
+QString kDatabaseError()
+{
+    return Texts::tr("Database Error");
+}
 
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
 {
@@ -75,7 +86,7 @@ frmTillCountDown::frmTillCountDown(Services& services, QWidget* owner)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmTillCountDown"));
-    setWindowTitle(QStringLiteral("Till Count-Down"));
+    setWindowTitle(tr("Till Count-Down"));
     // The screen itself takes the focus while the results wait for Y or N.
     setFocusPolicy(Qt::StrongFocus);
     buildScreen();
@@ -94,9 +105,9 @@ void frmTillCountDown::buildScreen()
     auto* layout = new QVBoxLayout(this);
     QMenuBar* menuBar = nullptr;
     addFileMenuWithQuit(this, layout, &menuBar, &m_mnuQuit);
-    QMenu* utilities = menuBar->addMenu(QStringLiteral("Utilities"));
+    QMenu* utilities = menuBar->addMenu(tr("Utilities"));
     utilities->setObjectName(QStringLiteral("mnuUtilities"));
-    m_mnuReprint = utilities->addAction(QStringLiteral("Reprint"));
+    m_mnuReprint = utilities->addAction(tr("Reprint"));
     m_mnuReprint->setObjectName(QStringLiteral("mnuReprint"));
     m_mnuReprint->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     connect(m_mnuReprint, &QAction::triggered, this, &frmTillCountDown::openReprint);
@@ -105,7 +116,7 @@ void frmTillCountDown::buildScreen()
     m_txtTillNo->setObjectName(QStringLiteral("txtTillNo"));
     m_txtTillNo->setMaxLength(5);
     auto* tillRow = new QHBoxLayout;
-    tillRow->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Till Number"), this));
+    tillRow->addWidget(namedLabel(QStringLiteral("Label1"), tr("Till Number"), this));
     tillRow->addWidget(m_txtTillNo);
     tillRow->addStretch();
 
@@ -117,19 +128,19 @@ void frmTillCountDown::buildScreen()
         field->setObjectName(stemmed("txt", t.controlStem));
         field->setMaxLength(8);
         const int row = static_cast<int>(m_amountFields.size());
-        amounts->addWidget(namedLabel(QString::fromLatin1(t.countCaptionName),
-                                      QStringLiteral("Total %1 = $").arg(t.countCaptionText()),
-                                      this),
-                           row, 0, Qt::AlignRight);
+        amounts->addWidget(
+            namedLabel(QString::fromLatin1(t.countCaptionName),
+                       tr("Total %1 = %2").arg(t.countCaptionText(), hallFormat().currencySymbol),
+                       this),
+            row, 0, Qt::AlignRight);
         amounts->addWidget(field, row, 1);
         m_amountFields.append({t.method, field});
     }
 
     auto* counts = new QHBoxLayout;
-    counts->addWidget(buildCountColumn(QStringLiteral("Bills"), QStringLiteral("Quantity"), 0,
-                                       kFirstCoin - 1));
-    counts->addWidget(buildCountColumn(QStringLiteral("Coins"), QStringLiteral("Quantity"),
-                                       kFirstCoin, kDenominationCount - 1));
+    counts->addWidget(buildCountColumn(tr("Bills"), tr("Quantity"), 0, kFirstCoin - 1));
+    counts->addWidget(
+        buildCountColumn(tr("Coins"), tr("Quantity"), kFirstCoin, kDenominationCount - 1));
 
     auto* entry = new QVBoxLayout;
     entry->addLayout(tillRow);
@@ -146,8 +157,8 @@ void frmTillCountDown::buildScreen()
     columns->addLayout(figures);
 
     m_lblWhatToDo = namedLabel(QStringLiteral("lblWhatToDo"), QString(), this);
-    m_lblCorrect = namedLabel(QStringLiteral("lblCorrect"),
-                              QStringLiteral("Is the information correct? (Y/N)"), this);
+    m_lblCorrect =
+        namedLabel(QStringLiteral("lblCorrect"), tr("Is the information correct? (Y/N)"), this);
     m_picReprint = new ReprintPanel(m_services, this);
     connect(m_picReprint, &ReprintPanel::printRequested, this, &frmTillCountDown::printReport);
     connect(m_picReprint, &ReprintPanel::cancelled, this,
@@ -203,25 +214,24 @@ QWidget* frmTillCountDown::buildCountColumn(const QString& title, const QString&
 
 QWidget* frmTillCountDown::buildTillStats()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Till Number"), this);
+    auto* frame = new QGroupBox(tr("Till Number"), this);
     frame->setObjectName(QStringLiteral("fraTillStats"));
     QList<FigureRow> rows;
     for (const Tender& t : tenders()) {
         if (t.tillColumn)
-            rows.append({QStringLiteral("Total %1 =").arg(t.countCaptionText()),
-                         stemmed("lbl", t.controlStem), &m_lblFigure[at(t.method)]});
+            rows.append({tr("Total %1 =").arg(t.countCaptionText()), stemmed("lbl", t.controlStem),
+                         &m_lblFigure[at(t.method)]});
     }
-    rows.append({QStringLiteral("Till Total ="), QStringLiteral("lblTillTotal"), &m_lblTillTotal});
-    rows.append({QStringLiteral("Starting Cash ="), QStringLiteral("lblStarting"), &m_lblStarting});
-    rows.append(
-        {QStringLiteral("Total Sales ="), QStringLiteral("lblTotalSales"), &m_lblTotalSales});
+    rows.append({tr("Till Total ="), QStringLiteral("lblTillTotal"), &m_lblTillTotal});
+    rows.append({tr("Starting Cash ="), QStringLiteral("lblStarting"), &m_lblStarting});
+    rows.append({tr("Total Sales ="), QStringLiteral("lblTotalSales"), &m_lblTotalSales});
     addFigureRows(frame, new QGridLayout(frame), rows);
     return frame;
 }
 
 QWidget* frmTillCountDown::buildResults()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Countdown Results"), this);
+    auto* frame = new QGroupBox(tr("Countdown Results"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
     QList<FigureRow> results;
@@ -229,25 +239,22 @@ QWidget* frmTillCountDown::buildResults()
     for (const Tender& t : tenders()) {
         if (!t.counted)
             continue;
-        results.append({QStringLiteral("%1 Counted =").arg(t.countCaptionText()),
+        results.append({tr("%1 Counted =").arg(t.countCaptionText()),
                         stemmed("lbl", t.controlStem, "Counted"), &m_lblCounted[at(t.method)]});
         if (t.deposited)
             deposits.append({QStringLiteral("%1 =").arg(t.countCaptionText()),
                              stemmed("lbl", t.caption, "Deposit"), &m_lblDeposit[at(t.method)]});
     }
+    results.append({tr("Till Counted ="), QStringLiteral("lblTillCounted"), &m_lblTillCounted});
+    results.append({tr("Starting Cash ="), QStringLiteral("lblLessStarting"), &m_lblLessStarting});
     results.append(
-        {QStringLiteral("Till Counted ="), QStringLiteral("lblTillCounted"), &m_lblTillCounted});
-    results.append(
-        {QStringLiteral("Starting Cash ="), QStringLiteral("lblLessStarting"), &m_lblLessStarting});
-    results.append({QStringLiteral("Total Sales Counted ="), QStringLiteral("lblSalesCounted"),
-                    &m_lblSalesCounted});
-    results.append({QStringLiteral("Variance ="), QStringLiteral("lblVariance"), &m_lblVariance});
+        {tr("Total Sales Counted ="), QStringLiteral("lblSalesCounted"), &m_lblSalesCounted});
+    results.append({tr("Variance ="), QStringLiteral("lblVariance"), &m_lblVariance});
     const int belowResults = addFigureRows(frame, grid, results);
 
-    auto* deposit = new QGroupBox(QStringLiteral("Deposit"), frame);
+    auto* deposit = new QGroupBox(tr("Deposit"), frame);
     deposit->setObjectName(QStringLiteral("Frame2"));
-    deposits.append({QStringLiteral("Total Deposit ="), QStringLiteral("lblTotalDeposit"),
-                     &m_lblTotalDeposit});
+    deposits.append({tr("Total Deposit ="), QStringLiteral("lblTotalDeposit"), &m_lblTotalDeposit});
     addFigureRows(deposit, new QGridLayout(deposit), deposits);
     grid->addWidget(deposit, belowResults, 0, 1, 2);
     return frame;
@@ -388,11 +395,10 @@ bool frmTillCountDown::previewKey(QWidget* target, QKeyEvent* key)
 void frmTillCountDown::onFieldFocusIn(QWidget* field, Qt::FocusReason reason)
 {
     if (field == m_txtTillNo) {
-        m_lblWhatToDo->setText(QStringLiteral("Enter the till number to countdown."));
+        m_lblWhatToDo->setText(tr("Enter the till number to countdown."));
     } else if (const auto index = m_mskQuantity.indexOf(field)) {
-        m_lblWhatToDo->setText(QStringLiteral("Enter the number of ")
-                               + m_lblAmount[*index]->text()
-                               + QStringLiteral(" in the cash drawer."));
+        m_lblWhatToDo->setText(tr("Enter the number of ") + m_lblAmount[*index]->text()
+                               + tr(" in the cash drawer."));
         // A click or Tab places the cursor after this; select once that is done. Enter and
         // the arrows select in focusQuantity().
         if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
@@ -454,7 +460,7 @@ void frmTillCountDown::checkTill()
     try {
         check = checkTillToCount(m_services.db, typed);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     switch (check.outcome) {
@@ -463,7 +469,7 @@ void frmTillCountDown::checkTill()
         break;
     case TillCheck::Outcome::NotOnFile:
     case TillCheck::Outcome::InUse:
-        m_services.dialogs.inform(this, check.message, QStringLiteral("Till Error"));
+        m_services.dialogs.inform(this, check.message, tr("Till Error"));
         m_txtTillNo->setFocus();
         m_txtTillNo->selectAll();
         break;
@@ -565,9 +571,9 @@ void frmTillCountDown::reviseCount()
 
 void frmTillCountDown::stopCountDown()
 {
-    if (!m_services.dialogs.askYesNo(
-            this, QStringLiteral("You will lose all information.\nDo you wish to continue?"),
-            QStringLiteral("Stop Countdown")))
+    if (!m_services.dialogs.askYesNo(this,
+                                     tr("You will lose all information.\nDo you wish to continue?"),
+                                     tr("Stop Countdown")))
         return;
     m_phase = Phase::WaitingForTill;
     m_txtTillNo->setEnabled(true);
@@ -598,7 +604,7 @@ void frmTillCountDown::confirmCount()
         closed = closeTill(m_services.db, m_services.clock, m_count);
     } catch (const DbError& e) {
         // Nothing was stored; the results stay up for another Y or N.
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
     }
     switch (closed.outcome) {
@@ -607,13 +613,13 @@ void frmTillCountDown::confirmCount()
     case TillClosing::Outcome::InUse:
         // Assigned to a workstation, or taken by a sale, since the count began: nothing is
         // stored while it is, and the results wait for Y or N.
-        m_services.dialogs.inform(this, closed.message, QStringLiteral("Till Error"));
+        m_services.dialogs.inform(this, closed.message, tr("Till Error"));
         return;
     case TillClosing::Outcome::TotalsChanged:
         if (!closed.till) {
             m_services.dialogs.critical(
-                this, QStringLiteral("Till \"%1\" is no longer on file.").arg(m_count.tillNumber),
-                kDatabaseError);
+                this, tr("Till \"%1\" is no longer on file.").arg(m_count.tillNumber),
+                kDatabaseError());
             return;
         }
         // Sales went into the till since its figures were read: the figures and the results
@@ -626,7 +632,7 @@ void frmTillCountDown::confirmCount()
                            "Its figures and the results now show the till as it stands; "
                            "check them and answer Y or N again.")
                 .arg(m_count.tillNumber),
-            QStringLiteral("Till Error"));
+            tr("Till Error"));
         return;
     }
     // The count is the moment the day's money is settled: keep a copy that holds it.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +20,17 @@
 #include "ui/screentracker.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmtillmanagement)
+};
 const QString kNoTill = QStringLiteral("-1");
-const QString kTillError = QStringLiteral("Till Error");
+QString kTillError()
+{
+    return Texts::tr("Till Error");
+}
 } // namespace
 
 frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
@@ -28,22 +38,22 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmTillManagement"));
-    setWindowTitle(QStringLiteral("Till Management"));
+    setWindowTitle(tr("Till Management"));
 
-    auto* label1 = new QLabel(QStringLiteral("Current till = "), this);
+    auto* label1 = new QLabel(tr("Current till = "), this);
     label1->setObjectName(QStringLiteral("Label1"));
     m_lblCurrentTill = new QLabel(this);
     m_lblCurrentTill->setObjectName(QStringLiteral("lblCurrentTill"));
-    auto* label2 = new QLabel(QStringLiteral("Current Total Sales="), this);
+    auto* label2 = new QLabel(tr("Current Total Sales="), this);
     label2->setObjectName(QStringLiteral("Label2"));
     m_lblCurrentSales = new QLabel(this);
     m_lblCurrentSales->setObjectName(QStringLiteral("lblCurrentSales"));
 
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdSignOut = new QPushButton(QStringLiteral("&Sign Out Till"), this);
+    m_cmdSignOut = new QPushButton(tr("&Sign Out Till"), this);
     m_cmdSignOut->setObjectName(QStringLiteral("cmdSignOut"));
-    m_cmdCountDown = new QPushButton(QStringLiteral("Count &Down Till"), this);
+    m_cmdCountDown = new QPushButton(tr("Count &Down Till"), this);
     m_cmdCountDown->setObjectName(QStringLiteral("cmdCountDown"));
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdSignOut, &QPushButton::clicked, this, &frmTillManagement::signOutTill);
@@ -96,22 +106,21 @@ void frmTillManagement::displayTill()
     }
     const QString till = m_services.globals.assignedTill;
     if (till == kNoTill) {
-        m_lblCurrentTill->setText(QStringLiteral("No Current Till"));
-        m_lblCurrentSales->setText(QStringLiteral("Not Available"));
+        m_lblCurrentTill->setText(tr("No Current Till"));
+        m_lblCurrentSales->setText(tr("Not Available"));
         return;
     }
     std::optional<TillRow> row;
     try {
         row = findTill(m_services.db, till);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         close();
         return;
     }
     if (!row) {
         m_services.dialogs.critical(
-            this, QStringLiteral("An error has occurred.\nTill management will shut down."),
-            kTillError);
+            this, tr("An error has occurred.\nTill management will shut down."), kTillError());
         close();
         return;
     }
@@ -124,26 +133,26 @@ void frmTillManagement::signOutTill()
     Globals& g = m_services.globals;
     const QString previous = g.assignedTill;
     g.assignedTill = kNoTill;
-    const QString answer = m_services.dialogs.input(
-        this, QStringLiteral("Enter the new till number:"), QStringLiteral("Assign Till"));
+    const QString answer =
+        m_services.dialogs.input(this, tr("Enter the new till number:"), tr("Assign Till"));
     try {
         if (!answer.isEmpty()) {
             if (findTill(m_services.db, answer))
                 g.assignedTill = answer;
             else
-                m_services.dialogs.warn(this, QStringLiteral("Till not on file."), kTillError);
+                m_services.dialogs.warn(this, tr("Till not on file."), kTillError());
         }
         if (const QString refused =
                 assignTill(m_services.db, m_services.clock.now(), g.assignedTill);
             !refused.isEmpty()) {
             // Another workstation holds that till: nothing was stored, this one keeps its own.
             g.assignedTill = previous;
-            m_services.dialogs.warn(this, refused, kTillError);
+            m_services.dialogs.warn(this, refused, kTillError());
         }
     } catch (const DbError& e) {
         // Nothing was stored: the workstation keeps the till the file still holds.
         g.assignedTill = previous;
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
     }
     displayTill();
 }

@@ -1,5 +1,7 @@
 #include "till/reprintlist.h"
 
+#include <QCoreApplication>
+
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/recordset.h"
@@ -7,17 +9,22 @@
 
 namespace {
 
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(reprintlist)
+};
+
 // The stored "YYYY-MM-DD HH:MM:SS" as the general date text. Read as a calendar date and a
 // time of day, without the time zone look-ups of a full date-time: a list of ten thousand
 // records must fill at once.
 QString closedDateText(const QString& stored)
 {
-    static const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
     const QTime time = QTime::fromString(stored.mid(11), Qt::ISODate);
     if (!date.isValid() || !time.isValid())
         return QString();
-    return dateText(date) + u' ' + us.toString(time, QStringLiteral("h:mm:ss AP"));
+    return dateText(date) + u' ' + timeTextWithSeconds(time);
 }
 
 } // namespace
@@ -44,9 +51,9 @@ std::unique_ptr<KeysetPager> reprintListPager(Database& db, const Clock& clock,
 
 QString reprintListLine(const QVariantList& values)
 {
-    return QStringLiteral("RN = ") + QString::number(values.value(0).toLongLong())
-           + QStringLiteral("    Till Number = ") + values.value(1).toString()
-           + QStringLiteral("    Closed Date=") + closedDateText(values.value(2).toString());
+    return Texts::tr("RN = ") + QString::number(values.value(0).toLongLong())
+           + Texts::tr("    Till Number = ") + values.value(1).toString()
+           + Texts::tr("    Closed Date=") + closedDateText(values.value(2).toString());
 }
 
 QStringList reprintListLines(Database& db, const Clock& clock, ReprintRange range)

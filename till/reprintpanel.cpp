@@ -19,15 +19,15 @@ ReprintPanel::ReprintPanel(Services& services, QWidget* parent)
 
     m_lstClosedTill = new PagedListView(this);
     m_lstClosedTill->setObjectName(QStringLiteral("lstClosedTill"));
-    auto* label25 = new QLabel(QStringLiteral("Enter RN of report to reprint:"), this);
+    auto* label25 = new QLabel(tr("Enter RN of report to reprint:"), this);
     label25->setObjectName(QStringLiteral("Label25"));
     m_mskToPrint = new MaskedField(10, this);
     m_mskToPrint->setObjectName(QStringLiteral("mskToPrint"));
-    m_cmdPrint = new QPushButton(QStringLiteral("&Print it !"), this);
+    m_cmdPrint = new QPushButton(tr("&Print it !"), this);
     m_cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdGetAll = new QPushButton(QStringLiteral("&Get All Records"), this);
+    m_cmdGetAll = new QPushButton(tr("&Get All Records"), this);
     m_cmdGetAll->setObjectName(QStringLiteral("cmdGetAll"));
 
     auto* layout = new QGridLayout(this);
@@ -66,7 +66,7 @@ bool ReprintPanel::fill(ReprintRange range)
         model.setSource(reprintListPager(m_services.db, m_services.clock, range),
                         reprintListLine);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "till/tillclosing.h"
 
+#include <QCoreApplication>
+
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -10,6 +12,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tillclosing)
+};
 QVariant money(Currency amount)
 {
     return QVariant::fromValue(amount);
@@ -29,7 +37,7 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     auto till = RecordSet::onQuery(db, QStringLiteral("tblTill"),
                                    Criteria::eq(QStringLiteral("empid"), count.tillNumber));
     if (till.eof())
-        throw DbError(QStringLiteral("Till \"%1\" is no longer on file.").arg(count.tillNumber));
+        throw DbError(Texts::tr("Till \"%1\" is no longer on file.").arg(count.tillNumber));
     if (const QString inUse = tillInUseProblem(db, till.field(QStringLiteral("empid")).toText(),
                                                count.tillNumber);
         !inUse.isEmpty()) {

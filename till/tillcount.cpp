@@ -1,11 +1,19 @@
 #include "till/tillcount.h"
 
+#include <QCoreApplication>
+
 #include "core/workstationtill.h"
 #include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tillcount)
+};
 const QChar kMaskPrompt = QLatin1Char('_');
 
 bool hasDigit(const QString& text)
@@ -35,17 +43,17 @@ const std::array<Denomination, kDenominationCount>& denominations()
          QStringLiteral("twos")},
         {QStringLiteral("$1's"), QStringLiteral("$1's"), Currency::fromWhole(1),
          QStringLiteral("ones")},
-        {QStringLiteral("$1's"), QStringLiteral("Dollar Coins"), Currency::fromWhole(1),
+        {QStringLiteral("$1's"), Texts::tr("Dollar Coins"), Currency::fromWhole(1),
          QStringLiteral("dollarCoins")},
-        {QStringLiteral("$.50's"), QStringLiteral("Half Dollars"), Currency::fromCents(50),
+        {QStringLiteral("$.50's"), Texts::tr("Half Dollars"), Currency::fromCents(50),
          QStringLiteral("halfDollars")},
-        {QStringLiteral("$.25's"), QStringLiteral("Quarters"), Currency::fromCents(25),
+        {QStringLiteral("$.25's"), Texts::tr("Quarters"), Currency::fromCents(25),
          QStringLiteral("quarters")},
-        {QStringLiteral("$.10's"), QStringLiteral("Dimes"), Currency::fromCents(10),
+        {QStringLiteral("$.10's"), Texts::tr("Dimes"), Currency::fromCents(10),
          QStringLiteral("dimes")},
-        {QStringLiteral("$.05's"), QStringLiteral("Nickels"), Currency::fromCents(5),
+        {QStringLiteral("$.05's"), Texts::tr("Nickels"), Currency::fromCents(5),
          QStringLiteral("nickels")},
-        {QStringLiteral("$.01's"), QStringLiteral("Pennies"), Currency::fromCents(1),
+        {QStringLiteral("$.01's"), Texts::tr("Pennies"), Currency::fromCents(1),
          QStringLiteral("pennies")},
     }};
     return table;
@@ -123,27 +131,27 @@ CountResults countResults(const TillCount& count, Currency systemTillTotal)
 QString tillInUseProblem(Database& db, const QString& till, const QString& typed)
 {
     const TillHolder holder = tillHolder(db, till);
-    const QString quoted = QStringLiteral("Till \"") + typed + QStringLiteral("\"");
+    const QString quoted = Texts::tr("Till \"") + typed + QStringLiteral("\"");
     switch (holder.kind) {
     case TillHolder::Kind::Nobody:
         return QString();
     case TillHolder::Kind::Assigned:
         if (holder.here)
             return tillInUseMessage(typed);
-        return quoted + QStringLiteral(" is in use at workstation %1.\n").arg(holder.workstation)
-               + QStringLiteral("It must be signed out there before it may be counted.");
+        return quoted + Texts::tr(" is in use at workstation %1.\n").arg(holder.workstation)
+               + Texts::tr("It must be signed out there before it may be counted.");
     case TillHolder::Kind::OpenSale:
         break;
     }
     return quoted
-           + QStringLiteral(" has a sale in progress at workstation %1.\n").arg(holder.workstation)
-           + QStringLiteral("The sale must be posted or quit before this till may be counted.");
+           + Texts::tr(" has a sale in progress at workstation %1.\n").arg(holder.workstation)
+           + Texts::tr("The sale must be posted or quit before this till may be counted.");
 }
 
 QString tillInUseMessage(const QString& typed)
 {
-    return QStringLiteral("Till \"") + typed + QStringLiteral("\" is in use.\n")
-           + QStringLiteral("You must sign this till out before it may be counted.");
+    return Texts::tr("Till \"") + typed + Texts::tr("\" is in use.\n")
+           + Texts::tr("You must sign this till out before it may be counted.");
 }
 
 TillCheck checkTillToCount(Database& db, const QString& typed)
@@ -161,7 +169,7 @@ TillCheck checkTillToCount(Database& db, const QString& typed)
     check.till = findTill(db, typed);
     if (!check.till) {
         check.outcome = TillCheck::Outcome::NotOnFile;
-        check.message = QStringLiteral("Till ") + quoted + QStringLiteral(" not on file.");
+        check.message = Texts::tr("Till ") + quoted + Texts::tr(" not on file.");
         return check;
     }
     if (const QString inUse = tillInUseProblem(db, check.till->empid, typed); !inUse.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "till/tillreport.h"
 
+#include <QCoreApplication>
+
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/dberror.h"
@@ -8,6 +10,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tillreport)
+};
 
 const QString kRule = QStringLiteral("--------------------------");
 const QString kEmptyLine = QStringLiteral("\n");
@@ -39,7 +47,7 @@ void addTenderLines(QList<PrintLine>& lines, const TenderAmounts& amounts,
     }
     for (const Tender* t : held) {
         const bool spaced = t->givesChange || t == held.last();
-        lines << plain(QStringLiteral("Total %1 = ").arg(t->countCaptionText())
+        lines << plain(Texts::tr("Total %1 = ").arg(t->countCaptionText())
                        + moneyText(amounts[t->method]) + (spaced ? kEmptyLine : QString()));
     }
 }
@@ -51,7 +59,7 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
     QList<PrintLine> lines;
     lines << plain(businessHeader);
     lines << plain(kRule + kEmptyLine);
-    lines << bold(QStringLiteral("Till Number = ") + r.tillNumber + kEmptyLine);
+    lines << bold(Texts::tr("Till Number = ") + r.tillNumber + kEmptyLine);
     lines << plain(kRule + kEmptyLine);
     for (int i = 0; i < kDenominationCount; ++i) {
         const Denomination& d = denominations()[i];
@@ -64,23 +72,23 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
 
     const Currency counted = r.counted.total();
     lines << plain(kRule);
-    lines << bold(QStringLiteral("User Totals:"));
+    lines << bold(Texts::tr("User Totals:"));
     addTenderLines(lines, r.counted, &Tender::closedCountedColumn);
-    lines << plain(QStringLiteral("Till Total = ") + moneyText(counted));
-    lines << plain(QStringLiteral("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
-    lines << italic(QStringLiteral("Total Sales = ") + moneyText(counted - r.startingCash));
+    lines << plain(Texts::tr("Till Total = ") + moneyText(counted));
+    lines << plain(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
+    lines << italic(Texts::tr("Total Sales = ") + moneyText(counted - r.startingCash));
 
     const Currency system = r.totals.total();
     lines << plain(kRule);
-    lines << bold(QStringLiteral("System Totals:"));
+    lines << bold(Texts::tr("System Totals:"));
     addTenderLines(lines, r.totals, &Tender::closedTotalColumn);
-    lines << plain(QStringLiteral("Till Total = ") + moneyText(system));
-    lines << plain(QStringLiteral("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
-    lines << italic(QStringLiteral("Total Sales = ") + moneyText(system - r.startingCash));
+    lines << plain(Texts::tr("Till Total = ") + moneyText(system));
+    lines << plain(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
+    lines << italic(Texts::tr("Total Sales = ") + moneyText(system - r.startingCash));
 
     lines << plain(kRule + kEmptyLine);
-    lines << bold(QStringLiteral("Variance = ") + moneyText(r.variance) + kEmptyLine);
-    lines << plain(QStringLiteral("Date Closed = ")
+    lines << bold(Texts::tr("Variance = ") + moneyText(r.variance) + kEmptyLine);
+    lines << plain(Texts::tr("Date Closed = ")
                    + (r.dateClosed.isValid() ? generalDateText(r.dateClosed) : QString()));
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "till/tillstore.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -14,6 +15,12 @@
 #include "ui/moneytext.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tillstore)
+};
 
 constexpr int kTillNumberLength = 5;
 
@@ -51,11 +58,11 @@ std::optional<Currency> startingCashOf(const QString& typed, QString* problem)
         return Currency();
     const std::optional<Currency> amount = readTypedAmount(typed);
     if (!amount) {
-        *problem = QStringLiteral("Please enter the starting cash as an amount.");
+        *problem = Texts::tr("Please enter the starting cash as an amount.");
         return std::nullopt;
     }
     if (*amount < Currency()) {
-        *problem = QStringLiteral("The starting cash cannot be negative.");
+        *problem = Texts::tr("The starting cash cannot be negative.");
         return std::nullopt;
     }
     return amount;
@@ -64,7 +71,7 @@ std::optional<Currency> startingCashOf(const QString& typed, QString* problem)
 // "Till "A1"": a till as the refusals name it.
 QString tillNamed(const QString& tillNumber)
 {
-    return QStringLiteral("Till \"%1\"").arg(tillNumber);
+    return Texts::tr("Till \"%1\"").arg(tillNumber);
 }
 
 } // namespace
@@ -99,19 +106,19 @@ QString newTillProblem(Database& db, const QString& typedNumber)
 {
     const QString till = typedNumber.trimmed();
     if (till.isEmpty())
-        return QStringLiteral("Please enter a till number.");
+        return Texts::tr("Please enter a till number.");
     if (till == QStringLiteral("-1"))
-        return QStringLiteral("\"-1\" stands for no till; please choose another till number.");
+        return Texts::tr("\"-1\" stands for no till; please choose another till number.");
     if (till.size() > kTillNumberLength)
-        return QStringLiteral("A till number has at most 5 characters.");
+        return Texts::tr("A till number has at most 5 characters.");
     if (till.contains(u'"') || till.contains(u'\''))
-        return QStringLiteral("A till number cannot hold a quote or an apostrophe.");
+        return Texts::tr("A till number cannot hold a quote or an apostrophe.");
     if (!tillRow(db, till).eof())
-        return tillNamed(till) + QStringLiteral(" is already on file.");
+        return tillNamed(till) + Texts::tr(" is already on file.");
     if (const QString near = keyTooCloseTo(db, QStringLiteral("tblTill"), QStringLiteral("empid"),
                                            till);
         !near.isEmpty())
-        return tillNamed(till) + QStringLiteral(" differs from ") + tillNamed(near)
+        return tillNamed(till) + Texts::tr(" differs from ") + tillNamed(near)
                + QStringLiteral(" only in the case of a letter outside A to Z, so the two would "
                                 "be taken for each other.\nPlease choose another till number.");
     return QString();
@@ -149,7 +156,7 @@ TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QStri
         return problem;
     RecordSet till = tillRow(db, tillNumber);
     if (till.eof())
-        return tillNamed(tillNumber) + QStringLiteral(" is no longer on file.");
+        return tillNamed(tillNumber) + Texts::tr(" is no longer on file.");
     if (hasSales(db, till))
         return tillNamed(tillNumber)
                + QStringLiteral(" has sales since its last count-down.\nCount the till down "
@@ -181,7 +188,7 @@ TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& till
     Transaction transaction(db);
     RecordSet till = tillRow(db, tillNumber);
     if (till.eof())
-        return tillNamed(tillNumber) + QStringLiteral(" is no longer on file.");
+        return tillNamed(tillNumber) + Texts::tr(" is no longer on file.");
     const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
     if (holder.kind == TillHolder::Kind::Assigned && holder.here)
         return tillNamed(tillNumber)

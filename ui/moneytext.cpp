@@ -1,24 +1,5 @@
 #include "ui/moneytext.h"
 
-namespace {
-std::optional<QLocale> g_override;
-}
-
-void overrideWorkstationLocale(std::optional<QLocale> locale)
-{
-    g_override = std::move(locale);
-}
-
-QLocale workstationLocale()
-{
-    if (g_override)
-        return *g_override;
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return system;
-}
-
 qint64 roundedCents(Currency amount)
 {
     return amount.cents();
@@ -26,7 +7,7 @@ qint64 roundedCents(Currency amount)
 
 QString moneyText(Currency amount)
 {
-    return moneyText(amount, workstationLocale());
+    return hallMoneyText(amount, hallFormat());
 }
 
 QString moneyText(Currency amount, const QLocale& locale)
@@ -57,7 +38,10 @@ QString moneyText(Currency amount, const QLocale& locale)
 
 QString quantityText(double quantity)
 {
-    return QString::number(quantity, 'g', 12);
+    QString text = QString::number(quantity, 'g', 12);
+    if (hallFormat().decimalSeparator != u'.')
+        text.replace(u'.', hallFormat().decimalSeparator);
+    return text;
 }
 
 QString plainNumberText(Currency amount)
@@ -72,7 +56,7 @@ QString plainNumberText(Currency amount)
         QString digits = QString::number(fraction).rightJustified(4, QLatin1Char('0'));
         while (digits.endsWith(QLatin1Char('0')))
             digits.chop(1);
-        text += QLatin1Char('.') + digits;
+        text += hallFormat().decimalSeparator + digits;
     }
     return negative ? QLatin1Char('-') + text : text;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -12,6 +13,12 @@
 #include "ui/fixedfont.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(qtreportprinter)
+};
 
 void setError(QString* error, const QString& text)
 {
@@ -73,10 +80,11 @@ bool QtReportPrinter::print(const QList<PrintLine>& lines, const PrintTarget& ta
                                         ? QPrinterInfo::defaultPrinter()
                                         : QPrinterInfo::printerInfo(target.printerName);
         if (device.isNull()) {
-            setError(error, target.printerName.isEmpty()
-                                ? QStringLiteral("No default printer is set up.")
-                                : QStringLiteral("The printer \"%1\" is not installed.")
-                                      .arg(target.printerName));
+            setError(
+                error,
+                target.printerName.isEmpty()
+                    ? Texts::tr("No default printer is set up.")
+                    : Texts::tr("The printer \"%1\" is not installed.").arg(target.printerName));
             return false;
         }
         printer = std::make_unique<QPrinter>(device, QPrinter::HighResolution);
@@ -87,14 +95,14 @@ bool QtReportPrinter::print(const QList<PrintLine>& lines, const PrintTarget& ta
     }
     if (target.paper == Paper::ReceiptRoll) {
         printer->setPageSize(QPageSize(QSizeF(kRollWidthMm, rollLengthMm(lines)),
-                                       QPageSize::Millimeter, QStringLiteral("Receipt roll")));
+                                       QPageSize::Millimeter, Texts::tr("Receipt roll")));
         printer->setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
     }
     printer->setDocName(QStringLiteral("Tavoro"));
 
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        setError(error, QStringLiteral("The printer could not be started."));
+        setError(error, Texts::tr("The printer could not be started."));
         return false;
     }
     const int pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
@@ -113,7 +121,7 @@ bool QtReportPrinter::print(const QList<PrintLine>& lines, const PrintTarget& ta
             if (y > 0 && y + size.height() > pageHeight) {
                 if (!printer->newPage()) {
                     painter.end();
-                    setError(error, QStringLiteral("The printer could not start a new page."));
+                    setError(error, Texts::tr("The printer could not start a new page."));
                     return false;
                 }
                 y = 0;
@@ -129,7 +137,7 @@ bool QtReportPrinter::print(const QList<PrintLine>& lines, const PrintTarget& ta
             if (y > 0 && y + metrics.lineSpacing() > pageHeight) {
                 if (!printer->newPage()) {
                     painter.end();
-                    setError(error, QStringLiteral("The printer could not start a new page."));
+                    setError(error, Texts::tr("The printer could not start a new page."));
                     return false;
                 }
                 y = 0;
@@ -139,7 +147,7 @@ bool QtReportPrinter::print(const QList<PrintLine>& lines, const PrintTarget& ta
         }
     }
     if (!painter.end()) {
-        setError(error, QStringLiteral("The document could not be sent to the printer."));
+        setError(error, Texts::tr("The document could not be sent to the printer."));
         return false;
     }
     return true;

@@ -1,5 +1,17 @@
 #include "ui/recordingprinter.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(recordingprinter)
+};
+
+} // namespace
+
 bool RecordingPrinter::print(const QList<PrintLine>& lines, const PrintTarget& target,
                              QString* error)
 {
@@ -10,7 +22,7 @@ bool RecordingPrinter::print(const QList<PrintLine>& lines, const PrintTarget& t
     }
     if (target.pdfPath.isEmpty() && !printerInstalled(target.printerName)) {
         if (error)
-            *error = QStringLiteral("No such printer is set up.");
+            *error = Texts::tr("No such printer is set up.");
         return false;
     }
     documents.append(lines);

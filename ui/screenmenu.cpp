@@ -1,16 +1,27 @@
 #include "ui/screenmenu.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QMenuBar>
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(screenmenu)
+};
+
+} // namespace
 
 QMenu* addFileMenuWithQuit(QWidget* screen, QBoxLayout* layout, QMenuBar** menuBar,
                            QAction** quitAction)
 {
     auto* bar = new QMenuBar(screen);
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QMenu* file = bar->addMenu(Texts::tr("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* quit = file->addAction(QStringLiteral("Quit"));
+    QAction* quit = file->addAction(Texts::tr("Quit"));
     quit->setObjectName(QStringLiteral("mnuQuit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QObject::connect(quit, &QAction::triggered, screen, &QWidget::close);

@@ -313,6 +313,14 @@ TEST(FirstStart, EnterMovesThroughTheAnswersAndARefusalPointsAtTheAnswer)
     QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(focused(), named("txtHourlyRate"));
     QTest::keyClick(focused(), Qt::Key_Return);
+    // The hall's money, dates and language, proposed from the desktop, follow in their order.
+    for (const char* format : {"txtCurrencyCode", "txtCurrencySymbol", "cboSymbolPlace",
+                               "chkNegativeParentheses", "cboDecimalSeparator",
+                               "cboGroupSeparator", "cboDateFormat", "chkClock24",
+                               "chkCsvByteOrderMark", "cboLanguage"}) {
+        EXPECT_EQ(focused(), named(format)) << format;
+        QTest::keyClick(focused(), Qt::Key_Return);
+    }
     EXPECT_EQ(focused(), named("cmdOK"));
     EXPECT_EQ(dialogs.count(), 0);
 
@@ -325,7 +333,8 @@ TEST(FirstStart, EnterMovesThroughTheAnswersAndARefusalPointsAtTheAnswer)
     EXPECT_TRUE(setup.isVisible());
 
     QTest::keyClicks(focused(), QStringLiteral("Owner"));
-    for (int i = 0; i < 6; ++i) // the passwords, the tables, the rate, OK, then pressed
+    // The passwords, the tables, the rate, the ten of the hall's format, OK, then pressed.
+    for (int i = 0; i < 16; ++i)
         QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(setup.result(), QDialog::Accepted);
     EXPECT_EQ(setup.answers().lastName, QStringLiteral("Owner"));

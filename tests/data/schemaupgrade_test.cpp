@@ -220,12 +220,15 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
         // isTable from the start; only tblLineItem gains one).
         const QString table = it.key();
         EXPECT_EQ(rowsOf(db, table,
-                         {QStringLiteral("intervalBilled"), QStringLiteral("signedInAt"),
-                          table == QLatin1String("tblLineItem") ? QStringLiteral("isTable")
-                                                                : QString(),
-                          QStringLiteral("till"), QStringLiteral("workstation"),
-                          QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
-                          QStringLiteral("backupsMonths"), QStringLiteral("backupsDiskShare")}),
+                         QStringList{QStringLiteral("intervalBilled"), QStringLiteral("signedInAt"),
+                                     table == QLatin1String("tblLineItem")
+                                         ? QStringLiteral("isTable")
+                                         : QString(),
+                                     QStringLiteral("till"), QStringLiteral("workstation"),
+                                     QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
+                                     QStringLiteral("backupsMonths"),
+                                     QStringLiteral("backupsDiskShare")}
+                             + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();
     }

@@ -140,6 +140,14 @@ TEST(HallSettings, StoredSettingsReadBackWholeAndReachTheProgramWideValues)
     s.backupsKept = {3, 2, 1, 50};
     s.hours[4] = {5, QStringLiteral("16:00"), QStringLiteral("03:00"), false};
     s.hours[6] = {7, QStringLiteral("00:00"), QStringLiteral("00:00"), true};
+    const HallSettings before = s;
+    s.format = HallFormat::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+    s.format.csvByteOrderMark = true;
+    s.format.language = QStringLiteral("de");
+    EXPECT_TRUE(settingsChanges(before, s).contains(
+        QStringLiteral("currency \"USD\" -> \"EUR\"; currency symbol \"$\" -> \"€\"")));
+    EXPECT_TRUE(settingsChanges(before, s).contains(
+        QStringLiteral("date format \"MM/DD/YYYY\" -> \"DD.MM.YYYY\"; 24-hour clock no -> yes")));
     storeHallSettings(t.db(), kOwnerAt9, s);
     EXPECT_EQ(readHallSettings(t.db()), s);
 
@@ -155,6 +163,9 @@ TEST(HallSettings, StoredSettingsReadBackWholeAndReachTheProgramWideValues)
     EXPECT_EQ(pdfFolderPath(t.db(), g), t.folder() + QStringLiteral("/pdf"));
     g.pdfFolder.clear();
     EXPECT_EQ(pdfFolderPath(t.db(), g), t.folder() + QStringLiteral("/reports"));
+    // Every text of the program follows the hall's format from now on.
+    EXPECT_EQ(hallFormat(), s.format);
+    setHallFormat(HallFormat());
 }
 
 TEST(HallSettings, AFailedStoreChangesNothing)

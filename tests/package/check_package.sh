@@ -36,7 +36,10 @@ expected=(/usr/bin/tavoro
           /usr/share/metainfo/$app_id.metainfo.xml
           /usr/share/man/man1/tavoro.1.gz
           /usr/share/doc/tavoro/copyright
-          /usr/share/doc/tavoro/changelog.gz)
+          /usr/share/doc/tavoro/changelog.gz
+          /usr/share/tavoro/translations/tavoro_de.qm
+          /usr/share/tavoro/translations/tavoro_es.qm
+          /usr/share/tavoro/translations/tavoro_fr.qm)
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

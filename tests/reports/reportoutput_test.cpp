@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "reports/csvfile.h"
+#include "data/hallformat.h"
 #include "reports/reportprint.h"
 #include "reports/reportrun.h"
 #include "tests/reports/historyfixture.h"
@@ -108,6 +109,52 @@ TEST_F(ReportOutput, CsvReadsBackToTheReportsFigures)
     EXPECT_TRUE(names.contains(QStringLiteral("Café\nau lait")));
     EXPECT_TRUE(csvOf(items.table).contains("\"Chips, \"\"Sea Salt\"\"\""));
     EXPECT_TRUE(csvOf(items.table).contains("12345.67"));
+}
+
+TEST_F(ReportOutput, CsvOpensRightInTheHallsSpreadsheet)
+{
+    struct Case
+    {
+        HallFormat hall;
+        QChar separator;
+        const char* amount;   // the table time, 12345.67
+        const char* hours;    // its two hours
+        bool byteOrderMark;
+    };
+    HallFormat german = HallFormat::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+    german.csvByteOrderMark = true;
+    const HallFormat french = HallFormat::fromLocale(QLocale(QLocale::French, QLocale::France));
+    const Case cases[] = {
+        {HallFormat(), u',', "12345.67", "2.00", false},
+        {german, u';', "12345,67", "2,00", true},
+        {french, u';', "12345,67", "2,00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.separator).toStdString() + (c.byteOrderMark ? " BOM" : ""));
+        const ScopedHallFormat in(c.hall);
+        const ReportResult items = run(ReportKind::SalesByItem);
+        const QByteArray bytes = csvOf(items.table);
+        EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), c.byteOrderMark);
+        const QList<QStringList> records = parseCsv(bytes, c.separator);
+        ASSERT_FALSE(records.isEmpty());
+        EXPECT_EQ(records.front(), items.table.headers);
+        QStringList fields;
+        for (const QStringList& rec : records) {
+            EXPECT_EQ(rec.size(), items.table.headers.size()) << rec.join(u'|').toStdString();
+            fields << rec;
+        }
+        // A description holding the other list separator comes back whole as one field.
+        EXPECT_TRUE(fields.contains(QStringLiteral("Chips, \"Sea Salt\"")));
+        EXPECT_TRUE(fields.contains(QString::fromLatin1(c.amount)));
+        EXPECT_FALSE(fields.join(u'|').contains(QStringLiteral("€")));
+
+        const ReportResult use = run(ReportKind::TableUse);
+        QStringList useFields;
+        for (const QStringList& rec : parseCsv(csvOf(use.table), c.separator))
+            useFields << rec;
+        EXPECT_TRUE(useFields.contains(QString::fromLatin1(c.hours)))
+            << QString::fromUtf8(csvOf(use.table)).toStdString();
+    }
 }
 
 TEST_F(ReportOutput, ThePrintedReportHoldsItsCharts)

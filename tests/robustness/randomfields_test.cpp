@@ -82,7 +82,8 @@ TEST(RandomInput, SaleAmountPaidField)
     QElapsedTimer clock;
     clock.start();
     int cases = 0;
-    for (; cases < 3000 && clock.elapsed() < 20000; ++cases) {
+    // At least 1000 cases however loaded the machine is; more while the time allows.
+    for (; cases < 3000 && (cases < 1000 || clock.elapsed() < 20000); ++cases) {
         // From the bag to the amount field: Enter on the empty code, past the discount
         // type, Cash as the method.
         sale.toPayment();
@@ -190,7 +191,8 @@ TEST(RandomInput, MainScreenTableNumberField)
     QElapsedTimer clock;
     clock.start();
     int cases = 0;
-    for (; cases < 3000 && clock.elapsed() < 20000; ++cases) {
+    // At least 1000 cases however loaded the machine is; more while the time allows.
+    for (; cases < 3000 && (cases < 1000 || clock.elapsed() < 20000); ++cases) {
         ASSERT_TRUE(f.main().isIdle()) << "case " << cases;
         const bool keypad = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
         const int first = std::uniform_int_distribution<int>(0, 9)(rng);
@@ -299,7 +301,8 @@ TEST(RandomInput, AlarmFields)
     clock.start();
     int cases = 0;
     int stored = 0;
-    for (; cases < 3000 && clock.elapsed() < 25000; ++cases) {
+    // At least 1000 cases however loaded the machine is; more while the time allows.
+    for (; cases < 3000 && (cases < 1000 || clock.elapsed() < 25000); ++cases) {
         ASSERT_TRUE(f.main().isIdle()) << "case " << cases;
         f.type(QStringLiteral("7\n2A"));
         ASSERT_EQ(QApplication::focusWidget(), minutes) << "case " << cases;
@@ -423,7 +426,8 @@ TEST(RandomInput, SaleOpenOrderTableAndPlayerFields)
     clock.start();
     int cases = 0;
     int left = 0;
-    for (; cases < 3000 && clock.elapsed() < 25000; ++cases) {
+    // At least 1000 cases however loaded the machine is; more while the time allows.
+    for (; cases < 3000 && (cases < 1000 || clock.elapsed() < 25000); ++cases) {
         sale.key(Qt::Key_C);
         ASSERT_EQ(SaleDriver::focused(), QStringLiteral("txtTableNo")) << "case " << cases;
         QString modelTable;

@@ -163,7 +163,8 @@ TEST(RandomInput, CountDownQuantityFields)
     QElapsedTimer clock;
     clock.start();
     int cases = 0;
-    for (; cases < 5000 && clock.elapsed() < 20000; ++cases) {
+    // At least 1000 cases however loaded the machine is; more while the time allows.
+    for (; cases < 5000 && (cases < 1000 || clock.elapsed() < 20000); ++cases) {
         const int i = std::uniform_int_distribution<int>(0, kDenominationCount - 1)(rng);
         auto* field =
             screen.findChild<MaskedField*>(indexedName(QStringLiteral("mskQuantity"), i));

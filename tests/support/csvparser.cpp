@@ -1,8 +1,10 @@
 #include "tests/support/csvparser.h"
 
-QList<QStringList> parseCsv(const QByteArray& utf8)
+QList<QStringList> parseCsv(const QByteArray& utf8, QChar separator)
 {
-    const QString text = QString::fromUtf8(utf8);
+    QString text = QString::fromUtf8(utf8);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     QList<QStringList> records;
     QStringList fields;
     QString current;
@@ -26,7 +28,7 @@ QList<QStringList> parseCsv(const QByteArray& utf8)
         any = true;
         if (c == u'"') {
             quoted = true;
-        } else if (c == u',') {
+        } else if (c == separator) {
             fields << current;
             current.clear();
         } else if (c == u'\r' || c == u'\n') {

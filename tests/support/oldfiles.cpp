@@ -293,3 +293,12 @@ QStringList serverStatementsAtVersion(int version)
                                              << after.join(u'\n').toStdString();
     return ::testing::AssertionSuccess();
 }
+
+QStringList hallFormatColumns()
+{
+    return {QStringLiteral("currencyCode"), QStringLiteral("currencySymbol"),
+            QStringLiteral("symbolAfter"), QStringLiteral("negativeInParentheses"),
+            QStringLiteral("decimalSeparator"), QStringLiteral("groupSeparator"),
+            QStringLiteral("dateFormat"), QStringLiteral("clock24"),
+            QStringLiteral("csvByteOrderMark"), QStringLiteral("language")};
+}

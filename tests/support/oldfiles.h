@@ -33,6 +33,10 @@ QStringList catalogOf(const QString& path);
 // The INSERTs of `instead` take the place of the usual row of the tables they insert into.
 QStringList rowsInEveryTable(int version, const QStringList& instead = {});
 
+// The columns of tblSettings that version 12 adds (the hall's currency, separators, dates,
+// clock, CSV mark and language), for upgrade tests that compare rows across it.
+QStringList hallFormatColumns();
+
 // Rows in every table of a version-1 file (two members share a last name), for seedSql.
 QStringList rowsInEveryVersion1Table();
 

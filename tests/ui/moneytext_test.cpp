@@ -55,14 +55,17 @@ TEST(MoneyText, FollowsTheLocalesOwnPattern)
     EXPECT_EQ(moneyText(Currency::fromUnits(-12345000), german), expected);
 }
 
-TEST(MoneyText, UsesTheWorkstationLocale)
+TEST(MoneyText, FollowsTheHallWhateverTheDesktopsLocale)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     overrideWorkstationLocale(german);
-    const QString text = moneyText(Currency::fromUnits(12345000));
+    const QString usHall = moneyText(Currency::fromUnits(12345000));
+    setHallFormat(HallFormat::moneyOfLocale(german));
     overrideWorkstationLocale(kUs);
-    EXPECT_EQ(text, moneyText(Currency::fromUnits(12345000), german));
-    EXPECT_EQ(moneyText(Currency::fromUnits(12345000)), QStringLiteral("$1,234.50"));
+    const QString germanHall = moneyText(Currency::fromUnits(12345000));
+    setHallFormat(HallFormat());
+    EXPECT_EQ(usHall, QStringLiteral("$1,234.50"));
+    EXPECT_EQ(germanHall, moneyText(Currency::fromUnits(12345000), german));
 }
 
 TEST(PlainNumberText, DropsTrailingZerosAndGrouping)

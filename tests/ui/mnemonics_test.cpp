@@ -1,0 +1,140 @@
+// A translation gives every screen's mnemonics: none of its letters clashes on one screen where
+// the English ones do not.
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "app/firststartdialog.h"
+#include "audit/frmaudittrail.h"
+#include "journal/frmsalesjournal.h"
+#include "reports/frmreports.h"
+#include "sale/frminventory.h"
+#include "sale/frmpurchase.h"
+#include "settings/frmsettings.h"
+#include "staff/frmaddmember.h"
+#include "staff/frmemployee.h"
+#include "staff/frmlogin.h"
+#include "staff/frmmemberlist.h"
+#include "tabletime/frmrateperiods.h"
+#include "tests/support/testservices.h"
+#include "till/frmtillcountdown.h"
+#include "till/frmtillmanagement.h"
+#include "ui/translation.h"
+
+namespace {
+
+QChar mnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// The controls of one screen that share their mnemonic with another, by their place in it,
+// with their texts.
+QMap<QString, QString> clashes(QWidget* screen)
+{
+    QList<QPair<QString, QString>> marked; // place, text
+    int place = 0;
+    for (QObject* o : screen->findChildren<QObject*>()) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(o))
+            text = l->buddy() ? l->text() : QString();
+        else if (auto* g = qobject_cast<QGroupBox*>(o))
+            text = g->title();
+        else if (auto* m = qobject_cast<QMenu*>(o))
+            text = m->title();
+        marked.append({QStringLiteral("%1").arg(place++), text});
+    }
+    QMap<QChar, QStringList> byLetter;
+    for (const auto& [where, text] : marked) {
+        if (const QChar letter = mnemonicOf(text); !letter.isNull())
+            byLetter[letter] << where;
+    }
+    QMap<QString, QString> clashing;
+    for (const QStringList& places : byLetter) {
+        if (places.size() > 1)
+            for (const QString& p : places)
+                clashing.insert(p, marked[p.toInt()].second);
+    }
+    return clashing;
+}
+
+using ScreenMaker = std::function<std::unique_ptr<QWidget>(TestServices&, QWidget*)>;
+
+template <typename Screen>
+ScreenMaker made()
+{
+    return [](TestServices& t, QWidget* owner) {
+        return std::unique_ptr<QWidget>(new Screen(t.services, owner));
+    };
+}
+
+class Mnemonics : public ::testing::TestWithParam<const char*>
+{
+protected:
+    ~Mnemonics() override { speakLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(Mnemonics, NoScreenGainsAClash)
+{
+    const QList<QPair<const char*, ScreenMaker>> screens = {
+        {"frmSettings", made<frmSettings>()},
+        {"frmEmployee", made<frmEmployee>()},
+        {"frmAddMember", made<frmAddMember>()},
+        {"frmMemberList", made<frmMemberList>()},
+        {"frmTillManagement", made<frmTillManagement>()},
+        {"frmTillCountDown", made<frmTillCountDown>()},
+        {"frmReports", made<frmReports>()},
+        {"frmAuditTrail", made<frmAuditTrail>()},
+        {"frmSalesJournal", made<frmSalesJournal>()},
+        {"frmRatePeriods", made<frmRatePeriods>()},
+        {"frmInventory", made<frmInventory>()},
+        {"frmPurchase", made<frmPurchase>()},
+        {"frmLogin",
+         [](TestServices& t, QWidget* owner) {
+             return std::unique_ptr<QWidget>(new frmLogin(t.services, owner, 1));
+         }},
+        {"FirstStartDialog",
+         [](TestServices& t, QWidget* owner) {
+             return std::unique_ptr<QWidget>(
+                 new FirstStartDialog(t.dialogs, QStringLiteral("tavoro.mdb"), owner));
+         }},
+    };
+    TestServices t;
+    QWidget owner;
+    for (const auto& [name, make] : screens) {
+        speakLanguage(QStringLiteral("en"));
+        const QMap<QString, QString> english = clashes(make(t, &owner).get());
+        ASSERT_TRUE(speakLanguage(QString::fromLatin1(GetParam())));
+        const QMap<QString, QString> translated = clashes(make(t, &owner).get());
+        QStringList gained;
+        for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+            if (!english.contains(it.key()))
+                gained << it.value();
+        }
+        EXPECT_TRUE(gained.isEmpty())
+            << name << " in " << GetParam() << ": " << translated.values().join(u'|').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Mnemonics, ::testing::Values("de", "es", "fr"));
+
+} // namespace

@@ -1,0 +1,3232 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AlarmPanel</name>
+    <message>
+        <source>Set one of the alarm amounts:</source>
+        <translation>Einen der Alarmwerte setzen:</translation>
+    </message>
+    <message>
+        <source>Number of Minutes</source>
+        <translation>Anzahl Minuten</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <translation>Betrag %1</translation>
+    </message>
+    <message>
+        <source>Is the information correct? (Y/N)</source>
+        <translation>Sind die Angaben richtig? (Y/N)</translation>
+    </message>
+    <message>
+        <source>You can only set one type of alarm.</source>
+        <translation>Es kann nur eine Art von Alarm gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Alarm Error</source>
+        <translation>Alarmfehler</translation>
+    </message>
+    <message>
+        <source>The number of minutes can be at most 32767.</source>
+        <translation>Die Anzahl der Minuten darf höchstens 32767 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartDialog</name>
+    <message>
+        <source>Tavoro Set-up</source>
+        <translation>Tavoro einrichten</translation>
+    </message>
+    <message>
+        <source>There is no database file yet at</source>
+        <translation>Es gibt noch keine Datenbankdatei unter</translation>
+    </message>
+    <message>
+        <source>Charge sales tax</source>
+        <translation>Umsatzsteuer berechnen</translation>
+    </message>
+    <message>
+        <source>Business name:</source>
+        <translation>Name des Betriebs:</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Straße:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>Postleitzahl:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Other line:</source>
+        <translation>Weitere Zeile:</translation>
+    </message>
+    <message>
+        <source>Tax rate (percent):</source>
+        <translation>Steuersatz (Prozent):</translation>
+    </message>
+    <message>
+        <source>First till number:</source>
+        <translation>Nummer der ersten Kasse:</translation>
+    </message>
+    <message>
+        <source>Its starting cash:</source>
+        <translation>Ihr Wechselgeld:</translation>
+    </message>
+    <message>
+        <source>First employee ID:</source>
+        <translation>ID des ersten Mitarbeiters:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Password again:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Tables on the floor:</source>
+        <translation>Tische im Saal:</translation>
+    </message>
+    <message>
+        <source>Hourly rate per table:</source>
+        <translation>Stundenpreis pro Tisch:</translation>
+    </message>
+</context>
+<context>
+    <name>FloorPlan</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Tbl </source>
+        <translation>Tisch </translation>
+    </message>
+    <message>
+        <source>Plyr=</source>
+        <translation>Spl=</translation>
+    </message>
+</context>
+<context>
+    <name>HallFormatFields</name>
+    <message>
+        <source>Before the amount</source>
+        <translation>Vor dem Betrag</translation>
+    </message>
+    <message>
+        <source>After the amount</source>
+        <translation>Nach dem Betrag</translation>
+    </message>
+    <message>
+        <source>Negative amounts in parentheses</source>
+        <translation>Negative Beträge in Klammern</translation>
+    </message>
+    <message>
+        <source>Point (12.50)</source>
+        <translation>Punkt (12.50)</translation>
+    </message>
+    <message>
+        <source>Comma (12,50)</source>
+        <translation>Komma (12,50)</translation>
+    </message>
+    <message>
+        <source>Comma (1,234)</source>
+        <translation>Komma (1,234)</translation>
+    </message>
+    <message>
+        <source>Point (1.234)</source>
+        <translation>Punkt (1.234)</translation>
+    </message>
+    <message>
+        <source>Space (1 234)</source>
+        <translation>Leerzeichen (1 234)</translation>
+    </message>
+    <message>
+        <source>Narrow space (1 234)</source>
+        <translation>Schmales Leerzeichen (1 234)</translation>
+    </message>
+    <message>
+        <source>Apostrophe (1&apos;234)</source>
+        <translation>Apostroph (1&apos;234)</translation>
+    </message>
+    <message>
+        <source>Apostrophe (1’234)</source>
+        <translation>Apostroph (1’234)</translation>
+    </message>
+    <message>
+        <source>None (1234)</source>
+        <translation>Keines (1234)</translation>
+    </message>
+    <message>
+        <source>24-hour clock (21:05 rather than 9:05 PM)</source>
+        <translation>24-Stunden-Uhr (21:05 statt 9:05 PM)</translation>
+    </message>
+    <message>
+        <source>Begin CSV files with a byte-order mark</source>
+        <translation>CSV-Dateien mit Byte-Order-Mark beginnen</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Currency code</source>
+        <translation>Währungscode</translation>
+    </message>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Währungssymbol</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Thousands separator</source>
+        <translation>Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Language (from the next start)</source>
+        <translation>Sprache (ab dem nächsten Start)</translation>
+    </message>
+    <message>
+        <source>Written as</source>
+        <translation>Geschrieben als</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>HallFormatInput</name>
+    <message>
+        <source>Please enter the currency&apos;s three-letter code, for example USD, EUR or GBP.</source>
+        <translation>Bitte den dreistelligen Währungscode eingeben, zum Beispiel EUR, CHF oder USD.</translation>
+    </message>
+    <message>
+        <source>Please enter the currency symbol as receipts show it, 1 to 5 characters without digits, blanks or separators.</source>
+        <translation>Bitte das Währungssymbol so eingeben, wie es auf den Belegen steht: 1 bis 5 Zeichen ohne Ziffern, Leerzeichen oder Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>The thousands separator cannot be the decimal separator.</source>
+        <translation>Das Tausendertrennzeichen darf nicht das Dezimaltrennzeichen sein.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutMode</name>
+    <message>
+        <source>Layout Functions</source>
+        <translation>Funktionen der Saalplanung</translation>
+    </message>
+</context>
+<context>
+    <name>MemberForm</name>
+    <message>
+        <source>* Required fields</source>
+        <translation>* Pflichtfelder</translation>
+    </message>
+</context>
+<context>
+    <name>MovePlayerBox</name>
+    <message>
+        <source>To Table Number :</source>
+        <translation>Auf Tischnummer :</translation>
+    </message>
+    <message>
+        <source>Move Table %1</source>
+        <translation>Tisch %1 umsetzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1</source>
+        <translation>Spieler %1 umsetzen</translation>
+    </message>
+    <message>
+        <source>Move the whole table to table %1? (Y/N)</source>
+        <translation>Den ganzen Tisch auf Tisch %1 umsetzen? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Move player %1 to table %2? (Y/N)</source>
+        <translation>Spieler %1 auf Tisch %2 umsetzen? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenOrderPanel</name>
+    <message>
+        <source>Leave order opened for this player:</source>
+        <translation>Bestellung für diesen Spieler offen lassen:</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Is this information correct? (Y/N)</source>
+        <translation>Sind diese Angaben richtig? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHistoryBox</name>
+    <message>
+        <source>Press any key to close</source>
+        <translation>Zum Schließen eine Taste drücken</translation>
+    </message>
+    <message>
+        <source>Table %1, Player %2: Table-Time History</source>
+        <translation>Tisch %1, Spieler %2: Verlauf der Tischzeit</translation>
+    </message>
+    <message>
+        <source>No table time yet.</source>
+        <translation>Noch keine Tischzeit.</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Summe </translation>
+    </message>
+</context>
+<context>
+    <name>ReprintPanel</name>
+    <message>
+        <source>Enter RN of report to reprint:</source>
+        <translation>RN des erneut zu druckenden Berichts eingeben:</translation>
+    </message>
+    <message>
+        <source>&amp;Print it !</source>
+        <translation>&amp;Drucken!</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Get All Records</source>
+        <translation>Alle &amp;Einträge holen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>SignInPanel</name>
+    <message>
+        <source>Sign Table in/out</source>
+        <translation>Tisch an-/abmelden</translation>
+    </message>
+    <message>
+        <source>Table Number</source>
+        <translation>Tischnummer</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Anzahl Spieler</translation>
+    </message>
+    <message>
+        <source>Player </source>
+        <translation>Spieler </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Table </source>
+        <translation>Tisch </translation>
+    </message>
+    <message>
+        <source> is not a valid table number.</source>
+        <translation> ist keine gültige Tischnummer.</translation>
+    </message>
+    <message>
+        <source>Invalid Table Number</source>
+        <translation>Ungültige Tischnummer</translation>
+    </message>
+    <message>
+        <source>Table %1 was signed in at %2</source>
+        <translation>Tisch %1 wurde an %2 angemeldet</translation>
+    </message>
+    <message>
+        <source>another workstation</source>
+        <translation>einem anderen Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Table Signed In</source>
+        <translation>Tisch angemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Current Rate</source>
+        <translation>Aktueller Tarif</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>Alarmstatus</translation>
+    </message>
+    <message>
+        <source>Current Table-Time Cost</source>
+        <translation>Aktuelle Kosten der Tischzeit</translation>
+    </message>
+    <message>
+        <source>Current Open Order Cost</source>
+        <translation>Aktuelle Kosten offener Bestellungen</translation>
+    </message>
+    <message>
+        <source>Total Table Cost =</source>
+        <translation>Gesamtkosten des Tisches =</translation>
+    </message>
+    <message>
+        <source>Mem. No.</source>
+        <translation>Mitgl.-Nr.</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Time In</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Take Award</source>
+        <translation>Gutschrift nehmen</translation>
+    </message>
+    <message>
+        <source>Player Amount</source>
+        <translation>Betrag des Spielers</translation>
+    </message>
+    <message>
+        <source>Player </source>
+        <translation>Spieler </translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Mitgliedsnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Is this correct? (Y/N)</source>
+        <translation>Ist das richtig? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Activate/Inactivate Player</source>
+        <translation>Spieler aktivieren/pausieren</translation>
+    </message>
+    <message>
+        <source>Player Number :</source>
+        <translation>Spielernummer :</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Table </source>
+        <translation>Tisch </translation>
+    </message>
+    <message>
+        <source>Move Players</source>
+        <translation>Spieler umsetzen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>A database error has occurred.</source>
+        <translation>Ein Datenbankfehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Change player </source>
+        <translation>Spieler </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> auf </translation>
+    </message>
+    <message>
+        <source>inactive? (Y/N)</source>
+        <translation>inaktiv setzen? (Y/N)</translation>
+    </message>
+    <message>
+        <source>active? (Y/N)</source>
+        <translation>aktiv setzen? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPanel</name>
+    <message>
+        <source>Table Summary</source>
+        <translation>Tischübersicht</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>Tender</name>
+    <message>
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Cash tendered</source>
+        <translation>Bar gegeben</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Schecks</translation>
+    </message>
+    <message>
+        <source>Enter the total amount of all checks.</source>
+        <translation>Den Gesamtbetrag aller Schecks eingeben.</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Credit/Debit</source>
+        <translation>Kredit-/Debitkarte</translation>
+    </message>
+    <message>
+        <source>Enter the total amount of all credit/debit cards.</source>
+        <translation>Den Gesamtbetrag aller Kredit- und Debitkarten eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>alarms</name>
+    <message>
+        <source>Table </source>
+        <translation>Tisch </translation>
+    </message>
+    <message>
+        <source>&apos;s time is up.</source>
+        <translation>: Die Zeit ist um.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>auditreport</name>
+    <message>
+        <source>every day</source>
+        <translation>jeder Tag</translation>
+    </message>
+    <message>
+        <source>every kind</source>
+        <translation>jede Art</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Prüfprotokoll</translation>
+    </message>
+    <message>
+        <source>Showing: </source>
+        <translation>Angezeigt: </translation>
+    </message>
+    <message>
+        <source>Printed </source>
+        <translation>Gedruckt </translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>Es wurde nichts aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>audittrail</name>
+    <message>
+        <source>Till </source>
+        <translation>Kasse </translation>
+    </message>
+</context>
+<context>
+    <name>autobackup</name>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>chargehistory</name>
+    <message>
+        <source>1 player</source>
+        <translation>1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1-%2  %3  %4  %5/h  %6 min  %7</source>
+        <translation>%1-%2  %3  %4  %5/h  %6 min  %7</translation>
+    </message>
+</context>
+<context>
+    <name>documentoutput</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made. Please choose another PDF folder.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden. Bitte einen anderen PDF-Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>The till report was written to</source>
+        <translation>Der Kassenbericht wurde geschrieben nach</translation>
+    </message>
+    <message>
+        <source>The receipt was written to</source>
+        <translation>Der Beleg wurde geschrieben nach</translation>
+    </message>
+    <message>
+        <source>The audit trail was written to</source>
+        <translation>Das Prüfprotokoll wurde geschrieben nach</translation>
+    </message>
+    <message>
+        <source>The report was written to</source>
+        <translation>Der Bericht wurde geschrieben nach</translation>
+    </message>
+</context>
+<context>
+    <name>employeestore</name>
+    <message>
+        <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>
+        <translation>Der Wert „%1“ kann nicht in der Spalte %2 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The new employee cannot be read back.</source>
+        <translation>Der neue Mitarbeiter kann nicht zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>The employee cannot be read back.</source>
+        <translation>Der Mitarbeiter kann nicht zurückgelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>employeevalidation</name>
+    <message>
+        <source>
+Date format is MM/DD/YY
+(ex: 09/01/76)</source>
+        <translation>
+Datumsformat wie eingestellt
+(z. B. 09/01/76)</translation>
+    </message>
+    <message>
+        <source>
+Format is 9 digits, no delimiters
+(ex: 123456789)</source>
+        <translation>
+Format: 9 Ziffern ohne Trennzeichen
+(z. B. 123456789)</translation>
+    </message>
+    <message>
+        <source>Please enter a employee ID.</source>
+        <translation>Bitte eine Mitarbeiter-ID eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation>Bitte einen Vornamen eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid middle initial.</source>
+        <translation>Bitte einen gültigen zweiten Anfangsbuchstaben eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a last name.</source>
+        <translation>Bitte einen Nachnamen eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a street or box address.</source>
+        <translation>Bitte eine Straße oder ein Postfach eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a city.</source>
+        <translation>Bitte einen Ort eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a state.</source>
+        <translation>Bitte eine Region eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a zip code.</source>
+        <translation>Bitte eine Postleitzahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter M/F for gender.</source>
+        <translation>Bitte M/F für das Geschlecht eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a Date-Of-Birth.</source>
+        <translation>Bitte ein Geburtsdatum eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Date-Of-Birth.</source>
+        <translation>Bitte ein gültiges Geburtsdatum eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Date-Of-Hire.</source>
+        <translation>Bitte ein gültiges Einstellungsdatum eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Date-Of-Termination.</source>
+        <translation>Bitte ein gültiges Austrittsdatum eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a SSN.</source>
+        <translation>Bitte eine Sozialversicherungsnummer eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid SSN.</source>
+        <translation>Bitte eine gültige Sozialversicherungsnummer eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a password.</source>
+        <translation>Bitte ein Passwort eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>firststart</name>
+    <message>
+        <source>Please enter the tax rate in percent, from 0 to 100.</source>
+        <translation>Bitte den Steuersatz in Prozent eingeben, von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>Please enter a till number of at most 5 characters.</source>
+        <translation>Bitte eine Kassennummer mit höchstens 5 Zeichen eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the starting cash as an amount of 0 or more.</source>
+        <translation>Bitte das Wechselgeld als Betrag von 0 oder mehr eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter an employee ID of at most 5 characters.</source>
+        <translation>Bitte eine Mitarbeiter-ID mit höchstens 5 Zeichen eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the employee&apos;s first and last name.</source>
+        <translation>Bitte Vor- und Nachnamen des Mitarbeiters eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a password of 1 to 10 characters.</source>
+        <translation>Bitte ein Passwort mit 1 bis 10 Zeichen eingeben.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same.</source>
+        <translation>Die beiden Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>The floor holds 0 to 99 tables.</source>
+        <translation>Im Saal stehen 0 bis 99 Tische.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddMember</name>
+    <message>
+        <source>Add Member</source>
+        <translation>Mitglied hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Get Number</source>
+        <translation>&amp;Nummer holen</translation>
+    </message>
+    <message>
+        <source>Get an available Member Number</source>
+        <translation>Eine freie Mitgliedsnummer holen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Member</source>
+        <translation>Mitglied &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Member List</source>
+        <translation>&amp;Mitgliederliste zeigen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Add Member Error</source>
+        <translation>Fehler beim Hinzufügen des Mitglieds</translation>
+    </message>
+</context>
+<context>
+    <name>frmAuditTrail</name>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Prüfprotokoll</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Tag</translation>
+    </message>
+    <message>
+        <source>month/day/year; empty for every day</source>
+        <translation>Datum wie eingestellt; leer für jeden Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Nichts aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be printed:
+</source>
+        <translation>Das Prüfprotokoll konnte nicht gedruckt werden:
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditTableSettings</name>
+    <message>
+        <source>Edit Table Settings</source>
+        <translation>Tischeinstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>Minimum Charge Per Player</source>
+        <translation>Mindestgebühr pro Spieler</translation>
+    </message>
+    <message>
+        <source>Table Color</source>
+        <translation>Tischfarbe</translation>
+    </message>
+    <message>
+        <source>Change Color...</source>
+        <translation>Farbe ändern...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Table %1 was not found in the database.</source>
+        <translation>Tisch %1 wurde in der Datenbank nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmployee</name>
+    <message>
+        <source>Employee Management</source>
+        <translation>Mitarbeiterverwaltung</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>Änderungen &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Employee&apos;s Personal Information</source>
+        <translation>Persönliche Angaben des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>Employee&apos;s Security Information</source>
+        <translation>Zugangsdaten des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>= Yes</source>
+        <translation>= Ja</translation>
+    </message>
+    <message>
+        <source>= No</source>
+        <translation>= Nein</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Enter employee ID:</source>
+        <translation>Mitarbeiter-ID eingeben:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Stop Editing?</source>
+        <translation>Bearbeitung beenden?</translation>
+    </message>
+    <message>
+        <source>What employee do you want to edit?</source>
+        <translation>Welchen Mitarbeiter möchten Sie bearbeiten?</translation>
+    </message>
+    <message>
+        <source>What employee do you want to Delete?</source>
+        <translation>Welchen Mitarbeiter möchten Sie löschen?</translation>
+    </message>
+    <message>
+        <source>A database error has occured. Editing will be cancelled.</source>
+        <translation>Ein Datenbankfehler ist aufgetreten. Die Bearbeitung wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>Mitarbeiter löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove
+employee %1 (%2 %3) from the database?</source>
+        <translation>Soll der Mitarbeiter %1 (%2 %3)
+wirklich aus der Datenbank entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Employee Changed</source>
+        <translation>Mitarbeiter geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Employee</source>
+        <translation>&amp;Neuer Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Employee</source>
+        <translation>Mitarbeiter &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Employee</source>
+        <translation>Mitarbeiter &amp;bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmInventory</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Artikel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add to</source>
+        <translation>Zugang zu</translation>
+    </message>
+    <message>
+        <source>Subtract from</source>
+        <translation>Abgang von</translation>
+    </message>
+    <message>
+        <source>Search &amp;For Item</source>
+        <translation>Artikel &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>Änderungen &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Item From Inventory</source>
+        <translation>Artikel aus dem Lager &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Adjust Inventory</source>
+        <translation>Bestand anpassen</translation>
+    </message>
+    <message>
+        <source>Ad&amp;d to inventory</source>
+        <translation>&amp;Zugang buchen</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract from inventory</source>
+        <translation>Ab&amp;gang buchen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Error adding item.</source>
+        <translation>Fehler beim Hinzufügen des Artikels.</translation>
+    </message>
+    <message>
+        <source>Add Error</source>
+        <translation>Fehler beim Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item code </source>
+        <translation>Artikelcode </translation>
+    </message>
+    <message>
+        <source> not on file.</source>
+        <translation> ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Error loading information.</source>
+        <translation>Fehler beim Laden der Angaben.</translation>
+    </message>
+    <message>
+        <source>Load Error</source>
+        <translation>Ladefehler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+remove </source>
+        <translation>Soll wirklich
+</translation>
+    </message>
+    <message>
+        <source> from the menu.</source>
+        <translation> aus dem Sortiment entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Artikel entfernen</translation>
+    </message>
+    <message>
+        <source>Enter the amount to add to inventory:</source>
+        <translation>Menge für den Zugang eingeben:</translation>
+    </message>
+    <message>
+        <source>Enter the amount to subtract from inventory:</source>
+        <translation>Menge für den Abgang eingeben:</translation>
+    </message>
+    <message>
+        <source>Add To Inventory</source>
+        <translation>Zugang buchen</translation>
+    </message>
+    <message>
+        <source>Subtract From Inventory</source>
+        <translation>Abgang buchen</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Please try again.</source>
+        <translation>Ein Fehler ist aufgetreten. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Add To Inventory Error</source>
+        <translation>Fehler beim Zugang</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Tavoro Login</source>
+        <translation>Tavoro-Anmeldung</translation>
+    </message>
+    <message>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>You do not have access to this area.</source>
+        <translation>Sie haben keinen Zugang zu diesem Bereich.</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>Zugang verweigert</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>frmMemberList</name>
+    <message>
+        <source>Member List</source>
+        <translation>Mitgliederliste</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>frmMemberManagement</name>
+    <message>
+        <source>&amp;Edit Member Info</source>
+        <translation>Mitgliedsdaten &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add Member</source>
+        <translation>Mitglied &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Member List</source>
+        <translation>&amp;Mitgliederliste zeigen</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>Änderungen &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Member</source>
+        <translation>Dieses Mitglied &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Error loading information.</source>
+        <translation>Fehler beim Laden der Angaben.</translation>
+    </message>
+    <message>
+        <source>Load Error</source>
+        <translation>Ladefehler</translation>
+    </message>
+    <message>
+        <source>Member number </source>
+        <translation>Mitgliedsnummer </translation>
+    </message>
+    <message>
+        <source> not on file.</source>
+        <translation> ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <source>Member Changed</source>
+        <translation>Mitglied geändert</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Add Member Error</source>
+        <translation>Fehler beim Hinzufügen des Mitglieds</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete
+member </source>
+        <translation>Soll das Mitglied wirklich gelöscht werden:
+</translation>
+    </message>
+    <message>
+        <source>Delete Member</source>
+        <translation>Mitglied löschen</translation>
+    </message>
+</context>
+<context>
+    <name>frmPurchase</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Purchase ID = </source>
+        <translation>Verkaufs-ID = </translation>
+    </message>
+    <message>
+        <source>You cannot remove table-time.</source>
+        <translation>Tischzeit kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Remove Error</source>
+        <translation>Fehler beim Entfernen</translation>
+    </message>
+    <message>
+        <source>Transaction Error</source>
+        <translation>Buchungsfehler</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>
+This sale cannot be posted into it.</source>
+        <translation>
+Dieser Verkauf kann nicht darauf gebucht werden.</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Kassenfehler</translation>
+    </message>
+    <message>
+        <source>This sale has no lines on file, so it cannot be posted.</source>
+        <translation>Dieser Verkauf hat keine gespeicherten Positionen und kann nicht gebucht werden.</translation>
+    </message>
+    <message>
+        <source>The lines of this sale on file come to </source>
+        <translation>Die gespeicherten Positionen dieses Verkaufs ergeben </translation>
+    </message>
+    <message>
+        <source>, not the </source>
+        <translation>, nicht die </translation>
+    </message>
+    <message>
+        <source> the payment was taken for.</source>
+        <translation>, für die bezahlt wurde.</translation>
+    </message>
+    <message>
+        <source>There are no more </source>
+        <translation>Es gibt keine weiteren </translation>
+    </message>
+    <message>
+        <source>Out of Stock</source>
+        <translation>Nicht vorrätig</translation>
+    </message>
+    <message>
+        <source>Sale Stored</source>
+        <translation>Verkauf gespeichert</translation>
+    </message>
+    <message>
+        <source>The sale is stored, but its receipt could not be printed:
+</source>
+        <translation>Der Verkauf ist gespeichert, aber sein Beleg konnte nicht gedruckt werden:
+</translation>
+    </message>
+    <message>
+        <source>
+It can be printed again from the Sales Journal.</source>
+        <translation>
+Er kann im Verkaufsjournal erneut gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>Open-Order Error</source>
+        <translation>Fehler bei offener Bestellung</translation>
+    </message>
+    <message>
+        <source>A till must be set up for </source>
+        <translation>Für </translation>
+    </message>
+    <message>
+        <source> before any
+transactions can be processed.</source>
+        <translation> muss eine Kasse eingerichtet sein,
+bevor Buchungen möglich sind.</translation>
+    </message>
+    <message>
+        <source>A database error has occurred.
+
+</source>
+        <translation>Ein Datenbankfehler ist aufgetreten.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmRatePeriods</name>
+    <message>
+        <source>Rate periods (the first listed wins)</source>
+        <translation>Tarifzeiten (die erste in der Liste gilt)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Starts (HH:MM)</source>
+        <translation>Beginn (HH:MM)</translation>
+    </message>
+    <message>
+        <source>Ends (HH:MM, before the start: past midnight)</source>
+        <translation>Ende (HH:MM, vor dem Beginn: nach Mitternacht)</translation>
+    </message>
+    <message>
+        <source>First date (optional)</source>
+        <translation>Erster Tag (optional)</translation>
+    </message>
+    <message>
+        <source>Last date (optional)</source>
+        <translation>Letzter Tag (optional)</translation>
+    </message>
+    <message>
+        <source>All tables</source>
+        <translation>Alle Tische</translation>
+    </message>
+    <message>
+        <source>Members only</source>
+        <translation>Nur Mitglieder</translation>
+    </message>
+    <message>
+        <source>Percentage of each table&apos;s own rates</source>
+        <translation>Prozent der eigenen Tarife jedes Tisches</translation>
+    </message>
+    <message>
+        <source>%1 Player Rate %2</source>
+        <translation>Tarif für %1 Spieler %2</translation>
+    </message>
+    <message>
+        <source>Own rates</source>
+        <translation>Eigene Tarife</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Remove the rate period %1?</source>
+        <translation>Die Tarifzeit %1 entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>frmReports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV</source>
+        <translation>Als &amp;CSV exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Period</source>
+        <translation>&amp;Zeitraum</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Von - bis</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>B&amp;is</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year.</source>
+        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>The report could not be printed:
+</source>
+        <translation>Der Bericht konnte nicht gedruckt werden:
+</translation>
+    </message>
+    <message>
+        <source>The report was written to
+</source>
+        <translation>Der Bericht wurde geschrieben nach
+</translation>
+    </message>
+    <message>
+        <source>The report could not be written:
+</source>
+        <translation>Der Bericht konnte nicht geschrieben werden:
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmSalesJournal</name>
+    <message>
+        <source>Sales Journal</source>
+        <translation>Verkaufsjournal</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Tag</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Tenders</source>
+        <translation>Zahlungsarten</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>No sales on this day</source>
+        <translation>Keine Verkäufe an diesem Tag</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year.</source>
+        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>The receipt could not be printed:
+</source>
+        <translation>Der Beleg konnte nicht gedruckt werden:
+</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Other line</source>
+        <translation>Weitere Zeile</translation>
+    </message>
+    <message>
+        <source>Charge sales &amp;tax</source>
+        <translation>&amp;Umsatzsteuer berechnen</translation>
+    </message>
+    <message>
+        <source>Tax rate (%)</source>
+        <translation>Steuersatz (%)</translation>
+    </message>
+    <message>
+        <source>Floor C&amp;olour...</source>
+        <translation>&amp;Farbe des Saals...</translation>
+    </message>
+    <message>
+        <source>Floor colour</source>
+        <translation>Farbe des Saals</translation>
+    </message>
+    <message>
+        <source>Opening Hours</source>
+        <translation>Öffnungszeiten</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation>Öffnet</translation>
+    </message>
+    <message>
+        <source>Closes</source>
+        <translation>Schließt</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Receipts, Printing and Backups</source>
+        <translation>Belege, Drucken und Sicherungen</translation>
+    </message>
+    <message>
+        <source>&amp;Print a receipt after each sale</source>
+        <translation>Nach jedem Verkauf einen Beleg &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Receipt printer</source>
+        <translation>Belegdrucker</translation>
+    </message>
+    <message>
+        <source>Report printer</source>
+        <translation>Berichtsdrucker</translation>
+    </message>
+    <message>
+        <source>Write PDF files even when a printer is installed</source>
+        <translation>PDF-Dateien auch dann schreiben, wenn ein Drucker eingerichtet ist</translation>
+    </message>
+    <message>
+        <source>reports (beside tavoro.mdb)</source>
+        <translation>reports (neben tavoro.mdb)</translation>
+    </message>
+    <message>
+        <source>PDF folder</source>
+        <translation>PDF-Ordner</translation>
+    </message>
+    <message>
+        <source>Apply the tables&apos; &amp;minimum charge</source>
+        <translation>&amp;Mindestgebühr der Tische anwenden</translation>
+    </message>
+    <message>
+        <source>Keep &amp;backups of the file</source>
+        <translation>Sicherungs&amp;kopien der Datei behalten</translation>
+    </message>
+    <message>
+        <source>Backups to keep</source>
+        <translation>Aufzubewahrende Sicherungen</translation>
+    </message>
+    <message>
+        <source>Money, Dates and Language</source>
+        <translation>Geld, Datum und Sprache</translation>
+    </message>
+    <message>
+        <source>Tills</source>
+        <translation>Kassen</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Starting Cash</source>
+        <translation>Wechselgeld</translation>
+    </message>
+    <message>
+        <source>Sales Since Count</source>
+        <translation>Umsatz seit Kassensturz</translation>
+    </message>
+    <message>
+        <source>Assigned To</source>
+        <translation>Zugeordnet an</translation>
+    </message>
+    <message>
+        <source>Till &amp;number</source>
+        <translation>Kassen&amp;nr.</translation>
+    </message>
+    <message>
+        <source>Starting cash</source>
+        <translation>Wechselgeld</translation>
+    </message>
+    <message>
+        <source>&amp;Add Till</source>
+        <translation>Kasse &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Starting Cash</source>
+        <translation>&amp;Wechselgeld ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Till</source>
+        <translation>Kasse &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Sign Out of &amp;Workstation</source>
+        <translation>Vom Arbeits&amp;platz abmelden</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Standarddrucker</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (nicht eingerichtet)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Please choose a till in the list.</source>
+        <translation>Bitte eine Kasse in der Liste wählen.</translation>
+    </message>
+    <message>
+        <source>Remove till &quot;%1&quot;?</source>
+        <translation>Kasse „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove Till</source>
+        <translation>Kasse entfernen</translation>
+    </message>
+    <message>
+        <source>Sign Out Till</source>
+        <translation>Kasse abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>frmTillCountDown</name>
+    <message>
+        <source>Till Count-Down</source>
+        <translation>Kassensturz</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Nachdruck</translation>
+    </message>
+    <message>
+        <source>Till Number</source>
+        <translation>Kassennummer</translation>
+    </message>
+    <message>
+        <source>Total %1 = %2</source>
+        <translation>Summe %1 = %2</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>Scheine</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Is the information correct? (Y/N)</source>
+        <translation>Sind die Angaben richtig? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Total %1 =</source>
+        <translation>Summe %1 =</translation>
+    </message>
+    <message>
+        <source>Till Total =</source>
+        <translation>Kasse gesamt =</translation>
+    </message>
+    <message>
+        <source>Starting Cash =</source>
+        <translation>Wechselgeld =</translation>
+    </message>
+    <message>
+        <source>Total Sales =</source>
+        <translation>Umsatz gesamt =</translation>
+    </message>
+    <message>
+        <source>Countdown Results</source>
+        <translation>Ergebnis des Kassensturzes</translation>
+    </message>
+    <message>
+        <source>%1 Counted =</source>
+        <translation>%1 gezählt =</translation>
+    </message>
+    <message>
+        <source>Till Counted =</source>
+        <translation>Kasse gezählt =</translation>
+    </message>
+    <message>
+        <source>Total Sales Counted =</source>
+        <translation>Umsatz gezählt =</translation>
+    </message>
+    <message>
+        <source>Variance =</source>
+        <translation>Differenz =</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Einzahlung</translation>
+    </message>
+    <message>
+        <source>Total Deposit =</source>
+        <translation>Einzahlung gesamt =</translation>
+    </message>
+    <message>
+        <source>Enter the till number to countdown.</source>
+        <translation>Die Nummer der zu zählenden Kasse eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter the number of </source>
+        <translation>Die Anzahl </translation>
+    </message>
+    <message>
+        <source> in the cash drawer.</source>
+        <translation> in der Kassenschublade eingeben.</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Kassenfehler</translation>
+    </message>
+    <message>
+        <source>You will lose all information.
+Do you wish to continue?</source>
+        <translation>Alle Angaben gehen verloren.
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Stop Countdown</source>
+        <translation>Kassensturz abbrechen</translation>
+    </message>
+    <message>
+        <source>Till &quot;%1&quot; is no longer on file.</source>
+        <translation>Die Kasse „%1“ ist nicht mehr gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTillManagement</name>
+    <message>
+        <source>Till Management</source>
+        <translation>Kassenverwaltung</translation>
+    </message>
+    <message>
+        <source>Current till = </source>
+        <translation>Aktuelle Kasse = </translation>
+    </message>
+    <message>
+        <source>Current Total Sales=</source>
+        <translation>Aktueller Umsatz=</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Sign Out Till</source>
+        <translation>Kasse ab&amp;melden</translation>
+    </message>
+    <message>
+        <source>Count &amp;Down Till</source>
+        <translation>Kassen&amp;sturz</translation>
+    </message>
+    <message>
+        <source>No Current Till</source>
+        <translation>Keine aktuelle Kasse</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>An error has occurred.
+Till management will shut down.</source>
+        <translation>Ein Fehler ist aufgetreten.
+Die Kassenverwaltung wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>Enter the new till number:</source>
+        <translation>Die neue Kassennummer eingeben:</translation>
+    </message>
+    <message>
+        <source>Assign Till</source>
+        <translation>Kasse zuordnen</translation>
+    </message>
+    <message>
+        <source>Till not on file.</source>
+        <translation>Kasse nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTimeKeeping</name>
+    <message>
+        <source>Table Time Keeping</source>
+        <translation>Tischzeiterfassung</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Keyboard Commands</source>
+        <translation>Tastaturbefehle</translation>
+    </message>
+    <message>
+        <source>Shift+Enter=Sell Items</source>
+        <translation>Umschalt+Enter=Artikel verkaufen</translation>
+    </message>
+    <message>
+        <source>S=Sign a table in or out</source>
+        <translation>S=Tisch an- oder abmelden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q = Quit</source>
+        <translation>Strg+Q = Beenden</translation>
+    </message>
+    <message>
+        <source>(or enter 2 digit table number)</source>
+        <translation>(oder zweistellige Tischnummer eingeben)</translation>
+    </message>
+    <message>
+        <source>M=Assign a Member Number to the player</source>
+        <translation>M=Dem Spieler eine Mitgliedsnummer zuordnen</translation>
+    </message>
+    <message>
+        <source>C=Change player&apos;s name</source>
+        <translation>C=Namen des Spielers ändern</translation>
+    </message>
+    <message>
+        <source>A=Set Table Alarm</source>
+        <translation>A=Tischalarm setzen</translation>
+    </message>
+    <message>
+        <source>Is information correct? (Y/N)</source>
+        <translation>Sind die Angaben richtig? (Y/N)</translation>
+    </message>
+    <message>
+        <source>T=Sign out entire table</source>
+        <translation>T=Ganzen Tisch abmelden</translation>
+    </message>
+    <message>
+        <source>Type the Player Number to sign out a single player</source>
+        <translation>Spielernummer eingeben, um einen einzelnen Spieler abzumelden</translation>
+    </message>
+    <message>
+        <source>P=Pause a player</source>
+        <translation>P=Spieler pausieren</translation>
+    </message>
+    <message>
+        <source>Q=Quick Pause</source>
+        <translation>Q=Schnellpause</translation>
+    </message>
+    <message>
+        <source>S=Quick Start</source>
+        <translation>S=Schnellstart</translation>
+    </message>
+    <message>
+        <source>A=Add a player</source>
+        <translation>A=Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>D then Player Number=Table-time history</source>
+        <translation>D, dann Spielernummer=Verlauf der Tischzeit</translation>
+    </message>
+    <message>
+        <source>M then Player Number (or T), the table, Y=Move</source>
+        <translation>M, dann Spielernummer (oder T), der Tisch, Y=Umsetzen</translation>
+    </message>
+    <message>
+        <source>Ctrl+X = Exit table layout</source>
+        <translation>Strg+X = Saalplanung verlassen</translation>
+    </message>
+    <message>
+        <source>+/- =Resize selected table</source>
+        <translation>+/- =Größe des gewählten Tisches ändern</translation>
+    </message>
+    <message>
+        <source>Space=Rotate selected table</source>
+        <translation>Leertaste=Gewählten Tisch drehen</translation>
+    </message>
+    <message>
+        <source>Tab or Right Click table to select table to Edit.</source>
+        <translation>Tab oder Rechtsklick auf einen Tisch wählt ihn zum Bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Use Left Mouse button to drag a table to a new location.</source>
+        <translation>Mit der linken Maustaste einen Tisch an einen neuen Platz ziehen.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Mitarbeiterverwaltung</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Mitgliederverwaltung</translation>
+    </message>
+    <message>
+        <source>Inventory Management</source>
+        <translation>Lagerverwaltung</translation>
+    </message>
+    <message>
+        <source>Table Configuration</source>
+        <translation>Tischanordnung</translation>
+    </message>
+    <message>
+        <source>Till Management</source>
+        <translation>Kassenverwaltung</translation>
+    </message>
+    <message>
+        <source>Lookup Member</source>
+        <translation>Mitglied suchen</translation>
+    </message>
+    <message>
+        <source>Sales Journal</source>
+        <translation>Verkaufsjournal</translation>
+    </message>
+    <message>
+        <source>Rate Periods</source>
+        <translation>Tarifzeiten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Prüfprotokoll</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Reset Tables</source>
+        <translation>Tische zurücksetzen</translation>
+    </message>
+    <message>
+        <source>No table is signed in.</source>
+        <translation>Kein Tisch ist angemeldet.</translation>
+    </message>
+</context>
+<context>
+    <name>frmaudittrail</name>
+    <message>
+        <source>(every kind)</source>
+        <translation>(jede Art)</translation>
+    </message>
+</context>
+<context>
+    <name>frmedittablesettings</name>
+    <message>
+        <source>%1 Player Rate</source>
+        <translation>Tarif für %1 Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>frmemployee</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Employee ID.</source>
+        <translation>Bitte eine gültige Mitarbeiter-ID eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>frminventory</name>
+    <message>
+        <source>No Match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <source>Error editing item.</source>
+        <translation>Fehler beim Bearbeiten des Artikels.</translation>
+    </message>
+    <message>
+        <source>Edit Error</source>
+        <translation>Fehler beim Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmlogin</name>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>Unbekannte Mitarbeiter-ID</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>frmpurchase</name>
+    <message>
+        <source>Item Not Found</source>
+        <translation>Artikel nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>frmpurchasecontrols</name>
+    <message>
+        <source>No Discount</source>
+        <translation>Kein Rabatt</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Artikelcode</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Discount Type</source>
+        <translation>Rabattart</translation>
+    </message>
+    <message>
+        <source>Discount Amount</source>
+        <translation>Rabattbetrag</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Gezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>New Total</source>
+        <translation>Neue Summe</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Rückgeld</translation>
+    </message>
+    <message>
+        <source>Keyboard Commands</source>
+        <translation>Tastaturbefehle</translation>
+    </message>
+    <message>
+        <source>Enter on an empty Product Code = Payment</source>
+        <translation>Enter bei leerem Artikelcode = Bezahlen</translation>
+    </message>
+    <message>
+        <source>Enter=Sell Item</source>
+        <translation>Enter=Artikel verkaufen</translation>
+    </message>
+    <message>
+        <source>C = Charge To Player</source>
+        <translation>C = Auf den Deckel des Spielers</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q = Quit</source>
+        <translation>Strg+Q = Beenden</translation>
+    </message>
+    <message>
+        <source>R = Remove Item</source>
+        <translation>R = Artikel entfernen</translation>
+    </message>
+    <message>
+        <source> Ctrl^Q= Quit</source>
+        <translation> Strg^Q= Beenden</translation>
+    </message>
+    <message>
+        <source>Is the information entered correct? (Y/N)</source>
+        <translation>Sind die eingegebenen Angaben richtig? (Y/N)</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up Member</source>
+        <translation>Mitglied &amp;suchen</translation>
+    </message>
+</context>
+<context>
+    <name>frmrateperiods</name>
+    <message>
+        <source>Rate Periods</source>
+        <translation>Tarifzeiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmsalesjournal</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>frmsettings</name>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Kassenfehler</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>frmtillcountdown</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>frmtillmanagement</name>
+    <message>
+        <source>Till Error</source>
+        <translation>Kassenfehler</translation>
+    </message>
+</context>
+<context>
+    <name>hallfolder</name>
+    <message>
+        <source>The folder %1 for the hall&apos;s file cannot be created.</source>
+        <translation>Der Ordner %1 für die Datei des Billardsalons kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>inventory</name>
+    <message>
+        <source>Column %1 of the item has no value.</source>
+        <translation>Spalte %1 des Artikels hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>The item %1 is no longer on file.</source>
+        <translation>Der Artikel %1 ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>No items in table</source>
+        <translation>Keine Artikel in der Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>items</name>
+    <message>
+        <source>No items in table</source>
+        <translation>Keine Artikel in der Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>layouteditor</name>
+    <message>
+        <source>Selection Error</source>
+        <translation>Auswahlfehler</translation>
+    </message>
+    <message>
+        <source>Remove Table Error</source>
+        <translation>Fehler beim Entfernen des Tisches</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation>Fehler der Saalplanung</translation>
+    </message>
+    <message>
+        <source>Add Table Error</source>
+        <translation>Fehler beim Hinzufügen des Tisches</translation>
+    </message>
+    <message>
+        <source>A table must be selected before it can be removed.</source>
+        <translation>Ein Tisch muss gewählt sein, bevor er entfernt werden kann.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove table %1?</source>
+        <translation>Soll Tisch %1 wirklich entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Remove Table</source>
+        <translation>Tisch entfernen</translation>
+    </message>
+    <message>
+        <source>A table must be selected before it can be edited.</source>
+        <translation>Ein Tisch muss gewählt sein, bevor er bearbeitet werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>memberform</name>
+    <message>
+        <source>There is a type mismatch with</source>
+        <translation>Der Typ passt nicht zu</translation>
+    </message>
+    <message>
+        <source>one or more fields.</source>
+        <translation>einem oder mehreren Feldern.</translation>
+    </message>
+</context>
+<context>
+    <name>membermark</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Not on file</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message>
+        <source>Membership expired on </source>
+        <translation>Mitgliedschaft abgelaufen am </translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Mitglied</translation>
+    </message>
+</context>
+<context>
+    <name>memberrecords</name>
+    <message>
+        <source>The value &quot;%1&quot; is too long for the column %2.</source>
+        <translation>Der Wert „%1“ ist zu lang für die Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The date of birth of member %1 cannot be read.</source>
+        <translation>Das Geburtsdatum von Mitglied %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>moveplayers</name>
+    <message>
+        <source>The players of table %1</source>
+        <translation>Die Spieler an Tisch %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source> already play at table %1.</source>
+        <translation> spielen bereits an Tisch %1.</translation>
+    </message>
+    <message>
+        <source> play </source>
+        <translation> spielen </translation>
+    </message>
+    <message>
+        <source> plays </source>
+        <translation> spielt </translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>Tisch %1 steht nicht im Saal.</translation>
+    </message>
+    <message>
+        <source>Player %1 of table %2</source>
+        <translation>Spieler %1 an Tisch %2</translation>
+    </message>
+    <message>
+        <source>No player on file: Player %1 on table %2.</source>
+        <translation>Kein Spieler gespeichert: Spieler %1 an Tisch %2.</translation>
+    </message>
+    <message>
+        <source>Table %1 has no free player number.</source>
+        <translation>Tisch %1 hat keine freie Spielernummer.</translation>
+    </message>
+    <message>
+        <source>Table %1 has only %2 free player numbers for %3 players.</source>
+        <translation>Tisch %1 hat nur %2 freie Spielernummern für %3 Spieler.</translation>
+    </message>
+</context>
+<context>
+    <name>pendinglines</name>
+    <message>
+        <source> (open order of table %1 player %2)</source>
+        <translation> (offene Bestellung von Tisch %1, Spieler %2)</translation>
+    </message>
+</context>
+<context>
+    <name>playeractions</name>
+    <message>
+        <source>/Hour</source>
+        <translation>/Stunde</translation>
+    </message>
+    <message>
+        <source>No player on file: Player %1 on table %2.</source>
+        <translation>Kein Spieler gespeichert: Spieler %1 an Tisch %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pricing</name>
+    <message>
+        <source>Rate period started: </source>
+        <translation>Tarifzeit begonnen: </translation>
+    </message>
+    <message>
+        <source>Rate period ended: </source>
+        <translation>Tarifzeit beendet: </translation>
+    </message>
+    <message>
+        <source>Moved from table %1</source>
+        <translation>Umgesetzt von Tisch %1</translation>
+    </message>
+</context>
+<context>
+    <name>purchaseid</name>
+    <message>
+        <source>Every purchase ID is in use by a sale in progress.</source>
+        <translation>Jede Verkaufs-ID ist von einem laufenden Verkauf belegt.</translation>
+    </message>
+</context>
+<context>
+    <name>qtreportprinter</name>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not installed.</source>
+        <translation>Der Drucker „%1“ ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Receipt roll</source>
+        <translation>Belegrolle</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>Der Drucker konnte keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>The document could not be sent to the printer.</source>
+        <translation>Das Dokument konnte nicht an den Drucker gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>rateperiodinput</name>
+    <message>
+        <source>The rate period needs a name.</source>
+        <translation>Die Tarifzeit braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
+        <translation>Uhrzeiten werden HH:MM geschrieben, von 00:00 bis 23:59.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (MM/DD/YYYY).</source>
+        <translation>Der erste Tag ist kein Datum im eingestellten Format.</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (MM/DD/YYYY).</source>
+        <translation>Der letzte Tag ist kein Datum im eingestellten Format.</translation>
+    </message>
+    <message>
+        <source>List the tables by number, as in 1, 3, 5-7.</source>
+        <translation>Die Tische nach Nummer aufzählen, etwa 1, 3, 5-7.</translation>
+    </message>
+    <message>
+        <source>The percentage must be from 0 to 1000.</source>
+        <translation>Der Prozentsatz muss zwischen 0 und 1000 liegen.</translation>
+    </message>
+    <message>
+        <source>A rate holds only digits and one decimal point.</source>
+        <translation>Ein Tarif enthält nur Ziffern und ein Dezimalzeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>rateperiodstore</name>
+    <message>
+        <source>The rate period needs a name.</source>
+        <translation>Die Tarifzeit braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Choose at least one day of the week.</source>
+        <translation>Mindestens einen Wochentag wählen.</translation>
+    </message>
+    <message>
+        <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
+        <translation>Uhrzeiten werden HH:MM geschrieben, von 00:00 bis 23:59.</translation>
+    </message>
+    <message>
+        <source>The start and the end time cannot be the same.</source>
+        <translation>Beginn und Ende dürfen nicht gleich sein.</translation>
+    </message>
+    <message>
+        <source>The first date cannot be after the last date.</source>
+        <translation>Der erste Tag darf nicht nach dem letzten liegen.</translation>
+    </message>
+    <message>
+        <source>List the tables the rate period covers, or choose all tables.</source>
+        <translation>Die Tische der Tarifzeit aufzählen oder alle Tische wählen.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>Tisch %1 steht nicht im Saal.</translation>
+    </message>
+    <message>
+        <source>The percentage must be from 0 to 1000.</source>
+        <translation>Der Prozentsatz muss zwischen 0 und 1000 liegen.</translation>
+    </message>
+    <message>
+        <source>A rate cannot be below 0.</source>
+        <translation>Ein Tarif darf nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>, all tables</source>
+        <translation>, alle Tische</translation>
+    </message>
+    <message>
+        <source>, tables </source>
+        <translation>, Tische </translation>
+    </message>
+    <message>
+        <source>, members only</source>
+        <translation>, nur Mitglieder</translation>
+    </message>
+    <message>
+        <source>, %1 % of the table&apos;s rates</source>
+        <translation>, %1 % der Tarife des Tisches</translation>
+    </message>
+    <message>
+        <source>, its own rates</source>
+        <translation>, eigene Tarife</translation>
+    </message>
+</context>
+<context>
+    <name>receipt</name>
+    <message>
+        <source>Change</source>
+        <translation>Rückgeld</translation>
+    </message>
+    <message>
+        <source>*** Copy ***</source>
+        <translation>*** Kopie ***</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>  Qty </source>
+        <translation>  Mng </translation>
+    </message>
+    <message>
+        <source>Table time:</source>
+        <translation>Tischzeit:</translation>
+    </message>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is not on file.</source>
+        <translation>Buchung %1 ist nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>recordingprinter</name>
+    <message>
+        <source>No such printer is set up.</source>
+        <translation>Dieser Drucker ist nicht eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>reportcharts</name>
+    <message>
+        <source>Revenue by hour of day</source>
+        <translation>Umsatz nach Tagesstunde</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Table-time revenue by table</source>
+        <translation>Tischzeitumsatz nach Tisch</translation>
+    </message>
+    <message>
+        <source>Table-time revenue</source>
+        <translation>Tischzeitumsatz</translation>
+    </message>
+</context>
+<context>
+    <name>reportprint</name>
+    <message>
+        <source>Period: </source>
+        <translation>Zeitraum: </translation>
+    </message>
+    <message>
+        <source>Printed </source>
+        <translation>Gedruckt </translation>
+    </message>
+    <message>
+        <source>[chart %1]</source>
+        <translation>[Diagramm %1]</translation>
+    </message>
+</context>
+<context>
+    <name>reportrun</name>
+    <message>
+        <source>Day Report</source>
+        <translation>Tagesbericht</translation>
+    </message>
+    <message>
+        <source>Sales by Item and Group</source>
+        <translation>Umsatz nach Artikel und Gruppe</translation>
+    </message>
+    <message>
+        <source>Table Use</source>
+        <translation>Tischauslastung</translation>
+    </message>
+    <message>
+        <source>Peak Hours</source>
+        <translation>Stoßzeiten</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>reporttables</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>Day Report</source>
+        <translation>Tagesbericht</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Tischzeit</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Eingenommene Steuer</translation>
+    </message>
+    <message>
+        <source>Change given</source>
+        <translation>Rückgeld gegeben</translation>
+    </message>
+    <message>
+        <source>Cash less change</source>
+        <translation>Bar abzüglich Rückgeld</translation>
+    </message>
+    <message>
+        <source>Till %1 counted %2 %3 (RN %4)</source>
+        <translation>Kasse %1 gezählt %2 %3 (RN %4)</translation>
+    </message>
+    <message>
+        <source>No till was counted in the period.</source>
+        <translation>Im Zeitraum wurde keine Kasse gezählt.</translation>
+    </message>
+    <message>
+        <source>Open tab: Table %1 Player %2</source>
+        <translation>Offener Deckel: Tisch %1 Spieler %2</translation>
+    </message>
+    <message>
+        <source>Open tabs now</source>
+        <translation>Jetzt offene Deckel</translation>
+    </message>
+    <message>
+        <source>No sale was posted in the period.</source>
+        <translation>Im Zeitraum wurde kein Verkauf gebucht.</translation>
+    </message>
+    <message>
+        <source>Sales by Item and Group</source>
+        <translation>Umsatz nach Artikel und Gruppe</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Nothing was sold in the period.</source>
+        <translation>Im Zeitraum wurde nichts verkauft.</translation>
+    </message>
+    <message>
+        <source>Table Use</source>
+        <translation>Tischauslastung</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Player-hours</source>
+        <translation>Spielerstunden</translation>
+    </message>
+    <message>
+        <source>Table-hours</source>
+        <translation>Tischstunden</translation>
+    </message>
+    <message>
+        <source>Table-time revenue</source>
+        <translation>Tischzeitumsatz</translation>
+    </message>
+    <message>
+        <source>Revenue per table-hour</source>
+        <translation>Umsatz pro Tischstunde</translation>
+    </message>
+    <message>
+        <source>Occupancy %</source>
+        <translation>Auslastung %</translation>
+    </message>
+    <message>
+        <source>All tables</source>
+        <translation>Alle Tische</translation>
+    </message>
+    <message>
+        <source>Peak Hours</source>
+        <translation>Stoßzeiten</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Tables in use</source>
+        <translation>Belegte Tische</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+</context>
+<context>
+    <name>reprintlist</name>
+    <message>
+        <source>RN = </source>
+        <translation>RN = </translation>
+    </message>
+    <message>
+        <source>    Till Number = </source>
+        <translation>    Kassennummer = </translation>
+    </message>
+    <message>
+        <source>    Closed Date=</source>
+        <translation>    Abgeschlossen am=</translation>
+    </message>
+</context>
+<context>
+    <name>salesjournal</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>screenmenu</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>The settings row is missing.</source>
+        <translation>Die Zeile der Einstellungen fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>settingsinput</name>
+    <message>
+        <source>The tax rate is a percentage from 0 to 100.</source>
+        <translation>Der Steuersatz ist ein Prozentsatz von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>Please keep from 1 to %1 backups.</source>
+        <translation>Bitte 1 bis %1 Sicherungen behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Database Upgraded</source>
+        <translation>Datenbank aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>summary</name>
+    <message>
+        <source>Table </source>
+        <translation>Tisch </translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Frei</translation>
+    </message>
+</context>
+<context>
+    <name>tablechanges</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>tablehold</name>
+    <message>
+        <source>Tables can only be held inside a transaction.</source>
+        <translation>Tische können nur innerhalb einer Transaktion gehalten werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tillclosing</name>
+    <message>
+        <source>Till &quot;%1&quot; is no longer on file.</source>
+        <translation>Die Kasse „%1“ ist nicht mehr gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>tillcount</name>
+    <message>
+        <source>Dollar Coins</source>
+        <translation>Dollarmünzen</translation>
+    </message>
+    <message>
+        <source>Half Dollars</source>
+        <translation>Halbe Dollar</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Quarters (25 Cent)</translation>
+    </message>
+    <message>
+        <source>Dimes</source>
+        <translation>Dimes (10 Cent)</translation>
+    </message>
+    <message>
+        <source>Nickels</source>
+        <translation>Nickels (5 Cent)</translation>
+    </message>
+    <message>
+        <source>Pennies</source>
+        <translation>Pennies (1 Cent)</translation>
+    </message>
+    <message>
+        <source>Till &quot;</source>
+        <translation>Kasse „</translation>
+    </message>
+    <message>
+        <source> is in use at workstation %1.
+</source>
+        <translation> ist am Arbeitsplatz %1 in Gebrauch.
+</translation>
+    </message>
+    <message>
+        <source>It must be signed out there before it may be counted.</source>
+        <translation>Sie muss dort abgemeldet werden, bevor sie gezählt werden darf.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+</source>
+        <translation> hat einen laufenden Verkauf am Arbeitsplatz %1.
+</translation>
+    </message>
+    <message>
+        <source>The sale must be posted or quit before this till may be counted.</source>
+        <translation>Der Verkauf muss gebucht oder abgebrochen werden, bevor diese Kasse gezählt werden darf.</translation>
+    </message>
+    <message>
+        <source>&quot; is in use.
+</source>
+        <translation>“ ist in Gebrauch.
+</translation>
+    </message>
+    <message>
+        <source>You must sign this till out before it may be counted.</source>
+        <translation>Diese Kasse muss abgemeldet werden, bevor sie gezählt werden darf.</translation>
+    </message>
+    <message>
+        <source>Till </source>
+        <translation>Kasse </translation>
+    </message>
+    <message>
+        <source> not on file.</source>
+        <translation> ist nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>tillprompt</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Till not on file.</source>
+        <translation>Kasse nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Kassenfehler</translation>
+    </message>
+    <message>
+        <source>A till must be assigned.
+Enter the new till number:</source>
+        <translation>Eine Kasse muss zugeordnet sein.
+Die neue Kassennummer eingeben:</translation>
+    </message>
+    <message>
+        <source>Assign Till</source>
+        <translation>Kasse zuordnen</translation>
+    </message>
+    <message>
+        <source>End Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tillreport</name>
+    <message>
+        <source>Total %1 = </source>
+        <translation>Summe %1 = </translation>
+    </message>
+    <message>
+        <source>Till Number = </source>
+        <translation>Kassennummer = </translation>
+    </message>
+    <message>
+        <source>User Totals:</source>
+        <translation>Gezählte Summen:</translation>
+    </message>
+    <message>
+        <source>Till Total = </source>
+        <translation>Kasse gesamt = </translation>
+    </message>
+    <message>
+        <source>Starting Cash = </source>
+        <translation>Wechselgeld = </translation>
+    </message>
+    <message>
+        <source>Total Sales = </source>
+        <translation>Umsatz gesamt = </translation>
+    </message>
+    <message>
+        <source>System Totals:</source>
+        <translation>Summen laut System:</translation>
+    </message>
+    <message>
+        <source>Variance = </source>
+        <translation>Differenz = </translation>
+    </message>
+    <message>
+        <source>Date Closed = </source>
+        <translation>Abgeschlossen am = </translation>
+    </message>
+</context>
+<context>
+    <name>tillstore</name>
+    <message>
+        <source>Please enter the starting cash as an amount.</source>
+        <translation>Bitte das Wechselgeld als Betrag eingeben.</translation>
+    </message>
+    <message>
+        <source>The starting cash cannot be negative.</source>
+        <translation>Das Wechselgeld darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Till &quot;%1&quot;</source>
+        <translation>Kasse „%1“</translation>
+    </message>
+    <message>
+        <source>Please enter a till number.</source>
+        <translation>Bitte eine Kassennummer eingeben.</translation>
+    </message>
+    <message>
+        <source>&quot;-1&quot; stands for no till; please choose another till number.</source>
+        <translation>„-1“ steht für keine Kasse; bitte eine andere Kassennummer wählen.</translation>
+    </message>
+    <message>
+        <source>A till number has at most 5 characters.</source>
+        <translation>Eine Kassennummer hat höchstens 5 Zeichen.</translation>
+    </message>
+    <message>
+        <source>A till number cannot hold a quote or an apostrophe.</source>
+        <translation>Eine Kassennummer darf kein Anführungszeichen und keinen Apostroph enthalten.</translation>
+    </message>
+    <message>
+        <source> is already on file.</source>
+        <translation> ist bereits gespeichert.</translation>
+    </message>
+    <message>
+        <source> differs from </source>
+        <translation> weicht ab von </translation>
+    </message>
+    <message>
+        <source> is no longer on file.</source>
+        <translation> ist nicht mehr gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>workstationtill</name>
+    <message>
+        <source>Till %1 has a sale in progress at workstation %2.</source>
+        <translation>Kasse %1 hat einen laufenden Verkauf am Arbeitsplatz %2.</translation>
+    </message>
+    <message>
+        <source>Till %1 is assigned to workstation %2.</source>
+        <translation>Kasse %1 ist dem Arbeitsplatz %2 zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Till %1 is not assigned to any workstation.</source>
+        <translation>Kasse %1 ist keinem Arbeitsplatz zugeordnet.</translation>
+    </message>
+</context>
+</TS>

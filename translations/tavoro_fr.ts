@@ -1,0 +1,3232 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AlarmPanel</name>
+    <message>
+        <source>Set one of the alarm amounts:</source>
+        <translation>Indiquez l&apos;une des valeurs d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Number of Minutes</source>
+        <translation>Nombre de minutes</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <translation>Montant %1</translation>
+    </message>
+    <message>
+        <source>Is the information correct? (Y/N)</source>
+        <translation>Les informations sont-elles correctes ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>You can only set one type of alarm.</source>
+        <translation>Un seul type d&apos;alarme peut être réglé.</translation>
+    </message>
+    <message>
+        <source>Alarm Error</source>
+        <translation>Erreur d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>The number of minutes can be at most 32767.</source>
+        <translation>Le nombre de minutes ne peut pas dépasser 32767.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartDialog</name>
+    <message>
+        <source>Tavoro Set-up</source>
+        <translation>Installation de Tavoro</translation>
+    </message>
+    <message>
+        <source>There is no database file yet at</source>
+        <translation>Il n&apos;y a pas encore de fichier de base de données à l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>Charge sales tax</source>
+        <translation>Appliquer la taxe sur les ventes</translation>
+    </message>
+    <message>
+        <source>Business name:</source>
+        <translation>Nom de l&apos;établissement :</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Rue :</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Other line:</source>
+        <translation>Autre ligne :</translation>
+    </message>
+    <message>
+        <source>Tax rate (percent):</source>
+        <translation>Taux de taxe (pour cent) :</translation>
+    </message>
+    <message>
+        <source>First till number:</source>
+        <translation>Numéro de la première caisse :</translation>
+    </message>
+    <message>
+        <source>Its starting cash:</source>
+        <translation>Son fond de caisse :</translation>
+    </message>
+    <message>
+        <source>First employee ID:</source>
+        <translation>Identifiant du premier employé :</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password again:</source>
+        <translation>Mot de passe (confirmation) :</translation>
+    </message>
+    <message>
+        <source>Tables on the floor:</source>
+        <translation>Tables dans la salle :</translation>
+    </message>
+    <message>
+        <source>Hourly rate per table:</source>
+        <translation>Tarif horaire par table :</translation>
+    </message>
+</context>
+<context>
+    <name>FloorPlan</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Tbl </source>
+        <translation>Table </translation>
+    </message>
+    <message>
+        <source>Plyr=</source>
+        <translation>Jrs=</translation>
+    </message>
+</context>
+<context>
+    <name>HallFormatFields</name>
+    <message>
+        <source>Before the amount</source>
+        <translation>Avant le montant</translation>
+    </message>
+    <message>
+        <source>After the amount</source>
+        <translation>Après le montant</translation>
+    </message>
+    <message>
+        <source>Negative amounts in parentheses</source>
+        <translation>Montants négatifs entre parenthèses</translation>
+    </message>
+    <message>
+        <source>Point (12.50)</source>
+        <translation>Point (12.50)</translation>
+    </message>
+    <message>
+        <source>Comma (12,50)</source>
+        <translation>Virgule (12,50)</translation>
+    </message>
+    <message>
+        <source>Comma (1,234)</source>
+        <translation>Virgule (1,234)</translation>
+    </message>
+    <message>
+        <source>Point (1.234)</source>
+        <translation>Point (1.234)</translation>
+    </message>
+    <message>
+        <source>Space (1 234)</source>
+        <translation>Espace (1 234)</translation>
+    </message>
+    <message>
+        <source>Narrow space (1 234)</source>
+        <translation>Espace fine (1 234)</translation>
+    </message>
+    <message>
+        <source>Apostrophe (1&apos;234)</source>
+        <translation>Apostrophe (1&apos;234)</translation>
+    </message>
+    <message>
+        <source>Apostrophe (1’234)</source>
+        <translation>Apostrophe (1’234)</translation>
+    </message>
+    <message>
+        <source>None (1234)</source>
+        <translation>Aucun (1234)</translation>
+    </message>
+    <message>
+        <source>24-hour clock (21:05 rather than 9:05 PM)</source>
+        <translation>Horloge sur 24 heures (21:05 plutôt que 9:05 PM)</translation>
+    </message>
+    <message>
+        <source>Begin CSV files with a byte-order mark</source>
+        <translation>Commencer les fichiers CSV par une marque d&apos;ordre des octets (BOM)</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La langue du bureau</translation>
+    </message>
+    <message>
+        <source>Currency code</source>
+        <translation>Code de la devise</translation>
+    </message>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Symbole de la devise</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Thousands separator</source>
+        <translation>Séparateur des milliers</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Language (from the next start)</source>
+        <translation>Langue (au prochain démarrage)</translation>
+    </message>
+    <message>
+        <source>Written as</source>
+        <translation>S&apos;écrit</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>HallFormatInput</name>
+    <message>
+        <source>Please enter the currency&apos;s three-letter code, for example USD, EUR or GBP.</source>
+        <translation>Veuillez saisir le code à trois lettres de la devise, par exemple EUR, CHF ou CAD.</translation>
+    </message>
+    <message>
+        <source>Please enter the currency symbol as receipts show it, 1 to 5 characters without digits, blanks or separators.</source>
+        <translation>Veuillez saisir le symbole de la devise tel que les tickets l&apos;affichent : 1 à 5 caractères, sans chiffres, espaces ni séparateurs.</translation>
+    </message>
+    <message>
+        <source>The thousands separator cannot be the decimal separator.</source>
+        <translation>Le séparateur des milliers ne peut pas être le séparateur décimal.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutMode</name>
+    <message>
+        <source>Layout Functions</source>
+        <translation>Fonctions du plan de salle</translation>
+    </message>
+</context>
+<context>
+    <name>MemberForm</name>
+    <message>
+        <source>* Required fields</source>
+        <translation>* Champs obligatoires</translation>
+    </message>
+</context>
+<context>
+    <name>MovePlayerBox</name>
+    <message>
+        <source>To Table Number :</source>
+        <translation>Vers la table numéro :</translation>
+    </message>
+    <message>
+        <source>Move Table %1</source>
+        <translation>Déplacer la table %1</translation>
+    </message>
+    <message>
+        <source>Move Player %1</source>
+        <translation>Déplacer le joueur %1</translation>
+    </message>
+    <message>
+        <source>Move the whole table to table %1? (Y/N)</source>
+        <translation>Déplacer toute la table vers la table %1 ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Move player %1 to table %2? (Y/N)</source>
+        <translation>Déplacer le joueur %1 vers la table %2 ? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenOrderPanel</name>
+    <message>
+        <source>Leave order opened for this player:</source>
+        <translation>Laisser la commande ouverte pour ce joueur :</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Is this information correct? (Y/N)</source>
+        <translation>Ces informations sont-elles correctes ? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHistoryBox</name>
+    <message>
+        <source>Press any key to close</source>
+        <translation>Appuyez sur une touche pour fermer</translation>
+    </message>
+    <message>
+        <source>Table %1, Player %2: Table-Time History</source>
+        <translation>Table %1, joueur %2 : historique du temps de table</translation>
+    </message>
+    <message>
+        <source>No table time yet.</source>
+        <translation>Pas encore de temps de table.</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+</context>
+<context>
+    <name>ReprintPanel</name>
+    <message>
+        <source>Enter RN of report to reprint:</source>
+        <translation>Saisissez le RN du rapport à réimprimer :</translation>
+    </message>
+    <message>
+        <source>&amp;Print it !</source>
+        <translation>&amp;Imprimer !</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Get All Records</source>
+        <translation>&amp;Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>SignInPanel</name>
+    <message>
+        <source>Sign Table in/out</source>
+        <translation>Ouvrir ou fermer une table</translation>
+    </message>
+    <message>
+        <source>Table Number</source>
+        <translation>Numéro de table</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Nombre de joueurs</translation>
+    </message>
+    <message>
+        <source>Player </source>
+        <translation>Joueur </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Table </source>
+        <translation>Table </translation>
+    </message>
+    <message>
+        <source> is not a valid table number.</source>
+        <translation> n&apos;est pas un numéro de table valide.</translation>
+    </message>
+    <message>
+        <source>Invalid Table Number</source>
+        <translation>Numéro de table non valide</translation>
+    </message>
+    <message>
+        <source>Table %1 was signed in at %2</source>
+        <translation>La table %1 a été ouverte sur %2</translation>
+    </message>
+    <message>
+        <source>another workstation</source>
+        <translation>un autre poste</translation>
+    </message>
+    <message>
+        <source>Table Signed In</source>
+        <translation>Table ouverte</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Current Rate</source>
+        <translation>Tarif actuel</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>État de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Current Table-Time Cost</source>
+        <translation>Coût actuel du temps de table</translation>
+    </message>
+    <message>
+        <source>Current Open Order Cost</source>
+        <translation>Coût actuel des commandes ouvertes</translation>
+    </message>
+    <message>
+        <source>Total Table Cost =</source>
+        <translation>Coût total de la table =</translation>
+    </message>
+    <message>
+        <source>Mem. No.</source>
+        <translation>N° membre</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Time In</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Avoir</translation>
+    </message>
+    <message>
+        <source>Take Award</source>
+        <translation>Utiliser l&apos;avoir</translation>
+    </message>
+    <message>
+        <source>Player Amount</source>
+        <translation>Montant du joueur</translation>
+    </message>
+    <message>
+        <source>Player </source>
+        <translation>Joueur </translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Ajouter un joueur</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Numéro de membre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Is this correct? (Y/N)</source>
+        <translation>Est-ce correct ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Activate/Inactivate Player</source>
+        <translation>Activer/mettre en pause un joueur</translation>
+    </message>
+    <message>
+        <source>Player Number :</source>
+        <translation>Numéro de joueur :</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Table </source>
+        <translation>Table </translation>
+    </message>
+    <message>
+        <source>Move Players</source>
+        <translation>Déplacer des joueurs</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>A database error has occurred.</source>
+        <translation>Une erreur de base de données s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>Change player </source>
+        <translation>Passer le joueur </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>inactive? (Y/N)</source>
+        <translation>inactif ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>active? (Y/N)</source>
+        <translation>actif ? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPanel</name>
+    <message>
+        <source>Table Summary</source>
+        <translation>Résumé des tables</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>Tender</name>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
+    <message>
+        <source>Cash tendered</source>
+        <translation>Espèces remises</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Chèque</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Chèques</translation>
+    </message>
+    <message>
+        <source>Enter the total amount of all checks.</source>
+        <translation>Saisissez le montant total de tous les chèques.</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Credit/Debit</source>
+        <translation>Carte de crédit/débit</translation>
+    </message>
+    <message>
+        <source>Enter the total amount of all credit/debit cards.</source>
+        <translation>Saisissez le montant total de toutes les cartes de crédit et de débit.</translation>
+    </message>
+</context>
+<context>
+    <name>alarms</name>
+    <message>
+        <source>Table </source>
+        <translation>Table </translation>
+    </message>
+    <message>
+        <source>&apos;s time is up.</source>
+        <translation> : le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>auditreport</name>
+    <message>
+        <source>every day</source>
+        <translation>tous les jours</translation>
+    </message>
+    <message>
+        <source>every kind</source>
+        <translation>tous les types</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Journal d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Showing: </source>
+        <translation>Affichage : </translation>
+    </message>
+    <message>
+        <source>Printed </source>
+        <translation>Imprimé le </translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>Rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>audittrail</name>
+    <message>
+        <source>Till </source>
+        <translation>Caisse </translation>
+    </message>
+</context>
+<context>
+    <name>autobackup</name>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>chargehistory</name>
+    <message>
+        <source>1 player</source>
+        <translation>1 joueur</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>%1-%2  %3  %4  %5/h  %6 min  %7</source>
+        <translation>%1-%2  %3  %4  %5/h  %6 min  %7</translation>
+    </message>
+</context>
+<context>
+    <name>documentoutput</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made. Please choose another PDF folder.</source>
+        <translation>Le dossier %1 ne peut pas être créé. Veuillez choisir un autre dossier PDF.</translation>
+    </message>
+    <message>
+        <source>The till report was written to</source>
+        <translation>Le rapport de caisse a été enregistré dans</translation>
+    </message>
+    <message>
+        <source>The receipt was written to</source>
+        <translation>Le ticket a été enregistré dans</translation>
+    </message>
+    <message>
+        <source>The audit trail was written to</source>
+        <translation>Le journal d&apos;audit a été enregistré dans</translation>
+    </message>
+    <message>
+        <source>The report was written to</source>
+        <translation>Le rapport a été enregistré dans</translation>
+    </message>
+</context>
+<context>
+    <name>employeestore</name>
+    <message>
+        <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>
+        <translation>La valeur « %1 » ne peut pas être enregistrée dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The new employee cannot be read back.</source>
+        <translation>Le nouvel employé ne peut pas être relu.</translation>
+    </message>
+    <message>
+        <source>The employee cannot be read back.</source>
+        <translation>L&apos;employé ne peut pas être relu.</translation>
+    </message>
+</context>
+<context>
+    <name>employeevalidation</name>
+    <message>
+        <source>
+Date format is MM/DD/YY
+(ex: 09/01/76)</source>
+        <translation>
+Date au format réglé
+(ex. : 09/01/76)</translation>
+    </message>
+    <message>
+        <source>
+Format is 9 digits, no delimiters
+(ex: 123456789)</source>
+        <translation>
+Format : 9 chiffres sans séparateur
+(ex. : 123456789)</translation>
+    </message>
+    <message>
+        <source>Please enter a employee ID.</source>
+        <translation>Veuillez saisir un identifiant d&apos;employé.</translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation>Veuillez saisir un prénom.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid middle initial.</source>
+        <translation>Veuillez saisir une initiale du deuxième prénom valide.</translation>
+    </message>
+    <message>
+        <source>Please enter a last name.</source>
+        <translation>Veuillez saisir un nom.</translation>
+    </message>
+    <message>
+        <source>Please enter a street or box address.</source>
+        <translation>Veuillez saisir une rue ou une boîte postale.</translation>
+    </message>
+    <message>
+        <source>Please enter a city.</source>
+        <translation>Veuillez saisir une ville.</translation>
+    </message>
+    <message>
+        <source>Please enter a state.</source>
+        <translation>Veuillez saisir une région.</translation>
+    </message>
+    <message>
+        <source>Please enter a zip code.</source>
+        <translation>Veuillez saisir un code postal.</translation>
+    </message>
+    <message>
+        <source>Please enter M/F for gender.</source>
+        <translation>Veuillez saisir M/F pour le sexe.</translation>
+    </message>
+    <message>
+        <source>Please enter a Date-Of-Birth.</source>
+        <translation>Veuillez saisir une date de naissance.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Date-Of-Birth.</source>
+        <translation>Veuillez saisir une date de naissance valide.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Date-Of-Hire.</source>
+        <translation>Veuillez saisir une date d&apos;embauche valide.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Date-Of-Termination.</source>
+        <translation>Veuillez saisir une date de départ valide.</translation>
+    </message>
+    <message>
+        <source>Please enter a SSN.</source>
+        <translation>Veuillez saisir un numéro de sécurité sociale.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid SSN.</source>
+        <translation>Veuillez saisir un numéro de sécurité sociale valide.</translation>
+    </message>
+    <message>
+        <source>Please enter a password.</source>
+        <translation>Veuillez saisir un mot de passe.</translation>
+    </message>
+</context>
+<context>
+    <name>firststart</name>
+    <message>
+        <source>Please enter the tax rate in percent, from 0 to 100.</source>
+        <translation>Veuillez saisir le taux de taxe en pour cent, de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Please enter a till number of at most 5 characters.</source>
+        <translation>Veuillez saisir un numéro de caisse de 5 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Please enter the starting cash as an amount of 0 or more.</source>
+        <translation>Veuillez saisir le fond de caisse comme un montant de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>Please enter an employee ID of at most 5 characters.</source>
+        <translation>Veuillez saisir un identifiant d&apos;employé de 5 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Please enter the employee&apos;s first and last name.</source>
+        <translation>Veuillez saisir le prénom et le nom de l&apos;employé.</translation>
+    </message>
+    <message>
+        <source>Please enter a password of 1 to 10 characters.</source>
+        <translation>Veuillez saisir un mot de passe de 1 à 10 caractères.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same.</source>
+        <translation>Les deux mots de passe ne sont pas identiques.</translation>
+    </message>
+    <message>
+        <source>The floor holds 0 to 99 tables.</source>
+        <translation>La salle compte de 0 à 99 tables.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddMember</name>
+    <message>
+        <source>Add Member</source>
+        <translation>Ajouter un membre</translation>
+    </message>
+    <message>
+        <source>&amp;Get Number</source>
+        <translation>&amp;Obtenir un numéro</translation>
+    </message>
+    <message>
+        <source>Get an available Member Number</source>
+        <translation>Obtenir un numéro de membre libre</translation>
+    </message>
+    <message>
+        <source>&amp;Add Member</source>
+        <translation>Ajouter le &amp;membre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Show &amp;Member List</source>
+        <translation>Afficher la &amp;liste des membres</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Add Member Error</source>
+        <translation>Erreur d&apos;ajout de membre</translation>
+    </message>
+</context>
+<context>
+    <name>frmAuditTrail</name>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Journal d&apos;audit</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Jour</translation>
+    </message>
+    <message>
+        <source>month/day/year; empty for every day</source>
+        <translation>date au format réglé ; vide pour tous les jours</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Rien d&apos;enregistré</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be printed:
+</source>
+        <translation>Le journal d&apos;audit n&apos;a pas pu être imprimé :
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditTableSettings</name>
+    <message>
+        <source>Edit Table Settings</source>
+        <translation>Modifier les réglages de la table</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>Minimum Charge Per Player</source>
+        <translation>Minimum à payer par joueur</translation>
+    </message>
+    <message>
+        <source>Table Color</source>
+        <translation>Couleur de la table</translation>
+    </message>
+    <message>
+        <source>Change Color...</source>
+        <translation>Changer la couleur...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Table %1 was not found in the database.</source>
+        <translation>La table %1 est introuvable dans la base de données.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmployee</name>
+    <message>
+        <source>Employee Management</source>
+        <translation>Gestion des employés</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>A&amp;ppliquer les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Employee&apos;s Personal Information</source>
+        <translation>Informations personnelles de l&apos;employé</translation>
+    </message>
+    <message>
+        <source>Employee&apos;s Security Information</source>
+        <translation>Informations d&apos;accès de l&apos;employé</translation>
+    </message>
+    <message>
+        <source>= Yes</source>
+        <translation>= Oui</translation>
+    </message>
+    <message>
+        <source>= No</source>
+        <translation>= Non</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter employee ID:</source>
+        <translation>Saisissez l&apos;identifiant de l&apos;employé :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Stop Editing?</source>
+        <translation>Arrêter la modification ?</translation>
+    </message>
+    <message>
+        <source>What employee do you want to edit?</source>
+        <translation>Quel employé voulez-vous modifier ?</translation>
+    </message>
+    <message>
+        <source>What employee do you want to Delete?</source>
+        <translation>Quel employé voulez-vous supprimer ?</translation>
+    </message>
+    <message>
+        <source>A database error has occured. Editing will be cancelled.</source>
+        <translation>Une erreur de base de données s&apos;est produite. La modification est annulée.</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>Supprimer l&apos;employé</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove
+employee %1 (%2 %3) from the database?</source>
+        <translation>Voulez-vous vraiment retirer
+l&apos;employé %1 (%2 %3) de la base de données ?</translation>
+    </message>
+    <message>
+        <source>Employee Changed</source>
+        <translation>Employé modifié</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Employee</source>
+        <translation>No&amp;uvel employé</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Employee</source>
+        <translation>&amp;Supprimer l&apos;employé</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Employee</source>
+        <translation>&amp;Modifier l&apos;employé</translation>
+    </message>
+</context>
+<context>
+    <name>frmInventory</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifier l&apos;article</translation>
+    </message>
+    <message>
+        <source>Add to</source>
+        <translation>Ajouter à</translation>
+    </message>
+    <message>
+        <source>Subtract from</source>
+        <translation>Retirer de</translation>
+    </message>
+    <message>
+        <source>Search &amp;For Item</source>
+        <translation>&amp;Rechercher un article</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>A&amp;ppliquer les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Item From Inventory</source>
+        <translation>Retirer l&apos;arti&amp;cle du stock</translation>
+    </message>
+    <message>
+        <source>Adjust Inventory</source>
+        <translation>Ajuster le stock</translation>
+    </message>
+    <message>
+        <source>Ad&amp;d to inventory</source>
+        <translation>Ajouter au s&amp;tock</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract from inventory</source>
+        <translation>&amp;Sortir du stock</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Error adding item.</source>
+        <translation>Erreur lors de l&apos;ajout de l&apos;article.</translation>
+    </message>
+    <message>
+        <source>Add Error</source>
+        <translation>Erreur d&apos;ajout</translation>
+    </message>
+    <message>
+        <source>Item code </source>
+        <translation>Code article </translation>
+    </message>
+    <message>
+        <source> not on file.</source>
+        <translation> n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Error loading information.</source>
+        <translation>Erreur de chargement des informations.</translation>
+    </message>
+    <message>
+        <source>Load Error</source>
+        <translation>Erreur de chargement</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+remove </source>
+        <translation>Voulez-vous vraiment
+retirer </translation>
+    </message>
+    <message>
+        <source> from the menu.</source>
+        <translation> de la carte ?</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Retirer l&apos;article</translation>
+    </message>
+    <message>
+        <source>Enter the amount to add to inventory:</source>
+        <translation>Saisissez la quantité à ajouter au stock :</translation>
+    </message>
+    <message>
+        <source>Enter the amount to subtract from inventory:</source>
+        <translation>Saisissez la quantité à sortir du stock :</translation>
+    </message>
+    <message>
+        <source>Add To Inventory</source>
+        <translation>Ajouter au stock</translation>
+    </message>
+    <message>
+        <source>Subtract From Inventory</source>
+        <translation>Sortir du stock</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Please try again.</source>
+        <translation>Une erreur s&apos;est produite. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Add To Inventory Error</source>
+        <translation>Erreur d&apos;ajout au stock</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Tavoro Login</source>
+        <translation>Connexion à Tavoro</translation>
+    </message>
+    <message>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>You do not have access to this area.</source>
+        <translation>Vous n&apos;avez pas accès à cette partie.</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>frmMemberList</name>
+    <message>
+        <source>Member List</source>
+        <translation>Liste des membres</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>frmMemberManagement</name>
+    <message>
+        <source>&amp;Edit Member Info</source>
+        <translation>&amp;Modifier les informations du membre</translation>
+    </message>
+    <message>
+        <source>&amp;Add Member</source>
+        <translation>Ajouter le &amp;membre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Show &amp;Member List</source>
+        <translation>Afficher la &amp;liste des membres</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>A&amp;ppliquer les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Member</source>
+        <translation>&amp;Supprimer ce membre</translation>
+    </message>
+    <message>
+        <source>Error loading information.</source>
+        <translation>Erreur de chargement des informations.</translation>
+    </message>
+    <message>
+        <source>Load Error</source>
+        <translation>Erreur de chargement</translation>
+    </message>
+    <message>
+        <source>Member number </source>
+        <translation>Numéro de membre </translation>
+    </message>
+    <message>
+        <source> not on file.</source>
+        <translation> n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>Member Changed</source>
+        <translation>Membre modifié</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Add Member Error</source>
+        <translation>Erreur d&apos;ajout de membre</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete
+member </source>
+        <translation>Voulez-vous vraiment supprimer
+le membre </translation>
+    </message>
+    <message>
+        <source>Delete Member</source>
+        <translation>Supprimer le membre</translation>
+    </message>
+</context>
+<context>
+    <name>frmPurchase</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Vente</translation>
+    </message>
+    <message>
+        <source>Purchase ID = </source>
+        <translation>N° de vente = </translation>
+    </message>
+    <message>
+        <source>You cannot remove table-time.</source>
+        <translation>Le temps de table ne peut pas être retiré.</translation>
+    </message>
+    <message>
+        <source>Remove Error</source>
+        <translation>Erreur de retrait</translation>
+    </message>
+    <message>
+        <source>Transaction Error</source>
+        <translation>Erreur de transaction</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>
+This sale cannot be posted into it.</source>
+        <translation>
+Cette vente ne peut pas y être encaissée.</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Erreur de caisse</translation>
+    </message>
+    <message>
+        <source>This sale has no lines on file, so it cannot be posted.</source>
+        <translation>Cette vente n&apos;a aucune ligne enregistrée et ne peut pas être encaissée.</translation>
+    </message>
+    <message>
+        <source>The lines of this sale on file come to </source>
+        <translation>Les lignes enregistrées de cette vente font </translation>
+    </message>
+    <message>
+        <source>, not the </source>
+        <translation>, et non les </translation>
+    </message>
+    <message>
+        <source> the payment was taken for.</source>
+        <translation> pour lesquels le paiement a été reçu.</translation>
+    </message>
+    <message>
+        <source>There are no more </source>
+        <translation>Il n&apos;y a plus de </translation>
+    </message>
+    <message>
+        <source>Out of Stock</source>
+        <translation>Rupture de stock</translation>
+    </message>
+    <message>
+        <source>Sale Stored</source>
+        <translation>Vente enregistrée</translation>
+    </message>
+    <message>
+        <source>The sale is stored, but its receipt could not be printed:
+</source>
+        <translation>La vente est enregistrée, mais son ticket n&apos;a pas pu être imprimé :
+</translation>
+    </message>
+    <message>
+        <source>
+It can be printed again from the Sales Journal.</source>
+        <translation>
+Il peut être réimprimé depuis le journal des ventes.</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Open-Order Error</source>
+        <translation>Erreur de commande ouverte</translation>
+    </message>
+    <message>
+        <source>A till must be set up for </source>
+        <translation>Une caisse doit être configurée pour </translation>
+    </message>
+    <message>
+        <source> before any
+transactions can be processed.</source>
+        <translation> avant de pouvoir
+enregistrer des ventes.</translation>
+    </message>
+    <message>
+        <source>A database error has occurred.
+
+</source>
+        <translation>Une erreur de base de données s&apos;est produite.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmRatePeriods</name>
+    <message>
+        <source>Rate periods (the first listed wins)</source>
+        <translation>Périodes tarifaires (la première de la liste l&apos;emporte)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Starts (HH:MM)</source>
+        <translation>Début (HH:MM)</translation>
+    </message>
+    <message>
+        <source>Ends (HH:MM, before the start: past midnight)</source>
+        <translation>Fin (HH:MM ; avant le début : après minuit)</translation>
+    </message>
+    <message>
+        <source>First date (optional)</source>
+        <translation>Premier jour (facultatif)</translation>
+    </message>
+    <message>
+        <source>Last date (optional)</source>
+        <translation>Dernier jour (facultatif)</translation>
+    </message>
+    <message>
+        <source>All tables</source>
+        <translation>Toutes les tables</translation>
+    </message>
+    <message>
+        <source>Members only</source>
+        <translation>Membres seulement</translation>
+    </message>
+    <message>
+        <source>Percentage of each table&apos;s own rates</source>
+        <translation>Pourcentage des tarifs propres de chaque table</translation>
+    </message>
+    <message>
+        <source>%1 Player Rate %2</source>
+        <translation>Tarif %1 joueurs %2</translation>
+    </message>
+    <message>
+        <source>Own rates</source>
+        <translation>Tarifs propres</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mon&amp;ter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Remove the rate period %1?</source>
+        <translation>Retirer la période tarifaire %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>frmReports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV</source>
+        <translation>&amp;Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Period</source>
+        <translation>&amp;Période</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Du - au</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>D&amp;u</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Au</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year.</source>
+        <translation>Veuillez saisir le jour au format de date réglé.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>The report could not be printed:
+</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé :
+</translation>
+    </message>
+    <message>
+        <source>The report was written to
+</source>
+        <translation>Le rapport a été enregistré dans
+</translation>
+    </message>
+    <message>
+        <source>The report could not be written:
+</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré :
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmSalesJournal</name>
+    <message>
+        <source>Sales Journal</source>
+        <translation>Journal des ventes</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Jour</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tenders</source>
+        <translation>Moyens de paiement</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>No sales on this day</source>
+        <translation>Aucune vente ce jour-là</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year.</source>
+        <translation>Veuillez saisir le jour au format de date réglé.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>The receipt could not be printed:
+</source>
+        <translation>Le ticket n&apos;a pas pu être imprimé :
+</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Ticket</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Établissement</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Other line</source>
+        <translation>Autre ligne</translation>
+    </message>
+    <message>
+        <source>Charge sales &amp;tax</source>
+        <translation>Appliquer la &amp;taxe sur les ventes</translation>
+    </message>
+    <message>
+        <source>Tax rate (%)</source>
+        <translation>Taux de taxe (%)</translation>
+    </message>
+    <message>
+        <source>Floor C&amp;olour...</source>
+        <translation>C&amp;ouleur de la salle...</translation>
+    </message>
+    <message>
+        <source>Floor colour</source>
+        <translation>Couleur de la salle</translation>
+    </message>
+    <message>
+        <source>Opening Hours</source>
+        <translation>Heures d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation>Ouvre</translation>
+    </message>
+    <message>
+        <source>Closes</source>
+        <translation>Ferme</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>Receipts, Printing and Backups</source>
+        <translation>Tickets, impression et sauvegardes</translation>
+    </message>
+    <message>
+        <source>&amp;Print a receipt after each sale</source>
+        <translation>Im&amp;primer un ticket après chaque vente</translation>
+    </message>
+    <message>
+        <source>Receipt printer</source>
+        <translation>Imprimante à tickets</translation>
+    </message>
+    <message>
+        <source>Report printer</source>
+        <translation>Imprimante des rapports</translation>
+    </message>
+    <message>
+        <source>Write PDF files even when a printer is installed</source>
+        <translation>Écrire des fichiers PDF même si une imprimante est installée</translation>
+    </message>
+    <message>
+        <source>reports (beside tavoro.mdb)</source>
+        <translation>reports (à côté de tavoro.mdb)</translation>
+    </message>
+    <message>
+        <source>PDF folder</source>
+        <translation>Dossier PDF</translation>
+    </message>
+    <message>
+        <source>Apply the tables&apos; &amp;minimum charge</source>
+        <translation>Appliquer le &amp;minimum des tables</translation>
+    </message>
+    <message>
+        <source>Keep &amp;backups of the file</source>
+        <translation>Garder des &amp;sauvegardes du fichier</translation>
+    </message>
+    <message>
+        <source>Backups to keep</source>
+        <translation>Sauvegardes à garder</translation>
+    </message>
+    <message>
+        <source>Money, Dates and Language</source>
+        <translation>Monnaie, dates et langue</translation>
+    </message>
+    <message>
+        <source>Tills</source>
+        <translation>Caisses</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>Caisse</translation>
+    </message>
+    <message>
+        <source>Starting Cash</source>
+        <translation>Fond de caisse</translation>
+    </message>
+    <message>
+        <source>Sales Since Count</source>
+        <translation>Ventes depuis le comptage</translation>
+    </message>
+    <message>
+        <source>Assigned To</source>
+        <translation>Attribuée à</translation>
+    </message>
+    <message>
+        <source>Till &amp;number</source>
+        <translation>N&amp;uméro de caisse</translation>
+    </message>
+    <message>
+        <source>Starting cash</source>
+        <translation>Fond de caisse</translation>
+    </message>
+    <message>
+        <source>&amp;Add Till</source>
+        <translation>Ajouter la &amp;caisse</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Starting Cash</source>
+        <translation>C&amp;hanger le fond de caisse</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Till</source>
+        <translation>&amp;Retirer la caisse</translation>
+    </message>
+    <message>
+        <source>Sign Out of &amp;Workstation</source>
+        <translation>&amp;Libérer du poste</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Imprimante par défaut</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (non installée)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Please choose a till in the list.</source>
+        <translation>Veuillez choisir une caisse dans la liste.</translation>
+    </message>
+    <message>
+        <source>Remove till &quot;%1&quot;?</source>
+        <translation>Retirer la caisse « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Remove Till</source>
+        <translation>Retirer la caisse</translation>
+    </message>
+    <message>
+        <source>Sign Out Till</source>
+        <translation>Libérer la caisse</translation>
+    </message>
+</context>
+<context>
+    <name>frmTillCountDown</name>
+    <message>
+        <source>Till Count-Down</source>
+        <translation>Comptage de caisse</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Réimpression</translation>
+    </message>
+    <message>
+        <source>Till Number</source>
+        <translation>Numéro de caisse</translation>
+    </message>
+    <message>
+        <source>Total %1 = %2</source>
+        <translation>Total %1 = %2</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>Billets</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Is the information correct? (Y/N)</source>
+        <translation>Les informations sont-elles correctes ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Total %1 =</source>
+        <translation>Total %1 =</translation>
+    </message>
+    <message>
+        <source>Till Total =</source>
+        <translation>Total de la caisse =</translation>
+    </message>
+    <message>
+        <source>Starting Cash =</source>
+        <translation>Fond de caisse =</translation>
+    </message>
+    <message>
+        <source>Total Sales =</source>
+        <translation>Total des ventes =</translation>
+    </message>
+    <message>
+        <source>Countdown Results</source>
+        <translation>Résultat du comptage</translation>
+    </message>
+    <message>
+        <source>%1 Counted =</source>
+        <translation>%1 comptés =</translation>
+    </message>
+    <message>
+        <source>Till Counted =</source>
+        <translation>Caisse comptée =</translation>
+    </message>
+    <message>
+        <source>Total Sales Counted =</source>
+        <translation>Ventes comptées =</translation>
+    </message>
+    <message>
+        <source>Variance =</source>
+        <translation>Écart =</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Dépôt</translation>
+    </message>
+    <message>
+        <source>Total Deposit =</source>
+        <translation>Total du dépôt =</translation>
+    </message>
+    <message>
+        <source>Enter the till number to countdown.</source>
+        <translation>Saisissez le numéro de la caisse à compter.</translation>
+    </message>
+    <message>
+        <source>Enter the number of </source>
+        <translation>Saisissez le nombre de </translation>
+    </message>
+    <message>
+        <source> in the cash drawer.</source>
+        <translation> dans le tiroir-caisse.</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Erreur de caisse</translation>
+    </message>
+    <message>
+        <source>You will lose all information.
+Do you wish to continue?</source>
+        <translation>Toutes les informations seront perdues.
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Stop Countdown</source>
+        <translation>Arrêter le comptage</translation>
+    </message>
+    <message>
+        <source>Till &quot;%1&quot; is no longer on file.</source>
+        <translation>La caisse « %1 » n&apos;est plus enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTillManagement</name>
+    <message>
+        <source>Till Management</source>
+        <translation>Gestion des caisses</translation>
+    </message>
+    <message>
+        <source>Current till = </source>
+        <translation>Caisse actuelle = </translation>
+    </message>
+    <message>
+        <source>Current Total Sales=</source>
+        <translation>Ventes actuelles=</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Sign Out Till</source>
+        <translation>&amp;Libérer la caisse</translation>
+    </message>
+    <message>
+        <source>Count &amp;Down Till</source>
+        <translation>&amp;Compter la caisse</translation>
+    </message>
+    <message>
+        <source>No Current Till</source>
+        <translation>Aucune caisse actuelle</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Non disponible</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>An error has occurred.
+Till management will shut down.</source>
+        <translation>Une erreur s&apos;est produite.
+La gestion des caisses va se fermer.</translation>
+    </message>
+    <message>
+        <source>Enter the new till number:</source>
+        <translation>Saisissez le numéro de la nouvelle caisse :</translation>
+    </message>
+    <message>
+        <source>Assign Till</source>
+        <translation>Attribuer une caisse</translation>
+    </message>
+    <message>
+        <source>Till not on file.</source>
+        <translation>Caisse non enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTimeKeeping</name>
+    <message>
+        <source>Table Time Keeping</source>
+        <translation>Suivi du temps de table</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Keyboard Commands</source>
+        <translation>Commandes au clavier</translation>
+    </message>
+    <message>
+        <source>Shift+Enter=Sell Items</source>
+        <translation>Maj+Entrée=Vendre des articles</translation>
+    </message>
+    <message>
+        <source>S=Sign a table in or out</source>
+        <translation>S=Ouvrir ou fermer une table</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q = Quit</source>
+        <translation>Ctrl+Q = Quitter</translation>
+    </message>
+    <message>
+        <source>(or enter 2 digit table number)</source>
+        <translation>(ou saisir le numéro de table à 2 chiffres)</translation>
+    </message>
+    <message>
+        <source>M=Assign a Member Number to the player</source>
+        <translation>M=Attribuer un numéro de membre au joueur</translation>
+    </message>
+    <message>
+        <source>C=Change player&apos;s name</source>
+        <translation>C=Changer le nom du joueur</translation>
+    </message>
+    <message>
+        <source>A=Set Table Alarm</source>
+        <translation>A=Régler l&apos;alarme de la table</translation>
+    </message>
+    <message>
+        <source>Is information correct? (Y/N)</source>
+        <translation>Les informations sont-elles correctes ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>T=Sign out entire table</source>
+        <translation>T=Fermer toute la table</translation>
+    </message>
+    <message>
+        <source>Type the Player Number to sign out a single player</source>
+        <translation>Saisir le numéro d&apos;un joueur pour le faire sortir seul</translation>
+    </message>
+    <message>
+        <source>P=Pause a player</source>
+        <translation>P=Mettre un joueur en pause</translation>
+    </message>
+    <message>
+        <source>Q=Quick Pause</source>
+        <translation>Q=Pause rapide</translation>
+    </message>
+    <message>
+        <source>S=Quick Start</source>
+        <translation>S=Reprise rapide</translation>
+    </message>
+    <message>
+        <source>A=Add a player</source>
+        <translation>A=Ajouter un joueur</translation>
+    </message>
+    <message>
+        <source>D then Player Number=Table-time history</source>
+        <translation>D puis numéro de joueur=Historique du temps de table</translation>
+    </message>
+    <message>
+        <source>M then Player Number (or T), the table, Y=Move</source>
+        <translation>M puis numéro de joueur (ou T), la table, Y=Déplacer</translation>
+    </message>
+    <message>
+        <source>Ctrl+X = Exit table layout</source>
+        <translation>Ctrl+X = Quitter le plan de salle</translation>
+    </message>
+    <message>
+        <source>+/- =Resize selected table</source>
+        <translation>+/- =Redimensionner la table choisie</translation>
+    </message>
+    <message>
+        <source>Space=Rotate selected table</source>
+        <translation>Espace=Faire pivoter la table choisie</translation>
+    </message>
+    <message>
+        <source>Tab or Right Click table to select table to Edit.</source>
+        <translation>Tab ou clic droit sur une table la choisit pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Use Left Mouse button to drag a table to a new location.</source>
+        <translation>Faites glisser une table avec le bouton gauche de la souris.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Gestion des employés</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Gestion des membres</translation>
+    </message>
+    <message>
+        <source>Inventory Management</source>
+        <translation>Gestion du stock</translation>
+    </message>
+    <message>
+        <source>Table Configuration</source>
+        <translation>Plan de salle</translation>
+    </message>
+    <message>
+        <source>Till Management</source>
+        <translation>Gestion des caisses</translation>
+    </message>
+    <message>
+        <source>Lookup Member</source>
+        <translation>Rechercher un membre</translation>
+    </message>
+    <message>
+        <source>Sales Journal</source>
+        <translation>Journal des ventes</translation>
+    </message>
+    <message>
+        <source>Rate Periods</source>
+        <translation>Périodes tarifaires</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Journal d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Reset Tables</source>
+        <translation>Réinitialiser les tables</translation>
+    </message>
+    <message>
+        <source>No table is signed in.</source>
+        <translation>Aucune table n&apos;est ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>frmaudittrail</name>
+    <message>
+        <source>(every kind)</source>
+        <translation>(tous les types)</translation>
+    </message>
+</context>
+<context>
+    <name>frmedittablesettings</name>
+    <message>
+        <source>%1 Player Rate</source>
+        <translation>Tarif %1 joueurs</translation>
+    </message>
+</context>
+<context>
+    <name>frmemployee</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Employee ID.</source>
+        <translation>Veuillez saisir un identifiant d&apos;employé valide.</translation>
+    </message>
+</context>
+<context>
+    <name>frminventory</name>
+    <message>
+        <source>No Match</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>Error editing item.</source>
+        <translation>Erreur lors de la modification de l&apos;article.</translation>
+    </message>
+    <message>
+        <source>Edit Error</source>
+        <translation>Erreur de modification</translation>
+    </message>
+</context>
+<context>
+    <name>frmlogin</name>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>Identifiant d&apos;employé inconnu</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>frmpurchase</name>
+    <message>
+        <source>Item Not Found</source>
+        <translation>Article introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>frmpurchasecontrols</name>
+    <message>
+        <source>No Discount</source>
+        <translation>Sans remise</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Code produit</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Discount Type</source>
+        <translation>Type de remise</translation>
+    </message>
+    <message>
+        <source>Discount Amount</source>
+        <translation>Montant de la remise</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>Moyen de paiement</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Montant payé</translation>
+    </message>
+    <message>
+        <source>New Total</source>
+        <translation>Nouveau total</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Monnaie</translation>
+    </message>
+    <message>
+        <source>Keyboard Commands</source>
+        <translation>Commandes au clavier</translation>
+    </message>
+    <message>
+        <source>Enter on an empty Product Code = Payment</source>
+        <translation>Entrée sur un code produit vide = Paiement</translation>
+    </message>
+    <message>
+        <source>Enter=Sell Item</source>
+        <translation>Entrée=Vendre l&apos;article</translation>
+    </message>
+    <message>
+        <source>C = Charge To Player</source>
+        <translation>C = Mettre sur l&apos;ardoise du joueur</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q = Quit</source>
+        <translation>Ctrl+Q = Quitter</translation>
+    </message>
+    <message>
+        <source>R = Remove Item</source>
+        <translation>R = Retirer l&apos;article</translation>
+    </message>
+    <message>
+        <source> Ctrl^Q= Quit</source>
+        <translation> Ctrl^Q= Quitter</translation>
+    </message>
+    <message>
+        <source>Is the information entered correct? (Y/N)</source>
+        <translation>Les informations saisies sont-elles correctes ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up Member</source>
+        <translation>&amp;Rechercher un membre</translation>
+    </message>
+</context>
+<context>
+    <name>frmrateperiods</name>
+    <message>
+        <source>Rate Periods</source>
+        <translation>Périodes tarifaires</translation>
+    </message>
+</context>
+<context>
+    <name>frmsalesjournal</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>frmsettings</name>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Erreur de caisse</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>frmtillcountdown</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>frmtillmanagement</name>
+    <message>
+        <source>Till Error</source>
+        <translation>Erreur de caisse</translation>
+    </message>
+</context>
+<context>
+    <name>hallfolder</name>
+    <message>
+        <source>The folder %1 for the hall&apos;s file cannot be created.</source>
+        <translation>Le dossier %1 du fichier de la salle ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>inventory</name>
+    <message>
+        <source>Column %1 of the item has no value.</source>
+        <translation>La colonne %1 de l&apos;article n&apos;a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>The item %1 is no longer on file.</source>
+        <translation>L&apos;article %1 n&apos;est plus enregistré.</translation>
+    </message>
+    <message>
+        <source>No items in table</source>
+        <translation>Aucun article dans la table</translation>
+    </message>
+</context>
+<context>
+    <name>items</name>
+    <message>
+        <source>No items in table</source>
+        <translation>Aucun article dans la table</translation>
+    </message>
+</context>
+<context>
+    <name>layouteditor</name>
+    <message>
+        <source>Selection Error</source>
+        <translation>Erreur de sélection</translation>
+    </message>
+    <message>
+        <source>Remove Table Error</source>
+        <translation>Erreur de retrait de table</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation>Erreur du plan de salle</translation>
+    </message>
+    <message>
+        <source>Add Table Error</source>
+        <translation>Erreur d&apos;ajout de table</translation>
+    </message>
+    <message>
+        <source>A table must be selected before it can be removed.</source>
+        <translation>Une table doit être choisie avant d&apos;être retirée.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove table %1?</source>
+        <translation>Voulez-vous vraiment retirer la table %1 ?</translation>
+    </message>
+    <message>
+        <source>Remove Table</source>
+        <translation>Retirer la table</translation>
+    </message>
+    <message>
+        <source>A table must be selected before it can be edited.</source>
+        <translation>Une table doit être choisie avant d&apos;être modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>memberform</name>
+    <message>
+        <source>There is a type mismatch with</source>
+        <translation>Le type ne correspond pas pour</translation>
+    </message>
+    <message>
+        <source>one or more fields.</source>
+        <translation>un ou plusieurs champs.</translation>
+    </message>
+</context>
+<context>
+    <name>membermark</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Not on file</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expiré</translation>
+    </message>
+    <message>
+        <source>Membership expired on </source>
+        <translation>Adhésion expirée le </translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membre</translation>
+    </message>
+</context>
+<context>
+    <name>memberrecords</name>
+    <message>
+        <source>The value &quot;%1&quot; is too long for the column %2.</source>
+        <translation>La valeur « %1 » est trop longue pour la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The date of birth of member %1 cannot be read.</source>
+        <translation>La date de naissance du membre %1 ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>moveplayers</name>
+    <message>
+        <source>The players of table %1</source>
+        <translation>Les joueurs de la table %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source> already play at table %1.</source>
+        <translation> jouent déjà à la table %1.</translation>
+    </message>
+    <message>
+        <source> play </source>
+        <translation> jouent </translation>
+    </message>
+    <message>
+        <source> plays </source>
+        <translation> joue </translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La table %1 n&apos;est pas dans la salle.</translation>
+    </message>
+    <message>
+        <source>Player %1 of table %2</source>
+        <translation>Joueur %1 de la table %2</translation>
+    </message>
+    <message>
+        <source>No player on file: Player %1 on table %2.</source>
+        <translation>Aucun joueur enregistré : joueur %1 de la table %2.</translation>
+    </message>
+    <message>
+        <source>Table %1 has no free player number.</source>
+        <translation>La table %1 n&apos;a plus de numéro de joueur libre.</translation>
+    </message>
+    <message>
+        <source>Table %1 has only %2 free player numbers for %3 players.</source>
+        <translation>La table %1 n&apos;a que %2 numéros de joueur libres pour %3 joueurs.</translation>
+    </message>
+</context>
+<context>
+    <name>pendinglines</name>
+    <message>
+        <source> (open order of table %1 player %2)</source>
+        <translation> (commande ouverte de la table %1, joueur %2)</translation>
+    </message>
+</context>
+<context>
+    <name>playeractions</name>
+    <message>
+        <source>/Hour</source>
+        <translation>/heure</translation>
+    </message>
+    <message>
+        <source>No player on file: Player %1 on table %2.</source>
+        <translation>Aucun joueur enregistré : joueur %1 de la table %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pricing</name>
+    <message>
+        <source>Rate period started: </source>
+        <translation>Début de période tarifaire : </translation>
+    </message>
+    <message>
+        <source>Rate period ended: </source>
+        <translation>Fin de période tarifaire : </translation>
+    </message>
+    <message>
+        <source>Moved from table %1</source>
+        <translation>Venu de la table %1</translation>
+    </message>
+</context>
+<context>
+    <name>purchaseid</name>
+    <message>
+        <source>Every purchase ID is in use by a sale in progress.</source>
+        <translation>Tous les numéros de vente sont pris par des ventes en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>qtreportprinter</name>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Aucune imprimante par défaut n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not installed.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;est pas installée.</translation>
+    </message>
+    <message>
+        <source>Receipt roll</source>
+        <translation>Rouleau de tickets</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The document could not be sent to the printer.</source>
+        <translation>Le document n&apos;a pas pu être envoyé à l&apos;imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>rateperiodinput</name>
+    <message>
+        <source>The rate period needs a name.</source>
+        <translation>La période tarifaire doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
+        <translation>Les heures s&apos;écrivent HH:MM, de 00:00 à 23:59.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (MM/DD/YYYY).</source>
+        <translation>Le premier jour n&apos;est pas une date au format réglé.</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (MM/DD/YYYY).</source>
+        <translation>Le dernier jour n&apos;est pas une date au format réglé.</translation>
+    </message>
+    <message>
+        <source>List the tables by number, as in 1, 3, 5-7.</source>
+        <translation>Indiquez les tables par numéro, par exemple 1, 3, 5-7.</translation>
+    </message>
+    <message>
+        <source>The percentage must be from 0 to 1000.</source>
+        <translation>Le pourcentage doit être compris entre 0 et 1000.</translation>
+    </message>
+    <message>
+        <source>A rate holds only digits and one decimal point.</source>
+        <translation>Un tarif ne contient que des chiffres et un séparateur décimal.</translation>
+    </message>
+</context>
+<context>
+    <name>rateperiodstore</name>
+    <message>
+        <source>The rate period needs a name.</source>
+        <translation>La période tarifaire doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Choose at least one day of the week.</source>
+        <translation>Choisissez au moins un jour de la semaine.</translation>
+    </message>
+    <message>
+        <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
+        <translation>Les heures s&apos;écrivent HH:MM, de 00:00 à 23:59.</translation>
+    </message>
+    <message>
+        <source>The start and the end time cannot be the same.</source>
+        <translation>L&apos;heure de début et l&apos;heure de fin ne peuvent pas être identiques.</translation>
+    </message>
+    <message>
+        <source>The first date cannot be after the last date.</source>
+        <translation>Le premier jour ne peut pas suivre le dernier.</translation>
+    </message>
+    <message>
+        <source>List the tables the rate period covers, or choose all tables.</source>
+        <translation>Indiquez les tables de la période tarifaire ou choisissez toutes les tables.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La table %1 n&apos;est pas dans la salle.</translation>
+    </message>
+    <message>
+        <source>The percentage must be from 0 to 1000.</source>
+        <translation>Le pourcentage doit être compris entre 0 et 1000.</translation>
+    </message>
+    <message>
+        <source>A rate cannot be below 0.</source>
+        <translation>Un tarif ne peut pas être inférieur à 0.</translation>
+    </message>
+    <message>
+        <source>, all tables</source>
+        <translation>, toutes les tables</translation>
+    </message>
+    <message>
+        <source>, tables </source>
+        <translation>, tables </translation>
+    </message>
+    <message>
+        <source>, members only</source>
+        <translation>, membres seulement</translation>
+    </message>
+    <message>
+        <source>, %1 % of the table&apos;s rates</source>
+        <translation>, %1 % des tarifs de la table</translation>
+    </message>
+    <message>
+        <source>, its own rates</source>
+        <translation>, ses propres tarifs</translation>
+    </message>
+</context>
+<context>
+    <name>receipt</name>
+    <message>
+        <source>Change</source>
+        <translation>Monnaie</translation>
+    </message>
+    <message>
+        <source>*** Copy ***</source>
+        <translation>*** Copie ***</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>Caisse</translation>
+    </message>
+    <message>
+        <source>  Qty </source>
+        <translation>  Qté </translation>
+    </message>
+    <message>
+        <source>Table time:</source>
+        <translation>Temps de table :</translation>
+    </message>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is not on file.</source>
+        <translation>La transaction %1 n&apos;est pas enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>recordingprinter</name>
+    <message>
+        <source>No such printer is set up.</source>
+        <translation>Cette imprimante n&apos;est pas configurée.</translation>
+    </message>
+</context>
+<context>
+    <name>reportcharts</name>
+    <message>
+        <source>Revenue by hour of day</source>
+        <translation>Recettes par heure de la journée</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <source>Table-time revenue by table</source>
+        <translation>Recettes du temps de table par table</translation>
+    </message>
+    <message>
+        <source>Table-time revenue</source>
+        <translation>Recettes du temps de table</translation>
+    </message>
+</context>
+<context>
+    <name>reportprint</name>
+    <message>
+        <source>Period: </source>
+        <translation>Période : </translation>
+    </message>
+    <message>
+        <source>Printed </source>
+        <translation>Imprimé le </translation>
+    </message>
+    <message>
+        <source>[chart %1]</source>
+        <translation>[graphique %1]</translation>
+    </message>
+</context>
+<context>
+    <name>reportrun</name>
+    <message>
+        <source>Day Report</source>
+        <translation>Rapport du jour</translation>
+    </message>
+    <message>
+        <source>Sales by Item and Group</source>
+        <translation>Ventes par article et groupe</translation>
+    </message>
+    <message>
+        <source>Table Use</source>
+        <translation>Occupation des tables</translation>
+    </message>
+    <message>
+        <source>Peak Hours</source>
+        <translation>Heures de pointe</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>reporttables</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>Day Report</source>
+        <translation>Rapport du jour</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Temps de table</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Taxe perçue</translation>
+    </message>
+    <message>
+        <source>Change given</source>
+        <translation>Monnaie rendue</translation>
+    </message>
+    <message>
+        <source>Cash less change</source>
+        <translation>Espèces moins monnaie rendue</translation>
+    </message>
+    <message>
+        <source>Till %1 counted %2 %3 (RN %4)</source>
+        <translation>Caisse %1 comptée %2 %3 (RN %4)</translation>
+    </message>
+    <message>
+        <source>No till was counted in the period.</source>
+        <translation>Aucune caisse n&apos;a été comptée sur la période.</translation>
+    </message>
+    <message>
+        <source>Open tab: Table %1 Player %2</source>
+        <translation>Ardoise ouverte : table %1 joueur %2</translation>
+    </message>
+    <message>
+        <source>Open tabs now</source>
+        <translation>Ardoises ouvertes maintenant</translation>
+    </message>
+    <message>
+        <source>No sale was posted in the period.</source>
+        <translation>Aucune vente n&apos;a été encaissée sur la période.</translation>
+    </message>
+    <message>
+        <source>Sales by Item and Group</source>
+        <translation>Ventes par article et groupe</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nothing was sold in the period.</source>
+        <translation>Rien n&apos;a été vendu sur la période.</translation>
+    </message>
+    <message>
+        <source>Table Use</source>
+        <translation>Occupation des tables</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Player-hours</source>
+        <translation>Heures-joueurs</translation>
+    </message>
+    <message>
+        <source>Table-hours</source>
+        <translation>Heures-tables</translation>
+    </message>
+    <message>
+        <source>Table-time revenue</source>
+        <translation>Recettes du temps de table</translation>
+    </message>
+    <message>
+        <source>Revenue per table-hour</source>
+        <translation>Recettes par heure-table</translation>
+    </message>
+    <message>
+        <source>Occupancy %</source>
+        <translation>Occupation %</translation>
+    </message>
+    <message>
+        <source>All tables</source>
+        <translation>Toutes les tables</translation>
+    </message>
+    <message>
+        <source>Peak Hours</source>
+        <translation>Heures de pointe</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <source>Tables in use</source>
+        <translation>Tables occupées</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+</context>
+<context>
+    <name>reprintlist</name>
+    <message>
+        <source>RN = </source>
+        <translation>RN = </translation>
+    </message>
+    <message>
+        <source>    Till Number = </source>
+        <translation>    Numéro de caisse = </translation>
+    </message>
+    <message>
+        <source>    Closed Date=</source>
+        <translation>    Date de clôture=</translation>
+    </message>
+</context>
+<context>
+    <name>salesjournal</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>screenmenu</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>The settings row is missing.</source>
+        <translation>La ligne des réglages est absente.</translation>
+    </message>
+</context>
+<context>
+    <name>settingsinput</name>
+    <message>
+        <source>The tax rate is a percentage from 0 to 100.</source>
+        <translation>Le taux de taxe est un pourcentage de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Please keep from 1 to %1 backups.</source>
+        <translation>Veuillez garder de 1 à %1 sauvegardes.</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Database Upgraded</source>
+        <translation>Base de données mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>summary</name>
+    <message>
+        <source>Table </source>
+        <translation>Table </translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Libre</translation>
+    </message>
+</context>
+<context>
+    <name>tablechanges</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>tablehold</name>
+    <message>
+        <source>Tables can only be held inside a transaction.</source>
+        <translation>Les tables ne peuvent être retenues qu&apos;à l&apos;intérieur d&apos;une transaction.</translation>
+    </message>
+</context>
+<context>
+    <name>tillclosing</name>
+    <message>
+        <source>Till &quot;%1&quot; is no longer on file.</source>
+        <translation>La caisse « %1 » n&apos;est plus enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>tillcount</name>
+    <message>
+        <source>Dollar Coins</source>
+        <translation>Pièces d&apos;un dollar</translation>
+    </message>
+    <message>
+        <source>Half Dollars</source>
+        <translation>Demi-dollars</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Quarters (25 cents)</translation>
+    </message>
+    <message>
+        <source>Dimes</source>
+        <translation>Dimes (10 cents)</translation>
+    </message>
+    <message>
+        <source>Nickels</source>
+        <translation>Nickels (5 cents)</translation>
+    </message>
+    <message>
+        <source>Pennies</source>
+        <translation>Pennies (1 cent)</translation>
+    </message>
+    <message>
+        <source>Till &quot;</source>
+        <translation>La caisse « </translation>
+    </message>
+    <message>
+        <source> is in use at workstation %1.
+</source>
+        <translation> est utilisée au poste %1.
+</translation>
+    </message>
+    <message>
+        <source>It must be signed out there before it may be counted.</source>
+        <translation>Elle doit y être libérée avant d&apos;être comptée.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+</source>
+        <translation> a une vente en cours au poste %1.
+</translation>
+    </message>
+    <message>
+        <source>The sale must be posted or quit before this till may be counted.</source>
+        <translation>La vente doit être encaissée ou abandonnée avant que cette caisse soit comptée.</translation>
+    </message>
+    <message>
+        <source>&quot; is in use.
+</source>
+        <translation> » est utilisée.
+</translation>
+    </message>
+    <message>
+        <source>You must sign this till out before it may be counted.</source>
+        <translation>Cette caisse doit être libérée avant d&apos;être comptée.</translation>
+    </message>
+    <message>
+        <source>Till </source>
+        <translation>Caisse </translation>
+    </message>
+    <message>
+        <source> not on file.</source>
+        <translation> n&apos;est pas enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>tillprompt</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Till not on file.</source>
+        <translation>Caisse non enregistrée.</translation>
+    </message>
+    <message>
+        <source>Till Error</source>
+        <translation>Erreur de caisse</translation>
+    </message>
+    <message>
+        <source>A till must be assigned.
+Enter the new till number:</source>
+        <translation>Une caisse doit être attribuée.
+Saisissez le numéro de la nouvelle caisse :</translation>
+    </message>
+    <message>
+        <source>Assign Till</source>
+        <translation>Attribuer une caisse</translation>
+    </message>
+    <message>
+        <source>End Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+</context>
+<context>
+    <name>tillreport</name>
+    <message>
+        <source>Total %1 = </source>
+        <translation>Total %1 = </translation>
+    </message>
+    <message>
+        <source>Till Number = </source>
+        <translation>Numéro de caisse = </translation>
+    </message>
+    <message>
+        <source>User Totals:</source>
+        <translation>Totaux comptés :</translation>
+    </message>
+    <message>
+        <source>Till Total = </source>
+        <translation>Total de la caisse = </translation>
+    </message>
+    <message>
+        <source>Starting Cash = </source>
+        <translation>Fond de caisse = </translation>
+    </message>
+    <message>
+        <source>Total Sales = </source>
+        <translation>Total des ventes = </translation>
+    </message>
+    <message>
+        <source>System Totals:</source>
+        <translation>Totaux du système :</translation>
+    </message>
+    <message>
+        <source>Variance = </source>
+        <translation>Écart = </translation>
+    </message>
+    <message>
+        <source>Date Closed = </source>
+        <translation>Date de clôture = </translation>
+    </message>
+</context>
+<context>
+    <name>tillstore</name>
+    <message>
+        <source>Please enter the starting cash as an amount.</source>
+        <translation>Veuillez saisir le fond de caisse comme un montant.</translation>
+    </message>
+    <message>
+        <source>The starting cash cannot be negative.</source>
+        <translation>Le fond de caisse ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>Till &quot;%1&quot;</source>
+        <translation>Caisse « %1 »</translation>
+    </message>
+    <message>
+        <source>Please enter a till number.</source>
+        <translation>Veuillez saisir un numéro de caisse.</translation>
+    </message>
+    <message>
+        <source>&quot;-1&quot; stands for no till; please choose another till number.</source>
+        <translation>« -1 » signifie aucune caisse ; veuillez choisir un autre numéro.</translation>
+    </message>
+    <message>
+        <source>A till number has at most 5 characters.</source>
+        <translation>Un numéro de caisse a 5 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>A till number cannot hold a quote or an apostrophe.</source>
+        <translation>Un numéro de caisse ne peut contenir ni guillemet ni apostrophe.</translation>
+    </message>
+    <message>
+        <source> is already on file.</source>
+        <translation> est déjà enregistrée.</translation>
+    </message>
+    <message>
+        <source> differs from </source>
+        <translation> diffère de </translation>
+    </message>
+    <message>
+        <source> is no longer on file.</source>
+        <translation> n&apos;est plus enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>workstationtill</name>
+    <message>
+        <source>Till %1 has a sale in progress at workstation %2.</source>
+        <translation>La caisse %1 a une vente en cours au poste %2.</translation>
+    </message>
+    <message>
+        <source>Till %1 is assigned to workstation %2.</source>
+        <translation>La caisse %1 est attribuée au poste %2.</translation>
+    </message>
+    <message>
+        <source>Till %1 is not assigned to any workstation.</source>
+        <translation>La caisse %1 n&apos;est attribuée à aucun poste.</translation>
+    </message>
+</context>
+</TS>
