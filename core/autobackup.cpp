@@ -153,16 +153,6 @@ void tellOutcome(Services& services, QWidget* parent, const BackupResult& result
 
 } // namespace
 
-namespace {
-
-// This file's texts in the operator's language.
-struct Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(autobackup)
-};
-
-} // namespace
-
 bool takeAutomaticBackup(Services& services, QWidget* parent)
 {
     const Globals& g = services.globals;
