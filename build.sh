@@ -11,10 +11,11 @@ case "$mode" in
 esac
 
 # What building and running need (run, package and test install these): the compiler, Qt and its
-# SQLite and PostgreSQL drivers, SQLite itself (the backups), Qt's translation tools (the German,
-# Spanish and French texts), libsodium, and the faces the printed reports use.
+# SQLite and PostgreSQL drivers, SQLite itself (the backups), Qt's translation tools and its own
+# translations (the German, Spanish and French texts and standard buttons), libsodium, and the
+# faces the printed reports use.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-                qt6-tools-dev qt6-l10n-tools
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
                 libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libsodium-dev fonts-dejavu-core
                 fonts-dejavu-extra)
 # What making the Debian package needs (package and test).

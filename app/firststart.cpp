@@ -112,8 +112,8 @@ QString validateFirstStart(const FirstStartAnswers& a, QString* field)
     if (a.starterTables > 0
         && readTypedAmount(a.hourlyRate).value_or(Currency::fromUnits(-1)) < Currency())
         return refuse("txtHourlyRate",
-                      QStringLiteral("Please enter the hourly rate of the tables as an amount "
-                                     "of 0 or more."));
+                      Texts::tr("Please enter the hourly rate of the tables as an amount "
+                                "of 0 or more."));
     return QString();
 }
 

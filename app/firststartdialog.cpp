@@ -1,6 +1,7 @@
 #include "app/firststartdialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,16 @@
 #include "settings/hallformatfields.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
+
+namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(firststartdialog)
+};
+
+} // namespace
 
 FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs)
@@ -31,9 +42,9 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     where->setFont(bold);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(where);
-    auto* how = new QLabel(QStringLiteral("Answer these questions to create it there. If the "
-                                          "hall's file should be there already, Cancel: the "
-                                          "program may have been started from another folder."),
+    auto* how = new QLabel(Texts::tr("Answer these questions to create it there. If the "
+                                     "hall's file should be there already, Cancel: the "
+                                     "program may have been started from another folder."),
                            this);
     how->setWordWrap(true);
     column->addWidget(how);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "reservations/frmreservations.h"
+#include "reservations/frmwaitinglist.h"
+#include "reservations/reservationbook.h"
+#include "reservations/reservations.h"
+#include "reservations/seating.h"
 #include "core/handoff.h"
 #include "audit/frmaudittrail.h"
 #include "core/services.h"
@@ -17,6 +23,7 @@
 #include "core/settings.h"
 #include "core/workstationtill.h"
 #include "app/tillprompt.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
@@ -44,6 +51,12 @@
 #include "ui/twips.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmtimekeeping)
+};
 
 constexpr int kSummaryInterval = 60000;
 
@@ -235,8 +248,8 @@ void frmTimeKeeping::buildHelpBand()
     m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"),
                             {tr("Ctrl+X = Exit table layout"), tr("+/- =Resize selected table"),
                              tr("Space=Rotate selected table"),
-                             QStringLiteral("2,4,6,8=Move selected table down,left,right,up "
-                                            "(hold down \"Ctrl\" to move faster)"),
+                             Texts::tr("2,4,6,8=Move selected table down,left,right,up "
+                                       "(hold down \"Ctrl\" to move faster)"),
                              tr("Tab or Right Click table to select table to Edit."),
                              tr("Use Left Mouse button to drag a table to a new location.")});
     m_fraGeneral->show();
@@ -290,6 +303,10 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
     action(m_mnuUtilities, QStringLiteral("mnuReports"), tr("Reports"), QKeySequence(),
            &frmTimeKeeping::onReports);
+    action(m_mnuUtilities, QStringLiteral("mnuReservations"), tr("Reservations"), QKeySequence(),
+           &frmTimeKeeping::onReservations);
+    action(m_mnuUtilities, QStringLiteral("mnuWaitingList"), tr("Waiting List"), QKeySequence(),
+           &frmTimeKeeping::onWaitingList);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
                               QStringLiteral("Reset Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
@@ -341,6 +358,12 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
             m_signIn->beginTableEntry(digit);
         } else if (key->key() == Qt::Key_S && plain) {
             m_signIn->beginTableEntry(-1);
+        } else if (key->key() == Qt::Key_R && plain) {
+            onReservations();
+            return true;
+        } else if (key->key() == Qt::Key_W && plain) {
+            onWaitingList();
+            return true;
         } else if (isEnterKey(key->key()) && plain) {
             startTransaction();
         } else {
@@ -426,7 +449,26 @@ void frmTimeKeeping::showTableStatus(int tableNo)
 
 void frmTimeKeeping::buildSummary()
 {
+    // A party not seated within the grace after its start frees its table for the floor.
+    try {
+        markNoShows(m_services.db, m_services.clock.now(),
+                    reservationTimes(m_services.db).graceMinutes);
+    } catch (const DbError&) {
+        // The summary's own rebuild reports what the database refuses.
+    }
     m_summary->buildSummary();
+}
+
+QString frmTimeKeeping::reservationQuestion(int tableNo, int timeLimitMinutes)
+{
+    try {
+        const auto r = reservationInTheWay(m_services.db, tableNo, m_services.clock.now(),
+                                           reservationTimes(m_services.db).leadMinutes,
+                                           timeLimitMinutes);
+        return r ? reservedQuestion(*r) : QString();
+    } catch (const DbError&) {
+        return {}; // the sign-in's own write reports what the database refuses
+    }
 }
 
 void frmTimeKeeping::startTransaction()
@@ -583,6 +625,16 @@ void frmTimeKeeping::onAuditTrail()
 {
     if (authorize(m_services, this, Right::employeeManagement))
         openAuditTrail(m_services, this);
+}
+
+void frmTimeKeeping::onReservations()
+{
+    openReservations(m_services, this);
+}
+
+void frmTimeKeeping::onWaitingList()
+{
+    openWaitingList(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

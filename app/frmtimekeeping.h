@@ -73,6 +73,7 @@ public:
     bool alarmPanelVisible() const override;
     bool alarmKeys(QKeyEvent* key) override;
     void checkAlarm(int tableNo, Currency total) override;
+    QString reservationQuestion(int tableNo, int timeLimitMinutes) override;
 
     // MainScreenApi
     void redrawTables() override;
@@ -109,6 +110,8 @@ private:
     void onReports();
     void onAddMember();
     void onLookupMember();
+    void onReservations();
+    void onWaitingList();
     void onResetTables();
     // What the three protected menu commands open once the login has granted their right.
     void openEmployeeScreen();

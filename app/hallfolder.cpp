@@ -21,9 +21,10 @@ HallFolder resolveHallFolder(bool homeFolder, const QString& homePath, const QSt
     const QString path = QDir(homePath).absoluteFilePath(QStringLiteral("Tavoro"));
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())
-        return {{}, QStringLiteral("%1 is a file, not a folder; Tavoro keeps the hall's file in "
-                                   "a folder of that name. Rename or move it and start again.")
-                        .arg(QDir::toNativeSeparators(path))};
+        return {{},
+                Texts::tr("%1 is a file, not a folder; Tavoro keeps the hall's file in "
+                          "a folder of that name. Rename or move it and start again.")
+                    .arg(QDir::toNativeSeparators(path))};
     if (!info.exists() && !QDir().mkpath(path))
         return {{},
                 Texts::tr("The folder %1 for the hall's file cannot be created.")

@@ -102,8 +102,8 @@ frmAuditTrail::frmAuditTrail(Services& services, QWidget* owner)
             [this](QTreeWidgetItem* item) {
                 m_lblDetail->setText(item ? item->text(3) : QString());
             });
-    auto* help = new QLabel(QStringLiteral("Enter = Apply the day and kind    PgUp/PgDn = Day "
-                                           "before/after    P = Print    Esc = Close"),
+    auto* help = new QLabel(Texts::tr("Enter = Apply the day and kind    PgUp/PgDn = Day "
+                                      "before/after    P = Print    Esc = Close"),
                             this);
     help->setObjectName(QStringLiteral("lblHelp"));
     layout->addWidget(help);
@@ -160,8 +160,8 @@ bool frmAuditTrail::applyTypedFilter()
         const std::optional<QDate> day = readTypedDate(typed);
         if (!day) {
             m_services.dialogs.warn(this,
-                                    QStringLiteral("Please enter the day as month/day/year, or "
-                                                   "leave it empty for every day."),
+                                    Texts::tr("Please enter the day as month/day/year, or "
+                                              "leave it empty for every day."),
                                     tr("Data Error"));
             m_txtDay->setFocus();
             m_txtDay->selectAll();

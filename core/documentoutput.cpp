@@ -92,8 +92,8 @@ QString pdfFolderProblem(const QString& folder)
             .arg(shown);
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-check-XXXXXX")));
     if (!probe.open() || probe.write("x", 1) != 1)
-        return QStringLiteral("Files cannot be written into the folder %1. Please choose another "
-                              "PDF folder.")
+        return Texts::tr("Files cannot be written into the folder %1. Please choose another "
+                         "PDF folder.")
             .arg(shown);
     return QString();
 }

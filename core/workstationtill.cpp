@@ -147,8 +147,8 @@ QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, con
     if (holder.kind != TillHolder::Kind::Assigned)
         return Texts::tr("Till %1 is not assigned to any workstation.").arg(till);
     if (holder.here)
-        return QStringLiteral("Till %1 is assigned to this workstation.\nSign it out in Till "
-                              "Management.")
+        return Texts::tr("Till %1 is assigned to this workstation.\nSign it out in Till "
+                         "Management.")
             .arg(till);
     // Only that assignment: the desk may have changed its till since the look.
     if (db.write(QStringLiteral("DELETE FROM tblWorkstation WHERE workstation = ? AND till = ?"),

@@ -9,7 +9,8 @@ QStringList AuditAction::all()
             tableRatesChanged, ratePeriodsChanged, itemAdded,     itemChanged,     itemRemoved,
             tillSignedOut,   tillAssigned,    tillCountedDown, employeeAdded,
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
-            settingsChanged, schemaUpgraded};
+            settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
+            reservationCancelled, leagueChanged};
 }
 
 void appendAudit(Database& db, const QDateTime& at, const QString& action,

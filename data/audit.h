@@ -30,6 +30,10 @@ inline const QString loginFailed = QStringLiteral("Login Failed");
 inline const QString firstStart = QStringLiteral("First Start");
 inline const QString settingsChanged = QStringLiteral("Settings Changed");
 inline const QString schemaUpgraded = QStringLiteral("Schema Upgraded");
+inline const QString reservationTaken = QStringLiteral("Reservation Taken");
+inline const QString reservationChanged = QStringLiteral("Reservation Changed");
+inline const QString reservationCancelled = QStringLiteral("Reservation Cancelled");
+inline const QString leagueChanged = QStringLiteral("League Changed");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 13 (PRAGMA user_version = 13).
+-- tavoro.mdb, schema version 14 (PRAGMA user_version = 14).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -359,4 +359,78 @@ CREATE TABLE tblWorkstation (
     till        TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (till <> '' AND till <> '-1')
 ) STRICT;
 
-PRAGMA user_version = 13;
+-- Reservations (version 13): a party expected at a table, or at any table free when it comes
+-- (tableNo 0), from startAt for minutes. status: 0 booked, 1 seated (at seatedTable), 2
+-- cancelled, 3 no-show; statusAt is when it became so. takenBy names the employee or the
+-- workstation that took it.
+CREATE TABLE tblReservation (
+    reservationID INTEGER PRIMARY KEY AUTOINCREMENT,
+    partyName   TEXT    NOT NULL COLLATE NOCASE CHECK (trim(partyName) <> ''),
+    phone       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    partySize   INTEGER NOT NULL DEFAULT 1 CHECK (partySize BETWEEN 1 AND 99), -- int16
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN 0 AND 32767), -- int16
+    startAt     TEXT    NOT NULL CHECK (datetime(startAt, '+0 seconds') IS startAt),
+    minutes     INTEGER NOT NULL CHECK (minutes BETWEEN 1 AND 1440), -- int16
+    note        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    takenBy     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    status      INTEGER NOT NULL DEFAULT 0 CHECK (status BETWEEN 0 AND 3), -- int16
+    statusAt    TEXT CHECK (statusAt IS NULL OR datetime(statusAt, '+0 seconds') IS statusAt),
+    seatedTable INTEGER NOT NULL DEFAULT 0 CHECK (seatedTable BETWEEN 0 AND 32767) -- int16
+) STRICT;
+CREATE INDEX idxReservationStart ON tblReservation (startAt);
+
+-- The reservations' one row (made by the first reservation): every reservation and seating takes it first inside its
+-- transaction, so that two desks deciding on the same reservations decide one after the
+-- other; and how they meet the floor: a tile shows a reservation leadMinutes ahead (and a
+-- sign-in is asked about it), and a party not seated graceMinutes after its start is a
+-- no-show.
+CREATE TABLE tblReservationBook (
+    bookID       INTEGER NOT NULL PRIMARY KEY CHECK (bookID BETWEEN 1 AND 1), -- int16
+    changes      INTEGER NOT NULL DEFAULT 0 CHECK (changes BETWEEN -2147483648 AND 2147483647),
+    leadMinutes  INTEGER NOT NULL DEFAULT 30 CHECK (leadMinutes BETWEEN 0 AND 1440), -- int16
+    graceMinutes INTEGER NOT NULL DEFAULT 10 CHECK (graceMinutes BETWEEN 0 AND 1440) -- int16
+) STRICT;
+
+-- Walk-ins waiting for a table, first come first: status 0 waiting, 1 seated (at tableNo),
+-- 2 left without a table; doneAt is when it was seated or left.
+CREATE TABLE tblWaiting (
+    waitID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    partyName TEXT    NOT NULL COLLATE NOCASE CHECK (trim(partyName) <> ''),
+    partySize INTEGER NOT NULL DEFAULT 1 CHECK (partySize BETWEEN 1 AND 99), -- int16
+    phone     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    addedAt   TEXT    NOT NULL CHECK (datetime(addedAt, '+0 seconds') IS addedAt),
+    status    INTEGER NOT NULL DEFAULT 0 CHECK (status BETWEEN 0 AND 2), -- int16
+    doneAt    TEXT CHECK (doneAt IS NULL OR datetime(doneAt, '+0 seconds') IS doneAt),
+    tableNo   INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN 0 AND 32767) -- int16
+) STRICT;
+CREATE INDEX idxWaitingAdded ON tblWaiting (addedAt);
+
+-- League nights: a weekly block of tables on the weekdays (Monday = 1 .. Sunday = 64, as the
+-- rate periods count them) from startTime to endTime (an end before the start runs past
+-- midnight), from firstDate until lastDate (none: for ever); periodID names the rate period
+-- its players are priced by (0: none). A night cancelled alone is a row of
+-- tblLeagueNightCancelled under the date it begins.
+CREATE TABLE tblLeague (
+    leagueID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    leagueName TEXT    NOT NULL COLLATE NOCASE CHECK (trim(leagueName) <> ''),
+    weekdays   INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127), -- int16
+    startTime  TEXT    NOT NULL CHECK (startTime GLOB '[0-2][0-9]:[0-5][0-9]' AND startTime < '24:00'),
+    endTime    TEXT    NOT NULL CHECK (endTime GLOB '[0-2][0-9]:[0-5][0-9]' AND endTime < '24:00' AND endTime <> startTime),
+    firstDate  TEXT    NOT NULL CHECK (datetime(firstDate, '+0 seconds') IS firstDate),
+    lastDate   TEXT CHECK (lastDate IS NULL OR datetime(lastDate, '+0 seconds') IS lastDate),
+    periodID   INTEGER NOT NULL DEFAULT 0 CHECK (periodID BETWEEN -2147483648 AND 2147483647)
+) STRICT;
+
+CREATE TABLE tblLeagueTable (
+    leagueID INTEGER NOT NULL CHECK (leagueID BETWEEN -2147483648 AND 2147483647),
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    PRIMARY KEY (leagueID, tableNo)
+) STRICT;
+
+CREATE TABLE tblLeagueNightCancelled (
+    leagueID INTEGER NOT NULL CHECK (leagueID BETWEEN -2147483648 AND 2147483647),
+    night    TEXT    NOT NULL CHECK (datetime(night, '+0 seconds') IS night),
+    PRIMARY KEY (leagueID, night)
+) STRICT;
+
+PRAGMA user_version = 14;

@@ -124,6 +124,63 @@ QString hallMoneyNote()
         .arg(money.currencyCode, hallMoneyText(Currency::fromUnits(12345000), money));
 }
 
+// Version 13: reservations, the waiting list and league nights.
+const char* const kReservationV13 = R"(CREATE TABLE tblReservation (
+    reservationID INTEGER PRIMARY KEY AUTOINCREMENT,
+    partyName   TEXT    NOT NULL COLLATE NOCASE CHECK (trim(partyName) <> ''),
+    phone       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    partySize   INTEGER NOT NULL DEFAULT 1 CHECK (partySize BETWEEN 1 AND 99),
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN 0 AND 32767),
+    startAt     TEXT    NOT NULL CHECK (datetime(startAt, '+0 seconds') IS startAt),
+    minutes     INTEGER NOT NULL CHECK (minutes BETWEEN 1 AND 1440),
+    note        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    takenBy     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    status      INTEGER NOT NULL DEFAULT 0 CHECK (status BETWEEN 0 AND 3),
+    statusAt    TEXT CHECK (statusAt IS NULL OR datetime(statusAt, '+0 seconds') IS statusAt),
+    seatedTable INTEGER NOT NULL DEFAULT 0 CHECK (seatedTable BETWEEN 0 AND 32767)
+) STRICT)";
+
+const char* const kReservationBookV13 = R"(CREATE TABLE tblReservationBook (
+    bookID       INTEGER NOT NULL PRIMARY KEY CHECK (bookID BETWEEN 1 AND 1),
+    changes      INTEGER NOT NULL DEFAULT 0 CHECK (changes BETWEEN -2147483648 AND 2147483647),
+    leadMinutes  INTEGER NOT NULL DEFAULT 30 CHECK (leadMinutes BETWEEN 0 AND 1440),
+    graceMinutes INTEGER NOT NULL DEFAULT 10 CHECK (graceMinutes BETWEEN 0 AND 1440)
+) STRICT)";
+
+const char* const kWaitingV13 = R"(CREATE TABLE tblWaiting (
+    waitID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    partyName TEXT    NOT NULL COLLATE NOCASE CHECK (trim(partyName) <> ''),
+    partySize INTEGER NOT NULL DEFAULT 1 CHECK (partySize BETWEEN 1 AND 99),
+    phone     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    addedAt   TEXT    NOT NULL CHECK (datetime(addedAt, '+0 seconds') IS addedAt),
+    status    INTEGER NOT NULL DEFAULT 0 CHECK (status BETWEEN 0 AND 2),
+    doneAt    TEXT CHECK (doneAt IS NULL OR datetime(doneAt, '+0 seconds') IS doneAt),
+    tableNo   INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN 0 AND 32767)
+) STRICT)";
+
+const char* const kLeagueV13 = R"(CREATE TABLE tblLeague (
+    leagueID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    leagueName TEXT    NOT NULL COLLATE NOCASE CHECK (trim(leagueName) <> ''),
+    weekdays   INTEGER NOT NULL CHECK (weekdays BETWEEN 1 AND 127),
+    startTime  TEXT    NOT NULL CHECK (startTime GLOB '[0-2][0-9]:[0-5][0-9]' AND startTime < '24:00'),
+    endTime    TEXT    NOT NULL CHECK (endTime GLOB '[0-2][0-9]:[0-5][0-9]' AND endTime < '24:00' AND endTime <> startTime),
+    firstDate  TEXT    NOT NULL CHECK (datetime(firstDate, '+0 seconds') IS firstDate),
+    lastDate   TEXT CHECK (lastDate IS NULL OR datetime(lastDate, '+0 seconds') IS lastDate),
+    periodID   INTEGER NOT NULL DEFAULT 0 CHECK (periodID BETWEEN -2147483648 AND 2147483647)
+) STRICT)";
+
+const char* const kLeagueTableV13 = R"(CREATE TABLE tblLeagueTable (
+    leagueID INTEGER NOT NULL CHECK (leagueID BETWEEN -2147483648 AND 2147483647),
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    PRIMARY KEY (leagueID, tableNo)
+) STRICT)";
+
+const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCancelled (
+    leagueID INTEGER NOT NULL CHECK (leagueID BETWEEN -2147483648 AND 2147483647),
+    night    TEXT    NOT NULL CHECK (datetime(night, '+0 seconds') IS night),
+    PRIMARY KEY (leagueID, night)
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -295,10 +352,22 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          {},
          fillHallMoney,
          hallMoneyNote},
-        // Upgrade: 12->13: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        // Upgrade: 12->13: reservations, the walk-ins' waiting list and league nights; new
+        // tables only, no row of the file changes.
         {13,
-         "Upgrade: 12->13: backups are kept by age within a share of the disk",
+         "Upgrade: 12->13: reservations, a waiting list and league nights",
+         {QString::fromLatin1(kReservationV13),
+          QStringLiteral("CREATE INDEX idxReservationStart ON tblReservation (startAt)"),
+          QString::fromLatin1(kReservationBookV13),
+          QString::fromLatin1(kWaitingV13),
+          QStringLiteral("CREATE INDEX idxWaitingAdded ON tblWaiting (addedAt)"),
+          QString::fromLatin1(kLeagueV13),
+          QString::fromLatin1(kLeagueTableV13),
+          QString::fromLatin1(kLeagueNightCancelledV13)}},
+        // Upgrade: 13->14: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {14,
+         "Upgrade: 13->14: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

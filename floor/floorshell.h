@@ -44,4 +44,8 @@ public:
     // Tests a busy table's stored alarm with the table's total; once per busy table at every
     // summary rebuild, after its line is listed.
     virtual void checkAlarm(int /*tableNo*/, Currency /*total*/) {}
+    // The question to ask before the table is signed in when a reservation claims it within
+    // the lead time or before the sign-in's own time limit (minutes, 0 for none) runs out;
+    // empty when none does.
+    virtual QString reservationQuestion(int /*tableNo*/, int /*timeLimitMinutes*/) { return {}; }
 };

@@ -90,8 +90,8 @@ MoveOutcome movePlayersOnce(Database& db, const Clock& clock, int fromTable, int
         outcome.refusal =
             (playerNo == 0 ? Texts::tr("The players of table %1").arg(fromTable)
                            : Texts::tr("Player %1 of table %2").arg(playerNo).arg(fromTable))
-            + QStringLiteral(" changed at another workstation meanwhile; nothing "
-                             "was moved.");
+            + Texts::tr(" changed at another workstation meanwhile; nothing "
+                        "was moved.");
         return outcome;
     }
     if (players.isEmpty()) {

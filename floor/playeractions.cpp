@@ -234,13 +234,13 @@ std::optional<int> freePlayerNo(Database& db, int tableNo)
 std::optional<QString> addPlayerRefusal(Database& db, int tableNo)
 {
     if (playerCount(db, tableNo) >= kMaxPlayersAtTable)
-        return QStringLiteral("Table %1 already has %2 players, the most a table can hold. "
-                              "No player was added.")
+        return Texts::tr("Table %1 already has %2 players, the most a table can hold. "
+                         "No player was added.")
             .arg(tableNo)
             .arg(kMaxPlayersAtTable);
     if (!freePlayerNo(db, tableNo))
-        return QStringLiteral("No player number is free at table %1: orders are still left "
-                              "open for the numbers not in use. No player was added.")
+        return Texts::tr("No player number is free at table %1: orders are still left "
+                         "open for the numbers not in use. No player was added.")
             .arg(tableNo);
     return std::nullopt;
 }

@@ -414,6 +414,13 @@ void SignInPanel::signInTable(int tableNo, int players)
 {
     m_shell.trace(QStringLiteral("signInTable(") + QString::number(tableNo) + u','
                   + QString::number(players) + u')');
+    const PendingAlarm& alarm = m_shell.pendingAlarm();
+    const QString reserved =
+        m_shell.reservationQuestion(tableNo, alarm.set ? int(alarm.minutes) : 0);
+    if (!reserved.isEmpty()
+        && m_services.dialogs.message(m_floor, reserved, MessageKind::QuestionDefaultNo)
+               != DialogButton::Yes)
+        return; // the panel stays as typed: another table, or Esc
     QList<PlayerEntry> entries;
     for (int i = 1; i <= players && i <= kMaxPlayersAtTable; ++i)
         entries.append({m_txtMemberNo[i]->text(), m_txtPlayerName[i]->text()});

@@ -102,9 +102,9 @@ frmSalesJournal::frmSalesJournal(Services& services, QWidget* owner)
                         QStringLiteral("$00,000.00")},
                        this);
     layout->addWidget(m_lstLines, 2);
-    m_lblHelp = new QLabel(QStringLiteral("Enter = Show the sale's lines    P = Print a copy of "
-                                          "its receipt    PgUp/PgDn = Day before/after    "
-                                          "Esc = Close"),
+    m_lblHelp = new QLabel(Texts::tr("Enter = Show the sale's lines    P = Print a copy of "
+                                     "its receipt    PgUp/PgDn = Day before/after    "
+                                     "Esc = Close"),
                            this);
     m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
     layout->addWidget(m_lblHelp);

@@ -102,8 +102,8 @@ bool LayoutEditor::addTable()
         if (result.outcome == AddTableResult::Outcome::FloorFull) {
             m_services.dialogs.inform(
                 m_parent,
-                QStringLiteral("The floor plan already holds %1 tables, as many as it can "
-                               "show.\nRemove a table before adding another.")
+                Texts::tr("The floor plan already holds %1 tables, as many as it can "
+                          "show.\nRemove a table before adding another.")
                     .arg(kMaxTables),
                 Texts::tr("Add Table Error"));
             return false;
@@ -134,15 +134,15 @@ bool LayoutEditor::removeSelectedTable()
         switch (::removeTable(m_services.db, {m_services.clock.now(), m_employeeID}, n, m_shown)) {
         case RemoveTableOutcome::Active:
             m_services.dialogs.inform(m_parent,
-                                      QStringLiteral("Table %1 is currently active.\nYou cannot "
-                                                     "remove active tables.")
+                                      Texts::tr("Table %1 is currently active.\nYou cannot "
+                                                "remove active tables.")
                                           .arg(n),
                                       kRemoveTableError());
             return false;
         case RemoveTableOutcome::HasOpenOrders:
             m_services.dialogs.inform(m_parent,
-                                      QStringLiteral("Table %1 has orders left open on it.\nYou "
-                                                     "cannot remove a table with open orders.")
+                                      Texts::tr("Table %1 has orders left open on it.\nYou "
+                                                "cannot remove a table with open orders.")
                                           .arg(n),
                                       kRemoveTableError());
             return false;

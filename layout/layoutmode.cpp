@@ -60,17 +60,17 @@ void LayoutMode::buildButtons(QWidget* parent)
         void (LayoutMode::*run)();
     };
     const Command commands[] = {
-        {"cmdAddTable", "&Add Table", "(Alt+A)", &LayoutMode::addTable},
-        {"cmdRemoveTable", "&Remove Table", "(Alt+R)", &LayoutMode::removeTable},
-        {"cmdChangeBackgroundColor", "&Change Background Color", "(Alt+C)",
+        {"cmdAddTable", QT_TR_NOOP("&Add Table"), "(Alt+A)", &LayoutMode::addTable},
+        {"cmdRemoveTable", QT_TR_NOOP("&Remove Table"), "(Alt+R)", &LayoutMode::removeTable},
+        {"cmdChangeBackgroundColor", QT_TR_NOOP("&Change Background Color"), "(Alt+C)",
          &LayoutMode::changeBackgroundColor},
-        {"cmdEditTableSettings", "&Edit Table Settings", "(Alt+E)",
+        {"cmdEditTableSettings", QT_TR_NOOP("&Edit Table Settings"), "(Alt+E)",
          &LayoutMode::editTableSettings},
-        {"cmdApplyChanges", "A&pply Changes", "(Alt+P)", &LayoutMode::applyChanges},
+        {"cmdApplyChanges", QT_TR_NOOP("A&pply Changes"), "(Alt+P)", &LayoutMode::applyChanges},
     };
     int row = 0;
     for (const Command& c : commands) {
-        auto* button = new QPushButton(QString::fromLatin1(c.caption), m_fraLayoutButtons);
+        auto* button = new QPushButton(tr(c.caption), m_fraLayoutButtons);
         button->setObjectName(QString::fromLatin1(c.name));
         connect(button, &QPushButton::clicked, this, c.run);
         grid->addWidget(button, row, 0);

@@ -85,4 +85,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6sql6-sqlite, libqt6sql6-psql, libsqlite3-0, qt6-qpa-plugins, fonts-dejavu-core, \
 fonts-dejavu-extra")
+# Qt's own texts (the standard buttons' Cancel, Yes, No) in the hall's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

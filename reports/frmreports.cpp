@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,12 @@
 #include "ui/selectonfocus.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmreports)
+};
 
 QLineEdit* dateField(QWidget* parent, const char* name)
 {
@@ -127,9 +134,9 @@ frmReports::frmReports(Services& services, QWidget* owner)
     charts->addWidget(m_picGrid, 2);
     layout->addLayout(charts, 2);
 
-    auto* help = new QLabel(QStringLiteral("Enter = Next field / Show    PgUp/PgDn = Period "
-                                           "before/after    P = Print    E = Export CSV    "
-                                           "Esc = Close"),
+    auto* help = new QLabel(Texts::tr("Enter = Next field / Show    PgUp/PgDn = Period "
+                                      "before/after    P = Print    E = Export CSV    "
+                                      "Esc = Close"),
                             this);
     help->setObjectName(QStringLiteral("lblHelp"));
     layout->addWidget(help);
@@ -232,8 +239,8 @@ bool frmReports::applyTyped()
         const std::optional<QDate> to = readTypedDate(m_txtTo->text().trimmed());
         if (!to || *to < *from) {
             m_services.dialogs.warn(this,
-                                    QStringLiteral("Please enter the last day as month/day/year, "
-                                                   "on or after the first day."),
+                                    Texts::tr("Please enter the last day as month/day/year, "
+                                              "on or after the first day."),
                                     tr("Data Error"));
             m_txtTo->setFocus();
             m_txtTo->selectAll();

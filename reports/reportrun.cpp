@@ -13,6 +13,7 @@
 #include "reports/reportcharts.h"
 #include "reports/reporttables.h"
 #include "reports/salesbyitem.h"
+#include "reservations/reservationreport.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const QSize kChartSize(1200, 520);
 QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
-            Texts::tr("Peak Hours")};
+            Texts::tr("Peak Hours"), Texts::tr("Reservations")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -43,6 +44,8 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("table-use");
     case ReportKind::PeakHours:
         return QStringLiteral("peak-hours");
+    case ReportKind::Reservations:
+        return QStringLiteral("reservations");
     }
     return QStringLiteral("report");
 }
@@ -67,6 +70,9 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
     case ReportKind::PeakHours:
         result.peaks = peakHours(db, period);
         result.table = peakHoursTable(*result.peaks);
+        break;
+    case ReportKind::Reservations:
+        result.table = reservationsTable(reservationDays(db, period.first, period.last));
         break;
     }
     return result;

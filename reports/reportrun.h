@@ -15,7 +15,7 @@
 
 class Database;
 
-enum class ReportKind { Day, SalesByItem, TableUse, PeakHours };
+enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations };
 
 // One report worked out for a period: its table, and the figures its pictures are drawn from.
 struct ReportResult
@@ -27,9 +27,10 @@ struct ReportResult
     std::optional<TableUse> use;
 };
 
-// "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", in the screen's order.
+// "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations", in the
+// screen's order.
 QStringList reportCaptions();
-// "day-report", "sales-by-item", "table-use", "peak-hours": for file names.
+// "day-report", "sales-by-item", "table-use", "peak-hours", "reservations": for file names.
 QString reportSlug(ReportKind kind);
 
 ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,

@@ -136,20 +136,20 @@ ReportTable tableUseTable(const TableUse& r)
                        C::empty(),
                        C::empty()};
     if (r.salesWithoutHistory > 0)
-        t.notes << QStringLiteral("%1 table-time sale(s) of %2 were posted without their "
-                                  "charge history: their hours are not known, so the hours, "
-                                  "the occupancy and the revenue per table-hour of those "
-                                  "tables are not shown (n/a), and the revenue per "
-                                  "table-hour of the others counts only sales with history.")
+        t.notes << Texts::tr("%1 table-time sale(s) of %2 were posted without their "
+                             "charge history: their hours are not known, so the hours, "
+                             "the occupancy and the revenue per table-hour of those "
+                             "tables are not shown (n/a), and the revenue per "
+                             "table-hour of the others counts only sales with history.")
                        .arg(r.salesWithoutHistory)
                        .arg(moneyText(r.revenueWithoutHistory));
     if (!r.unassigned.isZero())
-        t.notes << QStringLiteral("Table time of %1 names no table and is counted in the "
-                                  "total only.")
+        t.notes << Texts::tr("Table time of %1 names no table and is counted in the "
+                             "total only.")
                        .arg(moneyText(r.unassigned));
     if (r.openSeconds <= 0)
-        t.notes << QStringLiteral("The hall has no opening hours in the period (Settings): "
-                                  "no occupancy.");
+        t.notes << Texts::tr("The hall has no opening hours in the period (Settings): "
+                             "no occupancy.");
     return t;
 }
 
@@ -180,8 +180,47 @@ ReportTable peakHoursTable(const PeakHours& r)
                            C::empty()};
     }
     if (!known)
-        t.notes << QStringLiteral("Tables in use are not known for the period: some or all of "
-                                  "its table-time sales were posted without their charge "
-                                  "history.");
+        t.notes << Texts::tr("Tables in use are not known for the period: some or all of "
+                             "its table-time sales were posted without their charge "
+                             "history.");
+    return t;
+}
+
+ReportTable reservationsTable(const QList<ReservationDay>& days)
+{
+    ReportTable t;
+    t.title = Texts::tr("Reservations");
+    t.headers = {Texts::tr("Day"),          Texts::tr("Reserved"),
+                 Texts::tr("Kept"),         Texts::tr("Cancelled"),
+                 Texts::tr("No-shows"),     Texts::tr("Still booked"),
+                 Texts::tr("Walk-ins"),     Texts::tr("Seated"),
+                 Texts::tr("Left"),         Texts::tr("Average wait (min)"),
+                 Texts::tr("Longest wait (min)")};
+    ReservationDay total;
+    for (const ReservationDay& d : days) {
+        t.rows << QList<C>{C::ofText(dateText(d.day)), C::ofCount(d.reserved), C::ofCount(d.kept),
+                           C::ofCount(d.cancelled),    C::ofCount(d.noShows),
+                           C::ofCount(d.stillBooked),  C::ofCount(d.walkIns),
+                           C::ofCount(d.walkInsSeated), C::ofCount(d.walkInsLeft),
+                           C::ofCount(d.averageWaitMinutes), C::ofCount(d.longestWaitMinutes)};
+        total.reserved += d.reserved;
+        total.kept += d.kept;
+        total.cancelled += d.cancelled;
+        total.noShows += d.noShows;
+        total.stillBooked += d.stillBooked;
+        total.walkIns += d.walkIns;
+        total.walkInsSeated += d.walkInsSeated;
+        total.walkInsLeft += d.walkInsLeft;
+        total.longestWaitMinutes = std::max(total.longestWaitMinutes, d.longestWaitMinutes);
+    }
+    if (days.size() > 1) {
+        t.rows << QList<C>{C::ofText(Texts::tr("Total")), C::ofCount(total.reserved),
+                           C::ofCount(total.kept),     C::ofCount(total.cancelled),
+                           C::ofCount(total.noShows),  C::ofCount(total.stillBooked),
+                           C::ofCount(total.walkIns),  C::ofCount(total.walkInsSeated),
+                           C::ofCount(total.walkInsLeft), C::empty(),
+                           C::ofCount(total.longestWaitMinutes)};
+    }
+    t.notes << Texts::tr("League nights are not counted as reservations.");
     return t;
 }

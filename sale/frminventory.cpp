@@ -119,10 +119,10 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
         if (k == kStockField) {
             stockLayout->addWidget(label, 0, 0);
             stockLayout->addWidget(edit, 0, 1, Qt::AlignLeft);
-            auto* note = new QLabel(
-                QStringLiteral("(Put a negative number here if you don't want to track the "
-                               "inventory)"),
-                stockFrame);
+            auto* note =
+                new QLabel(Texts::tr("(Put a negative number here if you don't want to track the "
+                                     "inventory)"),
+                           stockFrame);
             note->setWordWrap(true);
             stockLayout->addWidget(note, 1, 0, 1, 2);
             content->addWidget(stockFrame, k, 0, 1, 2);

@@ -582,8 +582,8 @@ void frmPurchase::applyPayment()
     if (amount != amount.roundedToCents()) {
         // The total is in whole cents; so is everything the drawer and the slips hold.
         m_services.dialogs.inform(this,
-                                  QStringLiteral("Amounts paid are taken in whole cents,\n"
-                                                 "at most two digits after the point."),
+                                  Texts::tr("Amounts paid are taken in whole cents,\n"
+                                            "at most two digits after the point."),
                                   tr("Transaction Error"));
         m_txtAmountPaid->selectAll();
         return;
@@ -591,8 +591,8 @@ void frmPurchase::applyPayment()
     const Payment::Applied applied = m_payment.apply(*method, amount);
     if (applied.outcome == Payment::Outcome::Refused) {
         m_services.dialogs.inform(this,
-                                  QStringLiteral("Checks and Credit Cards must be less than\n"
-                                                 "or equal to the total. No change can be given."),
+                                  Texts::tr("Checks and Credit Cards must be less than\n"
+                                            "or equal to the total. No change can be given."),
                                   tr("Transaction Error"));
         m_txtAmountPaid->clear();
         m_cboPaymentType->setFocus();
@@ -643,9 +643,9 @@ void frmPurchase::confirmed()
             return;
         // Nothing of the sale was stored; it stays on the screen to post again or quit.
         m_services.dialogs.warn(this,
-                                QStringLiteral("The sale could not be posted; nothing of it was "
-                                               "stored.\nAnswer Y to try again, N to change "
-                                               "it, or quit the sale.\n\n")
+                                Texts::tr("The sale could not be posted; nothing of it was "
+                                          "stored.\nAnswer Y to try again, N to change "
+                                          "it, or quit the sale.\n\n")
                                     + e.text(),
                                 tr("Database Error"));
         return;
@@ -680,8 +680,8 @@ void frmPurchase::confirmed()
                                       + tr(" the payment was taken for.");
         m_services.dialogs.warn(this,
                                 why
-                                    + QStringLiteral("\nNothing was stored; the payment must "
-                                                     "be taken again."),
+                                    + Texts::tr("\nNothing was stored; the payment must "
+                                                "be taken again."),
                                 tr("Transaction Error"));
         refreshSubTotalFromFile();
         notConfirmed();
@@ -691,8 +691,8 @@ void frmPurchase::confirmed()
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
                                   tr("There are no more ") + description
-                                      + QStringLiteral(" in inventory. Go to inventory "
-                                                       "management\nto add more to inventory."),
+                                      + Texts::tr(" in inventory. Go to inventory "
+                                                  "management\nto add more to inventory."),
                                   tr("Out of Stock"));
     announceTablesChanged(m_services, posted.tablesChanged, Repricing::AfterSale);
     if (m_services.globals.printReceipt)
@@ -708,12 +708,12 @@ frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPos
     } catch (const DbError& e) {
         m_postingUnanswered = true;
         m_services.dialogs.warn(this,
-                                QStringLiteral("It is not known whether the sale was stored: the "
-                                               "connection to the database was lost as it was "
-                                               "being stored, and the database cannot be reached "
-                                               "now.\nAnswer Y again once it is back: a sale "
-                                               "already stored is then found, not stored "
-                                               "twice.\n\n")
+                                Texts::tr("It is not known whether the sale was stored: the "
+                                          "connection to the database was lost as it was "
+                                          "being stored, and the database cannot be reached "
+                                          "now.\nAnswer Y again once it is back: a sale "
+                                          "already stored is then found, not stored "
+                                          "twice.\n\n")
                                     + e.text(),
                                 tr("Database Error"));
         return EarlierPosting::Unknown;
@@ -722,10 +722,10 @@ frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPos
     if (!stored)
         return EarlierPosting::NotStored;
     m_services.dialogs.inform(this,
-                              QStringLiteral("The connection to the database was lost just as "
-                                             "the sale was stored, but the sale is on file.\n"
-                                             "Its receipt can be printed from the Sales "
-                                             "Journal."),
+                              Texts::tr("The connection to the database was lost just as "
+                                        "the sale was stored, but the sale is on file.\n"
+                                        "Its receipt can be printed from the Sales "
+                                        "Journal."),
                               tr("Sale Stored"));
     m_saleConfirmed = true;
     if (sale.tableTimeIncluded)
@@ -772,15 +772,15 @@ void frmPurchase::chargeToPlayer()
 {
     if (m_tableTimeIncluded) {
         m_services.dialogs.inform(this,
-                                  QStringLiteral("You cannot leave an order open\n"
-                                                 "that has table time included in it."),
+                                  Texts::tr("You cannot leave an order open\n"
+                                            "that has table time included in it."),
                                   tr("Open-Order Error"));
         return;
     }
     if (m_lstBag->count() == 0) {
         m_services.dialogs.inform(this,
-                                  QStringLiteral("You must have at least one item in the order\n"
-                                                 "if you want to leave it open."),
+                                  Texts::tr("You must have at least one item in the order\n"
+                                            "if you want to leave it open."),
                                   tr("Open-Order Error"));
         return;
     }

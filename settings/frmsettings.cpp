@@ -205,8 +205,8 @@ QWidget* frmSettings::buildHours()
             closes->setEnabled(!isClosed);
         });
     }
-    auto* note = new QLabel(QStringLiteral("Closing before opening: after midnight.\n"
-                                           "Equal times: open all day."),
+    auto* note = new QLabel(Texts::tr("Closing before opening: after midnight.\n"
+                                      "Equal times: open all day."),
                             frame);
     grid->addWidget(note, 8, 0, 1, 4);
     return frame;
@@ -584,8 +584,8 @@ void frmSettings::signTillOut()
     if (!workstation.isEmpty() && !sameKey(workstation, m_services.db.workstation())
         && !m_services.dialogs.askYesNo(
             this,
-            QStringLiteral("Sign till \"%1\" out of workstation %2?\nDo this only when that "
-                           "workstation no longer uses the till.")
+            tr("Sign till \"%1\" out of workstation %2?\nDo this only when that "
+               "workstation no longer uses the till.")
                 .arg(till, workstation),
             tr("Sign Out Till")))
         return;
@@ -619,8 +619,8 @@ void frmSettings::closeEvent(QCloseEvent* event)
 {
     if (!m_saved && typed() != m_loaded
         && !m_services.dialogs.askYesNo(this,
-                                        QStringLiteral("The changes to the settings are not "
-                                                       "saved.\nLeave without saving them?"),
+                                        Texts::tr("The changes to the settings are not "
+                                                  "saved.\nLeave without saving them?"),
                                         tr("Settings"))) {
         event->ignore();
         return;

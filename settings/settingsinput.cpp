@@ -36,9 +36,14 @@ QString indexed(const char* name, int i)
 
 QString weekdayName(int weekday)
 {
-    static const char* const names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                        "Friday", "Saturday", "Sunday"};
-    return weekday >= 1 && weekday <= 7 ? QString::fromLatin1(names[weekday - 1]) : QString();
+    static const char* const names[] = {QT_TRANSLATE_NOOP("settingsinput", "Monday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Tuesday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Wednesday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Thursday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Friday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Saturday"),
+                                        QT_TRANSLATE_NOOP("settingsinput", "Sunday")};
+    return weekday >= 1 && weekday <= 7 ? Texts::tr(names[weekday - 1]) : QString();
 }
 
 std::optional<QString> readTimeOfDay(const QString& typed)
@@ -97,14 +102,14 @@ SettingsCheck checkSettings(const SettingsInput& in)
         hours.closed = day.closed;
         const std::optional<QString> opens = readTimeOfDay(day.opens);
         if (!opens)
-            return refuse(QStringLiteral("Please enter the opening time of %1 as HH:MM, from "
-                                         "00:00 to 23:59.")
+            return refuse(Texts::tr("Please enter the opening time of %1 as HH:MM, from "
+                                    "00:00 to 23:59.")
                               .arg(weekdayName(i + 1)),
                           indexed("txtOpens", i + 1));
         const std::optional<QString> closes = readTimeOfDay(day.closes);
         if (!closes)
-            return refuse(QStringLiteral("Please enter the closing time of %1 as HH:MM, from "
-                                         "00:00 to 23:59.")
+            return refuse(Texts::tr("Please enter the closing time of %1 as HH:MM, from "
+                                    "00:00 to 23:59.")
                               .arg(weekdayName(i + 1)),
                           indexed("txtCloses", i + 1));
         hours.opens = *opens;

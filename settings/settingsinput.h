@@ -56,7 +56,7 @@ SettingsCheck checkSettings(const SettingsInput& input);
 // A time of day typed as H:MM or HH:MM, 00:00 to 23:59, in its stored form "HH:MM".
 std::optional<QString> readTimeOfDay(const QString& typed);
 
-// English weekday names, 1 = Monday.
+// The weekday names in the operator's language, 1 = Monday.
 QString weekdayName(int weekday);
 
 // Stores the settings as one transaction and brings them into the program-wide values and

@@ -165,8 +165,8 @@ QString changesBetween(const EmployeeEntry& before, const EmployeeEntry& after)
 // The row of a new or renamed employee collided with one another desk stored meanwhile.
 [[noreturn]] void refuseDuplicateId(const QString& id)
 {
-    throw DuplicateKeyError(QStringLiteral("The employee ID %1 was just stored at another "
-                                           "workstation.\nPlease choose a different one.")
+    throw DuplicateKeyError(Texts::tr("The employee ID %1 was just stored at another "
+                                      "workstation.\nPlease choose a different one.")
                                 .arg(id.trimmed()));
 }
 
@@ -328,8 +328,9 @@ void deleteEmployee(Database& db, const AuditStamp& stamp, const QString& id)
             }
         }
     } catch (const RowGoneError&) {
-        throw DbError(QStringLiteral("Employee %1 was removed at another workstation at the "
-                                     "same moment.").arg(id.trimmed()));
+        throw DbError(Texts::tr("Employee %1 was removed at another workstation at the "
+                                "same moment.")
+                          .arg(id.trimmed()));
     }
     tx.commit();
 }
@@ -357,15 +358,15 @@ bool takesTheLastEmployeeManagement(Database& db, const QString& id,
 
 QString lastEmployeeManagementText(const QString& id)
 {
-    return QStringLiteral("Employee %1 is the only employee who holds Employee Management.\n"
-                          "Without it no one could open this screen again, nor give any right "
-                          "to anyone.\nGive Employee Management to another employee first.")
+    return Texts::tr("Employee %1 is the only employee who holds Employee Management.\n"
+                     "Without it no one could open this screen again, nor give any right "
+                     "to anyone.\nGive Employee Management to another employee first.")
         .arg(id.trimmed());
 }
 
 QString employeeChangedMeanwhileText(const QString& id)
 {
-    return QStringLiteral("Employee %1 was changed at another workstation after you opened "
-                          "it.\nNothing was stored; the employee is shown as it is now.")
+    return Texts::tr("Employee %1 was changed at another workstation after you opened "
+                     "it.\nNothing was stored; the employee is shown as it is now.")
         .arg(id.trimmed());
 }

@@ -30,8 +30,8 @@ QString kDateLines()
     return Texts::tr("\nDate format is MM/DD/YY\n(ex: 09/01/76)");
 }
 const QString kPhoneMessage =
-    QStringLiteral("Please enter a valid phone number.\n10 digits, no delimiters.(ex. 9075552346)"
-                   "\nNote:Phone numbers are not required.");
+    Texts::tr("Please enter a valid phone number.\n10 digits, no delimiters.(ex. 9075552346)"
+              "\nNote:Phone numbers are not required.");
 QString kSsnLines()
 {
     return Texts::tr("\nFormat is 9 digits, no delimiters\n(ex: 123456789)");
@@ -80,8 +80,8 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     if (!sameKey(id, editingEmployeeId.trimmed())
         && idIsTaken(db, id)) {
         return problem(2,
-                       QStringLiteral("This employee ID is already being taken.\n"
-                                      "Please choose a different one."),
+                       Texts::tr("This employee ID is already being taken.\n"
+                                 "Please choose a different one."),
                        Id, 6);
     }
     // Letters outside A-Z keep their case in the file's key, so "JÉ1" beside "Jé1" would be
@@ -90,9 +90,10 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
                                            QStringLiteral("empid"), id);
         !near.isEmpty() && !sameKey(near, editingEmployeeId.trimmed())) {
         return problem(2,
-                       QStringLiteral("This employee ID differs from the employee ID \"%1\" "
-                                      "only in the case of a letter outside A to Z.\n"
-                                      "Please choose a different one.").arg(near),
+                       Texts::tr("This employee ID differs from the employee ID \"%1\" "
+                                 "only in the case of a letter outside A to Z.\n"
+                                 "Please choose a different one.")
+                           .arg(near),
                        Id, 6);
     }
 
@@ -155,18 +156,17 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     if (const double rate = payRateFromText(f[PayRate]);
         !std::isfinite(rate) || rate < 0.0 || rate >= kMostPayRate)
         return problem(22,
-                       QStringLiteral("Please enter a valid pay rate.\n"
-                                      "An hourly amount from %1 to %2")
-                           .arg(moneyText(Currency()),
-                                moneyText(Currency::fromCents(99999999))),
+                       Texts::tr("Please enter a valid pay rate.\n"
+                                 "An hourly amount from %1 to %2")
+                           .arg(moneyText(Currency()), moneyText(Currency::fromCents(99999999))),
                        PayRate, static_cast<int>(f[PayRate].size()));
 
     if (f[LastRaise].isEmpty())
         f[LastRaise] = dateText(clock.today());
     else if (!isEmployeeDate(f[LastRaise]))
         return problem(20,
-                       QStringLiteral("Please enter a valid Last-Raise-Date.\n"
-                                      "Date format is MM/DD/YY\n(ex: 06/02/98)"),
+                       Texts::tr("Please enter a valid Last-Raise-Date.\n"
+                                 "Date format is MM/DD/YY\n(ex: 06/02/98)"),
                        LastRaise, 10);
 
     // Blanks alone would be stored as the empty password, which anyone could type.
@@ -175,8 +175,8 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     // The login compares the whole text, so a longer password is refused, never cut.
     if (trimmedPassword(f.password).size() > kMostPasswordLength)
         return problem(23,
-                       QStringLiteral("A password has at most 10 characters.\n"
-                                      "Please enter a shorter one."),
+                       Texts::tr("A password has at most 10 characters.\n"
+                                 "Please enter a shorter one."),
                        kPasswordBox);
 
     return std::nullopt;

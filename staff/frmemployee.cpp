@@ -41,24 +41,24 @@ struct PersonalBox
 };
 
 constexpr PersonalBox kPersonalBoxes[kCount] = {
-    {"Employee ID", 5},
-    {"First Name", 20},
-    {"Middle Initial", 1},
-    {"Last Name", 25},
-    {"Street or Box Address", 25},
-    {"Street or Box Address2", 25},
-    {"City", 20},
-    {"State", 15},
-    {"Zip", 12},
-    {"Primary Phone", 10},
-    {"Secondary Phone", 10},
-    {"Gender", 1},
-    {"Date of Birth", 10},
-    {"Date of Hire", 10},
-    {"Date of Termination", 10},
-    {"Social Security Number", 9},
-    {"Pay Rate", 0},
-    {"Date of Last Raise", 10},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Employee ID"), 5},
+    {QT_TRANSLATE_NOOP("frmEmployee", "First Name"), 20},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Middle Initial"), 1},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Last Name"), 25},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Street or Box Address"), 25},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Street or Box Address2"), 25},
+    {QT_TRANSLATE_NOOP("frmEmployee", "City"), 20},
+    {QT_TRANSLATE_NOOP("frmEmployee", "State"), 15},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Zip"), 12},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Primary Phone"), 10},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Secondary Phone"), 10},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Gender"), 1},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Date of Birth"), 10},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Date of Hire"), 10},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Date of Termination"), 10},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Social Security Number"), 9},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Pay Rate"), 0},
+    {QT_TRANSLATE_NOOP("frmEmployee", "Date of Last Raise"), 10},
 };
 
 QString kDatabaseErrorTitle()
@@ -187,7 +187,7 @@ QWidget* frmEmployee::buildPersonalFrame()
     auto* grid = new QGridLayout(frame);
     for (int i = 1; i <= kCount; ++i) {
         const PersonalBox& box = kPersonalBoxes[i - 1];
-        auto* label = new QLabel(QString::fromUtf8(box.label), frame);
+        auto* label = new QLabel(tr(box.label), frame);
         label->setObjectName(indexedName(QStringLiteral("lblEmpInfo"), i));
         auto* field = m_txtEmpInfo.add(i, new QLineEdit(frame));
         if (box.maxLength > 0)
@@ -369,8 +369,8 @@ void frmEmployee::resetEmployeeScreen()
 void frmEmployee::confirmStopEditing()
 {
     if (m_services.dialogs.askOkCancel(this,
-                                       QStringLiteral("Stop editing now?\n"
-                                                      "(All information will be lost)"),
+                                       Texts::tr("Stop editing now?\n"
+                                                 "(All information will be lost)"),
                                        tr("Stop Editing?"))) {
         resetEmployeeScreen();
     }

@@ -180,8 +180,8 @@ void frmLogin::finish(const Access& access)
 void frmLogin::reportUnreadable(const QString& problem)
 {
     m_services.dialogs.critical(this,
-                                QStringLiteral("The employee records cannot be read, so access "
-                                               "cannot be granted.\n%1")
+                                Texts::tr("The employee records cannot be read, so access "
+                                          "cannot be granted.\n%1")
                                     .arg(problem),
                                 tr("Database Error"));
     finish({});

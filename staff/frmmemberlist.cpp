@@ -33,11 +33,12 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
         MemberSortOrder order;
     };
     const SortItem items[] = {
-        {"Last Name", "mnuSortLastName", Qt::Key_L, MemberSortOrder::LastName},
-        {"First Name", "mnuSortFirstName", Qt::Key_F, MemberSortOrder::FirstName},
-        {"Member Number", "mnuSortMemberNumber", Qt::Key_M, MemberSortOrder::MemberNumber}};
+        {QT_TR_NOOP("Last Name"), "mnuSortLastName", Qt::Key_L, MemberSortOrder::LastName},
+        {QT_TR_NOOP("First Name"), "mnuSortFirstName", Qt::Key_F, MemberSortOrder::FirstName},
+        {QT_TR_NOOP("Member Number"), "mnuSortMemberNumber", Qt::Key_M,
+         MemberSortOrder::MemberNumber}};
     for (const SortItem& item : items) {
-        QAction* action = sort->addAction(QString::fromLatin1(item.caption));
+        QAction* action = sort->addAction(tr(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(QKeySequence(Qt::CTRL | item.key));
         const MemberSortOrder order = item.order;

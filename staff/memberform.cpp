@@ -86,9 +86,9 @@ QString memberRefusedText()
 
 QString memberNumberTooCloseText(const QString& number, const QString& onFile)
 {
-    return QStringLiteral("Member number %1 differs from member number %2 only in the case of a "
-                          "letter outside A to Z, so the two would be taken for each other.\n"
-                          "Please choose another member number.")
+    return Texts::tr("Member number %1 differs from member number %2 only in the case of a "
+                     "letter outside A to Z, so the two would be taken for each other.\n"
+                     "Please choose another member number.")
         .arg(number, onFile);
 }
 

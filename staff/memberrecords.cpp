@@ -89,9 +89,9 @@ void addMember(Database& db, const MemberEntry& entry, const QString& till, cons
     try {
         rs.update();
     } catch (const DuplicateKeyError&) {
-        throw DuplicateKeyError(QStringLiteral("Member number %1 is already on file: another "
-                                               "workstation stored it a moment ago.\nPlease "
-                                               "choose a different one.")
+        throw DuplicateKeyError(Texts::tr("Member number %1 is already on file: another "
+                                          "workstation stored it a moment ago.\nPlease "
+                                          "choose a different one.")
                                     .arg(storedText(entry, kMemberNumber)));
     }
 }
@@ -154,8 +154,8 @@ bool applyMemberChanges(Database& db, const QString& number, const MemberEntry& 
 
 QString memberChangedMeanwhileText(const QString& number)
 {
-    return QStringLiteral("Member %1 was changed at another workstation after you opened it.\n"
-                          "Nothing was stored; the member is shown as it is now.")
+    return Texts::tr("Member %1 was changed at another workstation after you opened it.\n"
+                     "Nothing was stored; the member is shown as it is now.")
         .arg(number);
 }
 

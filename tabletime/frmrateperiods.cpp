@@ -319,8 +319,8 @@ void frmRatePeriods::removePeriod()
     const qint64 id = selectedId();
     if (id == 0) {
         m_services.dialogs.inform(this,
-                                  QStringLiteral("Choose the rate period to remove from "
-                                                 "the list first."),
+                                  Texts::tr("Choose the rate period to remove from "
+                                            "the list first."),
                                   kTitle());
         return;
     }

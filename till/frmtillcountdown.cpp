@@ -628,9 +628,9 @@ void frmTillCountDown::confirmCount()
         showResults();
         m_services.dialogs.inform(
             this,
-            QStringLiteral("The totals of till \"%1\" changed while it was counted.\n"
-                           "Its figures and the results now show the till as it stands; "
-                           "check them and answer Y or N again.")
+            Texts::tr("The totals of till \"%1\" changed while it was counted.\n"
+                      "Its figures and the results now show the till as it stands; "
+                      "check them and answer Y or N again.")
                 .arg(m_count.tillNumber),
             tr("Till Error"));
         return;
@@ -654,9 +654,9 @@ void frmTillCountDown::printReport(std::optional<qint32> recordNumber)
         m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::TillReport,
                                                           result.output.pdfPath));
     if (result.outcome == ReportOutcome::Failed) {
-        m_services.dialogs.inform(
-            this, QStringLiteral("An error has occurred trying to print the report.\n"
-                                 "Please check your printer connection."));
+        m_services.dialogs.inform(this,
+                                  Texts::tr("An error has occurred trying to print the report.\n"
+                                            "Please check your printer connection."));
         m_mnuReprint->setEnabled(true);
     }
     close();

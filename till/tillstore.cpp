@@ -119,8 +119,8 @@ QString newTillProblem(Database& db, const QString& typedNumber)
                                            till);
         !near.isEmpty())
         return tillNamed(till) + Texts::tr(" differs from ") + tillNamed(near)
-               + QStringLiteral(" only in the case of a letter outside A to Z, so the two would "
-                                "be taken for each other.\nPlease choose another till number.");
+               + Texts::tr(" only in the case of a letter outside A to Z, so the two would "
+                           "be taken for each other.\nPlease choose another till number.");
     return QString();
 }
 
@@ -159,16 +159,16 @@ TillChange changeStartingCash(Database& db, const AuditStamp& stamp, const QStri
         return tillNamed(tillNumber) + Texts::tr(" is no longer on file.");
     if (hasSales(db, till))
         return tillNamed(tillNumber)
-               + QStringLiteral(" has sales since its last count-down.\nCount the till down "
-                                "before changing its starting cash.");
+               + Texts::tr(" has sales since its last count-down.\nCount the till down "
+                           "before changing its starting cash.");
     if (const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
         holder.inUse() && !(holder.kind == TillHolder::Kind::Assigned && holder.here))
         return tillNamed(tillNumber)
                + (holder.kind == TillHolder::Kind::OpenSale
-                      ? QStringLiteral(" has a sale in progress at workstation %1.\nPost or "
-                                       "quit that sale before changing the starting cash.")
-                      : QStringLiteral(" is assigned to workstation %1.\nSign it out there "
-                                       "before changing its starting cash."))
+                      ? Texts::tr(" has a sale in progress at workstation %1.\nPost or "
+                                  "quit that sale before changing the starting cash.")
+                      : Texts::tr(" is assigned to workstation %1.\nSign it out there "
+                                  "before changing its starting cash."))
                      .arg(holder.workstation);
     const Currency before = till[QStringLiteral("startingCash")].toCurrency();
     till.edit();
@@ -192,22 +192,22 @@ TillChange removeTill(Database& db, const AuditStamp& stamp, const QString& till
     const TillHolder holder = tillHolder(db, till[QStringLiteral("empid")].toText());
     if (holder.kind == TillHolder::Kind::Assigned && holder.here)
         return tillNamed(tillNumber)
-               + QStringLiteral(" is assigned to this workstation.\nSign it out in Till "
-                                "Management before removing it.");
+               + Texts::tr(" is assigned to this workstation.\nSign it out in Till "
+                           "Management before removing it.");
     if (holder.kind == TillHolder::Kind::Assigned)
         return tillNamed(tillNumber)
-               + QStringLiteral(" is assigned to workstation %1.\nSign it out there before "
-                                "removing it.")
+               + Texts::tr(" is assigned to workstation %1.\nSign it out there before "
+                           "removing it.")
                      .arg(holder.workstation);
     if (holder.kind == TillHolder::Kind::OpenSale)
         return tillNamed(tillNumber)
-               + QStringLiteral(" has a sale in progress at workstation %1.\nPost or quit "
-                                "that sale before removing the till.")
+               + Texts::tr(" has a sale in progress at workstation %1.\nPost or quit "
+                           "that sale before removing the till.")
                      .arg(holder.workstation);
     if (hasSales(db, till))
         return tillNamed(tillNumber)
-               + QStringLiteral(" has sales since its last count-down.\nCount the till down "
-                                "before removing it.");
+               + Texts::tr(" has sales since its last count-down.\nCount the till down "
+                           "before removing it.");
     const QString removed = till[QStringLiteral("empid")].toText();
     const Currency cash = till[QStringLiteral("startingCash")].toCurrency();
     till.remove();

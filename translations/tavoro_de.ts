@@ -262,6 +262,26 @@
         <source>Layout Functions</source>
         <translation>Funktionen der Saalplanung</translation>
     </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>Tisch &amp;anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Table</source>
+        <translation>Tisch entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>&amp;Change Background Color</source>
+        <translation>Hintergrundfarbe we&amp;chseln</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Table Settings</source>
+        <translation>Tisch&amp;einstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>&amp;Planung übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -621,6 +641,12 @@
         <source>Backup Failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The automatic backup failed: %1.
+The database itself is unchanged; work goes on as usual.</source>
+        <translation>Die automatische Sicherung ist fehlgeschlagen: %1.
+Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translation>
+    </message>
 </context>
 <context>
     <name>chargehistory</name>
@@ -663,6 +689,10 @@
         <source>The report was written to</source>
         <translation>Der Bericht wurde geschrieben nach</translation>
     </message>
+    <message>
+        <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
+        <translation>In den Ordner %1 können keine Dateien geschrieben werden. Bitte einen anderen PDF-Ordner wählen.</translation>
+    </message>
 </context>
 <context>
     <name>employeestore</name>
@@ -681,6 +711,30 @@
     <message>
         <source>The employee cannot be read back.</source>
         <translation>Der Mitarbeiter kann nicht zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>The employee ID %1 was just stored at another workstation.
+Please choose a different one.</source>
+        <translation>Die Mitarbeiter-ID %1 wurde gerade an einem anderen Arbeitsplatz gespeichert.
+Bitte eine andere wählen.</translation>
+    </message>
+    <message>
+        <source>Employee %1 was removed at another workstation at the same moment.</source>
+        <translation>Mitarbeiter %1 wurde im selben Moment an einem anderen Arbeitsplatz entfernt.</translation>
+    </message>
+    <message>
+        <source>Employee %1 is the only employee who holds Employee Management.
+Without it no one could open this screen again, nor give any right to anyone.
+Give Employee Management to another employee first.</source>
+        <translation>Mitarbeiter %1 ist der einzige mit dem Recht Mitarbeiterverwaltung.
+Ohne es könnte niemand diesen Bildschirm wieder öffnen oder Rechte vergeben.
+Zuerst einem anderen Mitarbeiter die Mitarbeiterverwaltung geben.</translation>
+    </message>
+    <message>
+        <source>Employee %1 was changed at another workstation after you opened it.
+Nothing was stored; the employee is shown as it is now.</source>
+        <translation>Mitarbeiter %1 wurde an einem anderen Arbeitsplatz geändert, nachdem Sie ihn geöffnet haben.
+Nichts wurde gespeichert; der Mitarbeiter wird so gezeigt, wie er jetzt ist.</translation>
     </message>
 </context>
 <context>
@@ -765,6 +819,46 @@ Format: 9 Ziffern ohne Trennzeichen
         <source>Please enter a password.</source>
         <translation>Bitte ein Passwort eingeben.</translation>
     </message>
+    <message>
+        <source>Please enter a valid phone number.
+10 digits, no delimiters.(ex. 9075552346)
+Note:Phone numbers are not required.</source>
+        <translation>Bitte eine gültige Telefonnummer eingeben.
+10 Ziffern ohne Trennzeichen (z. B. 9075552346)
+Hinweis: Telefonnummern sind nicht erforderlich.</translation>
+    </message>
+    <message>
+        <source>This employee ID is already being taken.
+Please choose a different one.</source>
+        <translation>Diese Mitarbeiter-ID ist bereits vergeben.
+Bitte eine andere wählen.</translation>
+    </message>
+    <message>
+        <source>This employee ID differs from the employee ID &quot;%1&quot; only in the case of a letter outside A to Z.
+Please choose a different one.</source>
+        <translation>Diese Mitarbeiter-ID unterscheidet sich von „%1“ nur in der Groß-/Kleinschreibung eines Buchstabens außerhalb von A bis Z.
+Bitte eine andere wählen.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid pay rate.
+An hourly amount from %1 to %2</source>
+        <translation>Bitte einen gültigen Stundenlohn eingeben.
+Ein Stundenbetrag von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is MM/DD/YY
+(ex: 06/02/98)</source>
+        <translation>Bitte ein gültiges Datum der letzten Erhöhung eingeben.
+Datum im eingestellten Format
+(z. B. 06/02/98)</translation>
+    </message>
+    <message>
+        <source>A password has at most 10 characters.
+Please enter a shorter one.</source>
+        <translation>Ein Passwort hat höchstens 10 Zeichen.
+Bitte ein kürzeres eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>firststart</name>
@@ -803,6 +897,17 @@ Format: 9 Ziffern ohne Trennzeichen
     <message>
         <source>The password could not be stored.</source>
         <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please enter the hourly rate of the tables as an amount of 0 or more.</source>
+        <translation>Bitte den Stundenpreis der Tische als Betrag von 0 oder mehr eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>firststartdialog</name>
+    <message>
+        <source>Answer these questions to create it there. If the hall&apos;s file should be there already, Cancel: the program may have been started from another folder.</source>
+        <translation>Beantworten Sie diese Fragen, um sie dort anzulegen. Sollte die Datei des Billardsalons schon dort sein, Abbrechen: das Programm wurde vielleicht aus einem anderen Ordner gestartet.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1145,78 @@ wirklich aus der Datenbank entfernt werden?</translation>
         <source>&amp;Edit Employee</source>
         <translation>Mitarbeiter &amp;bearbeiten</translation>
     </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>Mitarbeiter-ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Zweiter Anfangsbuchstabe</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Street or Box Address</source>
+        <translation>Straße oder Postfach</translation>
+    </message>
+    <message>
+        <source>Street or Box Address2</source>
+        <translation>Straße oder Postfach 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Primary Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Secondary Phone</source>
+        <translation>Zweites Telefon</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Date of Hire</source>
+        <translation>Einstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Date of Termination</source>
+        <translation>Austrittsdatum</translation>
+    </message>
+    <message>
+        <source>Social Security Number</source>
+        <translation>Sozialversicherungsnummer</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Date of Last Raise</source>
+        <translation>Letzte Lohnerhöhung</translation>
+    </message>
 </context>
 <context>
     <name>frmInventory</name>
@@ -1222,6 +1399,18 @@ remove </source>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Mitgliedsnummer</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +2004,12 @@ bevor Buchungen möglich sind.</translation>
         <source>Sign Out Till</source>
         <translation>Kasse abmelden</translation>
     </message>
+    <message>
+        <source>Sign till &quot;%1&quot; out of workstation %2?
+Do this only when that workstation no longer uses the till.</source>
+        <translation>Kasse „%1“ vom Arbeitsplatz %2 abmelden?
+Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -2159,6 +2354,14 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>(every kind)</source>
         <translation>(jede Art)</translation>
     </message>
+    <message>
+        <source>Enter = Apply the day and kind    PgUp/PgDn = Day before/after    P = Print    Esc = Close</source>
+        <translation>Enter = Tag und Art übernehmen    Bild↑/Bild↓ = Tag davor/danach    P = Drucken    Esc = Schließen</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
+        <translation>Bitte den Tag im eingestellten Datumsformat eingeben oder für jeden Tag leer lassen.</translation>
+    </message>
 </context>
 <context>
     <name>frmedittablesettings</name>
@@ -2177,6 +2380,12 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Please enter a valid Employee ID.</source>
         <translation>Bitte eine gültige Mitarbeiter-ID eingeben.</translation>
     </message>
+    <message>
+        <source>Stop editing now?
+(All information will be lost)</source>
+        <translation>Bearbeitung jetzt beenden?
+(Alle Angaben gehen verloren)</translation>
+    </message>
 </context>
 <context>
     <name>frminventory</name>
@@ -2192,6 +2401,10 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Edit Error</source>
         <translation>Fehler beim Bearbeiten</translation>
     </message>
+    <message>
+        <source>(Put a negative number here if you don&apos;t want to track the inventory)</source>
+        <translation>(Eine negative Zahl eintragen, wenn der Bestand nicht geführt werden soll)</translation>
+    </message>
 </context>
 <context>
     <name>frmlogin</name>
@@ -2203,12 +2416,80 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Incorrect Password</source>
         <translation>Falsches Passwort</translation>
     </message>
+    <message>
+        <source>The employee records cannot be read, so access cannot be granted.
+%1</source>
+        <translation>Die Mitarbeiterdaten können nicht gelesen werden, daher kann kein Zugang gewährt werden.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchase</name>
     <message>
         <source>Item Not Found</source>
         <translation>Artikel nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Amounts paid are taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Gezahlte Beträge werden in ganzen Cent angenommen,
+höchstens zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>Checks and Credit Cards must be less than
+or equal to the total. No change can be given.</source>
+        <translation>Schecks und Karten dürfen höchstens
+den Gesamtbetrag decken. Rückgeld ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The sale could not be posted; nothing of it was stored.
+Answer Y to try again, N to change it, or quit the sale.
+
+</source>
+        <translation>Der Verkauf konnte nicht gebucht werden; nichts davon wurde gespeichert.
+Y für einen neuen Versuch, N zum Ändern, oder den Verkauf abbrechen.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored; the payment must be taken again.</source>
+        <translation>
+Nichts wurde gespeichert; die Zahlung muss erneut angenommen werden.</translation>
+    </message>
+    <message>
+        <source> in inventory. Go to inventory management
+to add more to inventory.</source>
+        <translation> auf Lager. In der Lagerverwaltung
+kann Bestand zugebucht werden.</translation>
+    </message>
+    <message>
+        <source>It is not known whether the sale was stored: the connection to the database was lost as it was being stored, and the database cannot be reached now.
+Answer Y again once it is back: a sale already stored is then found, not stored twice.
+
+</source>
+        <translation>Es ist nicht bekannt, ob der Verkauf gespeichert wurde: die Verbindung zur Datenbank brach beim Speichern ab, und die Datenbank ist jetzt nicht erreichbar.
+Y erneut eingeben, sobald sie wieder da ist: ein schon gespeicherter Verkauf wird dann gefunden, nicht doppelt gespeichert.
+
+</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost just as the sale was stored, but the sale is on file.
+Its receipt can be printed from the Sales Journal.</source>
+        <translation>Die Verbindung zur Datenbank brach genau beim Speichern ab, aber der Verkauf ist gespeichert.
+Sein Beleg kann im Verkaufsjournal gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>You cannot leave an order open
+that has table time included in it.</source>
+        <translation>Eine Bestellung mit Tischzeit
+kann nicht offen gelassen werden.</translation>
+    </message>
+    <message>
+        <source>You must have at least one item in the order
+if you want to leave it open.</source>
+        <translation>Die Bestellung braucht mindestens einen Artikel,
+um sie offen zu lassen.</translation>
     </message>
 </context>
 <context>
@@ -2304,12 +2585,31 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Rate Periods</source>
         <translation>Tarifzeiten</translation>
     </message>
+    <message>
+        <source>Choose the rate period to remove from the list first.</source>
+        <translation>Zuerst die zu entfernende Tarifzeit in der Liste wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmreports</name>
+    <message>
+        <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
+        <translation>Enter = Nächstes Feld / Zeigen    Bild↑/Bild↓ = Zeitraum davor/danach    P = Drucken    E = CSV exportieren    Esc = Schließen</translation>
+    </message>
+    <message>
+        <source>Please enter the last day as month/day/year, on or after the first day.</source>
+        <translation>Bitte den letzten Tag im eingestellten Datumsformat eingeben, am oder nach dem ersten Tag.</translation>
+    </message>
 </context>
 <context>
     <name>frmsalesjournal</name>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Enter = Positionen des Verkaufs zeigen    P = Kopie des Belegs drucken    Bild↑/Bild↓ = Tag davor/danach    Esc = Schließen</translation>
     </message>
 </context>
 <context>
@@ -2326,12 +2626,36 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
     </message>
+    <message>
+        <source>Closing before opening: after midnight.
+Equal times: open all day.</source>
+        <translation>Schließen vor Öffnen: nach Mitternacht.
+Gleiche Zeiten: den ganzen Tag geöffnet.</translation>
+    </message>
+    <message>
+        <source>The changes to the settings are not saved.
+Leave without saving them?</source>
+        <translation>Die Änderungen der Einstellungen sind nicht gespeichert.
+Ohne Speichern verlassen?</translation>
+    </message>
 </context>
 <context>
     <name>frmtillcountdown</name>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The totals of till &quot;%1&quot; changed while it was counted.
+Its figures and the results now show the till as it stands; check them and answer Y or N again.</source>
+        <translation>Die Summen der Kasse „%1“ haben sich während des Zählens geändert.
+Zahlen und Ergebnis zeigen jetzt den aktuellen Stand; bitte prüfen und erneut Y oder N eingeben.</translation>
+    </message>
+    <message>
+        <source>An error has occurred trying to print the report.
+Please check your printer connection.</source>
+        <translation>Beim Drucken des Berichts ist ein Fehler aufgetreten.
+Bitte die Verbindung zum Drucker prüfen.</translation>
     </message>
 </context>
 <context>
@@ -2342,10 +2666,21 @@ Die Kassenverwaltung wird geschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>frmtimekeeping</name>
+    <message>
+        <source>2,4,6,8=Move selected table down,left,right,up (hold down &quot;Ctrl&quot; to move faster)</source>
+        <translation>2,4,6,8=Gewählten Tisch nach unten, links, rechts, oben bewegen (mit „Strg“ schneller)</translation>
+    </message>
+</context>
+<context>
     <name>hallfolder</name>
     <message>
         <source>The folder %1 for the hall&apos;s file cannot be created.</source>
         <translation>Der Ordner %1 für die Datei des Billardsalons kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; Tavoro keeps the hall&apos;s file in a folder of that name. Rename or move it and start again.</source>
+        <translation>%1 ist eine Datei, kein Ordner; Tavoro legt die Datei des Billardsalons in einem Ordner dieses Namens ab. Bitte umbenennen oder verschieben und neu starten.</translation>
     </message>
 </context>
 <context>
@@ -2408,6 +2743,24 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>A table must be selected before it can be edited.</source>
         <translation>Ein Tisch muss gewählt sein, bevor er bearbeitet werden kann.</translation>
     </message>
+    <message>
+        <source>The floor plan already holds %1 tables, as many as it can show.
+Remove a table before adding another.</source>
+        <translation>Der Saalplan hat bereits %1 Tische, so viele er zeigen kann.
+Zuerst einen Tisch entfernen, bevor ein weiterer hinzukommt.</translation>
+    </message>
+    <message>
+        <source>Table %1 is currently active.
+You cannot remove active tables.</source>
+        <translation>Tisch %1 ist gerade belegt.
+Belegte Tische können nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Table %1 has orders left open on it.
+You cannot remove a table with open orders.</source>
+        <translation>Auf Tisch %1 sind Bestellungen offen.
+Ein Tisch mit offenen Bestellungen kann nicht entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>memberform</name>
@@ -2418,6 +2771,12 @@ Die Kassenverwaltung wird geschlossen.</translation>
     <message>
         <source>one or more fields.</source>
         <translation>einem oder mehreren Feldern.</translation>
+    </message>
+    <message>
+        <source>Member number %1 differs from member number %2 only in the case of a letter outside A to Z, so the two would be taken for each other.
+Please choose another member number.</source>
+        <translation>Mitgliedsnummer %1 unterscheidet sich von %2 nur in der Groß-/Kleinschreibung eines Buchstabens außerhalb von A bis Z, die beiden würden verwechselt.
+Bitte eine andere Mitgliedsnummer wählen.</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2811,18 @@ Die Kassenverwaltung wird geschlossen.</translation>
     <message>
         <source>The date of birth of member %1 cannot be read.</source>
         <translation>Das Geburtsdatum von Mitglied %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Member number %1 is already on file: another workstation stored it a moment ago.
+Please choose a different one.</source>
+        <translation>Mitgliedsnummer %1 ist bereits gespeichert: ein anderer Arbeitsplatz hat sie gerade gespeichert.
+Bitte eine andere wählen.</translation>
+    </message>
+    <message>
+        <source>Member %1 was changed at another workstation after you opened it.
+Nothing was stored; the member is shown as it is now.</source>
+        <translation>Mitglied %1 wurde an einem anderen Arbeitsplatz geändert, nachdem Sie es geöffnet haben.
+Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2867,10 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Table %1 has only %2 free player numbers for %3 players.</source>
         <translation>Tisch %1 hat nur %2 freie Spielernummern für %3 Spieler.</translation>
     </message>
+    <message>
+        <source> changed at another workstation meanwhile; nothing was moved.</source>
+        <translation> wurde inzwischen an einem anderen Arbeitsplatz geändert; nichts wurde umgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>pendinglines</name>
@@ -2513,6 +2888,14 @@ Die Kassenverwaltung wird geschlossen.</translation>
     <message>
         <source>No player on file: Player %1 on table %2.</source>
         <translation>Kein Spieler gespeichert: Spieler %1 an Tisch %2.</translation>
+    </message>
+    <message>
+        <source>Table %1 already has %2 players, the most a table can hold. No player was added.</source>
+        <translation>Tisch %1 hat bereits %2 Spieler, mehr geht nicht. Kein Spieler wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>No player number is free at table %1: orders are still left open for the numbers not in use. No player was added.</source>
+        <translation>An Tisch %1 ist keine Spielernummer frei: für die freien Nummern sind noch Bestellungen offen. Kein Spieler wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +3322,22 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Weekday</source>
         <translation>Wochentag</translation>
     </message>
+    <message>
+        <source>%1 table-time sale(s) of %2 were posted without their charge history: their hours are not known, so the hours, the occupancy and the revenue per table-hour of those tables are not shown (n/a), and the revenue per table-hour of the others counts only sales with history.</source>
+        <translation>%1 Tischzeitverkäufe von %2 wurden ohne Verlauf gebucht: ihre Stunden sind unbekannt, daher fehlen Stunden, Auslastung und Umsatz pro Tischstunde dieser Tische (n/a), und der Umsatz pro Tischstunde der übrigen zählt nur Verkäufe mit Verlauf.</translation>
+    </message>
+    <message>
+        <source>Table time of %1 names no table and is counted in the total only.</source>
+        <translation>Tischzeit von %1 nennt keinen Tisch und zählt nur in der Summe.</translation>
+    </message>
+    <message>
+        <source>The hall has no opening hours in the period (Settings): no occupancy.</source>
+        <translation>Der Billardsalon hat im Zeitraum keine Öffnungszeiten (Einstellungen): keine Auslastung.</translation>
+    </message>
+    <message>
+        <source>Tables in use are not known for the period: some or all of its table-time sales were posted without their charge history.</source>
+        <translation>Die belegten Tische des Zeitraums sind unbekannt: einige oder alle Tischzeitverkäufe wurden ohne Verlauf gebucht.</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -2989,6 +3388,42 @@ Die Kassenverwaltung wird geschlossen.</translation>
     <message>
         <source>Please keep from 1 to %1 backups.</source>
         <translation>Bitte 1 bis %1 Sicherungen behalten.</translation>
+    </message>
+    <message>
+        <source>Please enter the opening time of %1 as HH:MM, from 00:00 to 23:59.</source>
+        <translation>Bitte die Öffnungszeit am %1 als HH:MM eingeben, von 00:00 bis 23:59.</translation>
+    </message>
+    <message>
+        <source>Please enter the closing time of %1 as HH:MM, from 00:00 to 23:59.</source>
+        <translation>Bitte die Schließzeit am %1 als HH:MM eingeben, von 00:00 bis 23:59.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3648,54 @@ Die neue Kassennummer eingeben:</translation>
         <source> is no longer on file.</source>
         <translation> ist nicht mehr gespeichert.</translation>
     </message>
+    <message>
+        <source> only in the case of a letter outside A to Z, so the two would be taken for each other.
+Please choose another till number.</source>
+        <translation> nur in der Groß-/Kleinschreibung eines Buchstabens außerhalb von A bis Z, die beiden würden verwechselt.
+Bitte eine andere Kassennummer wählen.</translation>
+    </message>
+    <message>
+        <source> has sales since its last count-down.
+Count the till down before changing its starting cash.</source>
+        <translation> hat Umsätze seit dem letzten Kassensturz.
+Vor dem Ändern des Wechselgelds einen Kassensturz machen.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+Post or quit that sale before changing the starting cash.</source>
+        <translation> hat einen laufenden Verkauf am Arbeitsplatz %1.
+Diesen Verkauf buchen oder abbrechen, bevor das Wechselgeld geändert wird.</translation>
+    </message>
+    <message>
+        <source> is assigned to workstation %1.
+Sign it out there before changing its starting cash.</source>
+        <translation> ist dem Arbeitsplatz %1 zugeordnet.
+Dort abmelden, bevor das Wechselgeld geändert wird.</translation>
+    </message>
+    <message>
+        <source> is assigned to this workstation.
+Sign it out in Till Management before removing it.</source>
+        <translation> ist diesem Arbeitsplatz zugeordnet.
+Vor dem Entfernen in der Kassenverwaltung abmelden.</translation>
+    </message>
+    <message>
+        <source> is assigned to workstation %1.
+Sign it out there before removing it.</source>
+        <translation> ist dem Arbeitsplatz %1 zugeordnet.
+Vor dem Entfernen dort abmelden.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+Post or quit that sale before removing the till.</source>
+        <translation> hat einen laufenden Verkauf am Arbeitsplatz %1.
+Diesen Verkauf buchen oder abbrechen, bevor die Kasse entfernt wird.</translation>
+    </message>
+    <message>
+        <source> has sales since its last count-down.
+Count the till down before removing it.</source>
+        <translation> hat Umsätze seit dem letzten Kassensturz.
+Vor dem Entfernen einen Kassensturz machen.</translation>
+    </message>
 </context>
 <context>
     <name>workstationtill</name>
@@ -3227,6 +3710,12 @@ Die neue Kassennummer eingeben:</translation>
     <message>
         <source>Till %1 is not assigned to any workstation.</source>
         <translation>Kasse %1 ist keinem Arbeitsplatz zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Till %1 is assigned to this workstation.
+Sign it out in Till Management.</source>
+        <translation>Kasse %1 ist diesem Arbeitsplatz zugeordnet.
+In der Kassenverwaltung abmelden.</translation>
     </message>
 </context>
 </TS>

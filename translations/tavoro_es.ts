@@ -262,6 +262,26 @@
         <source>Layout Functions</source>
         <translation>Funciones de disposición</translation>
     </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>&amp;Añadir mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Table</source>
+        <translation>Quita&amp;r mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Change Background Color</source>
+        <translation>&amp;Cambiar color de fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Table Settings</source>
+        <translation>&amp;Editar ajustes de la mesa</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>A&amp;plicar cambios</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -621,6 +641,12 @@
         <source>Backup Failed</source>
         <translation>Copia de seguridad fallida</translation>
     </message>
+    <message>
+        <source>The automatic backup failed: %1.
+The database itself is unchanged; work goes on as usual.</source>
+        <translation>La copia de seguridad automática falló: %1.
+La base de datos no ha cambiado; se puede seguir trabajando.</translation>
+    </message>
 </context>
 <context>
     <name>chargehistory</name>
@@ -663,6 +689,10 @@
         <source>The report was written to</source>
         <translation>El informe se guardó en</translation>
     </message>
+    <message>
+        <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
+        <translation>No se pueden guardar archivos en la carpeta %1. Elija otra carpeta para los PDF.</translation>
+    </message>
 </context>
 <context>
     <name>employeestore</name>
@@ -681,6 +711,30 @@
     <message>
         <source>The employee cannot be read back.</source>
         <translation>No se puede volver a leer el empleado.</translation>
+    </message>
+    <message>
+        <source>The employee ID %1 was just stored at another workstation.
+Please choose a different one.</source>
+        <translation>El ID de empleado %1 se acaba de guardar en otro puesto.
+Elija otro.</translation>
+    </message>
+    <message>
+        <source>Employee %1 was removed at another workstation at the same moment.</source>
+        <translation>El empleado %1 se eliminó en otro puesto en ese mismo momento.</translation>
+    </message>
+    <message>
+        <source>Employee %1 is the only employee who holds Employee Management.
+Without it no one could open this screen again, nor give any right to anyone.
+Give Employee Management to another employee first.</source>
+        <translation>El empleado %1 es el único con el permiso de gestión de empleados.
+Sin él nadie podría volver a abrir esta pantalla ni dar permisos.
+Dé antes la gestión de empleados a otro empleado.</translation>
+    </message>
+    <message>
+        <source>Employee %1 was changed at another workstation after you opened it.
+Nothing was stored; the employee is shown as it is now.</source>
+        <translation>El empleado %1 se modificó en otro puesto después de que usted lo abriera.
+No se guardó nada; se muestra el empleado tal como está ahora.</translation>
     </message>
 </context>
 <context>
@@ -765,6 +819,46 @@ Formato: 9 cifras sin separadores
         <source>Please enter a password.</source>
         <translation>Introduzca una contraseña.</translation>
     </message>
+    <message>
+        <source>Please enter a valid phone number.
+10 digits, no delimiters.(ex. 9075552346)
+Note:Phone numbers are not required.</source>
+        <translation>Introduzca un teléfono válido.
+10 cifras sin separadores (p. ej. 9075552346)
+Nota: el teléfono no es obligatorio.</translation>
+    </message>
+    <message>
+        <source>This employee ID is already being taken.
+Please choose a different one.</source>
+        <translation>Este ID de empleado ya está en uso.
+Elija otro.</translation>
+    </message>
+    <message>
+        <source>This employee ID differs from the employee ID &quot;%1&quot; only in the case of a letter outside A to Z.
+Please choose a different one.</source>
+        <translation>Este ID de empleado solo se diferencia de «%1» en las mayúsculas de una letra fuera de la A a la Z.
+Elija otro.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid pay rate.
+An hourly amount from %1 to %2</source>
+        <translation>Introduzca un salario válido.
+Un importe por hora de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is MM/DD/YY
+(ex: 06/02/98)</source>
+        <translation>Introduzca una fecha de último aumento válida.
+Fecha en el formato configurado
+(p. ej.: 06/02/98)</translation>
+    </message>
+    <message>
+        <source>A password has at most 10 characters.
+Please enter a shorter one.</source>
+        <translation>Una contraseña tiene como máximo 10 caracteres.
+Introduzca una más corta.</translation>
+    </message>
 </context>
 <context>
     <name>firststart</name>
@@ -803,6 +897,17 @@ Formato: 9 cifras sin separadores
     <message>
         <source>The password could not be stored.</source>
         <translation>No se pudo guardar la contraseña.</translation>
+    </message>
+    <message>
+        <source>Please enter the hourly rate of the tables as an amount of 0 or more.</source>
+        <translation>Introduzca la tarifa por hora de las mesas como un importe de 0 o más.</translation>
+    </message>
+</context>
+<context>
+    <name>firststartdialog</name>
+    <message>
+        <source>Answer these questions to create it there. If the hall&apos;s file should be there already, Cancel: the program may have been started from another folder.</source>
+        <translation>Responda a estas preguntas para crearlo ahí. Si el archivo del billar ya debería estar ahí, cancele: quizá el programa se inició desde otra carpeta.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1145,78 @@ empleado %1 (%2 %3) de la base de datos?</translation>
         <source>&amp;Edit Employee</source>
         <translation>&amp;Editar empleado</translation>
     </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>ID de empleado</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Inicial del segundo nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Street or Box Address</source>
+        <translation>Calle o apartado de correos</translation>
+    </message>
+    <message>
+        <source>Street or Box Address2</source>
+        <translation>Calle o apartado de correos 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Primary Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Secondary Phone</source>
+        <translation>Otro teléfono</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date of Hire</source>
+        <translation>Fecha de alta</translation>
+    </message>
+    <message>
+        <source>Date of Termination</source>
+        <translation>Fecha de baja</translation>
+    </message>
+    <message>
+        <source>Social Security Number</source>
+        <translation>Número de la seguridad social</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Salario por hora</translation>
+    </message>
+    <message>
+        <source>Date of Last Raise</source>
+        <translation>Fecha del último aumento</translation>
+    </message>
 </context>
 <context>
     <name>frmInventory</name>
@@ -1222,6 +1399,18 @@ remove </source>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Número de socio</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +2004,12 @@ registrar operaciones.</translation>
         <source>Sign Out Till</source>
         <translation>Liberar caja</translation>
     </message>
+    <message>
+        <source>Sign till &quot;%1&quot; out of workstation %2?
+Do this only when that workstation no longer uses the till.</source>
+        <translation>¿Liberar la caja «%1» del puesto %2?
+Hágalo solo si ese puesto ya no usa la caja.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -2159,6 +2354,14 @@ La gestión de cajas se cerrará.</translation>
         <source>(every kind)</source>
         <translation>(todos los tipos)</translation>
     </message>
+    <message>
+        <source>Enter = Apply the day and kind    PgUp/PgDn = Day before/after    P = Print    Esc = Close</source>
+        <translation>Intro = Aplicar día y tipo    RePág/AvPág = Día anterior/siguiente    P = Imprimir    Esc = Cerrar</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
+        <translation>Introduzca el día en el formato de fecha configurado o déjelo vacío para todos los días.</translation>
+    </message>
 </context>
 <context>
     <name>frmedittablesettings</name>
@@ -2177,6 +2380,12 @@ La gestión de cajas se cerrará.</translation>
         <source>Please enter a valid Employee ID.</source>
         <translation>Introduzca un ID de empleado válido.</translation>
     </message>
+    <message>
+        <source>Stop editing now?
+(All information will be lost)</source>
+        <translation>¿Dejar de editar ahora?
+(Se perderán todos los datos)</translation>
+    </message>
 </context>
 <context>
     <name>frminventory</name>
@@ -2192,6 +2401,10 @@ La gestión de cajas se cerrará.</translation>
         <source>Edit Error</source>
         <translation>Error de edición</translation>
     </message>
+    <message>
+        <source>(Put a negative number here if you don&apos;t want to track the inventory)</source>
+        <translation>(Ponga un número negativo si no quiere llevar el inventario)</translation>
+    </message>
 </context>
 <context>
     <name>frmlogin</name>
@@ -2203,12 +2416,80 @@ La gestión de cajas se cerrará.</translation>
         <source>Incorrect Password</source>
         <translation>Contraseña incorrecta</translation>
     </message>
+    <message>
+        <source>The employee records cannot be read, so access cannot be granted.
+%1</source>
+        <translation>No se pueden leer los datos de los empleados, así que no se puede dar acceso.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchase</name>
     <message>
         <source>Item Not Found</source>
         <translation>Artículo no encontrado</translation>
+    </message>
+    <message>
+        <source>Amounts paid are taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Los importes pagados se toman en céntimos enteros,
+como máximo dos decimales.</translation>
+    </message>
+    <message>
+        <source>Checks and Credit Cards must be less than
+or equal to the total. No change can be given.</source>
+        <translation>Los cheques y las tarjetas no pueden superar
+el total. No se puede dar cambio.</translation>
+    </message>
+    <message>
+        <source>The sale could not be posted; nothing of it was stored.
+Answer Y to try again, N to change it, or quit the sale.
+
+</source>
+        <translation>No se pudo cobrar la venta; no se guardó nada.
+Y para reintentar, N para cambiarla, o abandone la venta.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored; the payment must be taken again.</source>
+        <translation>
+No se guardó nada; hay que volver a cobrar.</translation>
+    </message>
+    <message>
+        <source> in inventory. Go to inventory management
+to add more to inventory.</source>
+        <translation> en inventario. Vaya a la gestión de inventario
+para añadir más.</translation>
+    </message>
+    <message>
+        <source>It is not known whether the sale was stored: the connection to the database was lost as it was being stored, and the database cannot be reached now.
+Answer Y again once it is back: a sale already stored is then found, not stored twice.
+
+</source>
+        <translation>No se sabe si la venta se guardó: se perdió la conexión con la base de datos al guardarla y ahora no se puede acceder a ella.
+Pulse Y de nuevo cuando vuelva: una venta ya guardada se encuentra y no se guarda dos veces.
+
+</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost just as the sale was stored, but the sale is on file.
+Its receipt can be printed from the Sales Journal.</source>
+        <translation>Se perdió la conexión con la base de datos justo al guardar la venta, pero la venta está registrada.
+Su tique se puede imprimir desde el diario de ventas.</translation>
+    </message>
+    <message>
+        <source>You cannot leave an order open
+that has table time included in it.</source>
+        <translation>No se puede dejar abierto un pedido
+que incluye tiempo de mesa.</translation>
+    </message>
+    <message>
+        <source>You must have at least one item in the order
+if you want to leave it open.</source>
+        <translation>El pedido debe tener al menos un artículo
+para dejarlo abierto.</translation>
     </message>
 </context>
 <context>
@@ -2304,12 +2585,31 @@ La gestión de cajas se cerrará.</translation>
         <source>Rate Periods</source>
         <translation>Franjas de tarifa</translation>
     </message>
+    <message>
+        <source>Choose the rate period to remove from the list first.</source>
+        <translation>Elija antes en la lista la franja de tarifa que quiere quitar.</translation>
+    </message>
+</context>
+<context>
+    <name>frmreports</name>
+    <message>
+        <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
+        <translation>Intro = Campo siguiente / Mostrar    RePág/AvPág = Periodo anterior/siguiente    P = Imprimir    E = Exportar CSV    Esc = Cerrar</translation>
+    </message>
+    <message>
+        <source>Please enter the last day as month/day/year, on or after the first day.</source>
+        <translation>Introduzca el último día en el formato de fecha configurado, igual o posterior al primero.</translation>
+    </message>
 </context>
 <context>
     <name>frmsalesjournal</name>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Intro = Ver las líneas de la venta    P = Imprimir una copia del tique    RePág/AvPág = Día anterior/siguiente    Esc = Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2326,12 +2626,36 @@ La gestión de cajas se cerrará.</translation>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
     </message>
+    <message>
+        <source>Closing before opening: after midnight.
+Equal times: open all day.</source>
+        <translation>Cierre antes de la apertura: pasada la medianoche.
+Horas iguales: abierto todo el día.</translation>
+    </message>
+    <message>
+        <source>The changes to the settings are not saved.
+Leave without saving them?</source>
+        <translation>Los cambios de los ajustes no están guardados.
+¿Salir sin guardarlos?</translation>
+    </message>
 </context>
 <context>
     <name>frmtillcountdown</name>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>The totals of till &quot;%1&quot; changed while it was counted.
+Its figures and the results now show the till as it stands; check them and answer Y or N again.</source>
+        <translation>Los totales de la caja «%1» cambiaron durante el arqueo.
+Las cifras y el resultado muestran ahora la caja tal como está; revíselos y responda Y o N de nuevo.</translation>
+    </message>
+    <message>
+        <source>An error has occurred trying to print the report.
+Please check your printer connection.</source>
+        <translation>Se ha producido un error al imprimir el informe.
+Compruebe la conexión de la impresora.</translation>
     </message>
 </context>
 <context>
@@ -2342,10 +2666,21 @@ La gestión de cajas se cerrará.</translation>
     </message>
 </context>
 <context>
+    <name>frmtimekeeping</name>
+    <message>
+        <source>2,4,6,8=Move selected table down,left,right,up (hold down &quot;Ctrl&quot; to move faster)</source>
+        <translation>2,4,6,8=Mover la mesa elegida abajo, izquierda, derecha, arriba (con «Ctrl», más rápido)</translation>
+    </message>
+</context>
+<context>
     <name>hallfolder</name>
     <message>
         <source>The folder %1 for the hall&apos;s file cannot be created.</source>
         <translation>No se puede crear la carpeta %1 para el archivo del billar.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; Tavoro keeps the hall&apos;s file in a folder of that name. Rename or move it and start again.</source>
+        <translation>%1 es un archivo, no una carpeta; Tavoro guarda el archivo del billar en una carpeta con ese nombre. Cámbielo de nombre o de sitio y vuelva a empezar.</translation>
     </message>
 </context>
 <context>
@@ -2408,6 +2743,24 @@ La gestión de cajas se cerrará.</translation>
         <source>A table must be selected before it can be edited.</source>
         <translation>Hay que elegir una mesa antes de editarla.</translation>
     </message>
+    <message>
+        <source>The floor plan already holds %1 tables, as many as it can show.
+Remove a table before adding another.</source>
+        <translation>El plano ya tiene %1 mesas, tantas como puede mostrar.
+Quite una mesa antes de añadir otra.</translation>
+    </message>
+    <message>
+        <source>Table %1 is currently active.
+You cannot remove active tables.</source>
+        <translation>La mesa %1 está ocupada.
+No se pueden quitar mesas ocupadas.</translation>
+    </message>
+    <message>
+        <source>Table %1 has orders left open on it.
+You cannot remove a table with open orders.</source>
+        <translation>La mesa %1 tiene pedidos abiertos.
+No se puede quitar una mesa con pedidos abiertos.</translation>
+    </message>
 </context>
 <context>
     <name>memberform</name>
@@ -2418,6 +2771,12 @@ La gestión de cajas se cerrará.</translation>
     <message>
         <source>one or more fields.</source>
         <translation>uno o más campos.</translation>
+    </message>
+    <message>
+        <source>Member number %1 differs from member number %2 only in the case of a letter outside A to Z, so the two would be taken for each other.
+Please choose another member number.</source>
+        <translation>El número de socio %1 solo se diferencia del %2 en las mayúsculas de una letra fuera de la A a la Z, así que se confundirían.
+Elija otro número de socio.</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2811,18 @@ La gestión de cajas se cerrará.</translation>
     <message>
         <source>The date of birth of member %1 cannot be read.</source>
         <translation>No se puede leer la fecha de nacimiento del socio %1.</translation>
+    </message>
+    <message>
+        <source>Member number %1 is already on file: another workstation stored it a moment ago.
+Please choose a different one.</source>
+        <translation>El número de socio %1 ya está registrado: otro puesto lo acaba de guardar.
+Elija otro.</translation>
+    </message>
+    <message>
+        <source>Member %1 was changed at another workstation after you opened it.
+Nothing was stored; the member is shown as it is now.</source>
+        <translation>El socio %1 se modificó en otro puesto después de que usted lo abriera.
+No se guardó nada; se muestra el socio tal como está ahora.</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2867,10 @@ La gestión de cajas se cerrará.</translation>
         <source>Table %1 has only %2 free player numbers for %3 players.</source>
         <translation>La mesa %1 solo tiene %2 números de jugador libres para %3 jugadores.</translation>
     </message>
+    <message>
+        <source> changed at another workstation meanwhile; nothing was moved.</source>
+        <translation> cambió mientras tanto en otro puesto; no se movió nada.</translation>
+    </message>
 </context>
 <context>
     <name>pendinglines</name>
@@ -2513,6 +2888,14 @@ La gestión de cajas se cerrará.</translation>
     <message>
         <source>No player on file: Player %1 on table %2.</source>
         <translation>No hay jugador registrado: jugador %1 de la mesa %2.</translation>
+    </message>
+    <message>
+        <source>Table %1 already has %2 players, the most a table can hold. No player was added.</source>
+        <translation>La mesa %1 ya tiene %2 jugadores, el máximo de una mesa. No se añadió ningún jugador.</translation>
+    </message>
+    <message>
+        <source>No player number is free at table %1: orders are still left open for the numbers not in use. No player was added.</source>
+        <translation>No queda ningún número de jugador libre en la mesa %1: aún hay pedidos abiertos en los números sin usar. No se añadió ningún jugador.</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +3322,22 @@ La gestión de cajas se cerrará.</translation>
         <source>Weekday</source>
         <translation>Día de la semana</translation>
     </message>
+    <message>
+        <source>%1 table-time sale(s) of %2 were posted without their charge history: their hours are not known, so the hours, the occupancy and the revenue per table-hour of those tables are not shown (n/a), and the revenue per table-hour of the others counts only sales with history.</source>
+        <translation>%1 de %2 ventas de tiempo de mesa se cobraron sin historial: no se conocen sus horas, así que no se muestran las horas, la ocupación ni los ingresos por hora de esas mesas (n/a), y los ingresos por hora de mesa de las demás solo cuentan ventas con historial.</translation>
+    </message>
+    <message>
+        <source>Table time of %1 names no table and is counted in the total only.</source>
+        <translation>El tiempo de mesa de %1 no indica mesa y solo cuenta en el total.</translation>
+    </message>
+    <message>
+        <source>The hall has no opening hours in the period (Settings): no occupancy.</source>
+        <translation>El billar no tiene horario de apertura en el periodo (Ajustes): sin ocupación.</translation>
+    </message>
+    <message>
+        <source>Tables in use are not known for the period: some or all of its table-time sales were posted without their charge history.</source>
+        <translation>No se conocen las mesas ocupadas del periodo: algunas o todas sus ventas de tiempo de mesa se cobraron sin historial.</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -2989,6 +3388,42 @@ La gestión de cajas se cerrará.</translation>
     <message>
         <source>Please keep from 1 to %1 backups.</source>
         <translation>Conserve de 1 a %1 copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Please enter the opening time of %1 as HH:MM, from 00:00 to 23:59.</source>
+        <translation>Introduzca la hora de apertura del %1 como HH:MM, de 00:00 a 23:59.</translation>
+    </message>
+    <message>
+        <source>Please enter the closing time of %1 as HH:MM, from 00:00 to 23:59.</source>
+        <translation>Introduzca la hora de cierre del %1 como HH:MM, de 00:00 a 23:59.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3648,54 @@ Introduzca el número de la nueva caja:</translation>
         <source> is no longer on file.</source>
         <translation> ya no está registrada.</translation>
     </message>
+    <message>
+        <source> only in the case of a letter outside A to Z, so the two would be taken for each other.
+Please choose another till number.</source>
+        <translation> solo en las mayúsculas de una letra fuera de la A a la Z, así que se confundirían.
+Elija otro número de caja.</translation>
+    </message>
+    <message>
+        <source> has sales since its last count-down.
+Count the till down before changing its starting cash.</source>
+        <translation> tiene ventas desde su último arqueo.
+Arquee la caja antes de cambiar su fondo.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+Post or quit that sale before changing the starting cash.</source>
+        <translation> tiene una venta en curso en el puesto %1.
+Cobre o abandone esa venta antes de cambiar el fondo de caja.</translation>
+    </message>
+    <message>
+        <source> is assigned to workstation %1.
+Sign it out there before changing its starting cash.</source>
+        <translation> está asignada al puesto %1.
+Libérela allí antes de cambiar su fondo de caja.</translation>
+    </message>
+    <message>
+        <source> is assigned to this workstation.
+Sign it out in Till Management before removing it.</source>
+        <translation> está asignada a este puesto.
+Libérela en la gestión de cajas antes de quitarla.</translation>
+    </message>
+    <message>
+        <source> is assigned to workstation %1.
+Sign it out there before removing it.</source>
+        <translation> está asignada al puesto %1.
+Libérela allí antes de quitarla.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+Post or quit that sale before removing the till.</source>
+        <translation> tiene una venta en curso en el puesto %1.
+Cobre o abandone esa venta antes de quitar la caja.</translation>
+    </message>
+    <message>
+        <source> has sales since its last count-down.
+Count the till down before removing it.</source>
+        <translation> tiene ventas desde su último arqueo.
+Arquee la caja antes de quitarla.</translation>
+    </message>
 </context>
 <context>
     <name>workstationtill</name>
@@ -3227,6 +3710,12 @@ Introduzca el número de la nueva caja:</translation>
     <message>
         <source>Till %1 is not assigned to any workstation.</source>
         <translation>La caja %1 no está asignada a ningún puesto.</translation>
+    </message>
+    <message>
+        <source>Till %1 is assigned to this workstation.
+Sign it out in Till Management.</source>
+        <translation>La caja %1 está asignada a este puesto.
+Libérela en la gestión de cajas.</translation>
     </message>
 </context>
 </TS>

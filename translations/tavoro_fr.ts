@@ -262,6 +262,26 @@
         <source>Layout Functions</source>
         <translation>Fonctions du plan de salle</translation>
     </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>&amp;Ajouter une table</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Table</source>
+        <translation>&amp;Retirer la table</translation>
+    </message>
+    <message>
+        <source>&amp;Change Background Color</source>
+        <translation>&amp;Changer la couleur du fond</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Table Settings</source>
+        <translation>Modifi&amp;er les réglages de la table</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Changes</source>
+        <translation>A&amp;ppliquer les modifications</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -621,6 +641,12 @@
         <source>Backup Failed</source>
         <translation>Échec de la sauvegarde</translation>
     </message>
+    <message>
+        <source>The automatic backup failed: %1.
+The database itself is unchanged; work goes on as usual.</source>
+        <translation>La sauvegarde automatique a échoué : %1.
+La base de données n&apos;a pas changé ; le travail continue normalement.</translation>
+    </message>
 </context>
 <context>
     <name>chargehistory</name>
@@ -663,6 +689,10 @@
         <source>The report was written to</source>
         <translation>Le rapport a été enregistré dans</translation>
     </message>
+    <message>
+        <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
+        <translation>Impossible d&apos;écrire des fichiers dans le dossier %1. Veuillez choisir un autre dossier PDF.</translation>
+    </message>
 </context>
 <context>
     <name>employeestore</name>
@@ -681,6 +711,30 @@
     <message>
         <source>The employee cannot be read back.</source>
         <translation>L&apos;employé ne peut pas être relu.</translation>
+    </message>
+    <message>
+        <source>The employee ID %1 was just stored at another workstation.
+Please choose a different one.</source>
+        <translation>L&apos;identifiant d&apos;employé %1 vient d&apos;être enregistré sur un autre poste.
+Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>Employee %1 was removed at another workstation at the same moment.</source>
+        <translation>L&apos;employé %1 a été supprimé sur un autre poste au même moment.</translation>
+    </message>
+    <message>
+        <source>Employee %1 is the only employee who holds Employee Management.
+Without it no one could open this screen again, nor give any right to anyone.
+Give Employee Management to another employee first.</source>
+        <translation>L&apos;employé %1 est le seul à avoir le droit Gestion des employés.
+Sans lui, personne ne pourrait rouvrir cet écran ni donner de droits.
+Donnez d&apos;abord la Gestion des employés à un autre employé.</translation>
+    </message>
+    <message>
+        <source>Employee %1 was changed at another workstation after you opened it.
+Nothing was stored; the employee is shown as it is now.</source>
+        <translation>L&apos;employé %1 a été modifié sur un autre poste après son ouverture ici.
+Rien n&apos;a été enregistré ; l&apos;employé est affiché tel qu&apos;il est maintenant.</translation>
     </message>
 </context>
 <context>
@@ -765,6 +819,46 @@ Format : 9 chiffres sans séparateur
         <source>Please enter a password.</source>
         <translation>Veuillez saisir un mot de passe.</translation>
     </message>
+    <message>
+        <source>Please enter a valid phone number.
+10 digits, no delimiters.(ex. 9075552346)
+Note:Phone numbers are not required.</source>
+        <translation>Veuillez saisir un numéro de téléphone valide.
+10 chiffres sans séparateur (ex. 9075552346)
+Remarque : le téléphone n&apos;est pas obligatoire.</translation>
+    </message>
+    <message>
+        <source>This employee ID is already being taken.
+Please choose a different one.</source>
+        <translation>Cet identifiant d&apos;employé est déjà pris.
+Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>This employee ID differs from the employee ID &quot;%1&quot; only in the case of a letter outside A to Z.
+Please choose a different one.</source>
+        <translation>Cet identifiant ne diffère de « %1 » que par la casse d&apos;une lettre hors de A à Z.
+Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid pay rate.
+An hourly amount from %1 to %2</source>
+        <translation>Veuillez saisir un salaire horaire valide.
+Un montant horaire de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is MM/DD/YY
+(ex: 06/02/98)</source>
+        <translation>Veuillez saisir une date de dernière augmentation valide.
+Date au format réglé
+(ex. : 06/02/98)</translation>
+    </message>
+    <message>
+        <source>A password has at most 10 characters.
+Please enter a shorter one.</source>
+        <translation>Un mot de passe a 10 caractères au plus.
+Veuillez en saisir un plus court.</translation>
+    </message>
 </context>
 <context>
     <name>firststart</name>
@@ -803,6 +897,17 @@ Format : 9 chiffres sans séparateur
     <message>
         <source>The password could not be stored.</source>
         <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Please enter the hourly rate of the tables as an amount of 0 or more.</source>
+        <translation>Veuillez saisir le tarif horaire des tables comme un montant de 0 ou plus.</translation>
+    </message>
+</context>
+<context>
+    <name>firststartdialog</name>
+    <message>
+        <source>Answer these questions to create it there. If the hall&apos;s file should be there already, Cancel: the program may have been started from another folder.</source>
+        <translation>Répondez à ces questions pour le créer à cet endroit. Si le fichier de la salle devrait déjà s&apos;y trouver, annulez : le programme a peut-être été lancé depuis un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1145,78 @@ l&apos;employé %1 (%2 %3) de la base de données ?</translation>
         <source>&amp;Edit Employee</source>
         <translation>&amp;Modifier l&apos;employé</translation>
     </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>Identifiant d&apos;employé</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Initiale du deuxième prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Street or Box Address</source>
+        <translation>Rue ou boîte postale</translation>
+    </message>
+    <message>
+        <source>Street or Box Address2</source>
+        <translation>Rue ou boîte postale 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Primary Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Secondary Phone</source>
+        <translation>Autre téléphone</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Date of Hire</source>
+        <translation>Date d&apos;embauche</translation>
+    </message>
+    <message>
+        <source>Date of Termination</source>
+        <translation>Date de départ</translation>
+    </message>
+    <message>
+        <source>Social Security Number</source>
+        <translation>Numéro de sécurité sociale</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Salaire horaire</translation>
+    </message>
+    <message>
+        <source>Date of Last Raise</source>
+        <translation>Date de la dernière augmentation</translation>
+    </message>
 </context>
 <context>
     <name>frmInventory</name>
@@ -1222,6 +1399,18 @@ retirer </translation>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Member Number</source>
+        <translation>Numéro de membre</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +2004,12 @@ enregistrer des ventes.</translation>
         <source>Sign Out Till</source>
         <translation>Libérer la caisse</translation>
     </message>
+    <message>
+        <source>Sign till &quot;%1&quot; out of workstation %2?
+Do this only when that workstation no longer uses the till.</source>
+        <translation>Libérer la caisse « %1 » du poste %2 ?
+À faire seulement si ce poste n&apos;utilise plus la caisse.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -2159,6 +2354,14 @@ La gestion des caisses va se fermer.</translation>
         <source>(every kind)</source>
         <translation>(tous les types)</translation>
     </message>
+    <message>
+        <source>Enter = Apply the day and kind    PgUp/PgDn = Day before/after    P = Print    Esc = Close</source>
+        <translation>Entrée = Appliquer le jour et le type    PgPréc/PgSuiv = Jour précédent/suivant    P = Imprimer    Échap = Fermer</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
+        <translation>Veuillez saisir le jour au format de date réglé, ou le laisser vide pour tous les jours.</translation>
+    </message>
 </context>
 <context>
     <name>frmedittablesettings</name>
@@ -2177,6 +2380,12 @@ La gestion des caisses va se fermer.</translation>
         <source>Please enter a valid Employee ID.</source>
         <translation>Veuillez saisir un identifiant d&apos;employé valide.</translation>
     </message>
+    <message>
+        <source>Stop editing now?
+(All information will be lost)</source>
+        <translation>Arrêter la modification maintenant ?
+(Toutes les informations seront perdues)</translation>
+    </message>
 </context>
 <context>
     <name>frminventory</name>
@@ -2192,6 +2401,10 @@ La gestion des caisses va se fermer.</translation>
         <source>Edit Error</source>
         <translation>Erreur de modification</translation>
     </message>
+    <message>
+        <source>(Put a negative number here if you don&apos;t want to track the inventory)</source>
+        <translation>(Mettez un nombre négatif pour ne pas suivre le stock)</translation>
+    </message>
 </context>
 <context>
     <name>frmlogin</name>
@@ -2203,12 +2416,80 @@ La gestion des caisses va se fermer.</translation>
         <source>Incorrect Password</source>
         <translation>Mot de passe incorrect</translation>
     </message>
+    <message>
+        <source>The employee records cannot be read, so access cannot be granted.
+%1</source>
+        <translation>Les fiches des employés ne peuvent pas être lues, l&apos;accès ne peut donc pas être accordé.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchase</name>
     <message>
         <source>Item Not Found</source>
         <translation>Article introuvable</translation>
+    </message>
+    <message>
+        <source>Amounts paid are taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Les montants payés sont pris en centimes entiers,
+deux décimales au plus.</translation>
+    </message>
+    <message>
+        <source>Checks and Credit Cards must be less than
+or equal to the total. No change can be given.</source>
+        <translation>Les chèques et les cartes ne peuvent pas dépasser
+le total. Aucune monnaie ne peut être rendue.</translation>
+    </message>
+    <message>
+        <source>The sale could not be posted; nothing of it was stored.
+Answer Y to try again, N to change it, or quit the sale.
+
+</source>
+        <translation>La vente n&apos;a pas pu être encaissée ; rien n&apos;a été enregistré.
+Y pour réessayer, N pour la modifier, ou abandonnez la vente.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored; the payment must be taken again.</source>
+        <translation>
+Rien n&apos;a été enregistré ; le paiement doit être repris.</translation>
+    </message>
+    <message>
+        <source> in inventory. Go to inventory management
+to add more to inventory.</source>
+        <translation> en stock. Allez dans la gestion du stock
+pour en ajouter.</translation>
+    </message>
+    <message>
+        <source>It is not known whether the sale was stored: the connection to the database was lost as it was being stored, and the database cannot be reached now.
+Answer Y again once it is back: a sale already stored is then found, not stored twice.
+
+</source>
+        <translation>On ne sait pas si la vente a été enregistrée : la connexion à la base de données a été perdue pendant l&apos;enregistrement et la base est injoignable.
+Répondez de nouveau Y quand elle sera revenue : une vente déjà enregistrée sera retrouvée, pas enregistrée deux fois.
+
+</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost just as the sale was stored, but the sale is on file.
+Its receipt can be printed from the Sales Journal.</source>
+        <translation>La connexion à la base de données a été perdue au moment de l&apos;enregistrement, mais la vente est enregistrée.
+Son ticket peut être imprimé depuis le journal des ventes.</translation>
+    </message>
+    <message>
+        <source>You cannot leave an order open
+that has table time included in it.</source>
+        <translation>Une commande qui comprend du temps de table
+ne peut pas rester ouverte.</translation>
+    </message>
+    <message>
+        <source>You must have at least one item in the order
+if you want to leave it open.</source>
+        <translation>La commande doit contenir au moins un article
+pour rester ouverte.</translation>
     </message>
 </context>
 <context>
@@ -2304,12 +2585,31 @@ La gestion des caisses va se fermer.</translation>
         <source>Rate Periods</source>
         <translation>Périodes tarifaires</translation>
     </message>
+    <message>
+        <source>Choose the rate period to remove from the list first.</source>
+        <translation>Choisissez d&apos;abord dans la liste la période tarifaire à retirer.</translation>
+    </message>
+</context>
+<context>
+    <name>frmreports</name>
+    <message>
+        <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
+        <translation>Entrée = Champ suivant / Afficher    PgPréc/PgSuiv = Période précédente/suivante    P = Imprimer    E = Exporter en CSV    Échap = Fermer</translation>
+    </message>
+    <message>
+        <source>Please enter the last day as month/day/year, on or after the first day.</source>
+        <translation>Veuillez saisir le dernier jour au format de date réglé, le premier jour ou après.</translation>
+    </message>
 </context>
 <context>
     <name>frmsalesjournal</name>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Entrée = Afficher les lignes de la vente    P = Imprimer une copie du ticket    PgPréc/PgSuiv = Jour précédent/suivant    Échap = Fermer</translation>
     </message>
 </context>
 <context>
@@ -2326,12 +2626,36 @@ La gestion des caisses va se fermer.</translation>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
     </message>
+    <message>
+        <source>Closing before opening: after midnight.
+Equal times: open all day.</source>
+        <translation>Fermeture avant ouverture : après minuit.
+Heures égales : ouvert toute la journée.</translation>
+    </message>
+    <message>
+        <source>The changes to the settings are not saved.
+Leave without saving them?</source>
+        <translation>Les modifications des réglages ne sont pas enregistrées.
+Quitter sans les enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>frmtillcountdown</name>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>The totals of till &quot;%1&quot; changed while it was counted.
+Its figures and the results now show the till as it stands; check them and answer Y or N again.</source>
+        <translation>Les totaux de la caisse « %1 » ont changé pendant le comptage.
+Les chiffres et le résultat montrent maintenant la caisse telle qu&apos;elle est ; vérifiez-les et répondez de nouveau Y ou N.</translation>
+    </message>
+    <message>
+        <source>An error has occurred trying to print the report.
+Please check your printer connection.</source>
+        <translation>Une erreur s&apos;est produite à l&apos;impression du rapport.
+Veuillez vérifier la connexion de l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
@@ -2342,10 +2666,21 @@ La gestion des caisses va se fermer.</translation>
     </message>
 </context>
 <context>
+    <name>frmtimekeeping</name>
+    <message>
+        <source>2,4,6,8=Move selected table down,left,right,up (hold down &quot;Ctrl&quot; to move faster)</source>
+        <translation>2,4,6,8=Déplacer la table choisie vers le bas, la gauche, la droite, le haut (avec « Ctrl », plus vite)</translation>
+    </message>
+</context>
+<context>
     <name>hallfolder</name>
     <message>
         <source>The folder %1 for the hall&apos;s file cannot be created.</source>
         <translation>Le dossier %1 du fichier de la salle ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; Tavoro keeps the hall&apos;s file in a folder of that name. Rename or move it and start again.</source>
+        <translation>%1 est un fichier, pas un dossier ; Tavoro garde le fichier de la salle dans un dossier de ce nom. Renommez-le ou déplacez-le, puis relancez.</translation>
     </message>
 </context>
 <context>
@@ -2408,6 +2743,24 @@ La gestion des caisses va se fermer.</translation>
         <source>A table must be selected before it can be edited.</source>
         <translation>Une table doit être choisie avant d&apos;être modifiée.</translation>
     </message>
+    <message>
+        <source>The floor plan already holds %1 tables, as many as it can show.
+Remove a table before adding another.</source>
+        <translation>Le plan de salle compte déjà %1 tables, le maximum affichable.
+Retirez une table avant d&apos;en ajouter une autre.</translation>
+    </message>
+    <message>
+        <source>Table %1 is currently active.
+You cannot remove active tables.</source>
+        <translation>La table %1 est occupée.
+Une table occupée ne peut pas être retirée.</translation>
+    </message>
+    <message>
+        <source>Table %1 has orders left open on it.
+You cannot remove a table with open orders.</source>
+        <translation>La table %1 a des commandes ouvertes.
+Une table avec des commandes ouvertes ne peut pas être retirée.</translation>
+    </message>
 </context>
 <context>
     <name>memberform</name>
@@ -2418,6 +2771,12 @@ La gestion des caisses va se fermer.</translation>
     <message>
         <source>one or more fields.</source>
         <translation>un ou plusieurs champs.</translation>
+    </message>
+    <message>
+        <source>Member number %1 differs from member number %2 only in the case of a letter outside A to Z, so the two would be taken for each other.
+Please choose another member number.</source>
+        <translation>Le numéro de membre %1 ne diffère du %2 que par la casse d&apos;une lettre hors de A à Z ; les deux seraient confondus.
+Veuillez choisir un autre numéro de membre.</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2811,18 @@ La gestion des caisses va se fermer.</translation>
     <message>
         <source>The date of birth of member %1 cannot be read.</source>
         <translation>La date de naissance du membre %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Member number %1 is already on file: another workstation stored it a moment ago.
+Please choose a different one.</source>
+        <translation>Le numéro de membre %1 est déjà enregistré : un autre poste vient de l&apos;enregistrer.
+Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>Member %1 was changed at another workstation after you opened it.
+Nothing was stored; the member is shown as it is now.</source>
+        <translation>Le membre %1 a été modifié sur un autre poste après son ouverture ici.
+Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est maintenant.</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2867,10 @@ La gestion des caisses va se fermer.</translation>
         <source>Table %1 has only %2 free player numbers for %3 players.</source>
         <translation>La table %1 n&apos;a que %2 numéros de joueur libres pour %3 joueurs.</translation>
     </message>
+    <message>
+        <source> changed at another workstation meanwhile; nothing was moved.</source>
+        <translation> a changé entre-temps sur un autre poste ; rien n&apos;a été déplacé.</translation>
+    </message>
 </context>
 <context>
     <name>pendinglines</name>
@@ -2513,6 +2888,14 @@ La gestion des caisses va se fermer.</translation>
     <message>
         <source>No player on file: Player %1 on table %2.</source>
         <translation>Aucun joueur enregistré : joueur %1 de la table %2.</translation>
+    </message>
+    <message>
+        <source>Table %1 already has %2 players, the most a table can hold. No player was added.</source>
+        <translation>La table %1 a déjà %2 joueurs, le maximum. Aucun joueur n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>No player number is free at table %1: orders are still left open for the numbers not in use. No player was added.</source>
+        <translation>Aucun numéro de joueur n&apos;est libre à la table %1 : des commandes restent ouvertes sur les numéros inutilisés. Aucun joueur n&apos;a été ajouté.</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +3322,22 @@ La gestion des caisses va se fermer.</translation>
         <source>Weekday</source>
         <translation>Jour de la semaine</translation>
     </message>
+    <message>
+        <source>%1 table-time sale(s) of %2 were posted without their charge history: their hours are not known, so the hours, the occupancy and the revenue per table-hour of those tables are not shown (n/a), and the revenue per table-hour of the others counts only sales with history.</source>
+        <translation>%1 vente(s) de temps de table sur %2 ont été encaissées sans historique : leurs heures sont inconnues, donc les heures, l&apos;occupation et les recettes par heure-table de ces tables ne sont pas affichées (n/a), et les recettes par heure-table des autres ne comptent que les ventes avec historique.</translation>
+    </message>
+    <message>
+        <source>Table time of %1 names no table and is counted in the total only.</source>
+        <translation>Le temps de table de %1 n&apos;indique aucune table et ne compte que dans le total.</translation>
+    </message>
+    <message>
+        <source>The hall has no opening hours in the period (Settings): no occupancy.</source>
+        <translation>La salle n&apos;a pas d&apos;heures d&apos;ouverture sur la période (Réglages) : pas d&apos;occupation.</translation>
+    </message>
+    <message>
+        <source>Tables in use are not known for the period: some or all of its table-time sales were posted without their charge history.</source>
+        <translation>Les tables occupées de la période sont inconnues : une partie ou la totalité de ses ventes de temps de table ont été encaissées sans historique.</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -2989,6 +3388,42 @@ La gestion des caisses va se fermer.</translation>
     <message>
         <source>Please keep from 1 to %1 backups.</source>
         <translation>Veuillez garder de 1 à %1 sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Please enter the opening time of %1 as HH:MM, from 00:00 to 23:59.</source>
+        <translation>Veuillez saisir l&apos;heure d&apos;ouverture du %1 au format HH:MM, de 00:00 à 23:59.</translation>
+    </message>
+    <message>
+        <source>Please enter the closing time of %1 as HH:MM, from 00:00 to 23:59.</source>
+        <translation>Veuillez saisir l&apos;heure de fermeture du %1 au format HH:MM, de 00:00 à 23:59.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3648,54 @@ Saisissez le numéro de la nouvelle caisse :</translation>
         <source> is no longer on file.</source>
         <translation> n&apos;est plus enregistrée.</translation>
     </message>
+    <message>
+        <source> only in the case of a letter outside A to Z, so the two would be taken for each other.
+Please choose another till number.</source>
+        <translation> que par la casse d&apos;une lettre hors de A à Z ; les deux seraient confondues.
+Veuillez choisir un autre numéro de caisse.</translation>
+    </message>
+    <message>
+        <source> has sales since its last count-down.
+Count the till down before changing its starting cash.</source>
+        <translation> a des ventes depuis son dernier comptage.
+Comptez la caisse avant de changer son fond.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+Post or quit that sale before changing the starting cash.</source>
+        <translation> a une vente en cours au poste %1.
+Encaissez ou abandonnez cette vente avant de changer le fond de caisse.</translation>
+    </message>
+    <message>
+        <source> is assigned to workstation %1.
+Sign it out there before changing its starting cash.</source>
+        <translation> est attribuée au poste %1.
+Libérez-la là-bas avant de changer son fond.</translation>
+    </message>
+    <message>
+        <source> is assigned to this workstation.
+Sign it out in Till Management before removing it.</source>
+        <translation> est attribuée à ce poste.
+Libérez-la dans la gestion des caisses avant de la retirer.</translation>
+    </message>
+    <message>
+        <source> is assigned to workstation %1.
+Sign it out there before removing it.</source>
+        <translation> est attribuée au poste %1.
+Libérez-la là-bas avant de la retirer.</translation>
+    </message>
+    <message>
+        <source> has a sale in progress at workstation %1.
+Post or quit that sale before removing the till.</source>
+        <translation> a une vente en cours au poste %1.
+Encaissez ou abandonnez cette vente avant de retirer la caisse.</translation>
+    </message>
+    <message>
+        <source> has sales since its last count-down.
+Count the till down before removing it.</source>
+        <translation> a des ventes depuis son dernier comptage.
+Comptez la caisse avant de la retirer.</translation>
+    </message>
 </context>
 <context>
     <name>workstationtill</name>
@@ -3227,6 +3710,12 @@ Saisissez le numéro de la nouvelle caisse :</translation>
     <message>
         <source>Till %1 is not assigned to any workstation.</source>
         <translation>La caisse %1 n&apos;est attribuée à aucun poste.</translation>
+    </message>
+    <message>
+        <source>Till %1 is assigned to this workstation.
+Sign it out in Till Management.</source>
+        <translation>La caisse %1 est attribuée à ce poste.
+Libérez-la dans la gestion des caisses.</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@ TEST_F(Backup, RestoringWithALeftoverLogGivesTheFileAsItWasBackedUp)
 // the copy whole under its own name.
 TEST(UpgradeCopy, AnInterruptedCopyLeavesNoneAndTheNextStartWritesItWhole)
 {
-    const OlderFileAndCopy files(12, rowsInEveryTable(12));
+    const OlderFileAndCopy files(13, rowsInEveryTable(13));
     const QDir dir = QFileInfo(files.path).dir();
     const auto copies = [&dir] {
         return dir.entryList({QStringLiteral("tavoro-v*")}, QDir::Files | QDir::Hidden,
@@ -365,14 +365,14 @@ TEST(UpgradeCopy, AnInterruptedCopyLeavesNoneAndTheNextStartWritesItWhole)
     EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
 
     {
-        QFile leftover(dir.filePath(QStringLiteral("tavoro-v12.mdb.partial")));
+        QFile leftover(dir.filePath(QStringLiteral("tavoro-v13.mdb.partial")));
         ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
         leftover.write("half a page");
     }
     auto opened = Database::open(files.path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
-    EXPECT_EQ(copies(), QStringList{QStringLiteral("tavoro-v12.mdb")});
-    auto copy = Database::open(dir.filePath(QStringLiteral("tavoro-v12.mdb")));
+    EXPECT_EQ(copies(), QStringList{QStringLiteral("tavoro-v13.mdb")});
+    auto copy = Database::open(dir.filePath(QStringLiteral("tavoro-v13.mdb")));
     ASSERT_NE(copy.db, nullptr) << copy.problem.toStdString(); // upgraded in turn, so whole
     EXPECT_EQ(quickCheck(*copy.db), QStringLiteral("ok"));
 }

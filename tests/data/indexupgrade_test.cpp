@@ -54,7 +54,9 @@ QString everyRow(const QString& path)
         tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                    "AND name NOT LIKE 'sqlite_%' AND name NOT IN ('tblAudit', "
                                    "'tblRatePeriod', 'tblRatePeriodTable', 'tblPlayerStep', "
-                                   "'tblPostedStep', 'tblWorkstation') "
+                                   "'tblPostedStep', 'tblWorkstation', 'tblReservation', "
+                                   "'tblReservationBook', 'tblWaiting', 'tblLeague', "
+                                   "'tblLeagueTable', 'tblLeagueNightCancelled') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';

@@ -56,6 +56,13 @@ rm -rf "$root/root/tavoro" "$root/root/tavoro.bundle"
 git -C "$here" bundle create "$root/root/tavoro.bundle" HEAD
 inroot 'git clone -q /root/tavoro.bundle /root/tavoro'
 
+server_installed() {
+  inroot 'dpkg-query -W -f="\${Status}" postgresql 2>/dev/null | grep -q "install ok installed"'
+}
+# A root kept from an earlier run may hold the server the tests installed; run must add none.
+server_before=0
+server_installed && server_before=1
+
 echo "== ./build.sh run"
 inroot 'mkdir -p /root/hall && cd /root/hall && QT_QPA_PLATFORM=offscreen exec /root/tavoro/build.sh run' \
   >"$root/root/run.log" 2>&1 &
@@ -85,7 +92,7 @@ if [ "$up" -ne 1 ]; then
   failures=$((failures + 1))
 fi
 [ -z "$(ls -A "$root/root/hall")" ] || { echo "FAIL: the first start created files unasked"; failures=$((failures + 1)); }
-if inroot 'dpkg-query -W -f="\${Status}" postgresql 2>/dev/null | grep -q "install ok installed"'; then
+if [ "$server_before" -eq 0 ] && server_installed; then
   echo "FAIL: ./build.sh run installed a database server"; failures=$((failures + 1))
 fi
 
