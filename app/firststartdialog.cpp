@@ -64,6 +64,10 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QW
     m_zip = field(QStringLiteral("txtBusinessZip"));
     m_phone = field(QStringLiteral("txtBusinessPhone"));
     m_misc = field(QStringLiteral("txtBusinessMisc"));
+    // The business lines head every receipt: a hall's full name shows whole while typed.
+    const int lineWidth = m_name->fontMetrics().horizontalAdvance(QString(34, u'M'));
+    for (QLineEdit* line : {m_name, m_street, m_city, m_misc})
+        line->setMinimumWidth(lineWidth);
     m_hasTax = new QCheckBox(tr("Charge sales tax"), this);
     m_hasTax->setObjectName(QStringLiteral("chkHasTax"));
     m_taxRate = field(QStringLiteral("txtTaxRate"));

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "core/tablechanges.h"
 #include "core/settings.h"
 #include "core/workstationtill.h"
+#include "app/about.h"
 #include "app/tillprompt.h"
 #include "data/clock.h"
 #include "data/dberror.h"
@@ -42,9 +44,12 @@
 #include "floor/resettables.h"
 #include "floor/signinpanel.h"
 #include "floor/statuspanel.h"
+#include "floor/summary.h"
 #include "floor/summarypanel.h"
 #include "till/frmtillmanagement.h"
+#include "ui/mnemonics.h"
 #include "ui/dialogs.h"
+#include "ui/keyboardhelp.h"
 #include "ui/keys.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -92,7 +97,11 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_signIn = new SignInPanel(services, *this, m_floor);
     m_status = new StatusPanel(services, *this, m_floor);
     m_alarm = new AlarmPanel(services, *this, m_floor);
+    m_keyboardHelp = new KeyboardHelp(services.dialogs, this);
     m_alarmWatch = std::make_unique<AlarmWatch>(services, this);
+    m_alarmWatch->onReached([this](int tableNo) { m_floor->markAlarmReached(tableNo); });
+    // The floor's tiles tell the same players, time and amounts as the summary.
+    connect(m_summary, &SummaryPanel::rebuilt, m_floor, &FloorPlan::showLiveFacts);
     buildHelpBand();
     m_lblTest = new QLabel(QStringLiteral("Test"), central);
     m_lblTest->setObjectName(QStringLiteral("lblTest"));
@@ -266,49 +275,60 @@ void frmTimeKeeping::buildMenu()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    m_mnuFile = menuBar()->addMenu(tr("File"));
+    m_mnuFile = menuBar()->addMenu(withMnemonic(tr("File"), u'F'));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), tr("Exit"),
+    m_mnuExit = action(m_mnuFile, QStringLiteral("mnuExit"), withMnemonic(tr("Exit"), u'X'),
                        QKeySequence(QStringLiteral("Ctrl+X")), &frmTimeKeeping::onExit);
     m_mnuExit->setVisible(false);
-    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), tr("Quit"),
+    m_mnuQuit = action(m_mnuFile, QStringLiteral("mnuQuit"), withMnemonic(tr("Quit"), u'Q'),
                        QKeySequence(QStringLiteral("Ctrl+Q")), &frmTimeKeeping::onQuit);
 
-    m_mnuUtilities = menuBar()->addMenu(tr("Utilities"));
+    m_mnuUtilities = menuBar()->addMenu(withMnemonic(tr("Utilities"), u'U'));
     m_mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
     m_mnuUtilities->menuAction()->setObjectName(QStringLiteral("mnuUtilities"));
-    action(m_mnuUtilities, QStringLiteral("mnuEmployee"), tr("Employee Management"),
-           QKeySequence(QStringLiteral("Ctrl+E")), &frmTimeKeeping::onEmployeeManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuMember"), tr("Member Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuEmployee"),
+           withMnemonic(tr("Employee Management"), u'E'), QKeySequence(QStringLiteral("Ctrl+E")),
+           &frmTimeKeeping::onEmployeeManagement);
+    action(m_mnuUtilities, QStringLiteral("mnuMember"), withMnemonic(tr("Member Management"), u'M'),
            QKeySequence(QStringLiteral("Ctrl+M")), &frmTimeKeeping::onMemberManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuInventory"), tr("Inventory Management"),
-           QKeySequence(QStringLiteral("Ctrl+I")), &frmTimeKeeping::onInventoryManagement);
-    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"), tr("Table Configuration"),
-           QKeySequence(QStringLiteral("Ctrl+C")), &frmTimeKeeping::onTableConfiguration);
-    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), tr("Till Management"),
+    action(m_mnuUtilities, QStringLiteral("mnuInventory"),
+           withMnemonic(tr("Inventory Management"), u'I'), QKeySequence(QStringLiteral("Ctrl+I")),
+           &frmTimeKeeping::onInventoryManagement);
+    action(m_mnuUtilities, QStringLiteral("mnuTableConfig"),
+           withMnemonic(tr("Table Configuration"), u'C'), QKeySequence(QStringLiteral("Ctrl+C")),
+           &frmTimeKeeping::onTableConfiguration);
+    action(m_mnuUtilities, QStringLiteral("mnuTillManagement"), withMnemonic(tr("Till Management"), u'T'),
            QKeySequence(QStringLiteral("Ctrl+T")), &frmTimeKeeping::onTillManagement);
     m_mnuAddMember = action(m_mnuUtilities, QStringLiteral("mnuAddMember"),
-                            QStringLiteral("Add Member"), QKeySequence(QStringLiteral("Ctrl+A")),
+                            QStringLiteral("&Add Member"), QKeySequence(QStringLiteral("Ctrl+A")),
                             &frmTimeKeeping::onAddMember);
-    action(m_mnuUtilities, QStringLiteral("mnuLookup"), tr("Lookup Member"),
+    action(m_mnuUtilities, QStringLiteral("mnuLookup"), withMnemonic(tr("Lookup Member"), u'L'),
            QKeySequence(QStringLiteral("Ctrl+L")), &frmTimeKeeping::onLookupMember);
-    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), tr("Sales Journal"),
+    action(m_mnuUtilities, QStringLiteral("mnuSalesJournal"), withMnemonic(tr("Sales Journal"), u'J'),
            QKeySequence(QStringLiteral("Ctrl+J")), &frmTimeKeeping::onSalesJournal);
-    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), tr("Rate Periods"), QKeySequence(),
-           &frmTimeKeeping::onRatePeriods);
-    action(m_mnuUtilities, QStringLiteral("mnuSettings"), tr("Settings"), QKeySequence(),
-           &frmTimeKeeping::onSettings);
-    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), tr("Audit Trail"),
+    action(m_mnuUtilities, QStringLiteral("mnuRatePeriods"), withMnemonic(tr("Rate Periods"), u'R'),
+           QKeySequence(QStringLiteral("Ctrl+Shift+P")), &frmTimeKeeping::onRatePeriods);
+    action(m_mnuUtilities, QStringLiteral("mnuSettings"), withMnemonic(tr("Settings"), u'S'),
+           QKeySequence(QStringLiteral("Ctrl+Shift+S")), &frmTimeKeeping::onSettings);
+    action(m_mnuUtilities, QStringLiteral("mnuAuditTrail"), withMnemonic(tr("Audit Trail"), u'U'),
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
-    action(m_mnuUtilities, QStringLiteral("mnuReports"), tr("Reports"), QKeySequence(),
-           &frmTimeKeeping::onReports);
-    action(m_mnuUtilities, QStringLiteral("mnuReservations"), tr("Reservations"), QKeySequence(),
-           &frmTimeKeeping::onReservations);
-    action(m_mnuUtilities, QStringLiteral("mnuWaitingList"), tr("Waiting List"), QKeySequence(),
-           &frmTimeKeeping::onWaitingList);
+    action(m_mnuUtilities, QStringLiteral("mnuReports"), withMnemonic(tr("Reports"), u'P'),
+           QKeySequence(QStringLiteral("Ctrl+Shift+R")), &frmTimeKeeping::onReports);
+    action(m_mnuUtilities, QStringLiteral("mnuReservations"), withMnemonic(tr("Reservations"), u'V'),
+           QKeySequence(), &frmTimeKeeping::onReservations);
+    action(m_mnuUtilities, QStringLiteral("mnuWaitingList"), withMnemonic(tr("Waiting List"), u'W'),
+           QKeySequence(), &frmTimeKeeping::onWaitingList);
+    m_mnuHelp = menuBar()->addMenu(withMnemonic(tr("Help"), u'H'));
+    m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    m_mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    action(m_mnuHelp, QStringLiteral("mnuKeyboardCommands"),
+           withMnemonic(tr("Keyboard Commands"), u'K'), QKeySequence(Qt::Key_F1),
+           &frmTimeKeeping::onKeyboardCommands);
+    action(m_mnuHelp, QStringLiteral("mnuAbout"), withMnemonic(tr("About Tavoro"), u'A'),
+           QKeySequence(), &frmTimeKeeping::onAbout);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
-                              QStringLiteral("Reset Tables"), QKeySequence(),
+                              QStringLiteral("Reset &Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
 }
 
@@ -526,6 +546,11 @@ void frmTimeKeeping::settingsChanged(int layoutBackColor)
     m_floor->setBackColor(layoutBackColor);
 }
 
+void frmTimeKeeping::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
 void frmTimeKeeping::onQuit()
 {
     close();
@@ -533,6 +558,20 @@ void frmTimeKeeping::onQuit()
 
 void frmTimeKeeping::closeEvent(QCloseEvent* event)
 {
+    // Players still on the floor keep their table time in the file, but quitting by mistake
+    // leaves the desk unattended: the operator says so first (No by default).
+    int inPlay = 0;
+    try {
+        inPlay = tablesInPlay(m_services.db);
+    } catch (const DbError&) {
+        // The file cannot be read now; quitting must stay possible.
+    }
+    if (inPlay > 0
+        && !m_services.dialogs.askYesNoDefaultNo(this, quitWithTablesInPlayQuestion(inPlay),
+                                                 tr("Quit"))) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     // Closing the main screen ends the program, whatever other screens are still open.
     if (event->isAccepted())
@@ -645,6 +684,16 @@ void frmTimeKeeping::onAddMember()
 void frmTimeKeeping::onLookupMember()
 {
     openMemberList(m_services, this);
+}
+
+void frmTimeKeeping::onKeyboardCommands()
+{
+    m_keyboardHelp->show(this);
+}
+
+void frmTimeKeeping::onAbout()
+{
+    m_services.dialogs.inform(this, aboutText(), tr("About Tavoro"));
 }
 
 void frmTimeKeeping::onResetTables()

@@ -10,6 +10,7 @@
 
 class AlarmPanel;
 class AlarmWatch;
+class KeyboardHelp;
 class QAction;
 class QFrame;
 class QKeyEvent;
@@ -81,6 +82,7 @@ public:
     QString findLowestMemberAvailable() override;
     void openDrawer() override;
     void settingsChanged(int layoutBackColor) override;
+    void showStatusMessage(const QString& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +115,8 @@ private:
     void onReservations();
     void onWaitingList();
     void onResetTables();
+    void onKeyboardCommands();
+    void onAbout();
     // What the three protected menu commands open once the login has granted their right.
     void openEmployeeScreen();
     void openMemberManagementScreen();
@@ -127,6 +131,7 @@ private:
     StatusPanel* m_status = nullptr;
     AlarmPanel* m_alarm = nullptr;
     std::unique_ptr<AlarmWatch> m_alarmWatch;
+    KeyboardHelp* m_keyboardHelp = nullptr;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;
@@ -138,6 +143,7 @@ private:
 
     QMenu* m_mnuFile = nullptr;
     QMenu* m_mnuUtilities = nullptr;
+    QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_mnuQuit = nullptr;
     QAction* m_mnuResetTables = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 #include "ui/translation.h"
+#include "ui/windowplacement.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     const QStringList desktopLanguages = QLocale::system().uiLanguages();
     speakLanguage(languageToSpeak(QString(), desktopLanguages));
 
+    // Every window, the first-start dialog included, opens on the screen.
+    WindowPlacement placement;
     TickGate ticks;
     QtDialogs dialogs(ticks);
     const HallFolder folder =

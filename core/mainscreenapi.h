@@ -16,4 +16,7 @@ public:
     // The settings were stored and read into the program-wide values: show what the main
     // screen shows of them (the floor's colour).
     virtual void settingsChanged(int layoutBackColor) = 0;
+    // A line for the operator that needs no answer (where a receipt was written), shown in
+    // the main screen's status line until the next one.
+    virtual void showStatusMessage(const QString& text) { (void)text; }
 };

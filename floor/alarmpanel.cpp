@@ -73,11 +73,15 @@ AlarmPanel::AlarmPanel(Services& services, FloorShell& shell, QWidget* floor)
     m_picAlarm->setFocusPolicy(Qt::ClickFocus);
     placedLabel(QStringLiteral("Label30"), tr("Set one of the alarm amounts:"), m_picAlarm, 100, 80,
                 kPanelWidth - 200);
-    placedLabel(QStringLiteral("Label31"), tr("Number of Minutes"), m_picAlarm, 200, 480, 2000);
+    QLabel* label31 =
+        placedLabel(QStringLiteral("Label31"), tr("Number of Minutes"), m_picAlarm, 200, 480, 2000);
     m_txtAlarmMinutes = placedField(QStringLiteral("txtAlarmMinutes"), m_picAlarm, 5, 2600, 480, 1000);
-    placedLabel(QStringLiteral("Label32"), tr("Amount %1").arg(hallFormat().currencySymbol),
-                m_picAlarm, 200, 880, 2000);
+    label31->setBuddy(m_txtAlarmMinutes);
+    QLabel* label32 = placedLabel(QStringLiteral("Label32"),
+                                  tr("Amount %1").arg(hallFormat().currencySymbol), m_picAlarm,
+                                  200, 880, 2000);
     m_txtAlarmAmount = placedField(QStringLiteral("txtAlarmAmount"), m_picAlarm, 6, 2600, 880, 1000);
+    label32->setBuddy(m_txtAlarmAmount);
     m_lblAlarmCorrect =
         placedLabel(QStringLiteral("lblAlarmCorrect"), tr("Is the information correct? (Y/N)"),
                     m_picAlarm, 200, 1320, kPanelWidth - 400);

@@ -91,6 +91,8 @@ void AlarmWatch::checkAlarm(int tableNo, Currency total)
         if (reached == ReachedAlarm::None)
             return;
         m_announcing = true;
+        if (m_reached)
+            m_reached(tableNo);
         {
             TickGate::ModalScope modal(&m_services.ticks);
             m_services.dialogs.inform(m_parent,

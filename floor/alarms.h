@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 
 #include "data/currency.h"
@@ -32,9 +34,12 @@ class AlarmWatch
 public:
     AlarmWatch(Services& services, QWidget* parent);
     void checkAlarm(int tableNo, Currency total);
+    // Told the table whose alarm is reached, before the box announces it.
+    void onReached(std::function<void(int tableNo)> reached) { m_reached = std::move(reached); }
 
 private:
     Services& m_services;
     QWidget* m_parent;
+    std::function<void(int)> m_reached;
     bool m_announcing = false;
 };

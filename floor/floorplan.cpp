@@ -16,6 +16,8 @@
 #include "data/dberror.h"
 #include "floor/floorshell.h"
 #include "floor/signin.h"
+#include "floor/summary.h"
+#include "floor/tabletile.h"
 #include "ui/colors.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
@@ -25,19 +27,7 @@ namespace {
 
 const QColor kFreeTableGreen(0, 192, 0);
 const QColor kOccupiedRed(255, 0, 0);
-const QColor kIndicatorText(128, 255, 255);
 constexpr int kOutlineWidth = 4;
-
-QString buttonStyle(const QColor& color)
-{
-    // The disabled look keeps the colours: the floor stays readable during a sign-in. The
-    // number is black on light tables and white on dark ones.
-    const int luminance = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
-    const QString text = luminance >= 90 ? QStringLiteral("black") : QStringLiteral("white");
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; "
-                          "border: 1px solid black; }")
-        .arg(color.name(), text);
-}
 
 QLineEdit* indicator(QWidget* floor)
 {
@@ -52,10 +42,15 @@ QLineEdit* indicator(QWidget* floor)
     small.setPointSize(7);
     line->setFont(small);
     line->setTextMargins(0, 0, 0, 0);
+    // The lines keep their texts, places and clicks; the tile beneath draws what they tell,
+    // large, so they themselves are not seen.
     QPalette p = line->palette();
-    p.setColor(QPalette::Base, kOccupiedRed);
-    p.setColor(QPalette::Text, kIndicatorText);
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Text, Qt::transparent);
+    p.setColor(QPalette::Highlight, Qt::transparent);
+    p.setColor(QPalette::HighlightedText, Qt::transparent);
     line->setPalette(p);
+    line->setAttribute(Qt::WA_TranslucentBackground);
     line->hide();
     return line;
 }
@@ -91,12 +86,12 @@ void FloorPlan::followChange(int tableNo)
 void FloorPlan::createSlot(int k)
 {
     Slot& s = m_slots[k];
-    s.button = new QPushButton(this);
+    s.button = new TableTile(this);
     s.button->setObjectName(indexedName(QStringLiteral("cmdTable"), k));
     s.button->setFocusPolicy(Qt::StrongFocus);
     s.button->setAutoDefault(false);
     s.color = kFreeTableGreen;
-    s.button->setStyleSheet(buttonStyle(s.color));
+    s.button->setColor(s.color);
     s.button->installEventFilter(this);
     s.button->hide();
     connect(s.button, &QPushButton::clicked, this, [this, k] { onSlotClicked(k); });
@@ -114,6 +109,9 @@ void FloorPlan::createSlot(int k)
     s.redTableNo->installEventFilter(this);
     s.redPlayer = indicator(this);
     s.redPlayer->setObjectName(indexedName(QStringLiteral("txtRedPlayer"), k));
+    // Slot k shows table k.
+    s.redTableNo->setAccessibleName(tr("Table %1").arg(k));
+    s.redPlayer->setAccessibleName(tr("Table %1, players playing").arg(k));
     s.redPlayer->installEventFilter(this);
 }
 
@@ -147,7 +145,7 @@ void FloorPlan::setButtonColor(int k, const QColor& color)
     if (k < 1 || k > kSlots)
         return;
     m_slots[k].color = color;
-    m_slots[k].button->setStyleSheet(buttonStyle(color));
+    m_slots[k].button->setColor(color);
 }
 
 void FloorPlan::placeSlot(int k, const QRectF& twips)
@@ -232,6 +230,9 @@ void FloorPlan::drawStoredTables()
         placeSlot(k, row.twips);
         s.button->setText(QString::number(tableNo));
         setButtonColor(k, colorFromStored(row.color));
+        s.button->setBusy(false);
+        if (active + inactive <= 0)
+            m_alarmReached.remove(tableNo);
         s.redTableNo->setText(tr("Tbl ") + QString::number(tableNo));
         if (active + inactive > 0)
             showOccupied(k, active);
@@ -259,6 +260,8 @@ void FloorPlan::drawStoredTable(int tableNo)
         showOccupied(k, active);
     } else {
         setButtonColor(k, colorFromStored(row.value(0).toLongLong()));
+        m_slots[k].button->setBusy(false);
+        m_alarmReached.remove(tableNo);
         m_slots[k].redTableNo->hide();
         m_slots[k].redPlayer->hide();
     }
@@ -295,6 +298,7 @@ void FloorPlan::showOccupied(int k, int playersActive)
         return;
     setButtonColor(k, kOccupiedRed);
     setPlayersActive(k, playersActive);
+    m_slots[k].button->setBusy(true);
     m_slots[k].redTableNo->show();
     m_slots[k].redPlayer->show();
     m_slots[k].redTableNo->raise();
@@ -303,8 +307,53 @@ void FloorPlan::showOccupied(int k, int playersActive)
 
 void FloorPlan::setPlayersActive(int k, int playersActive)
 {
-    if (k >= 1 && k <= kSlots)
-        m_slots[k].redPlayer->setText(tr("Plyr=") + QString::number(playersActive));
+    if (k < 1 || k > kSlots)
+        return;
+    m_slots[k].redPlayer->setText(tr("Plyr=") + QString::number(playersActive));
+    TileFacts facts = m_slots[k].button->facts();
+    facts.playersActive = playersActive;
+    m_slots[k].button->setFacts(facts);
+}
+
+TableTile* FloorPlan::tile(int k) const
+{
+    return k >= 1 && k <= kSlots ? m_slots[k].button : nullptr;
+}
+
+void FloorPlan::showLiveFacts(const QList<SummaryRow>& rows)
+{
+    for (const SummaryRow& row : rows) {
+        const int k = slotOfTable(row.tableNo);
+        if (k == 0)
+            continue;
+        TableTile* tile = m_slots[k].button;
+        if (!row.busy) {
+            m_alarmReached.remove(row.tableNo);
+            continue;
+        }
+        if (!tile->busy())
+            continue;
+        TileFacts facts;
+        facts.playersActive = row.playersActive;
+        facts.playersPaused = row.playersInactive;
+        facts.minutesPlayed = row.minutesPlayed;
+        facts.total = row.total;
+        facts.alarmSet = row.alarmSet;
+        facts.alarmFired = m_alarmReached.contains(row.tableNo);
+        facts.known = true;
+        tile->setFacts(facts);
+    }
+}
+
+void FloorPlan::markAlarmReached(int tableNo)
+{
+    m_alarmReached.insert(tableNo);
+    if (const int k = slotOfTable(tableNo); k != 0 && m_slots[k].button->busy()) {
+        TileFacts facts = m_slots[k].button->facts();
+        facts.alarmFired = true;
+        facts.alarmSet = false;
+        m_slots[k].button->setFacts(facts);
+    }
 }
 
 int FloorPlan::slotOfTable(int tableNo) const

@@ -3,12 +3,16 @@
 #include <array>
 
 #include <QColor>
+#include <QSet>
 #include <QRectF>
 #include <QWidget>
 
 class QFrame;
 class QLineEdit;
 class QPushButton;
+struct SummaryRow;
+class TableTile;
+struct TileFacts;
 struct Services;
 class FloorShell;
 
@@ -54,6 +58,12 @@ public:
     void showOccupied(int k, int playersActive);
     // Rewrites slot k's "Plyr=" line.
     void setPlayersActive(int k, int playersActive);
+    // The tiles of the busy tables take the players, time played, amounts and alarms the
+    // summary found.
+    void showLiveFacts(const QList<SummaryRow>& rows);
+    // Table n's alarm has gone off: its tile shows so until the table is free again.
+    void markAlarmReached(int tableNo);
+    TableTile* tile(int k) const;
 
 signals:
     // A click on slot k's button or either indicator, in any mode.
@@ -67,7 +77,7 @@ protected:
 private:
     struct Slot
     {
-        QPushButton* button = nullptr;
+        TableTile* button = nullptr;
         QFrame* border = nullptr;
         QLineEdit* redTableNo = nullptr;
         QLineEdit* redPlayer = nullptr;
@@ -92,4 +102,6 @@ private:
     FloorShell& m_shell;
     std::array<Slot, kSlots + 1> m_slots; // index 0 is never used
     double m_scale = 1.0;
+    // Tables whose alarm went off while they are busy.
+    QSet<int> m_alarmReached;
 };

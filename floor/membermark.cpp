@@ -10,6 +10,8 @@
 #include "data/typedtext.h"
 #include "staff/memberlookup.h"
 #include "ui/dialogs.h"
+#include "ui/focuscolors.h"
+#include "ui/selectonfocus.h"
 
 namespace {
 
@@ -19,9 +21,15 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(membermark)
 };
 
-// Dark red for a number that gets no member's due, green for a member in good standing.
-const QColor kProblemColor(176, 0, 0);
-const QColor kCurrentColor(0, 120, 0);
+// Red for a number that gets no member's due, green for a member in good standing: dark on
+// a light panel, light on a dark one.
+QColor markColor(const QPalette& palette, bool problem)
+{
+    const bool darkPanel = readableTextOn(palette.color(QPalette::Window)) == QColor(Qt::white);
+    if (problem)
+        return darkPanel ? QColor(255, 130, 130) : QColor(176, 0, 0);
+    return darkPanel ? QColor(120, 220, 120) : QColor(0, 120, 0);
+}
 
 } // namespace
 
@@ -45,16 +53,16 @@ void MemberMark::check(Services& services, QWidget* parent, const QString& numbe
     switch (standing.status) {
     case MemberStanding::Status::NotOnFile:
         m_mark->setText(Texts::tr("Not on file"));
-        palette.setColor(QPalette::WindowText, kProblemColor);
+        palette.setColor(QPalette::WindowText, markColor(palette, true));
         break;
     case MemberStanding::Status::Expired:
         m_mark->setText(Texts::tr("Expired"));
         m_mark->setToolTip(Texts::tr("Membership expired on ") + dateText(standing.expiration));
-        palette.setColor(QPalette::WindowText, kProblemColor);
+        palette.setColor(QPalette::WindowText, markColor(palette, true));
         break;
     case MemberStanding::Status::Current:
         m_mark->setText(Texts::tr("Member"));
-        palette.setColor(QPalette::WindowText, kCurrentColor);
+        palette.setColor(QPalette::WindowText, markColor(palette, false));
         break;
     }
     m_mark->setPalette(palette);
@@ -63,6 +71,7 @@ void MemberMark::check(Services& services, QWidget* parent, const QString& numbe
     if (m_name->text().trimmed().isEmpty() || m_name->text() == m_filledName) {
         m_name->setText(standing.name);
         m_filledName = standing.name;
+        markFilledText(m_name, standing.name);
     }
 }
 
@@ -71,4 +80,5 @@ void MemberMark::clear()
     m_mark->clear();
     m_mark->setToolTip(QString());
     m_filledName.clear();
+    markFilledText(m_name, QString());
 }

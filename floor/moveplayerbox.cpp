@@ -25,11 +25,13 @@ MovePlayerBox::MovePlayerBox(QWidget* parent) : QFrame(parent)
     usePanelColors(this);
     m_title = placedLabel(QStringLiteral("lblMoveTitle"), QString(), this, 100, 80, kWidth - 200);
     m_title->setAlignment(Qt::AlignCenter);
-    placedLabel(QString(), tr("To Table Number :"), this, 200, 500, 2400);
+    QLabel* tableLabel = placedLabel(QString(), tr("To Table Number :"), this, 200, 500, 2400);
     m_txtMoveTable = placedField(QStringLiteral("txtMoveTable"), this, 2, 2700, 500, 500);
+    tableLabel->setBuddy(m_txtMoveTable);
     m_lblMoveQuestion =
         placedLabel(QStringLiteral("lblMoveQuestion"), QString(), this, 200, 900, 4000);
     m_txtMoveAnswer = placedField(QStringLiteral("txtMoveAnswer"), this, 1, 4300, 900, 400);
+    m_txtMoveAnswer->setAccessibleName(tr("Move? (Y/N)"));
     for (QLineEdit* f : {m_txtMoveTable, m_txtMoveAnswer})
         f->installEventFilter(this);
     connect(m_txtMoveAnswer, &QLineEdit::textChanged, this, &MovePlayerBox::answered);

@@ -59,10 +59,14 @@ void SignInPanel::buildTableEntry()
     auto* title = placedLabel(QStringLiteral("Label3"), tr("Sign Table in/out"), m_picSignTable,
                               100, 80, kEntryWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    placedLabel(QStringLiteral("Label1"), tr("Table Number"), m_picSignTable, 200, 480, 1800);
+    QLabel* label1 =
+        placedLabel(QStringLiteral("Label1"), tr("Table Number"), m_picSignTable, 200, 480, 1800);
     m_txtTableNo = placedField(QStringLiteral("txtTableNo"), m_picSignTable, 2, 2200, 480, 700);
-    placedLabel(QStringLiteral("Label2"), tr("Number of Players"), m_picSignTable, 200, 880, 1800);
+    label1->setBuddy(m_txtTableNo);
+    QLabel* label2 = placedLabel(QStringLiteral("Label2"), tr("Number of Players"), m_picSignTable,
+                                 200, 880, 1800);
     m_txtNumPlayers = placedField(QStringLiteral("txtNumPlayers"), m_picSignTable, 1, 2200, 880, 700);
+    label2->setBuddy(m_txtNumPlayers);
     m_txtTableNo->installEventFilter(this);
     m_txtNumPlayers->installEventFilter(this);
     connect(m_txtTableNo, &QLineEdit::textChanged, this, &SignInPanel::onTableNoChanged);
@@ -96,6 +100,8 @@ void SignInPanel::buildPlayerSignIn()
         m_txtPlayerName[i] = placedField(indexedName(QStringLiteral("txtPlayerName"), i),
                                    m_picPlayerSignIn, kPlayerNameLength, 3450, top, 2900);
         m_memberMarks[i] = MemberMark(m_lblMemberCheck[i], m_txtPlayerName[i]);
+        m_txtMemberNo[i]->setAccessibleName(tr("Player %1 member number").arg(i));
+        m_txtPlayerName[i]->setAccessibleName(tr("Player %1 name").arg(i));
         for (QWidget* w : {static_cast<QWidget*>(m_lblPlayerNo[i]),
                            static_cast<QWidget*>(m_txtMemberNo[i]),
                            static_cast<QWidget*>(m_lblMemberCheck[i]),

@@ -155,6 +155,7 @@ void StatusPanel::buildPanel()
     m_txtTableTotal->setReadOnly(true);
     m_txtTableTotal->setFocusPolicy(Qt::NoFocus);
     m_txtTableTotal->setAlignment(Qt::AlignRight);
+    m_lblTableTotal->setBuddy(m_txtTableTotal);
     m_history = new PlayerHistoryBox(m_picTableStatus);
     usePanelColors(m_history);
     m_move = new MovePlayerBox(m_picTableStatus);
@@ -205,6 +206,15 @@ void StatusPanel::buildPlayerList()
         m_txtPlayerAmount[i] = shownBox(QStringLiteral("txtPlayerAmount"), i, m_picPlayerStatus,
                                         kAmountColumn, top);
         m_txtPlayerAmount[i]->setAlignment(Qt::AlignRight);
+        // Read aloud as "Player 2 Player Name": the row and the column's heading.
+        const QString row = tr("Player %1").arg(i) + u' ';
+        m_txtActInact[i]->setAccessibleName(row + tr("active (A) or paused (I)"));
+        m_txtMemNo[i]->setAccessibleName(row + tr("Mem. No."));
+        m_txtStatusPlayerName[i]->setAccessibleName(row + tr("Player Name"));
+        m_txtPlayerTimeIn[i]->setAccessibleName(row + tr("Time In"));
+        m_txtAward[i]->setAccessibleName(row + tr("Award"));
+        m_chkTakeAward[i]->setAccessibleName(row + tr("Take Award"));
+        m_txtPlayerAmount[i]->setAccessibleName(row + tr("Player Amount"));
         clearRow(i);
     }
     setListHeight(0);
@@ -216,18 +226,23 @@ void StatusPanel::buildAddPlayer()
     auto* title =
         placedLabel(QString(), tr("Add Player"), m_picAddPlayer, 100, 80, kBoxWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    placedLabel(QString(), tr("Member Number"), m_picAddPlayer, 200, 500, 2000);
+    QLabel* memberLabel =
+        placedLabel(QString(), tr("Member Number"), m_picAddPlayer, 200, 500, 2000);
     m_txtNewMember =
         placedField(QStringLiteral("txtNewMember"), m_picAddPlayer, 7, 2300, 500, 1200);
-    placedLabel(QString(), tr("Name"), m_picAddPlayer, 200, 900, 2000);
+    memberLabel->setBuddy(m_txtNewMember);
+    QLabel* nameLabel = placedLabel(QString(), tr("Name"), m_picAddPlayer, 200, 900, 2000);
     m_txtNewName = placedField(QStringLiteral("txtNewName"), m_picAddPlayer, kPlayerNameLength,
                                2300, 900, 2500);
+    nameLabel->setBuddy(m_txtNewName);
     m_newMemberMark = MemberMark(placedLabel(QStringLiteral("lblNewMemberCheck"), QString(),
                                              m_picAddPlayer, 3550, 500, 1350),
                                  m_txtNewName);
-    placedLabel(QString(), tr("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300, 3200);
+    QLabel* correctLabel =
+        placedLabel(QString(), tr("Is this correct? (Y/N)"), m_picAddPlayer, 200, 1300, 3200);
     m_txtAddAnswer =
         placedField(QStringLiteral("txtAddAnswer"), m_picAddPlayer, 1, 3500, 1300, 400);
+    correctLabel->setBuddy(m_txtAddAnswer);
     for (QLineEdit* f : {m_txtNewMember, m_txtNewName, m_txtAddAnswer})
         f->installEventFilter(this);
     connect(m_txtAddAnswer, &QLineEdit::textChanged, this, &StatusPanel::onAddAnswerChanged);
@@ -241,14 +256,18 @@ void StatusPanel::buildActInact()
     auto* title = placedLabel(QString(), tr("Activate/Inactivate Player"), m_picActInact, 100, 80,
                               kBoxWidth - 200);
     title->setAlignment(Qt::AlignCenter);
-    placedLabel(QString(), tr("Player Number :"), m_picActInact, 200, 500, 2000);
+    QLabel* playerLabel =
+        placedLabel(QString(), tr("Player Number :"), m_picActInact, 200, 500, 2000);
     m_txtPlayerToChange =
         placedField(QStringLiteral("txtPlayerToChange"), m_picActInact, 1, 2300, 500, 400);
+    playerLabel->setBuddy(m_txtPlayerToChange);
     m_lblChangeThisPlayer = placedLabel(QStringLiteral("lblChangeThisPlayer"), QString(),
                                         m_picActInact, 200, 900, 3700);
     m_txtChangeAnswer =
         placedField(QStringLiteral("txtChangeAnswer"), m_picActInact, 1, 4000, 900, 400);
     m_txtChangeAnswer->setEnabled(false);
+    // The question above it changes with the player; the answer keeps one name.
+    m_txtChangeAnswer->setAccessibleName(tr("Change this player? (Y/N)"));
     connect(m_txtPlayerToChange, &QLineEdit::textChanged, this,
             &StatusPanel::onPlayerToChangeChanged);
     connect(m_txtChangeAnswer, &QLineEdit::textChanged, this,

@@ -1,9 +1,13 @@
 #include "floor/summary.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/database.h"
+#include "data/recordset.h"
+#include "floor/alarms.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -31,11 +35,12 @@ QString summaryLine(int tableNo, int playersActive, int playersInactive, Currenc
     return line + moneyText(total);
 }
 
-QList<SummaryRow> summaryRows(Database& db)
+QList<SummaryRow> summaryRows(Database& db, const QDateTime& now)
 {
     QSqlQuery q = db.read(QStringLiteral(
         "SELECT t.tableNo, t.playersActive, t.playersInactive, "
-        "COALESCE(p.openOrders, 0) + COALESCE(p.tableTime, 0) FROM tblPoolTable t "
+        "COALESCE(p.openOrders, 0) + COALESCE(p.tableTime, 0), t.timeIn, t.alarmset "
+        "FROM tblPoolTable t "
         "LEFT JOIN (SELECT tableNo, SUM(openOrderCost) AS openOrders, "
         "SUM(playerTableCost) AS tableTime FROM tblPlayer GROUP BY tableNo) p "
         "ON p.tableNo = t.tableNo ORDER BY t.rowid"));
@@ -49,7 +54,41 @@ QList<SummaryRow> summaryRows(Database& db)
         if (row.busy)
             row.total = Currency::fromUnits(q.value(3).toLongLong());
         row.line = summaryLine(row.tableNo, active, inactive, row.total);
+        row.playersActive = active;
+        row.playersInactive = inactive;
+        row.alarmSet = row.busy && q.value(5).toLongLong() != 0;
+        if (row.busy && now.isValid() && !q.value(4).isNull())
+            row.minutesPlayed =
+                std::max<qint64>(0, elapsedWholeMinutes(fromStoredDateTime(q.value(4).toString()), now));
         rows.append(row);
     }
     return rows;
+}
+
+QString shownSummaryLine(const SummaryRow& row)
+{
+    if (!row.busy)
+        return row.line;
+    return row.line + QStringLiteral("   ") + playedText(row.minutesPlayed);
+}
+
+int tablesInPlay(Database& db)
+{
+    QSqlQuery q = db.read(QStringLiteral(
+        "SELECT COUNT(*) FROM tblPoolTable WHERE playersActive + playersInactive > 0"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QString quitWithTablesInPlayQuestion(int tables)
+{
+    const QString question =
+        tables == 1 ? QCoreApplication::translate("Quit", "1 table is in play.")
+                    : QCoreApplication::translate("Quit", "%1 tables are in play.").arg(tables);
+    return question + u' ' + QCoreApplication::translate("Quit", "Quit anyway? (Y/N)");
+}
+
+QString playedText(qint64 minutes)
+{
+    minutes = std::max<qint64>(0, minutes);
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }

@@ -4,11 +4,12 @@
 #include <QListWidget>
 
 #include "core/services.h"
+#include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "floor/floorshell.h"
-#include "tabletime/pricing.h"
 #include "floor/summary.h"
+#include "tabletime/pricing.h"
 #include "ui/dialogs.h"
 #include "ui/fixedfont.h"
 #include "ui/tickgate.h"
@@ -37,7 +38,7 @@ void SummaryPanel::buildSummary()
         // found damage nothing writes, and the list shows the time as stored.
         if (m_services.db.checkProblem().isEmpty())
             accrueTableTime(m_services.db, m_services.clock);
-        rows = summaryRows(m_services.db);
+        rows = summaryRows(m_services.db, m_services.clock.now());
     } catch (const DbError& e) {
         m_list->clear();
         m_services.dialogs.critical(this, e.text(), tr("Database Error"));
@@ -45,8 +46,10 @@ void SummaryPanel::buildSummary()
     }
     m_list->clear();
     const int rebuild = ++m_rebuilds;
+    emit rebuilt(rows);
     for (const SummaryRow& row : rows) {
-        m_list->addItem(row.line);
+        auto* item = new QListWidgetItem(shownSummaryLine(row), m_list);
+        item->setData(Qt::UserRole, row.line);
         if (row.busy)
             m_shell.checkAlarm(row.tableNo, row.total);
         // An alarm box runs events: a rebuild started meanwhile (after a sale was posted)
@@ -57,6 +60,14 @@ void SummaryPanel::buildSummary()
 }
 
 QStringList SummaryPanel::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < m_list->count(); ++i)
+        out << m_list->item(i)->data(Qt::UserRole).toString();
+    return out;
+}
+
+QStringList SummaryPanel::shownLines() const
 {
     QStringList out;
     for (int i = 0; i < m_list->count(); ++i)

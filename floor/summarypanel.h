@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+#include "floor/summary.h"
 
 class QLabel;
 class QListWidget;
@@ -19,7 +22,14 @@ public:
     // Places the title and the list inside the column (sizes in pixels of the column).
     void arrange();
 
+    // The design's lines ("Table 5   2      $12.50"), without the time played shown beside.
     QStringList lines() const;
+    // The lines as shown.
+    QStringList shownLines() const;
+
+signals:
+    // The tables as this rebuild found them, before their alarms are tested.
+    void rebuilt(const QList<SummaryRow>& rows);
 
 private:
     Services& m_services;

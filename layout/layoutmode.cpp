@@ -19,6 +19,7 @@
 #include "staff/authorization.h"
 #include "floor/floorplan.h"
 #include "floor/floorshell.h"
+#include "floor/tabletile.h"
 #include "tabletime/frmedittablesettings.h"
 #include "ui/colors.h"
 #include "ui/controlarray.h"
@@ -135,6 +136,8 @@ void LayoutMode::applyLayoutLook()
     FloorPlan& plan = floor();
     for (int slot = 1; slot <= kMaxTables; ++slot) {
         plan.setButtonColor(slot, kLayoutGreen);
+        // A table being moved shows its number only; leaving the mode redraws the floor.
+        plan.tile(slot)->setBusy(false);
         plan.tableButton(slot)->installEventFilter(this);
         plan.redTableNo(slot)->hide();
         plan.redPlayer(slot)->hide();

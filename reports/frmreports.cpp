@@ -91,7 +91,7 @@ frmReports::frmReports(Services& services, QWidget* owner)
     m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
     m_cboPeriod->addItems({tr("Day"), tr("Week"), tr("Month"), tr("From - to")});
     periodLabel->setBuddy(m_cboPeriod);
-    auto* fromLabel = new QLabel(tr("&From"), this);
+    auto* fromLabel = new QLabel(tr("Fro&m"), this);
     m_txtFrom = dateField(this, "txtFrom");
     fromLabel->setBuddy(m_txtFrom);
     auto* toLabel = new QLabel(tr("&To"), this);

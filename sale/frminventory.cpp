@@ -18,6 +18,7 @@
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "ui/mnemonics.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
 #include "ui/screenmenu.h"
@@ -88,17 +89,21 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     auto* layout = new QVBoxLayout(this);
     QMenuBar* menuBar = nullptr;
     QAction* quit = nullptr;
-    addFileMenuWithQuit(this, layout, &menuBar, &quit);
-    QMenu* editMenu = menuBar->addMenu(tr("Edit"));
+    QMenu* fileMenu = addFileMenuWithQuit(this, layout, &menuBar, &quit);
+    // Alt+F, Alt+E and Alt+D belong to the screen's buttons.
+    fileMenu->setTitle(withMnemonic(fileMenu->title().remove(u'&'), u'L'));
+    QMenu* editMenu = menuBar->addMenu(withMnemonic(tr("Edit"), u'I'));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* addAction = menuItem(editMenu, tr("Add"), QStringLiteral("mnuAdd"), Qt::Key_A);
-    QAction* editAction =
-        menuItem(editMenu, tr("Edit Item"), QStringLiteral("mnuEditItem"), Qt::Key_E);
-    QMenu* stock = menuBar->addMenu(tr("Inventory"));
+    QAction* addAction =
+        menuItem(editMenu, withMnemonic(tr("Add"), u'A'), QStringLiteral("mnuAdd"), Qt::Key_A);
+    QAction* editAction = menuItem(editMenu, withMnemonic(tr("Edit Item"), u'E'),
+                                   QStringLiteral("mnuEditItem"), Qt::Key_E);
+    QMenu* stock = menuBar->addMenu(withMnemonic(tr("Inventory"), u'V'));
     stock->setObjectName(QStringLiteral("mnuInventory"));
-    m_mnuAddTo = menuItem(stock, tr("Add to"), QStringLiteral("mnuAddTo"), Qt::Key_D);
-    m_mnuSubtractFrom =
-        menuItem(stock, tr("Subtract from"), QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
+    m_mnuAddTo =
+        menuItem(stock, withMnemonic(tr("Add to"), u'A'), QStringLiteral("mnuAddTo"), Qt::Key_D);
+    m_mnuSubtractFrom = menuItem(stock, withMnemonic(tr("Subtract from"), u'S'),
+                                 QStringLiteral("mnuSubtractFrom"), Qt::Key_S);
     m_menuCommands = {quit, addAction, editAction, m_mnuAddTo, m_mnuSubtractFrom};
 
     m_content = new QWidget(this);

@@ -740,7 +740,10 @@ void frmPurchase::printSaleReceipt(qint64 transactionID)
     // from the sales journal.
     const DocumentOutput out = printReceipt(m_services, transactionID, false);
     if (out.outcome == DocumentOutput::Outcome::SavedAsPdf) {
-        m_services.dialogs.inform(this, savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath));
+        // Said in the main screen's status line: a box here would cost a key on every sale.
+        if (m_services.main)
+            m_services.main->showStatusMessage(
+                savedAsPdfMessage(DocumentKind::Receipt, out.pdfPath).replace(u'\n', u' '));
     } else if (out.outcome == DocumentOutput::Outcome::Failed) {
         m_services.dialogs.warn(this,
                                 tr("The sale is stored, but its receipt could not be printed:\n")

@@ -86,6 +86,7 @@ void frmPurchase::buildControls()
     m_txtDescription->setFrame(false);
     m_lblIndex = new QLabel(this);
     m_lblIndex->setObjectName(QStringLiteral("lblIndex"));
+    m_txtDescription->setAccessibleName(tr("Item description"));
     descriptionRow->addWidget(m_txtDescription, 1);
     descriptionRow->addWidget(m_lblIndex);
     root->addLayout(descriptionRow);
@@ -102,9 +103,13 @@ void frmPurchase::buildControls()
     m_lblPricePer->setObjectName(QStringLiteral("lblPricePer"));
     m_lblQuantityTotal = new QLabel(this);
     m_lblQuantityTotal->setObjectName(QStringLiteral("lblQuantityTotal"));
-    entryRow->addWidget(caption(Texts::tr("Product Code"), this));
+    QLabel* codeLabel = caption(Texts::tr("Product Code"), this);
+    codeLabel->setBuddy(m_txtCode);
+    entryRow->addWidget(codeLabel);
     entryRow->addWidget(m_txtCode, 2);
-    entryRow->addWidget(caption(Texts::tr("Quantity"), this));
+    QLabel* quantityLabel = caption(Texts::tr("Quantity"), this);
+    quantityLabel->setBuddy(m_txtQuantity);
+    entryRow->addWidget(quantityLabel);
     entryRow->addWidget(m_txtQuantity);
     entryRow->addWidget(caption(QStringLiteral("X"), this));
     entryRow->addWidget(m_lblPricePer);
@@ -154,7 +159,9 @@ void frmPurchase::buildControls()
         {Texts::tr("Change"), m_txtChange},
     };
     for (int r = 0; r < rows.size(); ++r) {
-        payment->addWidget(caption(rows[r].first, this, rows[r].second == m_txtTotal), r, 0);
+        QLabel* label = caption(rows[r].first, this, rows[r].second == m_txtTotal);
+        label->setBuddy(rows[r].second);
+        payment->addWidget(label, r, 0);
         payment->addWidget(rows[r].second, r, 1);
     }
     lower->addLayout(payment, 1);

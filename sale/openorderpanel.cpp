@@ -51,9 +51,13 @@ OpenOrderPanel::OpenOrderPanel(QWidget* screen) : QFrame(screen)
     m_txtPlayerNo = new QLineEdit(this);
     m_txtPlayerNo->setObjectName(QStringLiteral("txtPlayerNo"));
     m_txtPlayerNo->setMaxLength(1);
-    grid->addWidget(new QLabel(tr("Table"), this), 1, 0);
+    auto* tableLabel = new QLabel(tr("Table"), this);
+    tableLabel->setBuddy(m_txtTableNo);
+    grid->addWidget(tableLabel, 1, 0);
     grid->addWidget(m_txtTableNo, 1, 1);
-    grid->addWidget(new QLabel(tr("Player"), this), 2, 0);
+    auto* playerLabel = new QLabel(tr("Player"), this);
+    playerLabel->setBuddy(m_txtPlayerNo);
+    grid->addWidget(playerLabel, 2, 0);
     grid->addWidget(m_txtPlayerNo, 2, 1);
     m_lblOpenCorrect = boldLabel(tr("Is this information correct? (Y/N)"), this);
     m_lblOpenCorrect->setObjectName(QStringLiteral("lblOpenCorrect"));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -106,7 +107,11 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
 
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout);
-    auto* columns = new QHBoxLayout;
+    // The fields scroll when the screen is lower than they are tall (1366 x 768), so the
+    // window never reaches beyond it.
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
     left->addWidget(buildBusiness());
     left->addWidget(buildHours());
@@ -116,7 +121,12 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     right->addWidget(buildTills(), 1);
     columns->addLayout(left);
     columns->addLayout(right, 1);
-    layout->addLayout(columns);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrSettings"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -127,6 +137,9 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     buttons->addWidget(m_cmdSave);
     buttons->addWidget(m_cmdCancel);
     layout->addLayout(buttons);
+    // As large as the fields ask for; the placement makes it smaller on a low screen.
+    resize(page->sizeHint() + QSize(layout->contentsMargins().left() * 2 + 24,
+                                    sizeHint().height() - scroll->sizeHint().height() + 8));
 
     auto* order = new FieldOrder(this);
     order->add({m_txtBusinessName, m_txtBusinessStreet, m_txtBusinessCity, m_txtBusinessState,
@@ -279,7 +292,12 @@ QWidget* frmSettings::buildTills()
 
     auto* form = new QFormLayout;
     m_txtTillNo = entryField(QStringLiteral("txtTillNo"), 5, frame);
-    form->addRow(tr("Till &number"), m_txtTillNo);
+    // In English "&Name" of the business takes Alt+N: the till's number takes Alt+L there.
+    // A translation keeps the letter its translator chose for its own screen.
+    const QString tillCaption = tr("Till &number");
+    form->addRow(tillCaption == QLatin1String("Till &number") ? QStringLiteral("Ti&ll number")
+                                                                : tillCaption,
+                 m_txtTillNo);
     m_txtStartingCash = entryField(QStringLiteral("txtStartingCash"), 12, frame);
     form->addRow(tr("Starting cash"), m_txtStartingCash);
     column->addLayout(form);

@@ -1,5 +1,7 @@
 #include "staff/employeefields.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Right
@@ -9,12 +11,12 @@ struct Right
 };
 
 constexpr std::array<Right, kRightCount> kRights{{
-    {"openAllCashDrawers", "Open All Cash Drawers"},
-    {"changeInventory", "Inventory Maintenance"},
-    {"memberManagement", "Member Management"},
-    {"employeeManagement", "Employee Management"},
-    {"tableManagement", "Table Management"},
-    {"settings", "System Settings"},
+    {"openAllCashDrawers", QT_TRANSLATE_NOOP("employeefields", "Open All Cash Drawers")},
+    {"changeInventory", QT_TRANSLATE_NOOP("employeefields", "Inventory Maintenance")},
+    {"memberManagement", QT_TRANSLATE_NOOP("employeefields", "Member Management")},
+    {"employeeManagement", QT_TRANSLATE_NOOP("employeefields", "Employee Management")},
+    {"tableManagement", QT_TRANSLATE_NOOP("employeefields", "Table Management")},
+    {"settings", QT_TRANSLATE_NOOP("employeefields", "System Settings")},
 }};
 
 } // namespace

@@ -48,5 +48,6 @@ using EmployeeRights = std::array<bool, kRightCount>;
 
 // The tblEmployeeSecurity column of the right shown by chkSecurity(box), box 1..6.
 QString rightColumn(int box);
-// The caption of chkSecurity(box).
+// The caption of chkSecurity(box), in English as the audit trail records it (the screen
+// translates it in the context "employeefields").
 QString rightCaption(int box);

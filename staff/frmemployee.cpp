@@ -79,6 +79,9 @@ void setBoxColor(QCheckBox* box, const QColor& color)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, color);
+    // The caption reads on the green as on the button face, whatever the desktop's palette.
+    palette.setColor(QPalette::Active, QPalette::WindowText, readableTextOn(color));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, readableTextOn(color));
     box->setPalette(palette);
 }
 
@@ -209,7 +212,9 @@ QWidget* frmEmployee::buildSecurityFrame()
     frame->setObjectName(QStringLiteral("fraSecurity"));
     auto* column = new QVBoxLayout(frame);
     for (int box = 1; box <= kRightCount; ++box) {
-        auto* check = m_chkSecurity.add(box, new QCheckBox(rightCaption(box), frame));
+        auto* check = m_chkSecurity.add(box, new QCheckBox(
+            QCoreApplication::translate("employeefields", rightCaption(box).toUtf8().constData()),
+            frame));
         new CheckBoxColors(check);
         check->installEventFilter(this);
         column->addWidget(check);

@@ -6,6 +6,7 @@
 
 #include "core/services.h"
 #include "data/dberror.h"
+#include "ui/mnemonics.h"
 #include "ui/dialogs.h"
 #include "ui/pagedlistview.h"
 #include "ui/screenmenu.h"
@@ -23,7 +24,7 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
     QMenuBar* menuBar = nullptr;
     addFileMenuWithQuit(this, layout, &menuBar);
 
-    QMenu* sort = menuBar->addMenu(tr("Sort"));
+    QMenu* sort = menuBar->addMenu(withMnemonic(tr("Sort"), u'S'));
     sort->setObjectName(QStringLiteral("mnuSort"));
     struct SortItem
     {
@@ -38,7 +39,8 @@ frmMemberList::frmMemberList(Services& services, QWidget* owner)
         {QT_TR_NOOP("Member Number"), "mnuSortMemberNumber", Qt::Key_M,
          MemberSortOrder::MemberNumber}};
     for (const SortItem& item : items) {
-        QAction* action = sort->addAction(tr(item.caption));
+        QAction* action = sort->addAction(
+            withMnemonic(tr(item.caption), QChar::fromLatin1(item.caption[0])));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(QKeySequence(Qt::CTRL | item.key));
         const MemberSortOrder order = item.order;

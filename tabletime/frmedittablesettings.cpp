@@ -78,6 +78,7 @@ frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
         field->setMaxLength(kAmountWidth);
         installFocusColors(field);
         field->installEventFilter(this);
+        label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(new QLabel(hallFormat().currencySymbol, this), row, 1);
         grid->addWidget(field, row, 2);

@@ -101,22 +101,25 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
     m_chkAllTables = new QCheckBox(tr("All tables"), this);
     m_chkAllTables->setObjectName(QStringLiteral("chkAllTables"));
     m_txtTables = field(QStringLiteral("txtTables"), 200, this);
-    form->addRow(m_chkAllTables, m_txtTables);
+    form->addRow(QString(), m_chkAllTables);
+    form->addRow(tr("Tables (as 1-4, 7; when not all)"), m_txtTables);
     m_chkMembersOnly = new QCheckBox(tr("Members only"), this);
     m_chkMembersOnly->setObjectName(QStringLiteral("chkMembersOnly"));
     form->addRow(QString(), m_chkMembersOnly);
     m_chkUsePercent = new QCheckBox(tr("Percentage of each table's own rates"), this);
     m_chkUsePercent->setObjectName(QStringLiteral("chkUsePercent"));
     m_txtPercent = field(QStringLiteral("txtPercent"), 4, this);
-    form->addRow(m_chkUsePercent, m_txtPercent);
+    form->addRow(QString(), m_chkUsePercent);
+    form->addRow(tr("Percentage (%)"), m_txtPercent);
     auto* rates = new QGridLayout;
     for (int n = 1; n <= RatePeriod::kMaxPlayers; ++n) {
         auto* e = field(indexedName(QStringLiteral("txtRate"), n), 6, this);
         e->setAlignment(Qt::AlignRight);
         m_txtRate[static_cast<std::size_t>(n)] = e;
-        rates->addWidget(
-            new QLabel(tr("%1 Player Rate %2").arg(n).arg(hallFormat().currencySymbol), this),
-            (n - 1) % 5, (n - 1) / 5 * 2);
+        auto* rateLabel =
+            new QLabel(tr("%1 Player Rate %2").arg(n).arg(hallFormat().currencySymbol), this);
+        rateLabel->setBuddy(e);
+        rates->addWidget(rateLabel, (n - 1) % 5, (n - 1) / 5 * 2);
         rates->addWidget(e, (n - 1) % 5, (n - 1) / 5 * 2 + 1);
     }
     form->addRow(tr("Own rates"), rates);

@@ -145,6 +145,19 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
     return r;
 }
 
+QString rateFieldText(Currency rate)
+{
+    // At least the cents, as an amount reads ("8.00"); a rate stored finer keeps its digits,
+    // so storing the fields again changes nothing.
+    const QString plain = plainNumberText(rate);
+    const qsizetype dot = plain.indexOf(u'.');
+    if (dot < 0)
+        return plain + QStringLiteral(".00");
+    if (plain.size() - dot - 1 == 1)
+        return plain + u'0';
+    return plain;
+}
+
 RatePeriodInput ratePeriodInputOf(const RatePeriod& period)
 {
     RatePeriodInput in;
@@ -161,6 +174,6 @@ RatePeriodInput ratePeriodInputOf(const RatePeriod& period)
     in.usePercent = period.usePercent;
     in.percent = QString::number(period.percent);
     for (int n = 1; n <= RatePeriod::kMaxPlayers; ++n)
-        in.rates[static_cast<std::size_t>(n)] = plainNumberText(period.rates[static_cast<std::size_t>(n)]);
+        in.rates[static_cast<std::size_t>(n)] = rateFieldText(period.rates[static_cast<std::size_t>(n)]);
     return in;
 }

@@ -46,6 +46,9 @@ struct RatePeriodReading
 RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
                                       const QList<int>& tablesOnFloor);
 
+// A rate as its field shows it: "8.00", "7.50", "0.0667".
+QString rateFieldText(Currency rate);
+
 // A rule back into the fields, for changing it.
 RatePeriodInput ratePeriodInputOf(const RatePeriod& period);
 

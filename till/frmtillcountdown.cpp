@@ -19,6 +19,7 @@
 #include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
+#include "ui/mnemonics.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
 #include "ui/keys.h"
@@ -105,9 +106,9 @@ void frmTillCountDown::buildScreen()
     auto* layout = new QVBoxLayout(this);
     QMenuBar* menuBar = nullptr;
     addFileMenuWithQuit(this, layout, &menuBar, &m_mnuQuit);
-    QMenu* utilities = menuBar->addMenu(tr("Utilities"));
+    QMenu* utilities = menuBar->addMenu(withMnemonic(tr("Utilities"), u'U'));
     utilities->setObjectName(QStringLiteral("mnuUtilities"));
-    m_mnuReprint = utilities->addAction(tr("Reprint"));
+    m_mnuReprint = utilities->addAction(withMnemonic(tr("Reprint"), u'R'));
     m_mnuReprint->setObjectName(QStringLiteral("mnuReprint"));
     m_mnuReprint->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     connect(m_mnuReprint, &QAction::triggered, this, &frmTillCountDown::openReprint);
@@ -116,7 +117,9 @@ void frmTillCountDown::buildScreen()
     m_txtTillNo->setObjectName(QStringLiteral("txtTillNo"));
     m_txtTillNo->setMaxLength(5);
     auto* tillRow = new QHBoxLayout;
-    tillRow->addWidget(namedLabel(QStringLiteral("Label1"), tr("Till Number"), this));
+    QLabel* label1 = namedLabel(QStringLiteral("Label1"), tr("Till Number"), this);
+    label1->setBuddy(m_txtTillNo);
+    tillRow->addWidget(label1);
     tillRow->addWidget(m_txtTillNo);
     tillRow->addStretch();
 
@@ -128,11 +131,12 @@ void frmTillCountDown::buildScreen()
         field->setObjectName(stemmed("txt", t.controlStem));
         field->setMaxLength(8);
         const int row = static_cast<int>(m_amountFields.size());
-        amounts->addWidget(
+        QLabel* caption =
             namedLabel(QString::fromLatin1(t.countCaptionName),
                        tr("Total %1 = %2").arg(t.countCaptionText(), hallFormat().currencySymbol),
-                       this),
-            row, 0, Qt::AlignRight);
+                       this);
+        caption->setBuddy(field);
+        amounts->addWidget(caption, row, 0, Qt::AlignRight);
         amounts->addWidget(field, row, 1);
         m_amountFields.append({t.method, field});
     }
@@ -206,7 +210,9 @@ QWidget* frmTillCountDown::buildCountColumn(const QString& title, const QString&
         QLabel* amount = m_lblAmount.add(i, new QLabel(denominations()[i].fieldLabel, column));
         grid->addWidget(amount, row, 0, Qt::AlignRight);
         grid->addWidget(new QLabel(QStringLiteral("x"), column), row, 1);
-        grid->addWidget(m_mskQuantity.add(i, new MaskedField(4, column)), row, 2);
+        MaskedField* quantity = m_mskQuantity.add(i, new MaskedField(4, column));
+        amount->setBuddy(quantity);
+        grid->addWidget(quantity, row, 2);
     }
     grid->setRowStretch(last - first + 2, 1);
     return column;

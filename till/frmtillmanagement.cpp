@@ -17,6 +17,7 @@
 #include "ui/dialogs.h"
 #include "ui/moneytext.h"
 #include "ui/screenmenu.h"
+#include "ui/twips.h"
 #include "ui/screentracker.h"
 
 namespace {
@@ -72,6 +73,16 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
     addFileMenuWithQuit(this, layout, nullptr, &m_mnuQuit);
     layout->addLayout(figures);
     layout->addLayout(buttons);
+
+    // Large enough to read from the counter: the till and its sales in a larger face, the
+    // buttons side by side.
+    QFont figureFont = m_lblCurrentTill->font();
+    figureFont.setPointSizeF(figureFont.pointSizeF() * 1.4);
+    for (QLabel* l : {label1, m_lblCurrentTill, label2, m_lblCurrentSales})
+        l->setFont(figureFont);
+    layout->setContentsMargins(24, 12, 24, 18);
+    layout->setSpacing(14);
+    setMinimumWidth(twipsToPixels(7000));
 
     m_countDown = new frmTillCountDown(services, this);
     services.screens.registerScreen(this, [this] { displayTill(); });

@@ -23,6 +23,7 @@ ReprintPanel::ReprintPanel(Services& services, QWidget* parent)
     label25->setObjectName(QStringLiteral("Label25"));
     m_mskToPrint = new MaskedField(10, this);
     m_mskToPrint->setObjectName(QStringLiteral("mskToPrint"));
+    label25->setBuddy(m_mskToPrint);
     m_cmdPrint = new QPushButton(tr("&Print it !"), this);
     m_cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     m_cmdCancel = new QPushButton(tr("&Cancel"), this);

@@ -375,6 +375,21 @@
     </message>
 </context>
 <context>
+    <name>Reservations</name>
+    <message>
+        <source>Table %1 is reserved for %2 at %3. Sign in anyway? (Y/N)</source>
+        <translation>Tisch %1 ist für %2 um %3 reserviert. Trotzdem anmelden? (Y/N)</translation>
+    </message>
+    <message>
+        <source>The waiting party needs a name.</source>
+        <translation>Die wartende Gruppe braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A party is 1 to %1 players.</source>
+        <translation>Eine Gruppe hat 1 bis %1 Spieler.</translation>
+    </message>
+</context>
+<context>
     <name>SignInPanel</name>
     <message>
         <source>Sign Table in/out</source>
@@ -692,6 +707,33 @@ Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translati
     <message>
         <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
         <translation>In den Ordner %1 können keine Dateien geschrieben werden. Bitte einen anderen PDF-Ordner wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>employeefields</name>
+    <message>
+        <source>Open All Cash Drawers</source>
+        <translation>Alle Kassenschubladen öffnen</translation>
+    </message>
+    <message>
+        <source>Inventory Maintenance</source>
+        <translation>Lagerpflege</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Mitgliederverwaltung</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Mitarbeiterverwaltung</translation>
+    </message>
+    <message>
+        <source>Table Management</source>
+        <translation>Tischverwaltung</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>Systemeinstellungen</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1390,117 @@ remove </source>
     </message>
 </context>
 <context>
+    <name>frmLeagues</name>
+    <message>
+        <source>League Nights</source>
+        <translation>Ligaabende</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tische</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>First night</source>
+        <translation>Erster Abend</translation>
+    </message>
+    <message>
+        <source>Last night</source>
+        <translation>Letzter Abend</translation>
+    </message>
+    <message>
+        <source>Leagues</source>
+        <translation>Ligen</translation>
+    </message>
+    <message>
+        <source>New league</source>
+        <translation>Neue Liga</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Tables (2,3)</source>
+        <translation>&amp;Tische (2,3)</translation>
+    </message>
+    <message>
+        <source>&amp;Days (Mon,Thu)</source>
+        <translation>Ta&amp;ge (Mon,Thu)</translation>
+    </message>
+    <message>
+        <source>&amp;Start (HH:MM)</source>
+        <translation>&amp;Beginn (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;End (HH:MM)</source>
+        <translation>&amp;Ende (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;First night</source>
+        <translation>E&amp;rster Abend</translation>
+    </message>
+    <message>
+        <source>&amp;Last night (blank: no end)</source>
+        <translation>&amp;Letzter Abend (leer: kein Ende)</translation>
+    </message>
+    <message>
+        <source>&amp;Rate period number (blank: none)</source>
+        <translation>&amp;Nummer der Tarifzeit (leer: keine)</translation>
+    </message>
+    <message>
+        <source>N = New    Enter = Change the chosen one    X = Remove it    Esc = Close</source>
+        <translation>N = Neu    Enter = Gewählte ändern    X = Entfernen    Esc = Schließen</translation>
+    </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>%1 wird geändert</translation>
+    </message>
+    <message>
+        <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
+        <translation>Bitte die Tische der Liga als Nummern eingeben, etwa 2,3.</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
+        <translation>Bitte die Wochentage als Mon, Tue, Wed, Thu, Fri, Sat, Sun eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the time as hours:minutes, 19:00 say.</source>
+        <translation>Bitte die Uhrzeit als Stunden:Minuten eingeben, etwa 19:00.</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as month/day/year.</source>
+        <translation>Bitte den ersten Abend im eingestellten Datumsformat eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as month/day/year.</source>
+        <translation>Bitte den letzten Abend im eingestellten Datumsformat eingeben.</translation>
+    </message>
+    <message>
+        <source>The rate period is its number on the Rate Periods screen.</source>
+        <translation>Die Tarifzeit ist ihre Nummer im Bildschirm Tarifzeiten.</translation>
+    </message>
+    <message>
+        <source>Remove the league %1 and all its nights? (Y/N)</source>
+        <translation>Die Liga %1 mit allen Abenden entfernen? (Y/N)</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Tavoro Login</source>
@@ -1746,6 +1899,177 @@ bevor Buchungen möglich sind.</translation>
     </message>
 </context>
 <context>
+    <name>frmReservations</name>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservierungen</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Tag</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Reservations of the day</source>
+        <translation>Reservierungen des Tages</translation>
+    </message>
+    <message>
+        <source>New reservation</source>
+        <translation>Neue Reservierung</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Telefon</translation>
+    </message>
+    <message>
+        <source>Party si&amp;ze</source>
+        <translation>Gruppen&amp;größe</translation>
+    </message>
+    <message>
+        <source>&amp;Table (0 = any free table)</source>
+        <translation>T&amp;isch (0 = jeder freie Tisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Start (HH:MM)</source>
+        <translation>&amp;Beginn (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;Length (h:mm or minutes)</source>
+        <translation>&amp;Dauer (h:mm oder Minuten)</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;otiz</translation>
+    </message>
+    <message>
+        <source>N = New    Enter = Change the chosen one    X = Cancel it    S = Seat the party now    L = League nights    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>N = Neu    Enter = Gewählte ändern    X = Stornieren    S = Gruppe jetzt platzieren    L = Ligaabende    Bild↑/Bild↓ = Tag davor/danach    Esc = Schließen</translation>
+    </message>
+    <message>
+        <source>seated at %1</source>
+        <translation>platziert um %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>no-show</source>
+        <translation>nicht erschienen</translation>
+    </message>
+    <message>
+        <source>league night</source>
+        <translation>Ligaabend</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>Only a booked reservation can be changed.</source>
+        <translation>Nur eine gebuchte Reservierung kann geändert werden.</translation>
+    </message>
+    <message>
+        <source>Changing the reservation of %1</source>
+        <translation>Reservierung von %1 wird geändert</translation>
+    </message>
+    <message>
+        <source>The party size is a number of players.</source>
+        <translation>Die Gruppengröße ist eine Anzahl Spieler.</translation>
+    </message>
+    <message>
+        <source>The table is a table number, or 0 for any free table.</source>
+        <translation>Der Tisch ist eine Tischnummer oder 0 für jeden freien Tisch.</translation>
+    </message>
+    <message>
+        <source>Please enter the start as hours:minutes, 20:00 say.</source>
+        <translation>Bitte den Beginn als Stunden:Minuten eingeben, etwa 20:00.</translation>
+    </message>
+    <message>
+        <source>Please enter the length as h:mm or in minutes.</source>
+        <translation>Bitte die Dauer als h:mm oder in Minuten eingeben.</translation>
+    </message>
+    <message>
+        <source>Store it anyway? (Y/N)</source>
+        <translation>Trotzdem speichern? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Cancel the %1 night of %2 alone? (Y/N)</source>
+        <translation>Nur den Abend %1 von %2 stornieren? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Cancel the reservation of %1 at %2? (Y/N)</source>
+        <translation>Die Reservierung von %1 um %2 stornieren? (Y/N)</translation>
+    </message>
+    <message>
+        <source>The reservation is no longer booked.</source>
+        <translation>Die Reservierung ist nicht mehr gebucht.</translation>
+    </message>
+    <message>
+        <source>No table is free now.</source>
+        <translation>Gerade ist kein Tisch frei.</translation>
+    </message>
+    <message>
+        <source>Seat %1 at table:</source>
+        <translation>%1 an Tisch platzieren:</translation>
+    </message>
+    <message>
+        <source>Seat the Party</source>
+        <translation>Gruppe platzieren</translation>
+    </message>
+    <message>
+        <source>That is not a table number.</source>
+        <translation>Das ist keine Tischnummer.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>Tisch %1 steht nicht im Saal.</translation>
+    </message>
+    <message>
+        <source>Table %1 is in play.</source>
+        <translation>An Tisch %1 wird gespielt.</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year.</source>
+        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>frmSalesJournal</name>
     <message>
         <source>Sales Journal</source>
@@ -1950,7 +2274,7 @@ bevor Buchungen möglich sind.</translation>
     </message>
     <message>
         <source>Till &amp;number</source>
-        <translation>Kassen&amp;nr.</translation>
+        <translation>Kassenn&amp;r.</translation>
     </message>
     <message>
         <source>Starting cash</source>
@@ -2346,6 +2670,105 @@ Die Kassenverwaltung wird geschlossen.</translation>
     <message>
         <source>No table is signed in.</source>
         <translation>Kein Tisch ist angemeldet.</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservierungen</translation>
+    </message>
+    <message>
+        <source>Waiting List</source>
+        <translation>Warteliste</translation>
+    </message>
+</context>
+<context>
+    <name>frmWaitingList</name>
+    <message>
+        <source>Waiting List</source>
+        <translation>Warteliste</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Waited</source>
+        <translation>Gewartet</translation>
+    </message>
+    <message>
+        <source>A table expected</source>
+        <translation>Tisch erwartet</translation>
+    </message>
+    <message>
+        <source>Parties waiting</source>
+        <translation>Wartende Gruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Party si&amp;ze</source>
+        <translation>Gruppen&amp;größe</translation>
+    </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Telefon</translation>
+    </message>
+    <message>
+        <source>N = Add a party    S = Seat the chosen party    L = It left    Esc = Close</source>
+        <translation>N = Gruppe hinzufügen    S = Gewählte Gruppe platzieren    L = Gegangen    Esc = Schließen</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>Seat %1 at table:</source>
+        <translation>%1 an Tisch platzieren:</translation>
+    </message>
+    <message>
+        <source>Seat the Party</source>
+        <translation>Gruppe platzieren</translation>
+    </message>
+    <message>
+        <source>That is not a table number.</source>
+        <translation>Das ist keine Tischnummer.</translation>
+    </message>
+    <message>
+        <source>The party is no longer on the list.</source>
+        <translation>Die Gruppe steht nicht mehr auf der Liste.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>Tisch %1 steht nicht im Saal.</translation>
+    </message>
+    <message>
+        <source>Table %1 is in play.</source>
+        <translation>An Tisch %1 wird gespielt.</translation>
+    </message>
+    <message>
+        <source>Take %1 off the list? (Y/N)</source>
+        <translation>%1 von der Liste nehmen? (Y/N)</translation>
     </message>
 </context>
 <context>
@@ -3151,6 +3574,10 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservierungen</translation>
+    </message>
 </context>
 <context>
     <name>reporttables</name>
@@ -3337,6 +3764,58 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>Tables in use are not known for the period: some or all of its table-time sales were posted without their charge history.</source>
         <translation>Die belegten Tische des Zeitraums sind unbekannt: einige oder alle Tischzeitverkäufe wurden ohne Verlauf gebucht.</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservierungen</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Eingehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>No-shows</source>
+        <translation>Nicht erschienen</translation>
+    </message>
+    <message>
+        <source>Still booked</source>
+        <translation>Noch gebucht</translation>
+    </message>
+    <message>
+        <source>Walk-ins</source>
+        <translation>Ohne Reservierung</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Platziert</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gegangen</translation>
+    </message>
+    <message>
+        <source>Average wait (min)</source>
+        <translation>Mittlere Wartezeit (Min.)</translation>
+    </message>
+    <message>
+        <source>Longest wait (min)</source>
+        <translation>Längste Wartezeit (Min.)</translation>
+    </message>
+    <message>
+        <source>League nights are not counted as reservations.</source>
+        <translation>Ligaabende zählen nicht als Reservierungen.</translation>
     </message>
 </context>
 <context>

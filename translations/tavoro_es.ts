@@ -375,6 +375,21 @@
     </message>
 </context>
 <context>
+    <name>Reservations</name>
+    <message>
+        <source>Table %1 is reserved for %2 at %3. Sign in anyway? (Y/N)</source>
+        <translation>La mesa %1 está reservada para %2 a las %3. ¿Abrirla igualmente? (Y/N)</translation>
+    </message>
+    <message>
+        <source>The waiting party needs a name.</source>
+        <translation>El grupo en espera necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>A party is 1 to %1 players.</source>
+        <translation>Un grupo es de 1 a %1 jugadores.</translation>
+    </message>
+</context>
+<context>
     <name>SignInPanel</name>
     <message>
         <source>Sign Table in/out</source>
@@ -692,6 +707,33 @@ La base de datos no ha cambiado; se puede seguir trabajando.</translation>
     <message>
         <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
         <translation>No se pueden guardar archivos en la carpeta %1. Elija otra carpeta para los PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>employeefields</name>
+    <message>
+        <source>Open All Cash Drawers</source>
+        <translation>Abrir todos los cajones</translation>
+    </message>
+    <message>
+        <source>Inventory Maintenance</source>
+        <translation>Mantenimiento del inventario</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Gestión de socios</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Gestión de empleados</translation>
+    </message>
+    <message>
+        <source>Table Management</source>
+        <translation>Gestión de mesas</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>Ajustes del sistema</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1390,117 @@ remove </source>
     </message>
 </context>
 <context>
+    <name>frmLeagues</name>
+    <message>
+        <source>League Nights</source>
+        <translation>Noches de liga</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Mesas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>First night</source>
+        <translation>Primera noche</translation>
+    </message>
+    <message>
+        <source>Last night</source>
+        <translation>Última noche</translation>
+    </message>
+    <message>
+        <source>Leagues</source>
+        <translation>Ligas</translation>
+    </message>
+    <message>
+        <source>New league</source>
+        <translation>Nueva liga</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Tables (2,3)</source>
+        <translation>&amp;Mesas (2,3)</translation>
+    </message>
+    <message>
+        <source>&amp;Days (Mon,Thu)</source>
+        <translation>&amp;Días (Mon,Thu)</translation>
+    </message>
+    <message>
+        <source>&amp;Start (HH:MM)</source>
+        <translation>&amp;Inicio (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;End (HH:MM)</source>
+        <translation>&amp;Fin (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;First night</source>
+        <translation>P&amp;rimera noche</translation>
+    </message>
+    <message>
+        <source>&amp;Last night (blank: no end)</source>
+        <translation>Ú&amp;ltima noche (vacío: sin fin)</translation>
+    </message>
+    <message>
+        <source>&amp;Rate period number (blank: none)</source>
+        <translation>&amp;Número de franja de tarifa (vacío: ninguna)</translation>
+    </message>
+    <message>
+        <source>N = New    Enter = Change the chosen one    X = Remove it    Esc = Close</source>
+        <translation>N = Nueva    Intro = Cambiar la elegida    X = Quitarla    Esc = Cerrar</translation>
+    </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Cambiando %1</translation>
+    </message>
+    <message>
+        <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
+        <translation>Introduzca las mesas de la liga como números, por ejemplo 2,3.</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
+        <translation>Introduzca los días como Mon, Tue, Wed, Thu, Fri, Sat, Sun.</translation>
+    </message>
+    <message>
+        <source>Please enter the time as hours:minutes, 19:00 say.</source>
+        <translation>Introduzca la hora como horas:minutos, por ejemplo 19:00.</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as month/day/year.</source>
+        <translation>Introduzca la primera noche en el formato de fecha configurado.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as month/day/year.</source>
+        <translation>Introduzca la última noche en el formato de fecha configurado.</translation>
+    </message>
+    <message>
+        <source>The rate period is its number on the Rate Periods screen.</source>
+        <translation>La franja de tarifa es su número en la pantalla de franjas de tarifa.</translation>
+    </message>
+    <message>
+        <source>Remove the league %1 and all its nights? (Y/N)</source>
+        <translation>¿Quitar la liga %1 y todas sus noches? (Y/N)</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Tavoro Login</source>
@@ -1743,6 +1896,177 @@ registrar operaciones.</translation>
 </source>
         <translation>No se pudo guardar el informe:
 </translation>
+    </message>
+</context>
+<context>
+    <name>frmReservations</name>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Día</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Reservations of the day</source>
+        <translation>Reservas del día</translation>
+    </message>
+    <message>
+        <source>New reservation</source>
+        <translation>Nueva reserva</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Teléfono</translation>
+    </message>
+    <message>
+        <source>Party si&amp;ze</source>
+        <translation>Tama&amp;ño del grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Table (0 = any free table)</source>
+        <translation>M&amp;esa (0 = cualquier mesa libre)</translation>
+    </message>
+    <message>
+        <source>&amp;Start (HH:MM)</source>
+        <translation>&amp;Inicio (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;Length (h:mm or minutes)</source>
+        <translation>&amp;Duración (h:mm o minutos)</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;ota</translation>
+    </message>
+    <message>
+        <source>N = New    Enter = Change the chosen one    X = Cancel it    S = Seat the party now    L = League nights    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>N = Nueva    Intro = Cambiar la elegida    X = Cancelarla    S = Sentar al grupo ya    L = Noches de liga    RePág/AvPág = Día anterior/siguiente    Esc = Cerrar</translation>
+    </message>
+    <message>
+        <source>seated at %1</source>
+        <translation>sentados a las %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>no-show</source>
+        <translation>no presentado</translation>
+    </message>
+    <message>
+        <source>league night</source>
+        <translation>noche de liga</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>Only a booked reservation can be changed.</source>
+        <translation>Solo se puede cambiar una reserva vigente.</translation>
+    </message>
+    <message>
+        <source>Changing the reservation of %1</source>
+        <translation>Cambiando la reserva de %1</translation>
+    </message>
+    <message>
+        <source>The party size is a number of players.</source>
+        <translation>El tamaño del grupo es un número de jugadores.</translation>
+    </message>
+    <message>
+        <source>The table is a table number, or 0 for any free table.</source>
+        <translation>La mesa es un número de mesa, o 0 para cualquier mesa libre.</translation>
+    </message>
+    <message>
+        <source>Please enter the start as hours:minutes, 20:00 say.</source>
+        <translation>Introduzca el inicio como horas:minutos, por ejemplo 20:00.</translation>
+    </message>
+    <message>
+        <source>Please enter the length as h:mm or in minutes.</source>
+        <translation>Introduzca la duración como h:mm o en minutos.</translation>
+    </message>
+    <message>
+        <source>Store it anyway? (Y/N)</source>
+        <translation>¿Guardarla igualmente? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Cancel the %1 night of %2 alone? (Y/N)</source>
+        <translation>¿Cancelar solo la noche del %1 de %2? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Cancel the reservation of %1 at %2? (Y/N)</source>
+        <translation>¿Cancelar la reserva de %1 a las %2? (Y/N)</translation>
+    </message>
+    <message>
+        <source>The reservation is no longer booked.</source>
+        <translation>La reserva ya no está vigente.</translation>
+    </message>
+    <message>
+        <source>No table is free now.</source>
+        <translation>Ahora no hay ninguna mesa libre.</translation>
+    </message>
+    <message>
+        <source>Seat %1 at table:</source>
+        <translation>Sentar a %1 en la mesa:</translation>
+    </message>
+    <message>
+        <source>Seat the Party</source>
+        <translation>Sentar al grupo</translation>
+    </message>
+    <message>
+        <source>That is not a table number.</source>
+        <translation>Eso no es un número de mesa.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La mesa %1 no está en la sala.</translation>
+    </message>
+    <message>
+        <source>Table %1 is in play.</source>
+        <translation>En la mesa %1 se está jugando.</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year.</source>
+        <translation>Introduzca el día en el formato de fecha configurado.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2670,105 @@ La gestión de cajas se cerrará.</translation>
     <message>
         <source>No table is signed in.</source>
         <translation>No hay ninguna mesa abierta.</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>Waiting List</source>
+        <translation>Lista de espera</translation>
+    </message>
+</context>
+<context>
+    <name>frmWaitingList</name>
+    <message>
+        <source>Waiting List</source>
+        <translation>Lista de espera</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Waited</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>A table expected</source>
+        <translation>Mesa prevista</translation>
+    </message>
+    <message>
+        <source>Parties waiting</source>
+        <translation>Grupos en espera</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>Party si&amp;ze</source>
+        <translation>Tama&amp;ño del grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Teléfono</translation>
+    </message>
+    <message>
+        <source>N = Add a party    S = Seat the chosen party    L = It left    Esc = Close</source>
+        <translation>N = Añadir un grupo    S = Sentar al grupo elegido    L = Se fue    Esc = Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>Seat %1 at table:</source>
+        <translation>Sentar a %1 en la mesa:</translation>
+    </message>
+    <message>
+        <source>Seat the Party</source>
+        <translation>Sentar al grupo</translation>
+    </message>
+    <message>
+        <source>That is not a table number.</source>
+        <translation>Eso no es un número de mesa.</translation>
+    </message>
+    <message>
+        <source>The party is no longer on the list.</source>
+        <translation>El grupo ya no está en la lista.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La mesa %1 no está en la sala.</translation>
+    </message>
+    <message>
+        <source>Table %1 is in play.</source>
+        <translation>En la mesa %1 se está jugando.</translation>
+    </message>
+    <message>
+        <source>Take %1 off the list? (Y/N)</source>
+        <translation>¿Quitar a %1 de la lista? (Y/N)</translation>
     </message>
 </context>
 <context>
@@ -3151,6 +3574,10 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
         <source>The folder %1 cannot be made.</source>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservas</translation>
+    </message>
 </context>
 <context>
     <name>reporttables</name>
@@ -3337,6 +3764,58 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>Tables in use are not known for the period: some or all of its table-time sales were posted without their charge history.</source>
         <translation>No se conocen las mesas ocupadas del periodo: algunas o todas sus ventas de tiempo de mesa se cobraron sin historial.</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reservadas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Cumplidas</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <source>No-shows</source>
+        <translation>No presentados</translation>
+    </message>
+    <message>
+        <source>Still booked</source>
+        <translation>Aún reservadas</translation>
+    </message>
+    <message>
+        <source>Walk-ins</source>
+        <translation>Sin reserva</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sentados</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Se fueron</translation>
+    </message>
+    <message>
+        <source>Average wait (min)</source>
+        <translation>Espera media (min)</translation>
+    </message>
+    <message>
+        <source>Longest wait (min)</source>
+        <translation>Espera más larga (min)</translation>
+    </message>
+    <message>
+        <source>League nights are not counted as reservations.</source>
+        <translation>Las noches de liga no cuentan como reservas.</translation>
     </message>
 </context>
 <context>

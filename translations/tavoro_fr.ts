@@ -375,6 +375,21 @@
     </message>
 </context>
 <context>
+    <name>Reservations</name>
+    <message>
+        <source>Table %1 is reserved for %2 at %3. Sign in anyway? (Y/N)</source>
+        <translation>La table %1 est réservée pour %2 à %3. L&apos;ouvrir quand même ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>The waiting party needs a name.</source>
+        <translation>Le groupe en attente doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>A party is 1 to %1 players.</source>
+        <translation>Un groupe compte de 1 à %1 joueurs.</translation>
+    </message>
+</context>
+<context>
     <name>SignInPanel</name>
     <message>
         <source>Sign Table in/out</source>
@@ -692,6 +707,33 @@ La base de données n&apos;a pas changé ; le travail continue normalement.</tra
     <message>
         <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
         <translation>Impossible d&apos;écrire des fichiers dans le dossier %1. Veuillez choisir un autre dossier PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>employeefields</name>
+    <message>
+        <source>Open All Cash Drawers</source>
+        <translation>Ouvrir tous les tiroirs-caisses</translation>
+    </message>
+    <message>
+        <source>Inventory Maintenance</source>
+        <translation>Tenue du stock</translation>
+    </message>
+    <message>
+        <source>Member Management</source>
+        <translation>Gestion des membres</translation>
+    </message>
+    <message>
+        <source>Employee Management</source>
+        <translation>Gestion des employés</translation>
+    </message>
+    <message>
+        <source>Table Management</source>
+        <translation>Gestion des tables</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>Réglages du système</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1390,117 @@ retirer </translation>
     </message>
 </context>
 <context>
+    <name>frmLeagues</name>
+    <message>
+        <source>League Nights</source>
+        <translation>Soirées de ligue</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>First night</source>
+        <translation>Première soirée</translation>
+    </message>
+    <message>
+        <source>Last night</source>
+        <translation>Dernière soirée</translation>
+    </message>
+    <message>
+        <source>Leagues</source>
+        <translation>Ligues</translation>
+    </message>
+    <message>
+        <source>New league</source>
+        <translation>Nouvelle ligue</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Tables (2,3)</source>
+        <translation>&amp;Tables (2,3)</translation>
+    </message>
+    <message>
+        <source>&amp;Days (Mon,Thu)</source>
+        <translation>&amp;Jours (Mon,Thu)</translation>
+    </message>
+    <message>
+        <source>&amp;Start (HH:MM)</source>
+        <translation>&amp;Début (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;End (HH:MM)</source>
+        <translation>&amp;Fin (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;First night</source>
+        <translation>P&amp;remière soirée</translation>
+    </message>
+    <message>
+        <source>&amp;Last night (blank: no end)</source>
+        <translation>Dernière &amp;soirée (vide : sans fin)</translation>
+    </message>
+    <message>
+        <source>&amp;Rate period number (blank: none)</source>
+        <translation>&amp;Numéro de période tarifaire (vide : aucune)</translation>
+    </message>
+    <message>
+        <source>N = New    Enter = Change the chosen one    X = Remove it    Esc = Close</source>
+        <translation>N = Nouvelle    Entrée = Modifier celle choisie    X = La retirer    Échap = Fermer</translation>
+    </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Modification de %1</translation>
+    </message>
+    <message>
+        <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
+        <translation>Veuillez saisir les tables de la ligue par numéro, par exemple 2,3.</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
+        <translation>Veuillez saisir les jours comme Mon, Tue, Wed, Thu, Fri, Sat, Sun.</translation>
+    </message>
+    <message>
+        <source>Please enter the time as hours:minutes, 19:00 say.</source>
+        <translation>Veuillez saisir l&apos;heure en heures:minutes, par exemple 19:00.</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as month/day/year.</source>
+        <translation>Veuillez saisir la première soirée au format de date réglé.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as month/day/year.</source>
+        <translation>Veuillez saisir la dernière soirée au format de date réglé.</translation>
+    </message>
+    <message>
+        <source>The rate period is its number on the Rate Periods screen.</source>
+        <translation>La période tarifaire est son numéro à l&apos;écran Périodes tarifaires.</translation>
+    </message>
+    <message>
+        <source>Remove the league %1 and all its nights? (Y/N)</source>
+        <translation>Retirer la ligue %1 et toutes ses soirées ? (Y/N)</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Tavoro Login</source>
@@ -1743,6 +1896,177 @@ enregistrer des ventes.</translation>
 </source>
         <translation>Le rapport n&apos;a pas pu être enregistré :
 </translation>
+    </message>
+</context>
+<context>
+    <name>frmReservations</name>
+    <message>
+        <source>Reservations</source>
+        <translation>Réservations</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Jour</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Reservations of the day</source>
+        <translation>Réservations du jour</translation>
+    </message>
+    <message>
+        <source>New reservation</source>
+        <translation>Nouvelle réservation</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Téléphone</translation>
+    </message>
+    <message>
+        <source>Party si&amp;ze</source>
+        <translation>Taille du &amp;groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Table (0 = any free table)</source>
+        <translation>Ta&amp;ble (0 = toute table libre)</translation>
+    </message>
+    <message>
+        <source>&amp;Start (HH:MM)</source>
+        <translation>&amp;Début (HH:MM)</translation>
+    </message>
+    <message>
+        <source>&amp;Length (h:mm or minutes)</source>
+        <translation>&amp;Durée (h:mm ou minutes)</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;ote</translation>
+    </message>
+    <message>
+        <source>N = New    Enter = Change the chosen one    X = Cancel it    S = Seat the party now    L = League nights    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>N = Nouvelle    Entrée = Modifier celle choisie    X = L&apos;annuler    S = Installer le groupe    L = Soirées de ligue    PgPréc/PgSuiv = Jour précédent/suivant    Échap = Fermer</translation>
+    </message>
+    <message>
+        <source>seated at %1</source>
+        <translation>installés à %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>no-show</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>league night</source>
+        <translation>soirée de ligue</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>toute</translation>
+    </message>
+    <message>
+        <source>Only a booked reservation can be changed.</source>
+        <translation>Seule une réservation en cours peut être modifiée.</translation>
+    </message>
+    <message>
+        <source>Changing the reservation of %1</source>
+        <translation>Modification de la réservation de %1</translation>
+    </message>
+    <message>
+        <source>The party size is a number of players.</source>
+        <translation>La taille du groupe est un nombre de joueurs.</translation>
+    </message>
+    <message>
+        <source>The table is a table number, or 0 for any free table.</source>
+        <translation>La table est un numéro de table, ou 0 pour toute table libre.</translation>
+    </message>
+    <message>
+        <source>Please enter the start as hours:minutes, 20:00 say.</source>
+        <translation>Veuillez saisir le début en heures:minutes, par exemple 20:00.</translation>
+    </message>
+    <message>
+        <source>Please enter the length as h:mm or in minutes.</source>
+        <translation>Veuillez saisir la durée en h:mm ou en minutes.</translation>
+    </message>
+    <message>
+        <source>Store it anyway? (Y/N)</source>
+        <translation>L&apos;enregistrer quand même ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Cancel the %1 night of %2 alone? (Y/N)</source>
+        <translation>Annuler seulement la soirée du %1 de %2 ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Cancel the reservation of %1 at %2? (Y/N)</source>
+        <translation>Annuler la réservation de %1 à %2 ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>The reservation is no longer booked.</source>
+        <translation>La réservation n&apos;est plus en cours.</translation>
+    </message>
+    <message>
+        <source>No table is free now.</source>
+        <translation>Aucune table n&apos;est libre maintenant.</translation>
+    </message>
+    <message>
+        <source>Seat %1 at table:</source>
+        <translation>Installer %1 à la table :</translation>
+    </message>
+    <message>
+        <source>Seat the Party</source>
+        <translation>Installer le groupe</translation>
+    </message>
+    <message>
+        <source>That is not a table number.</source>
+        <translation>Ce n&apos;est pas un numéro de table.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La table %1 n&apos;est pas dans la salle.</translation>
+    </message>
+    <message>
+        <source>Table %1 is in play.</source>
+        <translation>La table %1 est en jeu.</translation>
+    </message>
+    <message>
+        <source>Please enter the day as month/day/year.</source>
+        <translation>Veuillez saisir le jour au format de date réglé.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2670,105 @@ La gestion des caisses va se fermer.</translation>
     <message>
         <source>No table is signed in.</source>
         <translation>Aucune table n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Réservations</translation>
+    </message>
+    <message>
+        <source>Waiting List</source>
+        <translation>Liste d&apos;attente</translation>
+    </message>
+</context>
+<context>
+    <name>frmWaitingList</name>
+    <message>
+        <source>Waiting List</source>
+        <translation>Liste d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Waited</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>A table expected</source>
+        <translation>Table prévue</translation>
+    </message>
+    <message>
+        <source>Parties waiting</source>
+        <translation>Groupes en attente</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>Party si&amp;ze</source>
+        <translation>Taille du &amp;groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Téléphone</translation>
+    </message>
+    <message>
+        <source>N = Add a party    S = Seat the chosen party    L = It left    Esc = Close</source>
+        <translation>N = Ajouter un groupe    S = Installer le groupe choisi    L = Parti    Échap = Fermer</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>Seat %1 at table:</source>
+        <translation>Installer %1 à la table :</translation>
+    </message>
+    <message>
+        <source>Seat the Party</source>
+        <translation>Installer le groupe</translation>
+    </message>
+    <message>
+        <source>That is not a table number.</source>
+        <translation>Ce n&apos;est pas un numéro de table.</translation>
+    </message>
+    <message>
+        <source>The party is no longer on the list.</source>
+        <translation>Le groupe n&apos;est plus sur la liste.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La table %1 n&apos;est pas dans la salle.</translation>
+    </message>
+    <message>
+        <source>Table %1 is in play.</source>
+        <translation>La table %1 est en jeu.</translation>
+    </message>
+    <message>
+        <source>Take %1 off the list? (Y/N)</source>
+        <translation>Retirer %1 de la liste ? (Y/N)</translation>
     </message>
 </context>
 <context>
@@ -3151,6 +3574,10 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
         <source>The folder %1 cannot be made.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Réservations</translation>
+    </message>
 </context>
 <context>
     <name>reporttables</name>
@@ -3337,6 +3764,58 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>Tables in use are not known for the period: some or all of its table-time sales were posted without their charge history.</source>
         <translation>Les tables occupées de la période sont inconnues : une partie ou la totalité de ses ventes de temps de table ont été encaissées sans historique.</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Réservations</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Réservées</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Honorées</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulées</translation>
+    </message>
+    <message>
+        <source>No-shows</source>
+        <translation>Absents</translation>
+    </message>
+    <message>
+        <source>Still booked</source>
+        <translation>Encore réservées</translation>
+    </message>
+    <message>
+        <source>Walk-ins</source>
+        <translation>Sans réservation</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Installés</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Partis</translation>
+    </message>
+    <message>
+        <source>Average wait (min)</source>
+        <translation>Attente moyenne (min)</translation>
+    </message>
+    <message>
+        <source>Longest wait (min)</source>
+        <translation>Attente la plus longue (min)</translation>
+    </message>
+    <message>
+        <source>League nights are not counted as reservations.</source>
+        <translation>Les soirées de ligue ne comptent pas comme réservations.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "ui/mnemonics.h"
 #include "ui/screenmenu.h"
 
 #include <QBoxLayout>
@@ -19,9 +20,9 @@ QMenu* addFileMenuWithQuit(QWidget* screen, QBoxLayout* layout, QMenuBar** menuB
 {
     auto* bar = new QMenuBar(screen);
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu(Texts::tr("File"));
+    QMenu* file = bar->addMenu(withMnemonic(Texts::tr("File"), u'F'));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* quit = file->addAction(Texts::tr("Quit"));
+    QAction* quit = file->addAction(withMnemonic(Texts::tr("Quit"), u'Q'));
     quit->setObjectName(QStringLiteral("mnuQuit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QObject::connect(quit, &QAction::triggered, screen, &QWidget::close);

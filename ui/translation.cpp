@@ -75,3 +75,8 @@ bool speakLanguage(const QString& language)
     }
     return true;
 }
+
+bool translationInUse()
+{
+    return g_program != nullptr;
+}

@@ -18,3 +18,5 @@ QString translationFolder();
 // own (the standard buttons), replacing any installed before; English installs none. False
 // when the translation of the program's texts cannot be read (the texts stay English).
 bool speakLanguage(const QString& language);
+// A translation of the program's texts is in use (not the English they are written in).
+bool translationInUse();

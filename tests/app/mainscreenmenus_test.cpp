@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "tests/support/captions.h"
+#include "tests/support/floorfixtures.h"
 #include "tests/support/mainscreenfixture.h"
 #include "floor/signinpanel.h"
 
@@ -30,25 +32,33 @@ TEST(MainScreenMenu, CaptionsShortcutsAndPlaces)
         const char* menu; // the menu holding it; empty for the menu bar itself
         const char* caption;
         const char* shortcut;
+        const char* mnemonic; // the letter of its Alt key while its menu is open
     } items[] = {
-        {"mnuExit", "mnuFile", "Exit", "Ctrl+X"},
-        {"mnuQuit", "mnuFile", "Quit", "Ctrl+Q"},
-        {"mnuEmployee", "mnuUtilities", "Employee Management", "Ctrl+E"},
-        {"mnuMember", "mnuUtilities", "Member Management", "Ctrl+M"},
-        {"mnuInventory", "mnuUtilities", "Inventory Management", "Ctrl+I"},
-        {"mnuTableConfig", "mnuUtilities", "Table Configuration", "Ctrl+C"},
-        {"mnuTillManagement", "mnuUtilities", "Till Management", "Ctrl+T"},
-        {"mnuAddMember", "mnuUtilities", "Add Member", "Ctrl+A"},
-        {"mnuLookup", "mnuUtilities", "Lookup Member", "Ctrl+L"},
-        {"mnuAuditTrail", "mnuUtilities", "Audit Trail", "Ctrl+U"},
-        {"mnuReports", "mnuUtilities", "Reports", ""},
-        {"mnuResetTables", "", "Reset Tables", ""},
+        {"mnuExit", "mnuFile", "Exit", "Ctrl+X", "Alt+X"},
+        {"mnuQuit", "mnuFile", "Quit", "Ctrl+Q", "Alt+Q"},
+        {"mnuEmployee", "mnuUtilities", "Employee Management", "Ctrl+E", "Alt+E"},
+        {"mnuMember", "mnuUtilities", "Member Management", "Ctrl+M", "Alt+M"},
+        {"mnuInventory", "mnuUtilities", "Inventory Management", "Ctrl+I", "Alt+I"},
+        {"mnuTableConfig", "mnuUtilities", "Table Configuration", "Ctrl+C", "Alt+C"},
+        {"mnuTillManagement", "mnuUtilities", "Till Management", "Ctrl+T", "Alt+T"},
+        {"mnuAddMember", "mnuUtilities", "Add Member", "Ctrl+A", "Alt+A"},
+        {"mnuLookup", "mnuUtilities", "Lookup Member", "Ctrl+L", "Alt+L"},
+        {"mnuSalesJournal", "mnuUtilities", "Sales Journal", "Ctrl+J", "Alt+J"},
+        {"mnuRatePeriods", "mnuUtilities", "Rate Periods", "Ctrl+Shift+P", "Alt+R"},
+        {"mnuSettings", "mnuUtilities", "Settings", "Ctrl+Shift+S", "Alt+S"},
+        {"mnuAuditTrail", "mnuUtilities", "Audit Trail", "Ctrl+U", "Alt+U"},
+        {"mnuReports", "mnuUtilities", "Reports", "Ctrl+Shift+R", "Alt+P"},
+        {"mnuResetTables", "", "Reset Tables", "", "Alt+T"},
+        {"mnuKeyboardCommands", "mnuHelp", "Keyboard Commands", "F1", "Alt+K"},
+        {"mnuAbout", "mnuHelp", "About Tavoro", "", "Alt+A"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.name);
         auto* action = f.find<QAction>(QString::fromLatin1(item.name));
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(shownCaption(action->text()), QString::fromLatin1(item.caption));
+        EXPECT_EQ(QKeySequence::mnemonic(action->text()),
+                  QKeySequence(QString::fromLatin1(item.mnemonic)));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
         const QString menuName = QString::fromLatin1(item.menu);
         if (menuName.isEmpty()) {
@@ -59,8 +69,8 @@ TEST(MainScreenMenu, CaptionsShortcutsAndPlaces)
             EXPECT_TRUE(menu->actions().contains(action));
         }
     }
-    EXPECT_EQ(f.find<QMenu>(QStringLiteral("mnuFile"))->title(), QStringLiteral("File"));
-    EXPECT_EQ(f.find<QMenu>(QStringLiteral("mnuUtilities"))->title(), QStringLiteral("Utilities"));
+    EXPECT_EQ(f.find<QMenu>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
+    EXPECT_EQ(f.find<QMenu>(QStringLiteral("mnuUtilities"))->title(), QStringLiteral("&Utilities"));
     // Outside layout mode the File menu shows only Quit.
     EXPECT_FALSE(f.find<QAction>(QStringLiteral("mnuExit"))->isVisible());
     EXPECT_TRUE(f.find<QAction>(QStringLiteral("mnuQuit"))->isVisible());
@@ -166,6 +176,87 @@ TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
         ASSERT_NE(panel, nullptr);
         EXPECT_FALSE(panel->isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+// F1 tells the keys of the screen in its present state: the help band's lines as shown, the
+// menu commands with their shortcuts.
+TEST(MainScreenHelp, KeyboardCommandsTellTheKeysOfThePresentState)
+{
+    MainScreenFixture f(10);
+    QTest::keyClick(&f.main(), Qt::Key_F1);
+    ASSERT_EQ(f.t.dialogs.count(), 1);
+    const QString idle = f.t.dialogs.last().text;
+    EXPECT_EQ(f.t.dialogs.last().title, QStringLiteral("Keyboard Commands"));
+    for (const char* line : {"Shift+Enter=Sell Items", "S=Sign a table in or out",
+                             "Ctrl+Q = Quit", "Ctrl+E = Employee Management",
+                             "Ctrl+Shift+S = Settings", "F1 = Keyboard Commands"})
+        EXPECT_TRUE(idle.contains(QString::fromLatin1(line))) << line;
+    EXPECT_FALSE(idle.contains(QStringLiteral("P=Pause a player")));
+
+    f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 2 WHERE tableNo = 4"));
+    f.main().redrawTables();
+    f.type(QStringLiteral("04"));
+    ASSERT_TRUE(f.main().tableStatusShown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_EQ(f.t.dialogs.count(), 2);
+    const QString status = f.t.dialogs.last().text;
+    EXPECT_TRUE(status.contains(QStringLiteral("P=Pause a player")));
+    EXPECT_FALSE(status.contains(QStringLiteral("Shift+Enter=Sell Items")));
+    // The key was the help's: the panel is still open and no player was touched.
+    EXPECT_TRUE(f.main().tableStatusShown());
+}
+
+TEST(MainScreenHelp, AboutTellsTheVersionTheLicenceAndTheLibraries)
+{
+    MainScreenFixture f(1);
+    f.find<QAction>(QStringLiteral("mnuAbout"))->trigger();
+    ASSERT_EQ(f.t.dialogs.count(), 1);
+    EXPECT_EQ(f.t.dialogs.last().title, QStringLiteral("About Tavoro"));
+    const QString about = f.t.dialogs.last().text;
+    for (const QString& part :
+         {QStringLiteral("Tavoro " TAVORO_TEST_VERSION), QStringLiteral("GPL-3.0-or-later"),
+          QStringLiteral("/usr/share/common-licenses/GPL-3"), QStringLiteral("Qt Charts, under the GNU GPL 3.0"),
+          QStringLiteral("libsodium"), QStringLiteral("SQLite"), QStringLiteral("libpq")})
+        EXPECT_TRUE(about.contains(part)) << part.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Quitting with players on the floor asks first, No by default; an empty floor quits at once.
+TEST(MainScreenQuit, AsksWhileTablesAreInPlay)
+{
+    MainScreenFixture f(5);
+    for (const int table : {1, 2, 4})
+        fixtureSignIn(f.db(), f.t.clock, table, 2);
+    fixturePause(f.db(), f.t.clock, 4, 1);
+    fixturePause(f.db(), f.t.clock, 4, 2);
+    QAction* quit = f.find<QAction>(QStringLiteral("mnuQuit"));
+    quit->trigger();
+    ASSERT_EQ(f.t.dialogs.count(), 1);
+    EXPECT_EQ(f.t.dialogs.last().text, QStringLiteral("3 tables are in play. Quit anyway? (Y/N)"));
+    EXPECT_EQ(f.t.dialogs.last().kind, MessageKind::QuestionDefaultNo);
+    EXPECT_TRUE(f.main().isVisible());
+
+    f.db().write(QStringLiteral("UPDATE tblPoolTable SET playersActive = 0, playersInactive = 0 "
+                                "WHERE tableNo <> 2"));
+    f.t.dialogs.answerMessage(DialogButton::Yes);
+    quit->trigger();
+    EXPECT_EQ(f.t.dialogs.last().text, QStringLiteral("1 table is in play. Quit anyway? (Y/N)"));
+    EXPECT_FALSE(f.main().isVisible());
+}
+
+TEST(MainScreenQuit, AnEmptyFloorQuitsWithoutAQuestion)
+{
+    MainScreenFixture f(3);
+    f.find<QAction>(QStringLiteral("mnuQuit"))->trigger();
+    EXPECT_EQ(f.t.dialogs.count(), 0);
+    EXPECT_FALSE(f.main().isVisible());
 }
 
 } // namespace

@@ -280,6 +280,27 @@ TEST(SignIn, MemberNumbersOnFileFillTheNameOthersAreMarked)
     EXPECT_FALSE(shown(signIn.memberCheckMark(2)));
 }
 
+// A name a member number filled in is selected when the focus comes to it, so the name the
+// operator types replaces it ("Al", not "Bob JonesAl"); a name he typed is not.
+TEST(SignIn, AFilledNameIsSelectedWhenTheFocusEntersIt)
+{
+    MainScreenFixture f;
+    fixtureMember(f.db(), QStringLiteral("ZM00001"), QStringLiteral("Jones"),
+                  QStringLiteral("Bob"));
+    SignInPanel& signIn = f.main().signIn();
+    f.type(QStringLiteral("7\n2"));
+    f.type(QStringLiteral("Mzm00001\n\n"));
+    ASSERT_EQ(signIn.playerNameField(1)->text(), QStringLiteral("Bob Jones"));
+    f.type(QStringLiteral("C"));
+    QCoreApplication::processEvents();
+    f.type(QStringLiteral("Al\x1b"));
+    EXPECT_EQ(signIn.playerNameField(1)->text(), QStringLiteral("Al"));
+    f.type(QStringLiteral("C"));
+    QCoreApplication::processEvents();
+    f.type(QStringLiteral("x\x1b"));
+    EXPECT_EQ(signIn.playerNameField(1)->text(), QStringLiteral("Alx"));
+}
+
 TEST(SignIn, EmptyRowsAndAPendingAlarm)
 {
     struct Case

@@ -91,10 +91,10 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     auto* quit = screen()->findChild<QAction*>(QStringLiteral("mnuQuit"));
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    EXPECT_EQ(quit->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(quit->text(), QStringLiteral("&Quit"));
     auto* file = screen()->findChild<QMenu*>();
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->title(), QStringLiteral("File"));
+    EXPECT_EQ(file->title(), QStringLiteral("&File"));
     EXPECT_TRUE(file->actions().contains(quit));
     EXPECT_EQ(screen()->windowTitle(), QStringLiteral("Purchase"));
     EXPECT_EQ(control<QPushButton>("cmdLookup")->text(), QStringLiteral("&Look Up Member"));
@@ -1326,6 +1326,26 @@ TEST_F(SaleScreen, AReceiptThatCannotBePrintedLeavesTheSaleStoredOnce)
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblLineItem")), 1);
     EXPECT_EQ(tillCash(db(), QStringLiteral("1")), money(2));
     EXPECT_EQ(pendingRows(), 0);
+}
+
+// A receipt written as a PDF file is told in the main screen's status line, not in a box
+// that would cost a key on every sale.
+TEST_F(SaleScreen, AReceiptWrittenToAFileIsToldInTheStatusLine)
+{
+    t.globals.printReceipt = true;
+    t.globals.alwaysPdf = true;
+    open();
+    sell({{"CK", "1"}});
+    toPayment();
+    pay("Cash", "5");
+    key(Qt::Key_Y);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(t.dialogs.countOf(MessageKind::Information), 0);
+    ASSERT_EQ(t.printer.count(), 1);
+    const QStringList said = t.main.calls.filter(QStringLiteral("showStatusMessage("));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("showStatusMessage(The receipt was written to ")));
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral(".pdf)")));
 }
 
 TEST_F(SaleScreen, NoReceiptUnlessTheSettingAsksForOne)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QApplication>
 #include <QString>
 #include <QTest>
@@ -17,6 +19,18 @@ struct MainScreenFixture
         fixtureSettings(t.database.db(), QStringLiteral("1"));
         for (int table = 1; table <= tables; ++table)
             fixturePoolTable(t.database.db(), table);
+        start();
+    }
+
+    // The main screen over a file that `prepare` fills from empty (the first start's seed).
+    explicit MainScreenFixture(const std::function<void(Database&)>& prepare)
+    {
+        prepare(t.database.db());
+        start();
+    }
+
+    void start()
+    {
         screen = std::make_unique<frmTimeKeeping>(t.services);
         screen->load();
         screen->show();

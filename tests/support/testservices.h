@@ -30,6 +30,11 @@ public:
         calls << QStringLiteral("settingsChanged(%1)").arg(layoutBackColor);
     }
 
+    void showStatusMessage(const QString& text) override
+    {
+        calls << QStringLiteral("showStatusMessage(%1)").arg(text);
+    }
+
     QStringList calls;
     QString nextMemberNumber = QStringLiteral("00001");
 };

@@ -18,6 +18,7 @@
 #include "tabletime/chargehistory.h"
 #include "tabletime/frmrateperiods.h"
 #include "tabletime/pricing.h"
+#include "tabletime/rateperiodinput.h"
 #include "tabletime/rateperiodstore.h"
 
 namespace {
@@ -251,3 +252,21 @@ TEST_F(RatePeriodsScreen, ARuleAppliesFromTheMomentItIsStoredAndTheListReorders)
     ASSERT_EQ(loadRateBook(db()).periods().size(), 1);
     EXPECT_EQ(loadRateBook(db()).periods().first().name, QStringLiteral("Other"));
 }
+
+namespace {
+
+// A rule's rates come back into their fields as amounts read, never rounded away.
+TEST(RatePeriodFields, RatesShowTheirCents)
+{
+    const struct
+    {
+        qint64 units; // ten-thousandths
+        const char* text;
+    } cases[] = {{80000, "8.00"}, {75000, "7.50"}, {123400, "12.34"}, {667, "0.0667"},
+                 {0, "0.00"}, {81250, "8.125"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rateFieldText(Currency::fromUnits(c.units)), QString::fromLatin1(c.text))
+            << c.units;
+}
+
+} // namespace
