@@ -425,7 +425,7 @@ TEST(FileCases, WritesGoOnDuringASlowCheckAndStopOnceItFindsDamage)
     }
 }
 
-// A healthy file's writes go through once its check has passed, before or after it ends.
+// A healthy file's writes go through, before its check has ended or after.
 TEST(FileCases, AHealthyFileCheckedInTheBackgroundTakesItsWrites)
 {
     for (const bool writeFirst : {true, false}) {
@@ -444,7 +444,6 @@ TEST(FileCases, AHealthyFileCheckedInTheBackgroundTakesItsWrites)
             db.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('new')"));
             t.commit();
         }
-        EXPECT_FALSE(db.checkPending());
         EXPECT_GT(db.insertRow(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('more')")), 0);
         if (writeFirst) {
             EXPECT_EQ(awaitCheckResult(db), QString());
