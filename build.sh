@@ -16,8 +16,8 @@ esac
 # faces the printed reports use.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libsodium-dev fonts-dejavu-core
-                fonts-dejavu-extra)
+                libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev libsodium-dev
+                fonts-dejavu-core fonts-dejavu-extra)
 # What making the Debian package needs (package and test).
 package_packages=(librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base file)
 # What only the tests need: GoogleTest, PDF reading, lintian, and the PostgreSQL server for the

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "data/serverconfig.h"
 #include "settings/hallformatfields.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
@@ -27,25 +28,43 @@ struct Texts
 } // namespace
 
 FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& filePath, QWidget* parent)
+    : FirstStartDialog(dialogs, tr("There is no database file yet at"),
+                       QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()),
+                       Texts::tr("Answer these questions to create it there. If the hall's file "
+                                 "should be there already, Cancel: the program may have been "
+                                 "started from another folder."),
+                       parent)
+{
+}
+
+FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const ServerConfig& server, QWidget* parent)
+    : FirstStartDialog(dialogs, tr("There are no tables yet in the database"),
+                       server.describe(),
+                       tr("Answer these questions to create them there, for every workstation "
+                          "of the hall. If the hall's tables should be there already, Cancel: "
+                          "this workstation may be set up for another server or database."),
+                       parent)
+{
+}
+
+FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& intro, const QString& place,
+                                   const QString& advice, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgFirstStart"));
     setWindowTitle(tr("Tavoro Set-up"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(tr("There is no database file yet at"), this));
-    // The whole path on a line of its own: a start from the wrong folder shows here.
-    auto* where = new QLabel(
-        QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()), this);
+    column->addWidget(new QLabel(intro, this));
+    // The whole place on a line of its own: a start from the wrong folder, or against the
+    // wrong server, shows here.
+    auto* where = new QLabel(place, this);
     where->setObjectName(QStringLiteral("lblNewFile"));
     QFont bold = where->font();
     bold.setBold(true);
     where->setFont(bold);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(where);
-    auto* how = new QLabel(Texts::tr("Answer these questions to create it there. If the "
-                                     "hall's file should be there already, Cancel: the "
-                                     "program may have been started from another folder."),
-                           this);
+    auto* how = new QLabel(advice, this);
     how->setWordWrap(true);
     column->addWidget(how);
     auto* columns = new QHBoxLayout;

@@ -27,6 +27,7 @@
 #include "app/tillprompt.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "sale/pendinglines.h"
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "journal/frmsalesjournal.h"
@@ -153,14 +154,13 @@ frmTimeKeeping::~frmTimeKeeping()
 bool frmTimeKeeping::load()
 {
     setHandOff(m_services.globals, HandOff());
-    m_services.globals.accessGranted = false;
     arrange();
     createOwnedScreens();
     m_floor->setInTabOrder(true);
     try {
-        // No sale of this workstation is open while it starts: lines left by one that was
-        // open when the program stopped hold their till no longer.
-        releaseLeftoverSales(m_services.db);
+        // No sale of this workstation is open while it starts: one that was being entered
+        // when the program stopped is abandoned, and its till free again.
+        abandonLeftoverSales(m_services.db, m_services.clock);
         m_floor->setBackColor(loadSettings(m_services.db, m_services.globals));
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), tr("Database Error"));

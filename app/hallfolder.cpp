@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/owneronly.h"
+
 namespace {
 
 // This file's texts in the operator's language.
@@ -25,7 +27,7 @@ HallFolder resolveHallFolder(bool homeFolder, const QString& homePath, const QSt
                 Texts::tr("%1 is a file, not a folder; Tavoro keeps the hall's file in "
                           "a folder of that name. Rename or move it and start again.")
                     .arg(QDir::toNativeSeparators(path))};
-    if (!info.exists() && !QDir().mkpath(path))
+    if (!info.exists() && !makeOwnerOnlyFolder(path))
         return {{},
                 Texts::tr("The folder %1 for the hall's file cannot be created.")
                     .arg(QDir::toNativeSeparators(path))};

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +22,8 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/localzone.h"
+#include "data/owneronly.h"
+#include "data/serverconfig.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtreportprinter.h"
 #include "ui/screentracker.h"
@@ -59,6 +62,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    keepNewFilesOwnerOnly();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tavoro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavoro.Tavoro"));
@@ -89,13 +93,18 @@ int main(int argc, char** argv)
     QDir::setCurrent(folder.path);
     const QString path = QDir::current().filePath(Database::defaultFileName());
 
+    // The set-up names where the hall is made: the file, or the server's database. A server
+    // configuration that cannot be used is reported by the open itself.
+    QString serverProblem;
+    const std::optional<ServerConfig> server = ServerConfig::configured(&serverProblem);
     std::unique_ptr<Database> db = openConfiguredDatabase(
         path, dialogs,
         [&]() -> std::optional<FirstStartAnswers> {
-            FirstStartDialog setup(dialogs, path);
-            if (setup.exec() != QDialog::Accepted)
+            const auto setup = server ? std::make_unique<FirstStartDialog>(dialogs, *server)
+                                      : std::make_unique<FirstStartDialog>(dialogs, path);
+            if (setup->exec() != QDialog::Accepted)
                 return std::nullopt;
-            return setup.answers();
+            return setup->answers();
         },
         floorTwipsOn(mainScreenArea()), Database::Check::InBackground);
     if (!db)

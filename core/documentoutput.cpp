@@ -8,6 +8,7 @@
 #include "core/services.h"
 #include "core/settings.h"
 #include "data/database.h"
+#include "data/owneronly.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ DocumentOutput outputDocument(Services& services, DocumentKind kind, const QStri
     target.printerName = printerName;
     if (g.alwaysPdf || !services.printer.printerInstalled(printerName)) {
         const QDir folder(pdfFolderPath(services.db, g));
-        if (!folder.mkpath(QStringLiteral("."))) {
+        if (!makeOwnerOnlyFolder(folder.path())) {
             out.error = Texts::tr("The folder %1 cannot be made.")
                             .arg(QDir::toNativeSeparators(folder.path()));
             return out;
@@ -78,6 +79,8 @@ DocumentOutput outputDocument(Services& services, DocumentKind kind, const QStri
         target.paper = Paper::ReceiptRoll;
     if (!services.printer.print(lines, target, &out.error))
         return out;
+    if (!target.pdfPath.isEmpty())
+        makeOwnerOnly(target.pdfPath);
     out.outcome = target.pdfPath.isEmpty() ? DocumentOutput::Outcome::Printed
                                            : DocumentOutput::Outcome::SavedAsPdf;
     out.pdfPath = target.pdfPath;
@@ -87,7 +90,7 @@ DocumentOutput outputDocument(Services& services, DocumentKind kind, const QStri
 QString pdfFolderProblem(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
-    if (!QDir(folder).mkpath(QStringLiteral(".")))
+    if (!makeOwnerOnlyFolder(folder))
         return Texts::tr("The folder %1 cannot be made. Please choose another PDF folder.")
             .arg(shown);
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-check-XXXXXX")));

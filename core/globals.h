@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QDateTime>
-#include <QMap>
+#include <optional>
+
 #include <QString>
 
+#include "core/handoff.h"
 #include "data/backupretention.h"
-#include "data/currency.h"
 
 // The program-wide values: one copy for the whole program, owned by main() and reached
 // through Services.
 struct Globals
 {
-    qint16 saleTableNo = 0;   // table whose time is handed to the sale; 0 = none
-    qint16 salePlayerNo = 0;  // player handed over; 0 = the whole table
-    Currency saleTableCost;   // table time handed over
-    Currency saleMinimumCharge; // of it, what the minimum charge adds
-    QString salePlayers;      // which players the time handed over is of
-    QDateTime saleTimeAt;     // the moment it was billed up to
-    QMap<int, Currency> salePlayerCosts; // each player's table time then
-    qint16 requiredRight = 0; // ordinal of the right the authorization dialog checks
-    bool accessGranted = false;
-    qint16 tableToEdit = 0;   // table whose rates the rate dialog edits
+    // The table time handed to the sale screen that opens next (saleTableNo, salePlayerNo,
+    // saleTableCost are its tableNo, playerNo, tableCost); none while no time is handed over.
+    std::optional<HandOff> saleHandOff;
     double currentTaxRate = 0.0; // percent; 0 when the business charges no tax
     // This workstation's till (core/workstationtill.h); "-1" = no till assigned.
     QString assignedTill = QStringLiteral("-1");

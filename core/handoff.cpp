@@ -4,20 +4,15 @@
 
 void setHandOff(Globals& globals, const HandOff& handOff)
 {
-    globals.saleTableNo = handOff.tableNo;
-    globals.salePlayerNo = handOff.playerNo;
-    globals.saleTableCost = handOff.tableCost;
-    globals.saleMinimumCharge = handOff.minimumCharge;
-    globals.salePlayers = handOff.players;
-    globals.saleTimeAt = handOff.at;
-    globals.salePlayerCosts = handOff.playerCosts;
+    if (handOff.tableNo == 0)
+        globals.saleHandOff.reset();
+    else
+        globals.saleHandOff = handOff;
 }
 
 HandOff takeHandOff(Globals& globals)
 {
-    const HandOff handOff{globals.saleTableNo, globals.salePlayerNo, globals.saleTableCost,
-                          globals.saleMinimumCharge, globals.salePlayers,
-                          globals.saleTimeAt, globals.salePlayerCosts};
-    setHandOff(globals, HandOff());
+    const HandOff handOff = globals.saleHandOff.value_or(HandOff());
+    globals.saleHandOff.reset();
     return handOff;
 }

@@ -24,10 +24,13 @@ struct HandOff
     // the copied steps add up to the line even when the minute's accrual billed on since.
     QDateTime at;
     QMap<int, Currency> playerCosts;
+    // Each player's part of minimumCharge, for the players it raises: the posting writes
+    // exactly these, whatever the settings say by then.
+    QMap<int, Currency> playerTopUps;
 };
 
-// The hand-off travels in the program-wide values saleTableNo, salePlayerNo and
-// saleTableCost: the floor sets it once, the sale takes it once, and taking it sets them
-// back to 0 whatever happens to that sale next.
+// The hand-off travels in the program-wide value saleHandOff: the floor sets it once, the
+// sale takes it once, and taking it leaves none whatever happens to that sale next. A
+// hand-off of no table (tableNo 0) is none.
 void setHandOff(Globals& globals, const HandOff& handOff);
 HandOff takeHandOff(Globals& globals);

@@ -161,17 +161,3 @@ QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, con
     transaction.commit();
     return QString();
 }
-
-void releaseLeftoverSales(Database& db)
-{
-    // Read first: a start-up on a file that cannot be written (or is damaged) must not try.
-    QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblOpenOrders WHERE workstation = ? "
-                                         "LIMIT 1"),
-                          {db.workstation()});
-    if (!q.next())
-        return;
-    q.finish();
-    db.write(QStringLiteral("UPDATE tblOpenOrders SET till = '', workstation = '' "
-                            "WHERE workstation = ?"),
-             {db.workstation()});
-}

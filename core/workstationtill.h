@@ -56,7 +56,3 @@ QString assignTill(Database& db, const QDateTime& at, const QString& till);
 // and the employee stamped. Throws DbError (nothing changed).
 QString signTillOutOfOtherWorkstation(Database& db, const AuditStamp& stamp, const QString& till);
 
-// The pending rows this workstation's sales left when the program last stopped without
-// closing them: no sale of this workstation is in progress while it starts, so they hold
-// their till no longer. Throws DbError.
-void releaseLeftoverSales(Database& db);

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
@@ -18,8 +17,11 @@
 
 #include "data/audit.h"
 #include "data/columns.h"
+#include "data/currency.h"
 #include "data/filecopy.h"
 #include "data/fileplace.h"
+#include "data/onecopylock.h"
+#include "data/owneronly.h"
 #include "data/schema.h"
 #include "data/serverdialect.h"
 #include "data/transaction.h"
@@ -177,6 +179,9 @@ QVariant Database::bindable(const QVariant& value) const
     // TRUE/FALSE, which an integer column refuses.
     if (m_engine == Engine::Server && value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
+    // Money is stored as its count of ten-thousandths, on both engines.
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return static_cast<qlonglong>(value.value<Currency>().units());
     return value;
 }
 
@@ -234,10 +239,23 @@ QStringList Database::leftoverLogs(const QString& path)
 Database::OpenResult Database::open(const QString& path, Check check)
 {
     OpenResult result;
-    const auto refuse = [&result](OpenStatus status, const QString& problem) {
+    // The log files that were there before this open; those it made itself go again when it
+    // is refused, so a refused open leaves the folder as it found it.
+    const QStringList logsBefore = leftoverLogFiles(path);
+    bool locking = false;
+    const auto refuse = [&](OpenStatus status, const QString& problem) {
         result.db.reset();
         result.status = status;
         result.problem = problem;
+        if (locking) {
+            removeLogsMadeSince(path, logsBefore);
+            // A full disk fails whatever SQLite tries first; the operator is told the cause.
+            if (status != OpenStatus::InUse && noSpaceLeftFor(path))
+                result.problem = QStringLiteral("The file %1 cannot be opened: no space is left "
+                                                "on its disk. Make room on it and start again; "
+                                                "nothing was changed.\n(%2)")
+                                     .arg(path, problem);
+        }
         return std::move(result);
     };
 
@@ -265,21 +283,30 @@ Database::OpenResult Database::open(const QString& path, Check check)
         return refuse(OpenStatus::ReadOnly,
                       QStringLiteral("The file %1 cannot be written (%2).").arg(path, why));
 
-    // The lock file comes first, so that nothing below runs while another copy has the file.
-    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0); // a lock is stale only when its program is gone, never by age
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError)
-            return refuse(OpenStatus::InUse,
-                          QStringLiteral("The file %1 is in use by another copy of the program.")
-                              .arg(path));
+    // The lock comes first, so that nothing below runs while another copy has the file.
+    OneCopyLock::Result locked = OneCopyLock::take(path + QStringLiteral(".lock"));
+    locking = locked.outcome == OneCopyLock::Outcome::Held;
+    if (locked.outcome == OneCopyLock::Outcome::InUse) {
+        QString problem =
+            QStringLiteral("The file %1 is in use by another copy of the program.").arg(path);
+        if (!locked.holder.isEmpty())
+            problem += QStringLiteral(" (Its lock file names %1.)").arg(locked.holder);
+        return refuse(OpenStatus::InUse, problem);
+    }
+    if (!locked.lock)
         return refuse(OpenStatus::ReadOnly,
                       QStringLiteral("The file %1 cannot be written (its lock file %1.lock cannot "
-                                     "be made).").arg(path));
-    }
+                                     "be made: %2).").arg(path, locked.error));
+
+    // A file of this user that others can read (made by an older version, or copied in) is
+    // made private now, with the log files of its last session; SQLite gives new log files
+    // the file's own mode.
+    makeOwnerOnly(path);
+    for (const QString& log : leftoverLogFiles(path))
+        makeOwnerOnly(log);
 
     std::unique_ptr<Database> db(new Database(path, nextConnectionName()));
-    db->m_lock = std::move(lock);
+    db->m_lock = std::move(locked.lock);
     if (!db->m_db.open())
         return refuse(OpenStatus::Unreadable, QStringLiteral("The file %1 cannot be opened: %2")
                                                   .arg(path, db->m_db.lastError().text()));
@@ -439,6 +466,10 @@ std::unique_ptr<Database> Database::create(const QString& path,
             QFile::remove(log);
     };
     removeBuilding();
+    // Made empty and private first: SQLite builds its tables into it and gives its log files
+    // the same mode.
+    if (!createOwnerOnlyFile(building))
+        throw DbError(QStringLiteral("The file %1 cannot be created.").arg(building));
     {
         Database db(building, nextConnectionName());
         if (!db.m_db.open())
@@ -451,6 +482,14 @@ std::unique_ptr<Database> Database::create(const QString& path,
             if (seed)
                 seed(db);
             t.commit();
+        } catch (const DbError& e) {
+            db.close();
+            removeBuilding();
+            if (noSpaceLeftFor(path))
+                throw DbError(QStringLiteral("The file %1 cannot be created: no space is left on "
+                                             "its disk. Make room on it and start again.\n(%2)")
+                                  .arg(path, e.text()));
+            throw;
         } catch (...) {
             db.close();
             removeBuilding();

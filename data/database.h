@@ -15,7 +15,7 @@
 #include "data/fileplace.h"
 #include "data/workstationname.h"
 
-class QLockFile;
+class OneCopyLock;
 struct ServerConfig;
 
 // Test switch: while it lives, a background check calls hook on the check's thread before it
@@ -109,6 +109,7 @@ public:
     Engine engine() const { return m_engine; }
 
     // Runs a read with bound values and returns the query positioned before the first row.
+    // A Currency value (QVariant::fromValue) is bound as its stored count of ten-thousandths.
     QSqlQuery read(const QString& sql, const QVariantList& values = {});
     // Runs one writing statement with bound values; returns the rows changed. A write outside
     // a transaction, and every transaction, first checks that the path still names the file
@@ -167,6 +168,9 @@ private:
     // is gone; the next action at the outermost level then connects again).
     DbError failure(const QSqlError& error, const QString& sql);
     void reconnectIfLost();
+    // Opens the server's connection; when TLS is required, confirms that it is in use (a
+    // connection without it is closed again). Returns why it failed, empty when it is open.
+    QString connectToServer();
     QSqlQuery readOnce(const QString& sql, const QVariantList& values);
     QVariant bindable(const QVariant& value) const;
     static QString schemaProblemOnServer(QSqlDatabase& db);
@@ -199,8 +203,9 @@ private:
     Engine m_engine = Engine::File;
     bool m_lost = false;      // the server's connection broke; reopen before the next action
     bool m_listening = false; // listenToOthers subscribed; again after a reconnect
+    bool m_tlsRequired = false; // the server is not on this computer: no connection without TLS
     QHash<QString, QString> m_serverSql;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<OneCopyLock> m_lock;
     std::optional<FileIdentity> m_identity; // the file opened; set once open has succeeded
     struct BackgroundCheck;
     std::shared_ptr<BackgroundCheck> m_check; // while one runs or has run

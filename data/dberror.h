@@ -82,3 +82,14 @@ class FileDamagedError : public FileGoneError
 public:
     using FileGoneError::FileGoneError;
 };
+
+// On the shared server: another desk holds rows this action needs and did not let go of them
+// within the server's lock timeout (a desk in the middle of its own action, or one cut off
+// mid-sale that the server has not yet given up). Nothing of the action was stored. It is not
+// run again by itself, so no desk waits longer than one timeout; it is shown in its own
+// words, as a moved file is.
+class RowsHeldError : public FileGoneError
+{
+public:
+    using FileGoneError::FileGoneError;
+};

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -54,6 +55,28 @@ QString writeProblem(const QString& path)
         return QStringLiteral("its folder %1 does not let this user add files: %2")
             .arg(QDir::toNativeSeparators(folder), why);
     return QString();
+}
+
+void removeLogsMadeSince(const QString& path, const QStringList& logsBefore)
+{
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString log = path + QLatin1String(suffix);
+        const QFileInfo info(log);
+        if (!logsBefore.contains(log) && info.exists() && info.size() == 0)
+            QFile::remove(log);
+    }
+    const QString shm = path + QStringLiteral("-shm");
+    if (!logsBefore.contains(shm) && !QFileInfo::exists(path + QStringLiteral("-wal")))
+        QFile::remove(shm);
+}
+
+bool noSpaceLeftFor(const QString& path)
+{
+    struct statvfs disk;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::statvfs(folder.constData(), &disk) != 0)
+        return false;
+    return quint64(disk.f_bavail) * disk.f_frsize < 64 * 1024;
 }
 
 std::optional<FileIdentity> fileIdentity(const QString& path)

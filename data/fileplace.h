@@ -16,6 +16,15 @@ QStringList leftoverLogFiles(const QString& path);
 // take the log and lock files. Checked for the user the program runs as.
 QString writeProblem(const QString& path);
 
+// Removes the log files beside path that this program made since logsBefore was taken, as a
+// refused open leaves them: a -wal or -journal only while it is empty (it holds nothing), the
+// -shm only when no -wal is left beside it.
+void removeLogsMadeSince(const QString& path, const QStringList& logsBefore);
+
+// True when the disk of path's folder has no room left for the file's work (under 64 KiB
+// free for this user).
+bool noSpaceLeftFor(const QString& path);
+
 // Which file a path names: device and inode. Nothing when the path names no file.
 struct FileIdentity
 {

@@ -1,6 +1,8 @@
 #include "data/serverconfig.h"
 
-#include <QRegularExpression>
+#include <libpq-fe.h>
+
+#include <QHash>
 #include <QSettings>
 #include <QStringList>
 
@@ -9,6 +11,47 @@ namespace {
 const QStringList kTlsModes = {QStringLiteral("disable"), QStringLiteral("allow"),
                                QStringLiteral("prefer"), QStringLiteral("require"),
                                QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+
+// The options libpq would take from the environment (PGHOST, PGHOSTADDR, PGSSLMODE, a
+// service file named by PGSERVICE ...) for every word not given: key, and whether the value
+// came from there rather than from libpq's own default.
+struct Default
+{
+    QString value;
+    bool fromEnvironment = false;
+};
+QHash<QString, Default> libpqDefaults()
+{
+    QHash<QString, Default> found;
+    PQconninfoOption* options = PQconndefaults();
+    for (const PQconninfoOption* o = options; o && o->keyword; ++o) {
+        if (!o->val || !*o->val)
+            continue;
+        const QString value = QString::fromUtf8(o->val);
+        const bool compiled = o->compiled && value == QString::fromUtf8(o->compiled);
+        found.insert(QString::fromLatin1(o->keyword), {value, !compiled});
+    }
+    PQconninfoFree(options);
+    return found;
+}
+
+// A host of a list as libpq reads it: a socket folder, or this computer's loopback, is on
+// this computer; every other name or address may be across the network.
+bool onThisComputer(const QString& host)
+{
+    return host.isEmpty() || host.startsWith(u'/') || host.startsWith(u'@')
+           || host == u"localhost" || host == u"127.0.0.1" || host == u"::1";
+}
+
+// The first host or address of a comma-separated list that is not on this computer; empty
+// when all are.
+QString firstRemote(const QString& list)
+{
+    for (const QString& part : list.split(u','))
+        if (!onThisComputer(part.trimmed()))
+            return part.trimmed();
+    return QString();
+}
 
 // Checks the whole configuration once its parts are read; fills in the defaults.
 std::optional<ServerConfig> checked(ServerConfig c, QString* problem)
@@ -26,14 +69,28 @@ std::optional<ServerConfig> checked(ServerConfig c, QString* problem)
                        .arg(c.sslMode, kTlsModes.join(QStringLiteral(", ")));
         return std::nullopt;
     }
-    if (!c.isLocalHost()) {
+    // libpq connects to what the words name and, for what they leave out, to what the
+    // environment names; an address (hostaddr) is used over TCP whatever the host says.
+    const QHash<QString, Default> defaults = libpqDefaults();
+    const QString hosts = c.host.isEmpty() ? defaults.value(QStringLiteral("host")).value : c.host;
+    QString remote = firstRemote(hosts);
+    if (remote.isEmpty())
+        remote = firstRemote(defaults.value(QStringLiteral("hostaddr")).value);
+    c.tlsRequired = !remote.isEmpty();
+    if (c.tlsRequired) {
         // Sales and passwords' hashes cross the network: only an encrypted connection will do.
+        const Default fromEnvironment = defaults.value(QStringLiteral("sslmode"));
+        const QString source = c.sslMode.isEmpty() && fromEnvironment.fromEnvironment
+                                   ? QStringLiteral(" (from PGSSLMODE or the service file)")
+                                   : QString();
+        if (c.sslMode.isEmpty() && fromEnvironment.fromEnvironment)
+            c.sslMode = fromEnvironment.value;
         if (c.sslMode.isEmpty())
             c.sslMode = QStringLiteral("verify-full");
         if (kTlsModes.indexOf(c.sslMode) < kTlsModes.indexOf(QStringLiteral("require"))) {
             *problem = QStringLiteral("The server %1 is not on this computer: its TLS mode must "
-                                      "be require, verify-ca or verify-full, not %2.")
-                           .arg(c.host, c.sslMode);
+                                      "be require, verify-ca or verify-full, not %2%3.")
+                           .arg(remote, c.sslMode, source);
             return std::nullopt;
         }
     }
@@ -45,17 +102,24 @@ std::optional<ServerConfig> checked(ServerConfig c, QString* problem)
 
 std::optional<ServerConfig> ServerConfig::fromWords(const QString& words, QString* problem)
 {
+    // libpq's own reading: quotes, escapes and lists as every PostgreSQL tool reads them.
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(words.toUtf8().constData(), &error);
+    if (!options) {
+        *problem = QStringLiteral("The server words cannot be read (%1); write them as "
+                                  "key=value, separated by blanks.")
+                       .arg(error ? QString::fromUtf8(error).trimmed()
+                                  : QStringLiteral("out of memory"));
+        PQfreemem(error);
+        return std::nullopt;
+    }
     ServerConfig c;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (const QString& word : words.split(blanks, Qt::SkipEmptyParts)) {
-        const qsizetype eq = word.indexOf(u'=');
-        const QString key = eq < 0 ? word : word.left(eq).toLower();
-        const QString value = eq < 0 ? QString() : word.mid(eq + 1);
-        if (eq <= 0 || value.isEmpty()) {
-            *problem = QStringLiteral("The server word \"%1\" is not of the form key=value.")
-                           .arg(word);
-            return std::nullopt;
-        }
+    QString refused;
+    for (const PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val)
+            continue;
+        const QString key = QString::fromLatin1(o->keyword);
+        const QString value = QString::fromUtf8(o->val);
         if (key == u"host") {
             c.host = value;
         } else if (key == u"port") {
@@ -63,21 +127,25 @@ std::optional<ServerConfig> ServerConfig::fromWords(const QString& words, QStrin
             c.port = value.toInt(&ok);
             if (!ok)
                 c.port = 0;
-        } else if (key == u"dbname" || key == u"database") {
+        } else if (key == u"dbname") {
             c.database = value;
         } else if (key == u"user") {
             c.user = value;
         } else if (key == u"sslmode") {
             c.sslMode = value;
         } else if (key == u"password") {
-            *problem = QStringLiteral("The server configuration must not hold a password: put "
-                                      "it in the PostgreSQL password file (~/.pgpass).");
-            return std::nullopt;
-        } else {
-            *problem = QStringLiteral("The server word \"%1\" is not known (known: host, port, "
-                                      "dbname, user, sslmode).").arg(key);
-            return std::nullopt;
+            refused = QStringLiteral("The server configuration must not hold a password: put "
+                                     "it in the PostgreSQL password file (~/.pgpass).");
+            break;
+        } else if (refused.isEmpty()) {
+            refused = QStringLiteral("The server word \"%1\" is not known (known: host, port, "
+                                     "dbname, user, sslmode).").arg(key);
         }
+    }
+    PQconninfoFree(options);
+    if (!refused.isEmpty()) {
+        *problem = refused;
+        return std::nullopt;
     }
     return checked(c, problem);
 }
@@ -112,17 +180,24 @@ std::optional<ServerConfig> ServerConfig::configured(QString* problem)
     return checked(c, problem);
 }
 
-bool ServerConfig::isLocalHost() const
-{
-    // No host, or a socket folder, means a Unix socket on this computer.
-    return host.isEmpty() || host.startsWith(u'/') || host == u"localhost"
-           || host == u"127.0.0.1" || host == u"::1";
-}
-
 QString ServerConfig::driverOptions() const
 {
+    // Every session of a desk gives up a row lock it cannot have within a few seconds, rather
+    // than freezing the window behind another desk; a desk's own transaction idle for long is
+    // ended by the server (a desk cut off mid-action lets go of its rows); and both ends probe
+    // a quiet connection, so one to a desk that vanished is noticed within seconds.
     QStringList options{QStringLiteral("connect_timeout=5"),
-                        QStringLiteral("application_name=tavoro")};
+                        QStringLiteral("application_name=tavoro"),
+                        QStringLiteral("keepalives=1"),
+                        QStringLiteral("keepalives_idle=10"),
+                        QStringLiteral("keepalives_interval=5"),
+                        QStringLiteral("keepalives_count=3"),
+                        QStringLiteral("options='-c lock_timeout=%1 "
+                                       "-c idle_in_transaction_session_timeout=%2 "
+                                       "-c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 "
+                                       "-c tcp_keepalives_count=3'")
+                            .arg(kLockTimeoutMs)
+                            .arg(kIdleInTransactionMs)};
     if (!sslMode.isEmpty())
         options << QStringLiteral("sslmode=") + sslMode;
     return options.join(u';');

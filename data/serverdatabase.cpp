@@ -4,11 +4,13 @@
 
 #include <atomic>
 
-#include <QLockFile>
+#include <libpq-fe.h>
+
 #include <QSqlDriver>
 #include <QSqlError>
 
 #include "data/columns.h"
+#include "data/onecopylock.h"
 #include "data/schema.h"
 #include "data/serverconfig.h"
 #include "data/serverdialect.h"
@@ -79,6 +81,26 @@ Database::Database(const ServerConfig& config, QString connectionName)
     m_db.setDatabaseName(config.database);
     m_db.setUserName(config.user);
     m_db.setConnectOptions(config.driverOptions());
+    m_tlsRequired = config.tlsRequired;
+}
+
+QString Database::connectToServer()
+{
+    if (!m_db.open())
+        return m_db.lastError().text().trimmed();
+    if (!m_tlsRequired)
+        return QString();
+    // libpq does not use TLS on a Unix socket whatever sslmode says, and a server may offer
+    // plain connections too: the connection itself is asked.
+    const QVariant handle = m_db.driver()->handle();
+    PGconn* connection = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
+        connection = *static_cast<PGconn* const*>(handle.constData());
+    if (connection && PQsslInUse(connection) == 1)
+        return QString();
+    m_db.close();
+    return QStringLiteral("the connection is not encrypted with TLS, which a server that is not "
+                          "on this computer requires");
 }
 
 QString Database::schemaProblemOnServer(QSqlDatabase& db)
@@ -111,10 +133,9 @@ Database::OpenResult Database::openServer(const ServerConfig& config)
     OpenResult result;
     std::unique_ptr<Database> db(new Database(config, nextServerConnectionName()));
     const QString name = db->m_path;
-    if (!db->m_db.open()) {
+    if (const QString why = db->connectToServer(); !why.isEmpty()) {
         result.status = OpenStatus::Unreadable;
-        result.problem = QStringLiteral("The database %1 cannot be reached: %2")
-                             .arg(name, db->m_db.lastError().text().trimmed());
+        result.problem = QStringLiteral("The database %1 cannot be reached: %2").arg(name, why);
         return result;
     }
     if (const QString problem = collationProblem(db->m_db, name); !problem.isEmpty()) {
@@ -169,9 +190,8 @@ std::unique_ptr<Database> Database::createOnServer(const ServerConfig& config,
 {
     std::unique_ptr<Database> db(new Database(config, nextServerConnectionName()));
     const QString name = db->m_path;
-    if (!db->m_db.open())
-        throw DbError(QStringLiteral("The database %1 cannot be reached: %2")
-                          .arg(name, db->m_db.lastError().text().trimmed()));
+    if (const QString why = db->connectToServer(); !why.isEmpty())
+        throw DbError(QStringLiteral("The database %1 cannot be reached: %2").arg(name, why));
     if (const QString problem = collationProblem(db->m_db, name); !problem.isEmpty())
         throw DbError(problem);
     {
@@ -267,6 +287,11 @@ DbError Database::failure(const QSqlError& error, const QString& sql)
             throw ConflictError(QStringLiteral("Another workstation was changing the same rows "
                                                "at the same moment. Nothing of this action was "
                                                "stored; please try it again."));
+        // SQLSTATE 55P03 lock not available: the lock timeout ran out behind another desk.
+        if (state == u"55P03")
+            throw RowsHeldError(QStringLiteral("Another workstation is holding the same rows. "
+                                               "Nothing of this action was stored; please try "
+                                               "it again."));
         // SQLSTATE 23505 unique violation: another desk stored the key first.
         if (state == u"23505")
             throw DuplicateKeyError(QStringLiteral("Database error: %1 (%2)")
@@ -298,10 +323,10 @@ void Database::reconnectIfLost()
         delete q;
     m_statements.clear();
     m_db.close();
-    if (!m_db.open())
+    if (const QString why = connectToServer(); !why.isEmpty())
         throw DbError(QStringLiteral("The database %1 cannot be reached: %2. Nothing was "
                                      "stored; try again once the server is back.")
-                          .arg(m_path, m_db.lastError().text().trimmed()));
+                          .arg(m_path, why));
     m_lost = false;
     if (m_listening)
         m_db.driver()->subscribeToNotification(kChangesChannel);

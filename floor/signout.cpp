@@ -31,9 +31,13 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
         handOff.playerCosts.insert(q.value(0).toInt(),
                                    Currency::fromUnits(q.value(1).toLongLong()));
     q.finish();
-    for (Currency cost : std::as_const(handOff.playerCosts)) {
-        handOff.tableCost += cost;
-        handOff.minimumCharge += minimumChargeTopUp(db, tableNo, cost);
+    for (auto it = handOff.playerCosts.constBegin(); it != handOff.playerCosts.constEnd(); ++it) {
+        handOff.tableCost += it.value();
+        const Currency topUp = minimumChargeTopUp(db, tableNo, it.value());
+        if (topUp > Currency()) {
+            handOff.playerTopUps.insert(it.key(), topUp);
+            handOff.minimumCharge += topUp;
+        }
     }
     handOff.tableCost += handOff.minimumCharge;
     handOff.players = soldPlayersKey(db, tableNo, 0);
@@ -58,6 +62,8 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
     handOff.players = soldPlayersKey(db, tableNo, playerNo);
     q.finish();
     handOff.minimumCharge = minimumChargeTopUp(db, tableNo, handOff.tableCost);
+    if (handOff.minimumCharge > Currency())
+        handOff.playerTopUps.insert(playerNo, handOff.minimumCharge);
     handOff.tableCost += handOff.minimumCharge;
     return handOff;
 }

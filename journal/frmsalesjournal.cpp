@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/businessday.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
 #include "data/clock.h"
@@ -246,7 +247,7 @@ void frmSalesJournal::keyPressEvent(QKeyEvent* event)
 void openSalesJournal(Services& services, QWidget* owner)
 {
     auto* screen = new frmSalesJournal(services, owner);
-    screen->showDay(services.clock.today());
+    screen->showDay(businessToday(services.db, services.clock));
     bringUpAtList(services.screens, screen,
                   screen->findChild<QTreeWidget*>(QStringLiteral("lstSales")));
 }

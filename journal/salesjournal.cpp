@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "core/businessday.h"
 #include "data/database.h"
 #include "data/recordset.h"
 #include "ui/moneytext.h"
@@ -19,14 +20,14 @@ struct Texts
 
 QList<JournalEntry> journalForDay(Database& db, const QDate& day)
 {
+    const BusinessDays bounds = businessDays(day, day, readOpeningHours(db));
     QSqlQuery q = db.read(
         QStringLiteral("SELECT transactionID, transactionDate, empid, totalCost, \"Change\", ")
             + tenderColumns(&Tender::paidColumn)
             + QStringLiteral(" FROM tblTransaction "
                              "WHERE transactionDate >= ? AND transactionDate < ? "
                              "ORDER BY transactionDate DESC, transactionID DESC"),
-        {storedDateTime(QDateTime(day, QTime(0, 0))),
-         storedDateTime(QDateTime(day.addDays(1), QTime(0, 0)))});
+        {bounds.from, bounds.to});
     QList<JournalEntry> entries;
     while (q.next()) {
         JournalEntry e;

@@ -21,8 +21,9 @@ struct JournalEntry
     Currency change;
 };
 
-// The sales posted on one calendar day, newest first (the higher transaction number first
-// within one second). Reads only that day's rows through the transactionDate index.
+// The sales posted on one business day (core/businessday.h: after a 16:00-02:00 evening
+// the sales up to 02:00 are that evening's), newest first (the higher transaction number
+// first within one second). Reads only that day's rows through the transactionDate index.
 // Throws DbError.
 QList<JournalEntry> journalForDay(Database& db, const QDate& day);
 

@@ -43,15 +43,7 @@ void LayoutEditor::databaseError(const QString& text)
 bool LayoutEditor::reload()
 {
     try {
-        ShownTables shown;
-        QSqlQuery q = m_services.db.read(QStringLiteral(
-            "SELECT tableNo, \"Left\", \"Top\", Width, Height FROM tblPoolTableSettings "
-            "ORDER BY tableNo"));
-        while (q.next() && shown.size() < kMaxTables) {
-            shown.insert(q.value(0).toInt(), {q.value(1).toDouble(), q.value(2).toDouble(),
-                                              q.value(3).toDouble(), q.value(4).toDouble()});
-        }
-        m_shown = shown;
+        m_shown = loadTableGeometry(m_services.db);
         return true;
     } catch (const DbError& e) {
         databaseError(e.text());

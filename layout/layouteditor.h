@@ -47,7 +47,7 @@ public:
     // The new floor colour, stored; none when the colour dialog was cancelled (the colour
     // stays as it was) or the colour could not be stored.
     std::optional<QColor> changeBackgroundColor();
-    // The table whose rates to edit (into tableToEdit), none with the message when no
+    // The table whose rates to edit, none with the message when no
     // table is selected.
     std::optional<int> tableToEdit();
 

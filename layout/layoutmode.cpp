@@ -208,10 +208,9 @@ void LayoutMode::editTableSettings()
 {
     if (!m_active)
         return;
-    if (const std::optional<int> tableNo = m_editor.tableToEdit()) {
-        m_services.globals.tableToEdit = static_cast<qint16>(*tableNo);
-        ::editTableSettings(m_services, floorWidget()->window(), m_editor.authorizedEmployee());
-    }
+    if (const std::optional<int> tableNo = m_editor.tableToEdit())
+        ::editTableSettings(m_services, floorWidget()->window(), *tableNo,
+                            m_editor.authorizedEmployee());
 }
 
 void LayoutMode::applyChanges()

@@ -69,6 +69,18 @@ QString floorChangedText()
                           "stored; the floor is shown again as it is.");
 }
 
+ShownTables loadTableGeometry(Database& db)
+{
+    ShownTables shown;
+    QSqlQuery q = db.read(QStringLiteral("SELECT tableNo, \"Left\", \"Top\", Width, Height "
+                                         "FROM tblPoolTableSettings ORDER BY tableNo"));
+    while (q.next() && shown.size() < kMaxTables) {
+        shown.insert(q.value(0).toInt(), {q.value(1).toDouble(), q.value(2).toDouble(),
+                                          q.value(3).toDouble(), q.value(4).toDouble()});
+    }
+    return shown;
+}
+
 bool storeTableGeometry(Database& db, const ShownTables& shown)
 {
     if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPoolTableSettings")) == 0)
@@ -120,7 +132,7 @@ AddTableResult addTableOnce(Database& db, const ShownTables& shown, const FloorS
     } else {
         settings.moveLast();
         for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
-            rates << static_cast<qlonglong>(settings.field(ordinal).toCurrency().units());
+            rates << QVariant::fromValue(settings.field(ordinal).toCurrency());
         width = settings.field(QStringLiteral("Width")).toDouble();
         height = settings.field(QStringLiteral("Height")).toDouble();
         color = settings.field(QStringLiteral("tableColor")).toInt();

@@ -14,6 +14,9 @@ inline constexpr int kMaxTables = 99;
 // Where the tables stand on screen, by table number (place k shows table k).
 using ShownTables = QMap<int, TableRect>;
 
+// Where the first kMaxTables tables stand, as stored. Throws DbError.
+ShownTables loadTableGeometry(Database& db);
+
 // Stores the shown geometry into tblPoolTableSettings, each place into the row of the same
 // table number. Nothing happens when there are no settings rows. False, storing nothing,
 // when a table shown is no longer on file: another desk removed a table since the floor was

@@ -1,40 +1,21 @@
 #include "reports/csvfile.h"
 
-namespace {
-
-QString field(const QString& text, QChar separator)
-{
-    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n')
-        && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QString record(const QStringList& fields, QChar separator)
-{
-    QStringList out;
-    out.reserve(fields.size());
-    for (const QString& f : fields)
-        out << field(f, separator);
-    return out.join(separator) + QStringLiteral("\r\n");
-}
-
-} // namespace
+#include "core/csvwriter.h"
 
 QByteArray csvOf(const ReportTable& table, const HallFormat& format)
 {
-    const QChar separator = format.listSeparator();
-    QString text = record(table.headers, separator);
+    CsvWriter csv(CsvWriter::optionsFor(format));
+    for (const QString& header : table.headers)
+        csv.text(header);
+    csv.endRecord();
     for (const QList<ReportCell>& row : table.rows) {
-        QStringList fields;
-        for (const ReportCell& cell : row)
-            fields << cell.csv(format.decimalSeparator);
-        text += record(fields, separator);
+        for (const ReportCell& cell : row) {
+            if (cell.isNumber())
+                csv.number(cell.csv()); // the writer puts in the hall's decimal separator
+            else
+                csv.text(cell.csv());
+        }
+        csv.endRecord();
     }
-    QByteArray bytes = text.toUtf8();
-    if (format.csvByteOrderMark)
-        bytes.prepend("\xEF\xBB\xBF");
-    return bytes;
+    return csv.bytes();
 }

@@ -7,10 +7,7 @@
 #include "data/hallformat.h"
 #include "reports/reporttable.h"
 
-// The table as CSV (RFC 4180) for the hall's spreadsheet: one header row, then one record per
-// row, fields separated by the hall's list separator ("," or, where the decimal separator is
-// a comma, ";"), numbers with the hall's decimal separator, a field quoted when it holds the
-// separator, a quote or a line break (its quotes doubled), every record ended by CR LF;
-// UTF-8, with the byte-order mark when the hall asks for it. Every CSV file the program
-// writes is made here.
+// The table as CSV for the hall's spreadsheet, through the one writer (core/csvwriter.h) with
+// the hall's separators and byte-order mark: one header row, then one record per row; text
+// cells as text (a formula guarded), figures as numbers with the hall's decimal separator.
 QByteArray csvOf(const ReportTable& table, const HallFormat& format = hallFormat());

@@ -21,8 +21,9 @@ Currency DayReport::openTabsTotal() const
     return sum;
 }
 
-DayReport dayReport(Database& db, const ReportPeriod& period, const QDate& today)
+DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate& today)
 {
+    const ReportPeriod period = inBusinessDays(db, calendarDays);
     DayReport report;
     report.period = period;
     const QVariantList bounds{period.storedFrom(), period.storedTo()};

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/businessday.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
 #include "core/settings.h"
@@ -174,7 +175,8 @@ void frmReports::showReport(ReportKind kind, ReportPeriod::Kind periodKind,
         m_txtTo->setText(dateText(period.last));
     m_lstReport->clear();
     try {
-        m_result = runReport(m_services.db, kind, period, m_services.clock.today());
+        m_result = runReport(m_services.db, kind, period,
+                             businessToday(m_services.db, m_services.clock));
     } catch (const DbError& e) {
         m_result = ReportResult();
         m_lblNotes->clear();
@@ -197,7 +199,7 @@ void frmReports::showReport(ReportKind kind, ReportPeriod::Kind periodKind,
     m_lstReport->addTopLevelItems(items);
     if (!items.isEmpty())
         m_lstReport->setCurrentItem(items.first());
-    m_lblNotes->setText(table.title + QStringLiteral(", ") + period.text()
+    m_lblNotes->setText(table.title + QStringLiteral(", ") + m_result.period.text()
                         + (table.notes.isEmpty() ? QString()
                                                  : QStringLiteral("\n") + table.notes.join(u'\n')));
     showCharts();
@@ -368,7 +370,7 @@ void frmReports::keyPressEvent(QKeyEvent* event)
 void openReports(Services& services, QWidget* owner)
 {
     auto* screen = new frmReports(services, owner);
-    const QDate today = services.clock.today();
+    const QDate today = businessToday(services.db, services.clock);
     screen->showReport(ReportKind::Day, ReportPeriod::Kind::Day,
                        ReportPeriod::around(ReportPeriod::Kind::Day, today));
     bringUpAtList(services.screens, screen,

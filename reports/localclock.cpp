@@ -6,6 +6,7 @@ namespace {
 
 constexpr qint64 kDay = 86400;
 constexpr int kChanges = 1 << 30;
+constexpr qint64 kEpochDay = 2440588; // Julian day of 1970-01-01
 
 int digits(QStringView text, qsizetype from, qsizetype count)
 {
@@ -70,6 +71,34 @@ qint64 LocalClock::epochOf(qint64 wall)
 {
     const qint64 day = wall / kDay;
     const int hour = static_cast<int>(wall % kDay / 3600);
-    // Julian day 2440588 is 1970-01-01.
-    return (wall - 2440588 * kDay) - offsetAt(day, hour);
+    return (wall - kEpochDay * kDay) - offsetAt(day, hour);
+}
+
+qint64 LocalClock::epochOf(qint64 wall, qint64 notBefore)
+{
+    const qint64 first = epochOf(wall);
+    if (first >= notBefore || m_dayOffset.value(wall / kDay) != kChanges)
+        return first;
+    // The later moment the reading names, if there is one, is at the offset the clock has a
+    // few hours on.
+    const int later = offsetOfEpoch(first + 3 * 3600);
+    const qint64 second = (wall - kEpochDay * kDay) - later;
+    return second > first && offsetOfEpoch(second) == later ? second : first;
+}
+
+qint64 LocalClock::wallOf(qint64 epoch)
+{
+    return epoch + offsetOfEpoch(epoch) + kEpochDay * kDay;
+}
+
+int LocalClock::offsetOfEpoch(qint64 epoch)
+{
+    // Zones change their offset on a quarter hour at the finest.
+    constexpr qint64 kQuarter = 900;
+    const qint64 key = epoch >= 0 ? epoch / kQuarter : (epoch - kQuarter + 1) / kQuarter;
+    auto it = m_epochOffset.constFind(key);
+    if (it == m_epochOffset.constEnd())
+        it = m_epochOffset.insert(key, QDateTime::fromSecsSinceEpoch(key * kQuarter)
+                                           .offsetFromUtc());
+    return *it;
 }

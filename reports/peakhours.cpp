@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include "core/businessday.h"
 #include "data/database.h"
 #include "reports/tabletimehistory.h"
 
@@ -25,32 +26,41 @@ double PeakHours::tablesInUseAt(int hour) const
                     : 0.0;
 }
 
-PeakHours peakHours(Database& db, const ReportPeriod& period)
+PeakHours peakHours(Database& db, const ReportPeriod& calendarDays)
 {
+    const std::array<OpeningHours, 7> hours = readOpeningHours(db);
+    const ReportPeriod period = inBusinessDays(calendarDays, hours);
     PeakHours peaks;
     peaks.period = period;
     for (QDate day = period.first; day <= period.last; day = day.addDays(1))
         ++peaks.weekdaysInPeriod[static_cast<size_t>(day.dayOfWeek() - 1)];
 
     // The hour and the day straight from the stored text ("YYYY-MM-DD HH:MM:SS"): the sales
-    // come in date order, so the weekday is worked out once per day.
+    // come in date order, so the business day's start is worked out once per date. The
+    // weekday is the business day's: 01:00 after Friday evening is Friday's.
     QSqlQuery q = db.read(QStringLiteral("SELECT transactionDate, totalCost FROM tblTransaction "
                                          "WHERE transactionDate >= ? AND transactionDate < ? "
                                          "ORDER BY transactionDate"),
                           {period.storedFrom(), period.storedTo()});
     QString dayText;
-    int weekday = 0;
+    QDate date;
+    QTime dayStart;
     while (q.next()) {
         const QString stored = q.value(0).toString();
         if (stored.size() < 13)
             continue;
         if (QStringView(stored).left(10) != dayText) {
             dayText = stored.left(10);
-            weekday = QDate::fromString(dayText, Qt::ISODate).dayOfWeek() - 1;
+            date = QDate::fromString(dayText, Qt::ISODate);
+            dayStart = businessDayStart(date, hours);
         }
         const int hour = QStringView(stored).mid(11, 2).toInt();
-        if (weekday < 0 || hour < 0 || hour > 23)
+        if (!date.isValid() || hour < 0 || hour > 23)
             continue;
+        const QTime time = QTime::fromString(stored.mid(11, 8), QStringLiteral("HH:mm:ss"));
+        const int weekday = (time.isValid() && time < dayStart ? date.addDays(-1) : date)
+                                .dayOfWeek()
+                            - 1;
         const Currency amount = Currency::fromUnits(q.value(1).toLongLong());
         const auto h = static_cast<size_t>(hour);
         const auto w = static_cast<size_t>(weekday);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "data/owneronly.h"
 #include "reports/csvfile.h"
 #include "reports/dayreport.h"
 #include "reports/reportcharts.h"
@@ -55,7 +56,8 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
 {
     ReportResult result;
     result.kind = kind;
-    result.period = period;
+    // Reservations are booked for dates; the sales reports count business days.
+    result.period = kind == ReportKind::Reservations ? period : inBusinessDays(db, period);
     switch (kind) {
     case ReportKind::Day:
         result.table = dayReportTable(dayReport(db, period, today));
@@ -97,7 +99,7 @@ CsvExport exportCsv(const ReportResult& result, const QString& folder)
 {
     CsvExport out;
     const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral("."))) {
+    if (!makeOwnerOnlyFolder(dir.path())) {
         out.error =
             Texts::tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(dir.path()));
         return out;
@@ -109,8 +111,9 @@ CsvExport exportCsv(const ReportResult& result, const QString& folder)
     for (int n = 2; QFile::exists(path); ++n)
         path = dir.filePath(base + QStringLiteral("-%1.csv").arg(n));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(result.table)) < 0
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(csvOf(result.table)) < 0 || !file.commit()) {
         out.error = file.errorString();
         return out;
     }

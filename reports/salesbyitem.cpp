@@ -23,8 +23,9 @@ void bestFirst(QList<SoldAmount>& rows)
 
 } // namespace
 
-SalesByItem salesByItem(Database& db, const ReportPeriod& period)
+SalesByItem salesByItem(Database& db, const ReportPeriod& calendarDays)
 {
+    const ReportPeriod period = inBusinessDays(db, calendarDays);
     // Counting the period's sales stops at the number of items, so it costs little even over
     // years.
     QSqlQuery count = db.read(
@@ -39,8 +40,9 @@ SalesByItem salesByItem(Database& db, const ReportPeriod& period)
     return salesByItem(db, period, many ? SoldLinesWalk::ByCode : SoldLinesWalk::BySale);
 }
 
-SalesByItem salesByItem(Database& db, const ReportPeriod& period, SoldLinesWalk walk)
+SalesByItem salesByItem(Database& db, const ReportPeriod& calendarDays, SoldLinesWalk walk)
 {
+    const ReportPeriod period = inBusinessDays(db, calendarDays);
     SalesByItem report;
     report.period = period;
 

@@ -1,11 +1,14 @@
 #include "reports/tabletimehistory.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
+#include "core/businessday.h"
 #include "data/database.h"
 #include "data/enginesql.h"
 #include "reports/localclock.h"
@@ -20,22 +23,23 @@ int tableNamedIn(const QString& description)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-// Spreads a stretch over the hours of the clock it was in, each piece in real seconds (the
-// hour lived twice when the clock goes back counts both times).
-qint64 spread(const Stretch& s, LocalClock& clock, TableTimeHistory& history)
+// Spreads a real stretch over the hours of the clock it was in (the hour lived twice when
+// the clock goes back gets both its times), each under the weekday of its business day.
+qint64 spread(const Stretch& s, LocalClock& clock, const std::array<OpeningHours, 7>& hours,
+              TableTimeHistory& history)
 {
     constexpr qint64 kDay = 86400;
-    qint64 real = 0;
     for (qint64 t = s.from; t < s.to;) {
-        const qint64 end = std::min(s.to, t - t % 3600 + 3600);
-        const qint64 seconds = clock.epochOf(end) - clock.epochOf(t);
+        const qint64 wall = clock.wallOf(t);
+        const qint64 end = std::min(s.to, t + 3600 - wall % 3600);
+        const QDate date = QDate::fromJulianDay(wall / kDay);
+        const QTime time = QTime(0, 0).addSecs(static_cast<int>(wall % kDay));
         const auto weekday =
-            static_cast<size_t>(QDate::fromJulianDay(t / kDay).dayOfWeek() - 1);
-        history.inUseGrid[weekday][static_cast<size_t>(t % kDay / 3600)] += seconds;
-        real += seconds;
+            static_cast<size_t>(businessDateOf(date, time, hours).dayOfWeek() - 1);
+        history.inUseGrid[weekday][static_cast<size_t>(wall % kDay / 3600)] += end - t;
         t = end;
     }
-    return real;
+    return s.to - s.from;
 }
 
 } // namespace
@@ -56,8 +60,10 @@ QList<Stretch> merged(QList<Stretch> stretches)
     return out;
 }
 
-TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& period)
+TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& calendarDays)
 {
+    const std::array<OpeningHours, 7> hours = readOpeningHours(db);
+    const ReportPeriod period = inBusinessDays(calendarDays, hours);
     TableTimeHistory history;
     const QVariantList bounds{period.storedFrom(), period.storedTo()};
 
@@ -65,32 +71,58 @@ TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& period)
     QHash<int, QList<Stretch>> stretches;
     QSet<qint64> salesWithSteps;
     QHash<qint64, int> tableOfSale; // the table the sale's steps were on
+    LocalClock clock;
     {
+        // A player's steps in order: each begins where the one before ended, which tells
+        // the two readings of the hour lived twice apart.
         QSqlQuery q = db.read(
-            QStringLiteral("SELECT s.transactionID, s.tableNo, s.fromTime, s.toTime, s.seconds "
+            QStringLiteral("SELECT s.transactionID, s.tableNo, s.fromTime, s.toTime, s.seconds, "
+                           "s.lineNo, s.playerNo "
                            "FROM tblTransaction t JOIN tblPostedStep s "
                            "ON s.transactionID = t.transactionID "
-                           "WHERE t.transactionDate >= ? AND t.transactionDate < ?"),
+                           "WHERE t.transactionDate >= ? AND t.transactionDate < ? "
+                           "ORDER BY s.transactionID, s.lineNo, s.playerNo, s.stepNo"),
             bounds);
+        std::tuple<qint64, int, int> player{-1, 0, 0};
+        qint64 previousEnd = std::numeric_limits<qint64>::min();
         while (q.next()) {
             const qint64 sale = q.value(0).toLongLong();
             const int table = q.value(1).toInt();
             salesWithSteps.insert(sale);
             tableOfSale.insert(sale, table);
             TableTimeOfTable& t = history.tables[table];
-            t.playerSeconds += q.value(4).toLongLong();
-            const qint64 from = LocalClock::wallSeconds(q.value(2).toString());
-            const qint64 to = LocalClock::wallSeconds(q.value(3).toString());
-            if (from >= 0 && to > from)
+            const qint64 seconds = q.value(4).toLongLong();
+            t.playerSeconds += seconds;
+            const std::tuple<qint64, int, int> whose{sale, q.value(5).toInt(),
+                                                     q.value(6).toInt()};
+            if (whose != player) {
+                player = whose;
+                previousEnd = std::numeric_limits<qint64>::min();
+            }
+            const qint64 fromWall = LocalClock::wallSeconds(q.value(2).toString());
+            const qint64 toWall = LocalClock::wallSeconds(q.value(3).toString());
+            if (fromWall < 0 || toWall < 0)
+                continue;
+            qint64 from = clock.epochOf(fromWall, previousEnd);
+            // A first step begun in the hour lived twice: the reading its end names says which.
+            if (seconds > 0 && clock.wallOf(from + seconds) != toWall) {
+                const qint64 later = clock.epochOf(fromWall, from + 1);
+                if (clock.wallOf(later + seconds) == toWall)
+                    from = later;
+            }
+            // The step's own seconds are real; a step without them ends where its end reads.
+            const qint64 to = seconds > 0 ? from + seconds : clock.epochOf(toWall, from);
+            if (to > from) {
                 stretches[table].append({from, to});
+                previousEnd = to;
+            }
         }
     }
-    LocalClock clock;
     for (auto it = stretches.begin(); it != stretches.end(); ++it) {
         TableTimeOfTable& t = history.tables[it.key()];
         t.inUse = merged(std::move(it.value()));
         for (const Stretch& s : std::as_const(t.inUse))
-            t.inUseSeconds += spread(s, clock, history);
+            t.inUseSeconds += spread(s, clock, hours, history);
     }
 
     QSqlQuery q = db.read(tableTimeLinesStatement(db), bounds);

@@ -10,7 +10,7 @@
 
 class Database;
 
-// A stretch of the hall's clock, in seconds on the plain calendar (LocalClock): from <= t < to.
+// A stretch of real time, in seconds since the epoch: from <= t < to.
 struct Stretch
 {
     qint64 from = 0;
@@ -27,8 +27,11 @@ struct TableTimeOfTable
     Currency revenueWithHistory; // the lines whose sale kept its steps
     int salesWithoutHistory = 0;
     qint64 playerSeconds = 0;    // the steps' seconds, player by player
-    QList<Stretch> inUse;        // the steps' stretches merged: the table was in use
-    qint64 inUseSeconds = 0;     // their length in real seconds
+    // The steps' stretches merged: the table was in use. Each step is placed on the real
+    // clock by its start and its own seconds, so the hour lived twice when the clock goes
+    // back counts both times.
+    QList<Stretch> inUse;
+    qint64 inUseSeconds = 0; // their length
 };
 
 // By table number. A table-time line whose sale kept no steps is put on the table its

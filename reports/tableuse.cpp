@@ -36,11 +36,15 @@ qint64 openSecondsIn(const ReportPeriod& period, const std::array<OpeningHours, 
     return seconds;
 }
 
-TableUse tableUse(Database& db, const ReportPeriod& period)
+TableUse tableUse(Database& db, const ReportPeriod& calendarDays)
 {
+    const std::array<OpeningHours, 7> hours = readOpeningHours(db);
+    const ReportPeriod period = inBusinessDays(calendarDays, hours);
     TableUse report;
     report.period = period;
-    report.openSeconds = openSecondsIn(period, readOpeningHours(db));
+    // Each business day holds its own opening hours whole, so the time a table was in use
+    // in the period is set against the same days' hours.
+    report.openSeconds = openSecondsIn(period, hours);
     const TableTimeHistory history = tableTimeHistory(db, period);
     report.unassigned = history.unassigned;
 

@@ -374,7 +374,7 @@ void frmPurchase::codeEntered()
     m_txtQuantity->setEnabled(true);
     m_lblQuantityTotal->clear();
     m_txtQuantity->setText(QStringLiteral("1"));
-    m_txtQuantity->setSelection(0, kQuantityLength);
+    m_txtQuantity->selectAll();
     m_txtQuantity->setFocus();
     lookUpCode();
 }
@@ -403,6 +403,7 @@ void frmPurchase::lookUpCode()
         m_itemID = item->itemID;
         m_itemDescription = item->description;
         m_itemPrice = item->price;
+        m_itemStock = item->quantityInStock;
         m_txtDescription->setText(item->description);
         m_lblPricePer->setText(moneyText(item->price));
         return;
@@ -433,10 +434,37 @@ void frmPurchase::quantityEntered()
     if (!m_haveItem)
         return;
     const QString typed = m_txtQuantity->text().trimmed();
+    if (typed.size() > kQuantityLength) {
+        // A second code scanned while the quantity waited is no quantity.
+        m_services.dialogs.inform(this,
+                                  Texts::tr("\"%1\" is not a quantity: a quantity has at most %2 "
+                                     "digits.")
+                                      .arg(typed)
+                                      .arg(kQuantityLength),
+                                  Texts::tr("Data Error"));
+        m_txtQuantity->setFocus();
+        m_txtQuantity->selectAll();
+        return;
+    }
     const qint64 quantity = typed.toLongLong();
     const std::optional<Currency> price = linePriceFor(m_itemPrice, quantity);
     if (!price)
         return;
+    try {
+        if (m_itemStock > 0) {
+            const std::optional<QString> question = overStockQuestion(
+                m_itemStock, quantityInSale(m_services.db, m_purchaseID, m_itemID), quantity);
+            if (question
+                && !m_services.dialogs.askYesNoDefaultNo(this, *question, Texts::tr("Stock"))) {
+                m_txtQuantity->setFocus();
+                m_txtQuantity->selectAll();
+                return;
+            }
+        }
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
     try {
         addItemLine(m_services.db, m_purchaseID, m_itemID, static_cast<double>(quantity), *price,
                     m_till);
@@ -613,6 +641,8 @@ void frmPurchase::applyPayment()
                        static_cast<QWidget*>(m_txtAmountPaid)})
         w->setEnabled(false);
     m_fraGeneral->hide();
+    m_lblTenders->setText(m_payment.takenText());
+    m_lblTenders->show();
     m_lblCorrect->show();
 }
 
@@ -625,12 +655,9 @@ void frmPurchase::confirmed()
     sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
     sale.paid = m_payment.paid();
+    sale.takeTableTime(m_handOff);
+    // A table time that could not be brought in is not in the sale.
     sale.tableTimeIncluded = m_tableTimeIncluded;
-    sale.saleTable = m_handOff.tableNo;
-    sale.salePlayer = m_handOff.playerNo;
-    sale.salePlayers = m_handOff.players;
-    sale.tableTimeAt = m_handOff.at;
-    sale.playerCosts = m_handOff.playerCosts;
 
     if (m_postingUnanswered && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
         return;
@@ -766,6 +793,7 @@ void frmPurchase::refreshSubTotalFromFile()
 
 void frmPurchase::notConfirmed()
 {
+    m_lblTenders->hide();
     m_lblCorrect->hide();
     m_fraGeneral->show();
     resetPaymentArea();

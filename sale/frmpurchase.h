@@ -124,6 +124,7 @@ private:
     QString m_itemID;
     QString m_itemDescription;
     Currency m_itemPrice;
+    int m_itemStock = 0; // 0 or less: not tracked
 
     QListWidget* m_lstBag = nullptr;
     QListWidget* m_lstItems = nullptr;
@@ -146,6 +147,7 @@ private:
     QPushButton* m_cmdLookup = nullptr;
     QGroupBox* m_fraKeyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
+    QLabel* m_lblTenders = nullptr; // what will be stored, above the question
     QLabel* m_lblCorrect = nullptr;
     OpenOrderPanel* m_picOpenOrder = nullptr;
     QTimer* m_timer1 = nullptr;

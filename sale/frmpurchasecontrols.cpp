@@ -19,6 +19,7 @@
 #include "ui/focuscolors.h"
 #include "ui/panelcolors.h"
 #include "ui/screenmenu.h"
+#include "ui/selectonfocus.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ void frmPurchase::buildControls()
     m_txtQuantity = new QLineEdit(this);
     m_txtQuantity->setObjectName(QStringLiteral("txtQuantity"));
     m_txtQuantity->setEnabled(false);
-    m_txtQuantity->setMaxLength(kQuantityLength);
+    // No limit on the field: what is typed past the quantity's few digits (a barcode
+    // scanned into it) is refused whole, never cut to a quantity.
     m_lblPricePer = new QLabel(this);
     m_lblPricePer->setObjectName(QStringLiteral("lblPricePer"));
     m_lblQuantityTotal = new QLabel(this);
@@ -144,6 +146,8 @@ void frmPurchase::buildControls()
     m_txtAmountPaid = new QLineEdit(this);
     m_txtAmountPaid->setObjectName(QStringLiteral("txtAmountPaid"));
     m_txtAmountPaid->setMaxLength(kAmountLength);
+    // The amount kept from the last tender is replaced by whatever is typed next.
+    selectAllOnFocus(m_txtAmountPaid);
     m_txtAmountPaid->setEnabled(false);
     m_txtNewTotal = displayField(QStringLiteral("txtNewTotal"), this);
     m_txtChange = displayField(QStringLiteral("txtChange"), this);
@@ -184,6 +188,11 @@ void frmPurchase::buildControls()
         general->addWidget(line);
     }
     keys->addWidget(m_fraGeneral);
+    m_lblTenders = caption(QString(), m_fraKeyCommands, true);
+    m_lblTenders->setObjectName(QStringLiteral("lblTenders"));
+    m_lblTenders->setWordWrap(true);
+    m_lblTenders->hide();
+    keys->addWidget(m_lblTenders);
     m_lblCorrect =
         caption(Texts::tr("Is the information entered correct? (Y/N)"), m_fraKeyCommands, true);
     m_lblCorrect->setObjectName(QStringLiteral("lblCorrect"));

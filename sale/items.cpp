@@ -65,3 +65,26 @@ QStringList itemReferenceLines(Database& db)
         lines << Texts::tr("No items in table");
     return lines;
 }
+
+qint64 quantityInSale(Database& db, qint32 purchaseID, const QString& itemID)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(SUM(quantity), 0) FROM tblOpenOrders "
+                                         "WHERE lineItemID = ? AND isTable = 0 AND itemID = ?"),
+                          {purchaseID, itemID});
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+std::optional<QString> overStockQuestion(int inStock, qint64 inThisSale, qint64 quantity)
+{
+    if (inStock <= 0 || inThisSale + quantity <= inStock)
+        return std::nullopt;
+    if (inThisSale <= 0)
+        return QCoreApplication::translate("SaleItems", "Only %1 in stock. Sell %2? (Y/N)")
+            .arg(inStock)
+            .arg(quantity);
+    return QCoreApplication::translate("SaleItems", "Only %1 in stock, %2 of them in this sale "
+                                                    "already. Sell %3 more? (Y/N)")
+        .arg(inStock)
+        .arg(inThisSale)
+        .arg(quantity);
+}

@@ -24,6 +24,15 @@ std::optional<SaleItem> findItemByCode(Database& db, const QString& code);
 // The item stored under exactly this code (letter case ignored, no trimming).
 std::optional<SaleItem> findItemByStoredID(Database& db, const QString& itemID);
 
+// How many of the item (its itemID as stored) the sale's pending lines already hold.
+// Throws DbError.
+qint64 quantityInSale(Database& db, qint32 purchaseID, const QString& itemID);
+
+// The question a quantity above the item's stock asks before it is sold: "Only 50 in stock.
+// Sell 4006? (Y/N)", saying how many of them the sale already holds when it holds some.
+// None when the stock is not tracked (0 or less) or what is left of it covers the quantity.
+std::optional<QString> overStockQuestion(int inStock, qint64 inThisSale, qint64 quantity);
+
 // The sale screen's reference list: "description (code)" in description order, or the one
 // line "No items in table".
 QStringList itemReferenceLines(Database& db);

@@ -30,7 +30,7 @@ bool leaveOrderOpenOnce(Database& db, qint32 purchaseID, qint16 table, qint16 pl
     const int found = db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = "
                                               "openOrderCost + ? WHERE tableNo = ? "
                                               "AND playerNo = ?"),
-                               {static_cast<qlonglong>(orderTotal.units()), table, player});
+                               {QVariant::fromValue(orderTotal), table, player});
     if (found == 0)
         return false;
     db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = ?, player = ?, till = '', "

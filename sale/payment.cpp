@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "data/typedtext.h"
+#include "ui/moneytext.h"
 
 Currency paymentAmountFromText(const QString& text)
 {
@@ -62,4 +66,15 @@ Payment::Applied Payment::apply(PaymentMethod method, Currency amount)
     }
     m_paid[method] += amount;
     return result;
+}
+
+QString Payment::takenText() const
+{
+    QStringList parts;
+    for (const Tender& t : tenders()) {
+        if (!m_paid[t.method].isZero())
+            parts << QStringLiteral("%1 %2").arg(t.captionText(), moneyText(m_paid[t.method]));
+    }
+    parts << QCoreApplication::translate("Payment", "Change %1").arg(moneyText(change()));
+    return parts.join(QStringLiteral(" \u00b7 "));
 }

@@ -56,6 +56,9 @@ public:
     bool complete() const { return m_complete; }
     // Everything tendered minus the total: the cash handed back.
     Currency change() const { return m_paid.total() - m_saleTotal; }
+    // What posting will store, for the operator to read before answering: each tender taken
+    // with its amount, then the change ("Cash $10.00 · Change $1.99").
+    QString takenText() const;
 
 private:
     Currency m_subTotal;

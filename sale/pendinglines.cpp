@@ -18,11 +18,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(pendinglines)
 };
 
-qlonglong stored(Currency c)
-{
-    return static_cast<qlonglong>(c.units());
-}
-
 // "COKE x 2 $3.00", or for a line brought in from a tab "COKE x 2 $3.00 (open order of
 // table 3 player 1)".
 QString lineText(const PendingLine& line)
@@ -42,14 +37,8 @@ Currency shareOfOpenOrderCost(Currency openOrderCost, Currency linePrice, Curren
 {
     if (openLines.isZero())
         return Currency();
-    constexpr __int128 kUnitsPerCent = Currency::kScale / 100;
-    const __int128 numerator = static_cast<__int128>(openOrderCost.units()) * linePrice.units();
-    const __int128 denominator = static_cast<__int128>(openLines.units()) * kUnitsPerCent;
-    const bool negative = (numerator < 0) != (denominator < 0);
-    const __int128 n = numerator < 0 ? -numerator : numerator;
-    const __int128 d = denominator < 0 ? -denominator : denominator;
-    const __int128 cents = (2 * n + d) / (2 * d);
-    return Currency::fromCents(static_cast<std::int64_t>(negative ? -cents : cents));
+    return Currency::mulDiv(openOrderCost, linePrice.units(), openLines.units(),
+                            Currency::Rounding::HalfAwayFromZero, Currency::Step::Cent);
 }
 
 } // namespace
@@ -96,7 +85,8 @@ void addItemLine(Database& db, qint32 purchaseID, const QString& itemID, double 
 {
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
                             "linePrice, isTable, till, workstation) VALUES (?, ?, ?, ?, 0, ?, ?)"),
-             {purchaseID, itemID, quantity, stored(linePrice), till, db.workstation()});
+             {purchaseID, itemID, quantity, QVariant::fromValue(linePrice), till,
+              db.workstation()});
 }
 
 namespace {
@@ -117,7 +107,7 @@ void lowerOpenOrderCost(Database& db, const PendingLine& line)
     q.finish();
     db.write(QStringLiteral("UPDATE tblPlayer SET openOrderCost = openOrderCost - ? "
                             "WHERE tableNo = ? AND playerNo = ?"),
-             {stored(share), line.table, line.player});
+             {QVariant::fromValue(share), line.table, line.player});
 }
 
 // A player with no open line left owes nothing for open orders, whatever rounding left.
@@ -157,10 +147,14 @@ RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, i
     return result;
 }
 
-void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
+namespace {
+
+// Inside the caller's transaction: the purchase's own rows go, with their row in the audit
+// trail ("Sale 12, 2 lines worth $3.00: ..."; how tells why, after the number); open orders
+// brought in stay with their player and hold no till.
+void dropPurchase(Database& db, const QDateTime& at, qint32 purchaseID,
+                  const QList<PendingLine>& lines, const QString& how)
 {
-    const QList<PendingLine> lines = pendingLines(db, purchaseID);
-    Transaction t(db);
     if (!lines.isEmpty()) {
         Currency total;
         QStringList texts;
@@ -168,9 +162,10 @@ void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
             total += line.linePrice;
             texts << lineText(line);
         }
-        appendAudit(db, clock.now(), AuditAction::saleAbandoned,
-                    QStringLiteral("Sale %1, %2 %3 worth %4: %5")
+        appendAudit(db, at, AuditAction::saleAbandoned,
+                    QStringLiteral("Sale %1%2, %3 %4 worth %5: %6")
                         .arg(purchaseID)
+                        .arg(how)
                         .arg(lines.size())
                         .arg(lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
                         .arg(moneyText(total), texts.join(QStringLiteral("; "))));
@@ -181,6 +176,47 @@ void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
     db.write(QStringLiteral("UPDATE tblOpenOrders SET till = '', workstation = '' "
                             "WHERE lineItemID = ?"),
              {purchaseID});
+}
+
+} // namespace
+
+void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID)
+{
+    const QList<PendingLine> lines = pendingLines(db, purchaseID);
+    Transaction t(db);
+    dropPurchase(db, clock.now(), purchaseID, lines, QString());
+    t.commit();
+}
+
+void abandonLeftoverSales(Database& db, const Clock& clock)
+{
+    // On the file only one copy of the program runs: at its start no sale is in progress
+    // anywhere, whichever desk's name its lines carry (or none, from before the marks). On
+    // the server, only this desk's own sales are known to be gone.
+    QString sql = QStringLiteral("SELECT DISTINCT lineItemID FROM tblOpenOrders WHERE ");
+    QVariantList values;
+    if (db.engine() == Database::Engine::File) {
+        sql += QStringLiteral("\"table\" <= 0 OR workstation <> ''");
+    } else {
+        sql += QStringLiteral("workstation = ?");
+        values << db.workstation();
+    }
+    // Read first: a start on a file that cannot be written, or is damaged, must not try.
+    QList<qint32> purchases;
+    QSqlQuery q = db.read(sql + QStringLiteral(" ORDER BY lineItemID"), values);
+    while (q.next())
+        purchases << q.value(0).toInt();
+    q.finish();
+    if (purchases.isEmpty())
+        return;
+    Transaction t(db);
+    const QDateTime at = clock.now();
+    for (const qint32 purchaseID : std::as_const(purchases)) {
+        QList<PendingLine> own = pendingLines(db, purchaseID);
+        own.removeIf([](const PendingLine& line) { return line.table > 0; });
+        dropPurchase(db, at, purchaseID, own,
+                     QStringLiteral(" left unfinished when the program stopped"));
+    }
     t.commit();
 }
 

@@ -52,5 +52,9 @@ RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, i
 // purchase's own rows go, open orders brought in stay with their player (and hold no till). A sale that had
 // lines (table time included) leaves its row in the audit trail, in the same transaction.
 void abandonPendingLines(Database& db, const Clock& clock, qint32 purchaseID);
+// At a start of the program: the sales that were being entered when it last stopped (killed,
+// or a power cut) are abandoned as above, each with its audit row, all in one transaction.
+// Orders left open for a player stay. Throws DbError (nothing changed).
+void abandonLeftoverSales(Database& db, const Clock& clock);
 // Every row of the purchase goes (after a posted sale).
 void deletePendingLines(Database& db, qint32 purchaseID);

@@ -20,11 +20,6 @@
 
 namespace {
 
-qlonglong stored(Currency c)
-{
-    return static_cast<qlonglong>(c.units());
-}
-
 struct LineToPost
 {
     QString itemID;
@@ -171,18 +166,23 @@ void keepPostedSteps(Database& db, const Clock& clock, const SaleToPost& sale,
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {transactionID, lineNo, p, s.stepNo, sale.saleTable, text(s.from),
                       text(s.to), words(s.reason), words(s.periodName), s.headCount,
-                      stored(s.hourlyShare), s.seconds, stored(s.amount)});
+                      QVariant::fromValue(s.hourlyShare), s.seconds,
+                      QVariant::fromValue(s.amount)});
     }
 }
 
 // A sale whose table time was raised to the minimum charge keeps, for each player it raised,
-// a last step of what the minimum added to his table time as the sale took it.
-void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo, qint16 table,
+// a last step of what the minimum added to his table time, as the hand-off worked it out:
+// the settings may have changed since, and the line bills what was handed over.
+void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo,
+                            const SaleToPost& sale,
                             const QList<std::pair<int, Currency>>& players, const QDateTime& now)
 {
     const QString nowText = storedDateTime(now);
-    for (const auto& [p, cost] : players) {
-        const Currency topUp = minimumChargeTopUp(db, table, cost);
+    const qint16 table = sale.saleTable;
+    for (const auto& player : players) {
+        const int p = player.first;
+        const Currency topUp = sale.playerTopUps.value(p);
         if (topUp <= Currency())
             continue;
         db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, playerNo, "
@@ -191,7 +191,7 @@ void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo, qint
                                 "tblPostedStep WHERE transactionID = ? AND lineNo = ? AND "
                                 "playerNo = ?), ?, ?, ?, ?, ?)"),
                  {transactionID, lineNo, p, transactionID, lineNo, p, table, nowText, nowText,
-                  StepReason::minimumCharge, static_cast<qlonglong>(topUp.units())});
+                  StepReason::minimumCharge, QVariant::fromValue(topUp)});
     }
 }
 
@@ -285,21 +285,22 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         return result;
     }
     const Currency change = sale.paid.total() - sale.saleTotal;
-    QVariantList paid{storedDateTime(clock.now()), sale.till, stored(sale.saleTotal)};
+    QVariantList paid{storedDateTime(clock.now()), sale.till, QVariant::fromValue(sale.saleTotal)};
     QString paidMarks;
     QStringList tillSums;
     QVariantList tillAmounts;
     for (const Tender& t : tenders()) {
-        paid << stored(sale.paid[t.method]);
+        paid << QVariant::fromValue(sale.paid[t.method]);
         paidMarks += QStringLiteral(", ?");
         if (!t.tillColumn)
             continue;
         const QString column = QString::fromLatin1(t.tillColumn);
         tillSums << column + QStringLiteral(" = ") + column + QStringLiteral(" + ?");
         // The cash drawer keeps the cash tendered less the change handed back.
-        tillAmounts << stored(sale.paid[t.method] - (t.givesChange ? change : Currency()));
+        const Currency kept = sale.paid[t.method] - (t.givesChange ? change : Currency());
+        tillAmounts << QVariant::fromValue(kept);
     }
-    paid << stored(change);
+    paid << QVariant::fromValue(change);
     tillAmounts << sale.till;
     db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, ")
                  + tenderColumns(&Tender::paidColumn)
@@ -319,18 +320,14 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         // before the others' intervals are closed.
         const int sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
         int lineNo = 0;
-        bool minimumCharge = false;
         for (qsizetype i = 0; i < lines.size() && lineNo == 0; ++i) {
-            if (lines.at(i).isTable) {
+            if (lines.at(i).isTable)
                 lineNo = static_cast<int>(i + 1);
-                minimumCharge = lines.at(i).itemID.endsWith(QLatin1String("(minimum charge)"));
-            }
         }
         const QList<std::pair<int, Currency>> players = soldCosts(db, sale, sold);
         keepPostedSteps(db, clock, sale, result.transactionID, lineNo, players);
-        if (minimumCharge)
-            keepMinimumChargeSteps(db, result.transactionID, lineNo, sale.saleTable, players,
-                                   clock.now());
+        if (sale.minimumCharge)
+            keepMinimumChargeSteps(db, result.transactionID, lineNo, sale, players, clock.now());
         if (signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
             result.tablesChanged << sale.saleTable;
         removeSteps(db, sale.saleTable, sold);
@@ -341,6 +338,18 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
 }
 
 } // namespace
+
+void SaleToPost::takeTableTime(const HandOff& handOff)
+{
+    tableTimeIncluded = handOff.tableNo != 0;
+    saleTable = handOff.tableNo;
+    salePlayer = handOff.playerNo;
+    salePlayers = handOff.players;
+    tableTimeAt = handOff.at;
+    playerCosts = handOff.playerCosts;
+    minimumCharge = handOff.minimumCharge > Currency();
+    playerTopUps = handOff.playerTopUps;
+}
 
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)
 {

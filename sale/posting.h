@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/handoff.h"
 #include "core/tenders.h"
 #include "data/currency.h"
 
@@ -28,6 +29,13 @@ struct SaleToPost
     // as it stands, at each player's stored cost.
     QDateTime tableTimeAt;
     QMap<int, Currency> playerCosts;
+    // The table-time line holds the minimum charge: what it adds to each player it raises,
+    // as handed over. The posted history ends with a step of it for each.
+    bool minimumCharge = false;
+    QMap<int, Currency> playerTopUps;
+
+    // The table time handed from the floor (tableTimeIncluded and everything above from it).
+    void takeTableTime(const HandOff& handOff);
 };
 
 struct PostedSale

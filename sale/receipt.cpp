@@ -74,7 +74,7 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
     sale.total = row[QStringLiteral("totalCost")].toCurrency();
     sale.paid = TenderAmounts::fromColumns(
         &Tender::paidColumn, [&row](const QString& column) { return row[column].toCurrency(); });
-    sale.change = row[Texts::tr("Change")].toCurrency();
+    sale.change = row[QStringLiteral("Change")].toCurrency();
 
     QSqlQuery q = db.read(QStringLiteral("SELECT l.itemID, l.quantity, l.linePrice, "
                                          "i.itemDescription FROM tblLineItem l "

@@ -28,7 +28,7 @@ BroughtIn bringInTableTime(Database& db, qint32 purchaseID, const QString& till,
     holdTables(db, {table});
     db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
                             "linePrice, isTable, till, workstation) VALUES (?, ?, 1, ?, 1, ?, ?)"),
-             {purchaseID, result.description, static_cast<qlonglong>(cost.units()), till,
+             {purchaseID, result.description, QVariant::fromValue(cost), till,
               db.workstation()});
 
     QString sql = QStringLiteral("SELECT recordNumber, itemID, quantity, linePrice "

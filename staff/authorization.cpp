@@ -65,12 +65,7 @@ EmployeeCheck::Result EmployeeCheck::check(const QString& typedId, const QString
 
 Access authorize(Services& services, QWidget* owner, qint16 right)
 {
-    Access access;
-    {
-        frmLogin dialog(services, owner, right);
-        dialog.exec();
-        access = dialog.access();
-    }
-    services.globals.accessGranted = false;
-    return access;
+    frmLogin dialog(services, owner, right);
+    dialog.exec();
+    return dialog.access();
 }

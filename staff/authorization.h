@@ -56,6 +56,6 @@ struct Access
     explicit operator bool() const { return granted; }
 };
 
-// Opens a new frmLogin for the right modally over owner and returns its answer. The
-// program-wide requiredRight holds the right while it runs; accessGranted is false after.
+// Opens a new frmLogin for the right modally over owner and returns its answer; nothing of
+// it stays behind once it has closed.
 Access authorize(Services& services, QWidget* owner, qint16 right);

@@ -35,10 +35,17 @@ void recordFailedLogin(Database& db, const Clock& clock, const QString& typedId,
     case EmployeeCheck::Outcome::DatabaseUnreadable:
         return;
     }
-    const QString id = typedId.trimmed().left(20);
+    // An ID that matches no employee is as often a password typed into the wrong box as a
+    // slip of the ID, and the trail is kept for ever: only its length is recorded.
+    const QString id = typedId.trimmed();
+    const QString detail =
+        outcome == EmployeeCheck::Outcome::UnknownEmployee
+            ? QStringLiteral("unknown ID of %1 characters for %2: %3")
+                  .arg(id.size())
+                  .arg(rightName(right), why)
+            : QStringLiteral("ID \"%1\" for %2: %3").arg(id.left(20), rightName(right), why);
     try {
-        appendAudit(db, clock.now(), AuditAction::loginFailed,
-                    QStringLiteral("ID \"%1\" for %2: %3").arg(id, rightName(right), why));
+        appendAudit(db, clock.now(), AuditAction::loginFailed, detail);
     } catch (const DbError&) {
         // The refusal needs no row to stand; the desk is not told of a row it cannot fix.
     }

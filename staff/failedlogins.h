@@ -7,8 +7,9 @@
 class Clock;
 class Database;
 
-// A refused login goes into the audit trail with the employee ID as typed (shortened to 20
-// characters) and why it was refused; never the password. A granted check, and a check the
+// A refused login goes into the audit trail with why it was refused and, when the ID is an
+// employee on file, the ID as typed (shortened to 20 characters); an unknown ID only by its
+// length, since it may be a password typed into the wrong box. Never the password. A granted check, and a check the
 // database could not answer, record nothing. A row that cannot be written does not change
 // the refusal, which stands either way.
 void recordFailedLogin(Database& db, const Clock& clock, const QString& typedId,

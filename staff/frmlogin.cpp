@@ -47,7 +47,6 @@ frmLogin::frmLogin(Services& services, QWidget* owner, qint16 right)
       m_check(services.db),
       m_right(right)
 {
-    m_services.globals.requiredRight = right;
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(tr("Tavoro Login"));
     setModal(true);
@@ -162,7 +161,6 @@ void frmLogin::reject()
 {
     m_closing = true;
     m_access = {};
-    m_services.globals.accessGranted = false;
     QDialog::reject();
 }
 
@@ -170,7 +168,6 @@ void frmLogin::finish(const Access& access)
 {
     m_closing = true;
     m_access = access;
-    m_services.globals.accessGranted = access.granted;
     if (access.granted)
         QDialog::accept();
     else

@@ -11,9 +11,8 @@ class QTimer;
 struct Services;
 
 // The login dialog: an employee ID and a password, checked against the employee records
-// for one right. Its answer is access(); the program-wide requiredRight and accessGranted
-// mirror the right asked for and the answer. Opened through authorize(); tests drive a shown
-// instance directly.
+// for one right (right(), the design's requiredRight). Its answer is access(). Opened
+// through authorize(); tests drive a shown instance directly.
 class frmLogin : public QDialog
 {
     Q_OBJECT
@@ -22,6 +21,7 @@ public:
 
     // Refused until an employee holding the right has logged in.
     const Access& access() const { return m_access; }
+    qint16 right() const { return m_right; }
 
     // OK and Cancel, as the buttons and the keys run them.
     void runOk();

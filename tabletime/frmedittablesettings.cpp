@@ -20,10 +20,9 @@
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/hallformat.h"
-#include "data/transaction.h"
 #include "data/typedtext.h"
 #include "tabletime/players.h"
-#include "tabletime/pricing.h"
+#include "tabletime/rateperiodchanges.h"
 #include "tabletime/tablerates.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
@@ -49,13 +48,13 @@ QString playerRateCaption(int players)
 
 } // namespace
 
-frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner,
+frmEditTableSettings::frmEditTableSettings(Services& services, QWidget* owner, int tableNo,
                                            const QString& employeeID)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services),
       m_employeeID(employeeID),
-      m_tableNo(services.globals.tableToEdit)
+      m_tableNo(static_cast<qint16>(tableNo))
 {
     setObjectName(QStringLiteral("frmEditTableSettings"));
     setWindowTitle(tr("Edit Table Settings"));
@@ -160,19 +159,12 @@ void frmEditTableSettings::save()
         rates.amounts[i - 1] = amountFieldValue(m_txtAmount[i]->text());
     rates.color = storedFromColor(m_color);
     try {
-        // Time played so far is billed at the rates it was played at; the new ones price
-        // the table from now on.
-        Transaction transaction(m_services.db);
-        const QDateTime now = m_services.clock.now();
-        closeRunningIntervals(m_services.db, m_tableNo, now);
-        if (!storeTableRates(m_services.db, {now, m_employeeID}, m_tableNo,
-                             rates)) {
+        if (!changeTableRatesNow(m_services.db, {m_services.clock.now(), m_employeeID},
+                                 m_tableNo, rates)) {
             reportMissingRow();
             reject();
             return;
         }
-        repriceOpenSteps(m_services.db, m_tableNo, now);
-        transaction.commit();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
@@ -260,9 +252,10 @@ bool frmEditTableSettings::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void editTableSettings(Services& services, QWidget* owner, const QString& employeeID)
+void editTableSettings(Services& services, QWidget* owner, int tableNo,
+                       const QString& employeeID)
 {
-    frmEditTableSettings dialog(services, owner, employeeID);
+    frmEditTableSettings dialog(services, owner, tableNo, employeeID);
     if (dialog.load())
         dialog.exec();
 }

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 struct Services;
 
-// The rate dialog of one table (Globals::tableToEdit): the hourly rates for 1 to 9 players,
+// The rate dialog of one table: the hourly rates for 1 to 9 players,
 // the minimum charge per player and the table's colour. Opened through editTableSettings();
 // tests call load() and drive a shown instance.
 class frmEditTableSettings : public QDialog
@@ -19,7 +19,7 @@ class frmEditTableSettings : public QDialog
     Q_OBJECT
 public:
     // employeeID: who was authorized for layout mode; the audit trail names him.
-    frmEditTableSettings(Services& services, QWidget* owner,
+    frmEditTableSettings(Services& services, QWidget* owner, int tableNo,
                          const QString& employeeID = QString());
 
     // Reads the table's row into the fields. When the row is missing it says so and returns
@@ -50,6 +50,7 @@ private:
     QColor m_color;
 };
 
-// Opens the rate dialog modally for Globals::tableToEdit over owner; nothing opens when the
-// table has no settings row (the dialog has said so).
-void editTableSettings(Services& services, QWidget* owner, const QString& employeeID = QString());
+// Opens the rate dialog of the table modally over owner; nothing opens when the table has no
+// settings row (the dialog has said so).
+void editTableSettings(Services& services, QWidget* owner, int tableNo,
+                       const QString& employeeID = QString());

@@ -114,17 +114,26 @@ QJsonValue jsonText(const QString& text)
 struct PriceBook
 {
     RateBook rules;
-    QHash<QString, bool> members; // member number -> current member on that day
+    QHash<QString, Membership> members; // member number and day -> his standing from that day
 
-    bool isMember(Database& db, const QString& memberID, const QDate& day)
+    // The standing of the member number as read on the day (the day his running interval
+    // began): current then, he is a member until the midnight after his expiration date.
+    Membership membership(Database& db, const QString& memberID, const QDate& day)
     {
         if (memberID.trimmed().isEmpty())
-            return false;
+            return Membership::none();
         const QString key = memberID + u'|' + day.toString(Qt::ISODate);
         auto it = members.constFind(key);
-        if (it == members.constEnd())
-            it = members.insert(key, lookUpMember(db, memberID, day).status
-                                         == MemberStanding::Status::Current);
+        if (it == members.constEnd()) {
+            const MemberStanding standing = lookUpMember(db, memberID, day);
+            Membership m;
+            if (standing.status == MemberStanding::Status::Current)
+                m = standing.expiration.isValid()
+                        ? Membership{QDateTime(standing.expiration.addDays(1), QTime(0, 0))
+                                         .toSecsSinceEpoch()}
+                        : Membership::throughout();
+            it = members.insert(key, m);
+        }
         return *it;
     }
 };
@@ -141,8 +150,11 @@ QString periodNameOf(const RateBook& book, int period)
 }
 
 // Why the piece after `before` began.
-QString cutReason(const RateBook& book, int before, int after)
+QString cutReason(const RateBook& book, int before, const PricedPiece& piece)
 {
+    const int after = piece.period;
+    if (piece.membershipEnded)
+        return StepReason::membershipExpired;
     if (after >= 0)
         return StepReason::periodStarted(book.periods().at(after).name);
     return StepReason::periodEnded(periodNameOf(book, before));
@@ -197,8 +209,9 @@ public:
             auto clock = m_clocks.constFind(stored);
             if (clock == m_clocks.constEnd())
                 clock = m_clocks.insert(stored, WallClock(from.fromSeconds, nowSeconds));
-            const bool member = !memberID.isEmpty()
-                                && m_prices.isMember(db, memberID, from.from.date());
+            const Membership member = memberID.isEmpty()
+                                          ? Membership::none()
+                                          : m_prices.membership(db, memberID, from.from.date());
             pieces = rules.pieces(tableNo, member, from.fromSeconds, nowSeconds, *clock);
         } else {
             pieces.append({from.fromSeconds, nowSeconds, -1});
@@ -258,8 +271,8 @@ void insertStep(Database& db, int tableNo, int playerNo, const StepRow& step)
                             "amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {tableNo, playerNo, nextStepNo(db, tableNo, playerNo), step.from, step.to,
               notNull(step.reason), notNull(step.periodName), step.headCount,
-              static_cast<qlonglong>(step.share.units()), step.seconds,
-              static_cast<qlonglong>(step.amount.units())});
+              QVariant::fromValue(step.share), step.seconds,
+              QVariant::fromValue(step.amount)});
 }
 
 // Gives each active player of the table who has no step for his running interval one that
@@ -387,7 +400,7 @@ QList<ChargeStep> partsOf(Database& db, Pricer& pricer, const OpenStep& open,
         ChargeStep part = open.stored;
         part.stepNo = open.stored.stepNo + static_cast<int>(i);
         if (i > 0) {
-            part.reason = cutReason(book, stretches.at(i - 1).piece.period, s.piece.period);
+            part.reason = cutReason(book, stretches.at(i - 1).piece.period, s.piece);
             part.from = QDateTime::fromSecsSinceEpoch(s.piece.from, Qt::LocalTime);
         }
         part.to = QDateTime::fromSecsSinceEpoch(s.piece.to, Qt::LocalTime);
@@ -424,8 +437,8 @@ void writeParts(Database& db, const OpenStep& open, const QList<ChargeStep>& par
                      {p.to.isValid() ? QVariant(storedDateTime(p.to))
                                      : QVariant(QMetaType(QMetaType::QString)),
                       notNull(p.periodName), p.headCount,
-                      static_cast<qlonglong>(p.hourlyShare.units()), p.seconds,
-                      static_cast<qlonglong>(p.amount.units()), open.tableNo, open.playerNo,
+                      QVariant::fromValue(p.hourlyShare), p.seconds,
+                      QVariant::fromValue(p.amount), open.tableNo, open.playerNo,
                       open.stored.stepNo});
         } else {
             insertStep(db, open.tableNo, open.playerNo,
@@ -471,8 +484,8 @@ void restartIntervals(Database& db, const AccrualGroup& g, const QList<PricedStr
         const bool back = total < billed;
         db.write(QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ?, "
                                 "intervalBilled = ? WHERE tableNo = ? AND playerNo = ?"),
-                 {static_cast<qlonglong>((back ? Currency() : total - billed).units()),
-                  static_cast<qlonglong>((back ? billed : total).units()), g.tableNo,
+                 {QVariant::fromValue(back ? Currency() : total - billed),
+                  QVariant::fromValue(back ? billed : total), g.tableNo,
                   playerNo});
         if (!restartGroup && !back)
             continue; // billed less than the others of his group: his interval goes on
@@ -615,15 +628,9 @@ Currency intervalPrice(Currency hourlyRate, int headCount, qint64 seconds)
 {
     if (headCount < 1 || headCount > kMaxPlayersAtTable || seconds <= 0)
         return Currency();
-    const __int128 numerator = static_cast<__int128>(hourlyRate.units()) * seconds;
-    const __int128 denominator = static_cast<__int128>(headCount) * 3600;
-    const bool negative = numerator < 0;
-    const __int128 magnitude = negative ? -numerator : numerator;
-    __int128 units = magnitude / denominator;
-    const __int128 rest = magnitude % denominator;
-    if (2 * rest > denominator || (2 * rest == denominator && units % 2 != 0))
-        ++units;
-    return Currency::fromUnits(static_cast<std::int64_t>(negative ? -units : units));
+    // Half to even to the ten-thousandth: the many intervals of an evening do not drift.
+    return Currency::mulDiv(hourlyRate, seconds, static_cast<std::int64_t>(headCount) * 3600,
+                            Currency::Rounding::HalfToEven, Currency::Step::TenThousandth);
 }
 
 Currency priceInterval(const HourlyRates& rates, int headCount, const QDateTime& from,
@@ -713,7 +720,7 @@ void repriceOpenSteps(Database& db, int tableNo, const QDateTime& at)
                                 "fromTime IS ? AND stepNo = (SELECT MAX(stepNo) FROM "
                                 "tblPlayerStep x WHERE x.tableNo = tblPlayerStep.tableNo AND "
                                 "x.playerNo = tblPlayerStep.playerNo)"),
-                 {rate.headCount, static_cast<qlonglong>(rate.share().units()),
+                 {rate.headCount, QVariant::fromValue(rate.share()),
                   notNull(rate.periodName), tableNo, p, atText});
     }
 }
@@ -794,7 +801,8 @@ RateInForce rateInForce(Database& db, int tableNo, const QString& memberID, cons
     if (prices.rules.coversTable(tableNo)) {
         const qint64 moment = at.toSecsSinceEpoch();
         const WallClock clock(moment, moment);
-        period = prices.rules.inForce(tableNo, prices.isMember(db, memberID, at.date()),
+        period = prices.rules.inForce(tableNo,
+                                      prices.membership(db, memberID, at.date()).at(moment),
                                       clock.readingAt(moment));
     }
     result.hourlyRate = rateOfPiece(prices.rules, period, table->rates, table->headCount);

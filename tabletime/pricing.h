@@ -60,6 +60,7 @@ inline const QString playerResumed = QStringLiteral("A player resumed");
 inline const QString ratesChanged = QStringLiteral("Rates changed");
 inline const QString clockChanged = QStringLiteral("Clock changed");
 inline const QString minimumCharge = QStringLiteral("Minimum charge");
+inline const QString membershipExpired = QStringLiteral("Membership expired");
 QString periodStarted(const QString& name); // "Rate period started: Happy Hour"
 QString periodEnded(const QString& name);   // "Rate period ended: Happy Hour"
 QString movedFrom(int tableNo);             // "Moved from table 4"

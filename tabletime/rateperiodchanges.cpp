@@ -6,6 +6,7 @@
 #include "data/transaction.h"
 #include "tabletime/pricing.h"
 #include "tabletime/rateperiodstore.h"
+#include "tabletime/tablerates.h"
 
 namespace {
 
@@ -37,4 +38,16 @@ void removeRatePeriodNow(Database& db, const AuditStamp& stamp, qint64 id)
 void moveRatePeriodNow(Database& db, const AuditStamp& stamp, qint64 id, int step)
 {
     changeNow(db, stamp, [&] { moveRatePeriod(db, stamp, id, step); });
+}
+
+bool changeTableRatesNow(Database& db, const AuditStamp& stamp, int tableNo,
+                         const TableRates& rates)
+{
+    Transaction tx(db);
+    closeRunningIntervals(db, tableNo, stamp.at);
+    if (!storeTableRates(db, stamp, tableNo, rates))
+        return false;
+    repriceOpenSteps(db, tableNo, stamp.at);
+    tx.commit();
+    return true;
 }

@@ -4,6 +4,7 @@
 
 class Database;
 struct AuditStamp;
+struct TableRates;
 
 // A change of the rate periods as the screen makes it, one transaction each: first every
 // running interval of the floor is billed up to the moment at the rules it was played under,
@@ -12,3 +13,10 @@ struct AuditStamp;
 qint64 saveRatePeriodNow(Database& db, const AuditStamp& stamp, const RatePeriod& period);
 void removeRatePeriodNow(Database& db, const AuditStamp& stamp, qint64 id);
 void moveRatePeriodNow(Database& db, const AuditStamp& stamp, qint64 id, int step);
+
+// A change of one table's rates, in one transaction: the table's running intervals are billed
+// up to the moment at the rates they were played at, the new rates stored, and the open steps
+// started again under them. False, with nothing changed, when the table has no settings row.
+// Throws DbError.
+bool changeTableRatesNow(Database& db, const AuditStamp& stamp, int tableNo,
+                         const TableRates& rates);

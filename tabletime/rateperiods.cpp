@@ -139,8 +139,8 @@ QList<qint64> RateBook::changesWithin(int tableNo, qint64 from, qint64 to,
     return moments;
 }
 
-QList<PricedPiece> RateBook::pieces(int tableNo, bool member, qint64 from, qint64 to,
-                                    const WallClock& clock) const
+QList<PricedPiece> RateBook::pieces(int tableNo, const Membership& member, qint64 from,
+                                    qint64 to, const WallClock& clock) const
 {
     QList<PricedPiece> result;
     if (to <= from)
@@ -149,17 +149,25 @@ QList<PricedPiece> RateBook::pieces(int tableNo, bool member, qint64 from, qint6
         result.append({from, to, -1});
         return result;
     }
+    QList<qint64> cuts = changesWithin(tableNo, from, to, clock);
+    const bool runsOut = member.until > from && member.until < to;
+    if (runsOut) {
+        cuts.insert(std::lower_bound(cuts.begin(), cuts.end(), member.until), member.until);
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    }
     qint64 start = from;
-    int period = inForce(tableNo, member, clock.readingAt(from));
-    for (qint64 cut : changesWithin(tableNo, from, to, clock)) {
-        const int next = inForce(tableNo, member, clock.readingAt(cut));
+    bool ended = false;
+    int period = inForce(tableNo, member.at(from), clock.readingAt(from));
+    for (qint64 cut : std::as_const(cuts)) {
+        const int next = inForce(tableNo, member.at(cut), clock.readingAt(cut));
         if (next == period)
             continue;
-        result.append({start, cut, period});
+        result.append({start, cut, period, ended});
         start = cut;
         period = next;
+        ended = runsOut && cut == member.until;
     }
-    result.append({start, to, period});
+    result.append({start, to, period, ended});
     return result;
 }
 
@@ -168,7 +176,7 @@ QList<PricedPiece> RateBook::pieces(int tableNo, bool member, const QDateTime& f
 {
     const qint64 a = from.toSecsSinceEpoch();
     const qint64 b = to.toSecsSinceEpoch();
-    return pieces(tableNo, member, a, b, WallClock(a, std::max(a, b)));
+    return pieces(tableNo, Membership::of(member), a, b, WallClock(a, std::max(a, b)));
 }
 
 QString timeOfDayText(const QTime& time)

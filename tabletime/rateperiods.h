@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include <QDate>
@@ -66,12 +67,26 @@ private:
     std::optional<qint64> m_change; // the first moment at the new offset
 };
 
+// A player's standing as a member over a stretch of time: a member at every moment before
+// `until` (seconds since the epoch), not from it on. A membership runs out at the midnight
+// after its expiration date, which may fall in the middle of an evening.
+struct Membership
+{
+    qint64 until = std::numeric_limits<qint64>::min();
+
+    static Membership none() { return {}; }
+    static Membership throughout() { return {std::numeric_limits<qint64>::max()}; }
+    static Membership of(bool member) { return member ? throughout() : none(); }
+    bool at(qint64 moment) const { return moment < until; }
+};
+
 // A piece of a running interval during which one rule (or none) is in force.
 struct PricedPiece
 {
     qint64 from = 0; // seconds since the epoch
     qint64 to = 0;
     int period = -1; // index into RateBook::periods; -1: the table's own rates
+    bool membershipEnded = false; // it begins where the player's membership ran out
 };
 
 // The rules of the hall, in list order.
@@ -92,10 +107,10 @@ public:
     int inForce(int tableNo, bool member, const QDateTime& wallReading) const;
 
     // [from, to) cut where the rule in force for this player changes: at a rule's start or
-    // end, and where a clock change skips or repeats the wall clock over one. Consecutive
-    // pieces priced by the same rule stay one piece. Empty when `to` is not after `from`.
-    // The clock must span at least [from, to].
-    QList<PricedPiece> pieces(int tableNo, bool member, qint64 from, qint64 to,
+    // end, where a clock change skips or repeats the wall clock over one, and where his
+    // membership runs out. Consecutive pieces priced by the same rule stay one piece. Empty
+    // when `to` is not after `from`. The clock must span at least [from, to].
+    QList<PricedPiece> pieces(int tableNo, const Membership& member, qint64 from, qint64 to,
                               const WallClock& clock) const;
     // The same for two local moments.
     QList<PricedPiece> pieces(int tableNo, bool member, const QDateTime& from,

@@ -119,7 +119,7 @@ qint64 storeRatePeriod(Database& db, const AuditStamp& stamp, const RatePeriod& 
                         period.usePercent ? 1 : 0,
                         period.percent};
     for (int n = 1; n <= RatePeriod::kMaxPlayers; ++n)
-        values << static_cast<qlonglong>(period.rates[static_cast<std::size_t>(n)].units());
+        values << QVariant::fromValue(period.rates[static_cast<std::size_t>(n)]);
     qint64 id = period.id;
     if (id == 0) {
         QSqlQuery last = db.read(QStringLiteral("SELECT COALESCE(MAX(listOrder), 0) + 1 "

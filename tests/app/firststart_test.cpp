@@ -17,6 +17,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/schema.h"
+#include "data/serverconfig.h"
 #include "staff/passwords.h"
 #include "tests/support/oldfiles.h"
 #include "tests/support/testservices.h"
@@ -185,6 +186,24 @@ TEST(FirstStart, CancelCreatesNothingAndABadFileIsNamedAndKept)
     QFile reread(path);
     ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
     EXPECT_TRUE(reread.readAll().startsWith("not a database at all"));
+}
+
+// On a shared server the set-up names the server and its database, where the tables will be
+// made, and speaks of no file.
+TEST(FirstStart, OnAServerTheDialogNamesTheServerAndTheDatabase)
+{
+    ScriptedDialogs dialogs;
+    ServerConfig server;
+    server.host = QStringLiteral("hall-server");
+    server.database = QStringLiteral("tavoro");
+    FirstStartDialog setup(dialogs, server);
+    auto* where = setup.findChild<QLabel*>(QStringLiteral("lblNewFile"));
+    ASSERT_NE(where, nullptr);
+    EXPECT_EQ(where->text(), QStringLiteral("tavoro on hall-server"));
+    for (const QLabel* label : setup.findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QLatin1String("file"))) << label->text().toStdString();
+        EXPECT_FALSE(label->text().contains(QLatin1String(".mdb")));
+    }
 }
 
 // The set-up names the file it will make in full, takes a long password whole and refuses

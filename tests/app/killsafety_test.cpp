@@ -58,8 +58,12 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
                 10000);
     t.close();
 
+    // Half the kills land at any moment from the start on, the open and the taking of the lock
+    // file included; the other half after the driver's first sale, in the middle of posting.
+    // The driver says when it got there, so a loaded machine changes where the kills land,
+    // never whether the test can judge them.
     std::mt19937 rng(4242);
-    std::uniform_int_distribution<int> wait(5, 60);
+    std::uniform_int_distribution<int> wait(0, 60);
     constexpr int kKills = 50;
     int survived = 0;
     qint64 lastSales = 0;
@@ -67,16 +71,20 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
         QProcess driver;
         driver.start(QStringLiteral(TAVORO_KILLDRIVER), {t.path()});
         ASSERT_TRUE(driver.waitForStarted(30000));
-        // Killed at a random moment after its first sale of the round: each round posts at
-        // least once, and the kill lands in the middle of whatever comes next.
-        ASSERT_TRUE(driver.waitForReadyRead(60000))
-            << "the driver posted nothing: " << driver.readAllStandardError().toStdString();
+        if (round % 2 == 0) {
+            QByteArray said;
+            while (!said.contains("posted") && driver.waitForReadyRead(60000))
+                said += driver.readAllStandardOutput();
+            ASSERT_TRUE(said.contains("posted"))
+                << "the driver posted nothing: " << driver.readAllStandardError().toStdString();
+        }
         QThread::msleep(static_cast<unsigned long>(wait(rng)));
         driver.kill(); // SIGKILL
         ASSERT_TRUE(driver.waitForFinished(30000));
         ASSERT_EQ(driver.exitStatus(), QProcess::CrashExit)
             << "the driver stopped by itself: " << driver.readAllStandardError().toStdString();
 
+        // Whatever the kill left of the lock file, the next start opens the file.
         t.reopen();
         expectInvariants(t.db(), round);
         const qint64 sales = scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM tblTransaction"));
@@ -86,7 +94,7 @@ TEST(KillSafety, SalesSurviveSigkillAtRandomMoments)
         if (!::testing::Test::HasFailure())
             ++survived;
     }
-    EXPECT_GE(lastSales, kKills) << "a round posted nothing";
+    EXPECT_GE(lastSales, kKills / 2) << "a round after the first sale posted nothing";
     std::printf("kills survived: %d of %d, sales posted: %lld\n", survived, kKills,
                 static_cast<long long>(lastSales));
 }

@@ -73,7 +73,6 @@ TEST_F(MemberAndInventoryMenus, InventoryOpensAfterTheRightIsGranted)
     EXPECT_TRUE(answer->answered());
     QPointer<frmInventory> inventory = main->findChild<frmInventory*>();
     ASSERT_FALSE(inventory.isNull());
-    EXPECT_FALSE(t.globals.accessGranted);
 
     // The window system may hand the main screen its activation back for the login dialog
     // going away before it activates the new screen: that is no move away from the inventory.

@@ -5,6 +5,7 @@
 
 #include "app/frmtimekeeping.h"
 #include "staff/authorization.h"
+#include "staff/frmlogin.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/testservices.h"
 
@@ -32,7 +33,7 @@ TEST(ProtectedMenuCommands, AskForTheLoginWithTheirRight)
         qint16 askedFor = -1;
         BoxAnswerer answer([&](QWidget* box) {
             EXPECT_EQ(box->objectName(), "frmLogin");
-            askedFor = t.globals.requiredRight;
+            askedFor = static_cast<frmLogin*>(box)->right();
             QTest::keyClick(box, Qt::Key_Escape);
         });
         auto* action = screen.findChild<QAction*>(QString::fromLatin1(c.action));
@@ -40,7 +41,6 @@ TEST(ProtectedMenuCommands, AskForTheLoginWithTheirRight)
         action->trigger();
         EXPECT_TRUE(answer.answered());
         EXPECT_EQ(askedFor, c.right);
-        EXPECT_FALSE(t.globals.accessGranted);
     }
 }
 

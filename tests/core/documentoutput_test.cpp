@@ -10,6 +10,7 @@
 #include "core/documentoutput.h"
 #include "till/tillclosing.h"
 #include "till/tillreport.h"
+#include "tests/support/filemode.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
 #include "ui/qtreportprinter.h"
@@ -151,6 +152,7 @@ TEST(DocumentOutput, PdfFilesAreRealNumberedAndStayInTheirFolder)
     TickGate ticks;
     Services services{database.db(), clock, dialogs, printer, globals, screens, ticks};
     globals.pdfFolder = QStringLiteral("out/pdf");
+    const ScopedUmask desktop;
 
     const QString folder = database.folder() + QStringLiteral("/out/pdf/");
     const DocumentOutput first =
@@ -164,6 +166,11 @@ TEST(DocumentOutput, PdfFilesAreRealNumberedAndStayInTheirFolder)
         EXPECT_TRUE(text.contains(QLatin1String("Cue Club"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String("Total $3.00"))) << text.toStdString();
     }
+    // Folders made for them and the files are the owner's alone.
+    EXPECT_EQ(modeOf(database.folder() + QStringLiteral("/out")), 0700);
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(first.pdfPath), 0600);
+    EXPECT_EQ(modeOf(second.pdfPath), 0600);
     const DocumentOutput odd = outputDocument(services, DocumentKind::Receipt,
                                               QStringLiteral("../../x"), kDay, kLines);
     EXPECT_EQ(odd.pdfPath, folder + QStringLiteral("receipt-x-2026-12-22.pdf"));

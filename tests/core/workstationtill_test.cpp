@@ -156,15 +156,18 @@ TEST_F(WorkstationTill, ASaleInProgressHoldsItsTillUntilItEnds)
     });
     EXPECT_EQ(pendingMarks(), QStringLiteral("COLA:@"));
 
-    // A desk that stopped during a sale lets go of its lines when it starts; the other desk's
-    // sale keeps its till.
+    // A desk that stopped during a sale abandons it when it starts. On the server the other
+    // desk's sale keeps its till; on the file no other copy can be entering one.
     addItemLine(db(), 70, QStringLiteral("CHIPS"), 1, money(1), QStringLiteral("1"));
     atBar([&] {
         addItemLine(db(), 80, QStringLiteral("BEER"), 1, money(3), QStringLiteral("2"));
         return 0;
     });
-    releaseLeftoverSales(db());
-    EXPECT_EQ(pendingMarks(), QStringLiteral("COLA:@ CHIPS:@ BEER:2@BAR"));
+    abandonLeftoverSales(db(), ManualClock(kNow));
+    EXPECT_EQ(pendingMarks(), db().engine() == Database::Engine::Server
+                                  ? QStringLiteral("COLA:@ BEER:2@BAR")
+                                  : QStringLiteral("COLA:@"));
+    EXPECT_FALSE(tillHolder(db(), QStringLiteral("1")).inUse());
 }
 
 // A sale posts into the till it began on. Signed out here during the sale, the till still

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlQuery>
 
 #include "data/recordset.h"
 #include "data/schema.h"
@@ -38,4 +39,28 @@ TEST(Database, CleanCloseLeavesOnlyTheFile)
     EXPECT_FALSE(QFile::exists(t.path() + QStringLiteral("-shm")));
     t.reopen();
     EXPECT_EQ(RecordSet::onTable(t.db(), QStringLiteral("tblTill")).recordCount(), 1);
+}
+
+// A Currency handed to a plain statement is stored as the record sets store it, its count of
+// ten-thousandths, and matches as a bound value in a condition too.
+TEST(CurrencyBinding, AmountsGoInAndMatchAsTheirStoredUnits)
+{
+    TestDatabase t;
+    const Currency amounts[] = {Currency::fromUnits(-12345), Currency::fromUnits(1),
+                                Currency::fromWhole(92233720368547LL)};
+    int till = 0;
+    for (const Currency amount : amounts) {
+        const QString empid = QString::number(++till);
+        t.db().write(QStringLiteral("INSERT INTO tblTill (empid, currentCash) VALUES (?, ?)"),
+                     {empid, QVariant::fromValue(amount)});
+        QSqlQuery q = t.db().read(
+            QStringLiteral("SELECT currentCash FROM tblTill WHERE empid = ? AND currentCash = ?"),
+            {empid, QVariant::fromValue(amount)});
+        ASSERT_TRUE(q.next()) << amount.units();
+        EXPECT_EQ(q.value(0).toLongLong(), amount.units());
+        q.finish();
+        RecordSet row = RecordSet::onQuery(t.db(), QStringLiteral("tblTill"),
+                                           Criteria::eq(QStringLiteral("empid"), empid));
+        EXPECT_EQ(row.field(QStringLiteral("currentCash")).toCurrency(), amount);
+    }
 }

@@ -38,9 +38,10 @@ TEST_F(SignOut, WholeTableHandsOverActiveAndPausedTableTimeWithoutOpenOrders)
     Globals globals;
     setHandOff(globals, wholeTableHandOff(db(), kNow, 2));
 
-    EXPECT_EQ(globals.saleTableNo, 2);
-    EXPECT_EQ(globals.salePlayerNo, 0);
-    EXPECT_EQ(globals.saleTableCost, money(4.75));
+    ASSERT_TRUE(globals.saleHandOff);
+    EXPECT_EQ(globals.saleHandOff->tableNo, 2);
+    EXPECT_EQ(globals.saleHandOff->playerNo, 0);
+    EXPECT_EQ(globals.saleHandOff->tableCost, money(4.75));
 }
 
 TEST_F(SignOut, OnePlayerHandsOverHisOwnTableTime)
@@ -52,9 +53,10 @@ TEST_F(SignOut, OnePlayerHandsOverHisOwnTableTime)
     ASSERT_TRUE(handOff.has_value());
     Globals globals;
     setHandOff(globals, *handOff);
-    EXPECT_EQ(globals.saleTableNo, 2);
-    EXPECT_EQ(globals.salePlayerNo, 3);
-    EXPECT_EQ(globals.saleTableCost, money(1.50));
+    ASSERT_TRUE(globals.saleHandOff);
+    EXPECT_EQ(globals.saleHandOff->tableNo, 2);
+    EXPECT_EQ(globals.saleHandOff->playerNo, 3);
+    EXPECT_EQ(globals.saleHandOff->tableCost, money(1.50));
 
     EXPECT_FALSE(playerHandOff(db(), kNow, 2, 2).has_value());
     EXPECT_FALSE(playerHandOff(db(), kNow, 1, 1).has_value());

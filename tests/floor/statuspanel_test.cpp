@@ -391,7 +391,7 @@ TEST_F(StatusPanelTest, ADigitWhoseRowIsNotShownDoesNothing)
         EXPECT_TRUE(status().isShown()) << keys;
         EXPECT_EQ(dumpAllTables(f.db()), before) << keys;
     }
-    EXPECT_EQ(f.t.globals.saleTableNo, 0);
+    EXPECT_FALSE(f.t.globals.saleHandOff);
     EXPECT_EQ(f.t.dialogs.count(), 0);
 
     setCosts(2, 2, 0.75);
@@ -461,7 +461,7 @@ TEST_F(StatusPanelTest, DAndADigitShowsThePlayersHistoryAndItsSum)
         f.type(QString::fromLatin1(keys));
         EXPECT_FALSE(shown(QStringLiteral("picPlayerHistory"))) << keys;
         EXPECT_TRUE(status().isShown()) << keys;
-        EXPECT_EQ(f.t.globals.saleTableNo, 0) << keys; // the digit signed no one out
+        EXPECT_FALSE(f.t.globals.saleHandOff) << keys; // the digit signed no one out
     }
 }
 

@@ -1,6 +1,8 @@
 // Posts sales into the tavoro.mdb named on its command line, one after another, until it is
 // killed. Each sale rings up two items and a marker line "sale <purchase ID>" and, every
-// third sale, the table time of table 1 signed in just before.
+// third sale, the table time of table 1 signed in just before. It says "open" on its standard
+// output once it holds the file, and "posted" after its first sale, so a test can wait for
+// either instead of guessing how long a loaded machine takes.
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     if (!opened.db)
         return 3;
     Database& db = *opened.db;
+    std::puts("open");
+    std::fflush(stdout);
     SystemClock clock;
     qint32 purchaseID = 0;
     {
@@ -31,7 +35,7 @@ int main(int argc, char** argv)
         sold.next();
         purchaseID += sold.value(0).toInt() + 1;
     }
-    bool announced = false;
+    bool told = false;
     for (;; ++purchaseID) {
         const bool withTable = purchaseID % 3 == 0;
         if (withTable) {
@@ -56,12 +60,10 @@ int main(int argc, char** argv)
         sale.tableTimeIncluded = withTable;
         sale.saleTable = withTable ? 1 : 0;
         postSale(db, clock, sale);
-        // The test kills at random moments once posting is under way, however slowly this
-        // process started on a loaded machine.
-        if (!announced) {
-            std::fputs("posting\n", stdout);
+        if (!told) {
+            std::puts("posted");
             std::fflush(stdout);
-            announced = true;
+            told = true;
         }
     }
 }

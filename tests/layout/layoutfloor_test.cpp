@@ -203,7 +203,6 @@ TEST_F(LayoutFloorTest, EditTableSettingsOpensTheRateDialogForTheSelectedTable)
     click("cmdEditTableSettings");
     EXPECT_TRUE(rates.answered());
     EXPECT_EQ(heading, "Table 2");
-    EXPECT_EQ(f.t.globals.tableToEdit, 2);
 }
 
 TEST_F(LayoutFloorTest, ChangeBackgroundColorPaintsTheFloor)

@@ -76,7 +76,6 @@ TEST_F(LayoutModeTest, AGrantedLoginEntersAndExitLeaves)
     expectLook(false);
     enterAs("boss");
     expectLook(true);
-    EXPECT_FALSE(t.globals.accessGranted);
     EXPECT_EQ(screen.layout().editor().shown().size(), 3);
 
     action("mnuExit")->trigger();

@@ -1,6 +1,7 @@
 // Each report over a generated month of sales equals what the test works out from the sales
-// it wrote: the day report, sales by item and group, table use and peak hours; the day
-// boundary at midnight, the day the clock goes back, and an empty period.
+// it wrote: the day report, sales by item and group, table use and peak hours; the business
+// day's boundary at 02:00 after a late evening, the day the clock goes back, and an empty
+// period.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -143,9 +144,19 @@ QList<FixtureSale> generatedMonth()
     return sales;
 }
 
+// The business day of a stored moment by the fixture's hours: Monday to Saturday run to
+// 02:00 the next morning, Sunday is a calendar day.
+QDate businessDay(const QString& at)
+{
+    const QDate date = QDate::fromString(at.left(10), Qt::ISODate);
+    const bool afterALateEvening = date.addDays(-1).dayOfWeek() != Qt::Sunday;
+    return afterALateEvening && at.mid(11) < QLatin1String("02:00:00") ? date.addDays(-1) : date;
+}
+
 bool inMonth(const FixtureSale& s)
 {
-    return s.at >= QLatin1String("2026-11-01 00:00:00") && s.at < QLatin1String("2026-12-01");
+    const QDate day = businessDay(s.at);
+    return day.year() == 2026 && day.month() == 11;
 }
 
 class ReportFigures : public ::testing::Test
@@ -201,8 +212,7 @@ TEST_F(ReportFigures, DayReportOfTheMonthAndOfSingleDays)
     auto expect = [&](const ReportPeriod& p) {
         Expected e;
         for (const FixtureSale& s : sales) {
-            const QDate day = QDate::fromString(s.at.left(10), Qt::ISODate);
-            if (!p.contains(day))
+            if (!p.contains(businessDay(s.at)))
                 continue;
             ++e.sales;
             e.total += s.total();
@@ -241,13 +251,14 @@ TEST_F(ReportFigures, DayReportOfTheMonthAndOfSingleDays)
                   r.total);
     }
 
-    // The first of the month holds its first second, and both sales of the hour lived twice.
+    // The first of the month begins at 02:00, where Saturday's evening ends: its midnight sale
+    // and both sales of the hour lived twice are Saturday's.
     const DayReport first =
         dayReport(t.db(), ReportPeriod::around(ReportPeriod::Kind::Day, QDate(2026, 11, 1)), today);
-    EXPECT_EQ(first.sales, 3 + 1 % 4 + 1 + 2 + 1);
+    EXPECT_EQ(first.sales, 3 + 1 % 4 + 1);
 
     const DayReport r = dayReport(t.db(), month, today);
-    ASSERT_EQ(r.tills.size(), 2); // the count at midnight on the 1st belongs to December
+    ASSERT_EQ(r.tills.size(), 3); // the count at midnight on the 1st is Monday evening's
     EXPECT_EQ(r.tills[0].till, QStringLiteral("1"));
     EXPECT_EQ(r.tills[0].variance, -cents(235));
     EXPECT_EQ(r.tills[0].systemTotal, cents(51235));
@@ -362,7 +373,7 @@ TEST_F(ReportFigures, PeakHoursByHourAndWeekday)
         if (!inMonth(s))
             continue;
         const int hour = s.at.mid(11, 2).toInt();
-        const int w = QDate::fromString(s.at.left(10), Qt::ISODate).dayOfWeek() - 1;
+        const int w = businessDay(s.at).dayOfWeek() - 1;
         byHour[size_t(hour)] += s.total();
         ++countByHour[size_t(hour)];
         byWeekday[size_t(w)] += s.total();
@@ -391,9 +402,10 @@ TEST_F(ReportFigures, PeakHoursByHourAndWeekday)
         EXPECT_EQ(r.revenueByWeekday[size_t(w)], byWeekday[size_t(w)]);
     EXPECT_EQ(r.revenue(), dayReport(t.db(), month, QDate(2026, 11, 30)).total);
     EXPECT_EQ(r.weekdaysInPeriod[6], 5); // five Sundays
-    // Table 2's evening across midnight: Saturday's hour 23, Sunday's hour 0.
+    // Table 2's evening across midnight is Saturday's evening, hours 23 and 0.
     EXPECT_GE(r.tableSecondsGrid[5][23], 1800);
-    EXPECT_GE(r.tableSecondsGrid[6][0], 1800);
+    EXPECT_GE(r.tableSecondsGrid[5][0], 1800);
+    EXPECT_EQ(r.tableSecondsGrid[6][0], 0);
 }
 
 // The bars are the report's figures.

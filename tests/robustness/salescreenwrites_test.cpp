@@ -44,7 +44,7 @@ protected:
 
     void open(qint16 table = 0, qint16 player = 0, Currency cost = Currency())
     {
-        setHandOff(t.globals, {table, player, cost, Currency(), QString(), QDateTime(), {}});
+        setHandOff(t.globals, {table, player, cost, Currency(), QString(), QDateTime(), {}, {}});
         openSaleScreen(t.services, nullptr);
         ASSERT_TRUE(sale.attach());
         t.screens.activate(sale.screen());

@@ -18,6 +18,7 @@
 #include "core/workstationtill.h"
 #include "core/handoff.h"
 #include "app/frmtimekeeping.h"
+#include "sale/items.h"
 #include "sale/pendinglines.h"
 #include "tabletime/pricing.h"
 #include "floor/signout.h"
@@ -68,7 +69,7 @@ protected:
     // A sale of table time handed over by the main screen.
     void openWithTableTime(qint16 table, qint16 player, Currency cost)
     {
-        setHandOff(t.globals, {table, player, cost, Currency(), QString(), QDateTime(), {}});
+        setHandOff(t.globals, {table, player, cost, Currency(), QString(), QDateTime(), {}, {}});
         open();
     }
 
@@ -130,7 +131,7 @@ TEST_F(SaleScreen, NoTillOnFileRefusesTheSaleAndStillTakesTheHandOff)
 {
     fixturePoolTable(db(), 3);
     t.globals.assignedTill = QStringLiteral("5");
-    setHandOff(t.globals, {3, 1, money(4), Currency(), QString(), QDateTime(), {}});
+    setHandOff(t.globals, {3, 1, money(4), Currency(), QString(), QDateTime(), {}, {}});
     openSaleScreen(t.services, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -140,9 +141,7 @@ TEST_F(SaleScreen, NoTillOnFileRefusesTheSaleAndStillTakesTheHandOff)
                              "transactions can be processed."));
     EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Till Error"));
     EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
-    EXPECT_EQ(t.globals.saleTableNo, 0);
-    EXPECT_EQ(t.globals.salePlayerNo, 0);
-    EXPECT_EQ(t.globals.saleTableCost, Currency());
+    EXPECT_FALSE(t.globals.saleHandOff);
     EXPECT_EQ(pendingRows(), 0); // nothing of the refused sale is left behind
 }
 
@@ -280,7 +279,6 @@ TEST_F(SaleScreen, QuantityRules)
     EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 0")});
     ASSERT_EQ(pendingLines(db(), screen()->purchaseID()).size(), 1);
     EXPECT_EQ(pendingLines(db(), screen()->purchaseID())[0].linePrice, Currency());
-    EXPECT_EQ(control<QLineEdit>("txtQuantity")->maxLength(), 4);
 }
 
 TEST_F(SaleScreen, EmptyCodeWithEmptyBagStaysInTheCodeBox)
@@ -313,6 +311,7 @@ TEST_F(SaleScreen, LetterCommandsAreCodeCharactersDuringEntry)
 TEST_F(SaleScreen, RemovingLinesKeepsBagAndRowsInStep)
 {
     open();
+    t.dialogs.answerMessage(DialogButton::Yes); // two beers of the one in stock
     sell({{"CK", "1"}, {"BR", "2"}, {"42", "3"}});
     key(Qt::Key_Escape);
     EXPECT_FALSE(screen()->entryMode());
@@ -655,6 +654,7 @@ TEST_F(SaleScreen, NoAtTheQuestionReturnsToBrowsingAndQuitDeletesTheRows)
 TEST_F(SaleScreen, OutOfStockBoxComesAfterTheSaleIsStored)
 {
     open();
+    t.dialogs.answerMessage(DialogButton::Yes); // sell 3 of the 1 in stock
     sell({{"BR", "3"}});
     toPayment();
     pay("Cash", "20");
@@ -871,9 +871,7 @@ TEST_F(TableTimeSale, BringsTheOrdersInBeforeTheTableTimeLine)
     EXPECT_EQ(text("txtDescription"), QStringLiteral("Table 3 Player 2 Table Time"));
     EXPECT_EQ(text("lblQuantityTotal"), QStringLiteral("$6.00"));
     EXPECT_EQ(text("txtSubTotal"), QStringLiteral("$15.00"));
-    EXPECT_EQ(t.globals.saleTableNo, 0);
-    EXPECT_EQ(t.globals.salePlayerNo, 0);
-    EXPECT_EQ(t.globals.saleTableCost, Currency());
+    EXPECT_FALSE(t.globals.saleHandOff);
     EXPECT_EQ(pendingLines(db(), screen()->purchaseID()).size(), 3);
     EXPECT_EQ(pendingLines(db(), 12).size(), 1); // player 1's order stays his
 }
@@ -1114,7 +1112,7 @@ TEST_F(TableTimeSale, OwnBoxesKeepItOpenMovingAwayClosesIt)
     QWidget mainScreen;
     t.screens.registerScreen(&mainScreen, {});
     mainScreen.show();
-    setHandOff(t.globals, {3, 2, money(6), Currency(), QString(), QDateTime(), {}});
+    setHandOff(t.globals, {3, 2, money(6), Currency(), QString(), QDateTime(), {}, {}});
     QPointer<frmPurchase> sale = new frmPurchase(real, &mainScreen);
     ASSERT_TRUE(sale->load());
     sale->show();
@@ -1357,4 +1355,110 @@ TEST_F(SaleScreen, NoReceiptUnlessTheSettingAsksForOne)
     key(Qt::Key_Y);
     EXPECT_TRUE(closed());
     EXPECT_EQ(t.printer.count(), 0);
+}
+
+// A sale of 8.01 paid 5.00 cash, then either the rest by card, or (Down past the method, as
+// the keys allow) the same 5.00 of cash again: before the question the screen lists what
+// posting will store, and the amount kept in the field is selected, so typing replaces it.
+TEST_F(SaleScreen, TheTendersTakenAreListedAboveTheQuestion)
+{
+    const struct
+    {
+        const char* method; // empty: Down from the method, keeping "Cash"
+        const char* amount;
+        const char* listed;
+    } cases[] = {
+        {"", "5.00", "Cash $10.00 \u00b7 Change $1.99"},
+        {"Credit", "3.01", "Cash $5.00 \u00b7 Credit $3.01 \u00b7 Change $0.00"},
+    };
+    fixtureItem(db(), QStringLiteral("CU"), QStringLiteral("Cue tip"), money(8.01));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        open();
+        sell({{"CU", "1"}});
+        toPayment();
+        pay(QStringLiteral("Cash"), QStringLiteral("5.00"));
+        EXPECT_EQ(text("txtNewTotal"), QStringLiteral("$3.01"));
+        ASSERT_EQ(focused(), QStringLiteral("cboPaymentType"));
+        if (*c.method) {
+            control<QComboBox>("cboPaymentType")->lineEdit()->selectAll();
+            type(QString::fromLatin1(c.method));
+        }
+        key(Qt::Key_Down);
+        ASSERT_EQ(focused(), QStringLiteral("txtAmountPaid"));
+        EXPECT_EQ(control<QLineEdit>("txtAmountPaid")->selectedText(), QStringLiteral("5.00"));
+        type(QString::fromLatin1(c.amount));
+        EXPECT_EQ(text("txtAmountPaid"), QString::fromLatin1(c.amount));
+        key(Qt::Key_Return);
+        ASSERT_TRUE(control("lblCorrect")->isVisible());
+        EXPECT_TRUE(control("lblTenders")->isVisible());
+        EXPECT_EQ(text("lblTenders"), QString::fromUtf8(c.listed));
+        key(Qt::Key_N);
+        EXPECT_FALSE(control("lblTenders")->isVisible());
+        key(Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_TRUE(closed());
+        delete screen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A code scanned while the quantity waits is refused whole, naming what came in; a quantity
+// above a tracked stock is asked about (No back to the quantity, Yes sells), counting what
+// the sale already holds; an untracked item sells any quantity without a question.
+TEST_F(SaleScreen, AQuantityIsNeverAScanAndAboveTheStockIsAskedFirst)
+{
+    open();
+    sell({{"CK", "6"}}); // 10 in stock
+    ASSERT_EQ(focused(), QStringLiteral("txtCode"));
+    type(QStringLiteral("CK"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("4006381333931"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Data Error"));
+    EXPECT_TRUE(t.dialogs.lastMessageText().contains(QStringLiteral("4006381333931")))
+        << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(focused(), QStringLiteral("txtQuantity"));
+    EXPECT_EQ(control<QLineEdit>("txtQuantity")->selectedText(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(bag(), QStringList{QStringLiteral("Cola x 6")});
+
+    type(QStringLiteral("6"));
+    key(Qt::Key_Return); // nothing queued: the question is answered No
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("Only 10 in stock, 6 of them in this sale already. Sell 6 more? "
+                             "(Y/N)"));
+    EXPECT_EQ(t.dialogs.last().kind, MessageKind::QuestionDefaultNo);
+    EXPECT_EQ(focused(), QStringLiteral("txtQuantity"));
+    EXPECT_EQ(control<QLineEdit>("txtQuantity")->selectedText(), QStringLiteral("6"));
+    EXPECT_EQ(bag().size(), 1);
+    t.dialogs.answerMessage(DialogButton::Yes);
+    key(Qt::Key_Return);
+    EXPECT_EQ(bag(), (QStringList{QStringLiteral("Cola x 6"), QStringLiteral("Cola x 6")}));
+    EXPECT_EQ(pendingRows(), 2);
+
+    const int boxes = t.dialogs.count();
+    sell({{"42", "9999"}}); // not tracked
+    EXPECT_EQ(t.dialogs.count(), boxes);
+    EXPECT_EQ(bag().last(), QStringLiteral("Chips x 9999"));
+}
+
+TEST(OverStock, AskedOnlyWhenATrackedStockDoesNotCoverTheQuantity)
+{
+    const struct
+    {
+        int inStock;
+        qint64 inSale, quantity;
+        const char* question; // empty: none
+    } cases[] = {
+        {50, 0, 4006, "Only 50 in stock. Sell 4006? (Y/N)"},
+        {50, 0, 50, ""},
+        {50, 0, 51, "Only 50 in stock. Sell 51? (Y/N)"},
+        {10, 6, 4, ""},
+        {10, 6, 5, "Only 10 in stock, 6 of them in this sale already. Sell 5 more? (Y/N)"},
+        {0, 0, 9999, ""},
+        {-2, 0, 9999, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(overStockQuestion(c.inStock, c.inSale, c.quantity).value_or(QString()),
+                  QString::fromLatin1(c.question))
+            << c.inStock << " " << c.inSale << " " << c.quantity;
 }

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include <QSqlQuery>
+
+#include "audit/audittrail.h"
 #include "data/database.h"
+#include "data/dberror.h"
 #include "sale/pendinglines.h"
 #include "sale/items.h"
 #include "tests/support/auditfixtures.h"
@@ -67,6 +71,59 @@ TEST(Bag, AbandoningKeepsOnlyOpenOrdersBroughtIn)
     EXPECT_EQ(codes(t.db(), 10), std::vector<QString>{"C"});
     deletePendingLines(t.db(), 9);
     EXPECT_TRUE(codes(t.db(), 9).empty());
+}
+
+// Two sales were being entered when the program was killed: at its next start both go, each
+// named in the audit trail with its lines, in one transaction; the open order brought into one
+// of them stays with its player, and so does an order left open for another.
+TEST(Bag, SalesLeftByAStoppedProgramGoAtTheNextStartWithTheirAuditRows)
+{
+    TestDatabase t;
+    Database& db = t.db();
+    addItemLine(db, 9, QStringLiteral("COLA"), 2, money(3), QStringLiteral("1"));
+    fixtureOpenOrder(db, 9, QStringLiteral("Table 2 Table Time"), 1, money(4), 0, 0, true);
+    fixtureOpenOrder(db, 9, QStringLiteral("CHIPS"), 1, money(1), 2, 1); // brought in
+    addItemLine(db, 12, QStringLiteral("BEER"), 1, money(5), QStringLiteral("1"));
+    fixtureOpenOrder(db, 15, QStringLiteral("NACHOS"), 1, money(6), 3, 1); // left on a player
+    // The lines of a sale carry the desk that enters it (as bringing in table time marks them).
+    db.write(QStringLiteral("UPDATE tblOpenOrders SET till = '1', workstation = ? "
+                            "WHERE lineItemID = 9"),
+             {db.workstation()});
+
+    const QString before = dumpAllTables(db);
+    db.failNthWrite(3);
+    EXPECT_THROW(abandonLeftoverSales(db, anyClock()), DbError);
+    EXPECT_EQ(dumpAllTables(db), before) << "all or nothing";
+    db.failNthWrite(0);
+
+    abandonLeftoverSales(db, anyClock());
+    EXPECT_EQ(codes(db, 9), std::vector<QString>{"CHIPS"});
+    EXPECT_TRUE(codes(db, 12).empty());
+    EXPECT_EQ(codes(db, 15), std::vector<QString>{"NACHOS"});
+    QSqlQuery marks = db.read(QStringLiteral("SELECT count(*) FROM tblOpenOrders "
+                                             "WHERE till <> '' OR workstation <> ''"));
+    ASSERT_TRUE(marks.next());
+    EXPECT_EQ(marks.value(0).toInt(), 0) << "nothing left holds a till";
+    marks.finish();
+
+    const QList<AuditRow> rows = auditRows(db);
+    ASSERT_EQ(rows.size(), 2);
+    QStringList details;
+    for (const AuditRow& row : rows) {
+        EXPECT_EQ(row.action, AuditAction::saleAbandoned);
+        details << row.detail;
+    }
+    details.sort();
+    EXPECT_EQ(details,
+              (QStringList{"Sale 12 left unfinished when the program stopped, 1 line worth "
+                           "$5.00: BEER x 1 $5.00",
+                           "Sale 9 left unfinished when the program stopped, 2 lines worth "
+                           "$7.00: COLA x 2 $3.00; Table 2 Table Time x 1 $4.00"}));
+
+    // Nothing is left for the start after.
+    const QString after = dumpAllTables(db);
+    abandonLeftoverSales(db, anyClock());
+    EXPECT_EQ(dumpAllTables(db), after);
 }
 
 TEST(Bag, LinePriceIsExactOrRefusedWhenItCannotBeHeld)

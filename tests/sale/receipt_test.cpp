@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sale/receipt.h"
+#include "ui/translation.h"
 #include "tests/support/testdb.h"
 
 // A whole table's time with its steps kept at posting: the receipt lists them in short
@@ -48,4 +49,19 @@ TEST(Receipt, ATableTimesStepsAreListedInShort)
     EXPECT_EQ(texts.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     for (const QString& text : texts)
         EXPECT_LE(text.size(), kReceiptWidth) << text.toStdString();
+}
+
+// The stored column is read by its name whatever language the desk speaks: a German desk
+// reprinting a sale finds the change that was given.
+TEST(Receipt, ASaleIsReadBackWholeUnderATranslation)
+{
+    TestDatabase t;
+    t.db().write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
+                                "amountPaidCash, \"Change\") VALUES ('2026-12-22 23:10:00', 'A1', "
+                                "80100, 100000, 19900)"));
+    ASSERT_TRUE(speakLanguage(QStringLiteral("de")));
+    const auto sale = loadPostedSale(t.db(), 1);
+    speakLanguage(QStringLiteral("en"));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->change, Currency::fromCents(199));
 }

@@ -4,7 +4,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "data/database.h"
 #include "data/serverconfig.h"
+#include "tests/support/testserver.h"
 
 namespace {
 
@@ -36,12 +38,33 @@ const WordsCase kWords[] = {
     {"dbname=hall options=-cwork_mem=1GB", "is not known", "", 0, "", "", ""},
     {"host=/run/pg", "names no database", "", 0, "", "", ""},
     {"dbname", "key=value", "", 0, "", "", ""},
+    {"host='unclosed dbname=hall", "key=value", "", 0, "", "", ""},
+    {"service=hall dbname=hall", "is not known", "", 0, "", "", ""},
+    {"hostaddr=10.0.0.5 dbname=hall", "is not known", "", 0, "", "", ""},
+    // A host list is read as libpq reads it: every host in it counts, not the first alone.
+    {"host=/nonexistent,127.0.0.2 dbname=tavoro user=tavoro sslmode=disable",
+     "127.0.0.2 is not on this computer", "", 0, "", "", ""},
+    {"host=/nonexistent,127.0.0.2 dbname=tavoro", "", "/nonexistent,127.0.0.2", 5432, "tavoro",
+     "", "verify-full"},
+    {"host=/run/pg,localhost,::1 dbname=hall", "", "/run/pg,localhost,::1", 5432, "hall", "",
+     ""},
+    {"host=localhost,hall-server dbname=hall sslmode=allow", "hall-server is not on this",
+     "", 0, "", "", ""},
+    // Quoted values and the URI form, as every PostgreSQL tool takes them.
+    {"host='hall-server' dbname='the hall' sslmode=verify-ca", "", "hall-server", 5432,
+     "the hall", "", "verify-ca"},
+    {"postgresql://bar@hall-server:6543/hall", "", "hall-server", 6543, "hall", "bar",
+     "verify-full"},
 };
 
 } // namespace
 
 TEST(ServerConfig, ConnectionWordsAreReadOrRefusedWithTheReason)
 {
+    const QByteArray oldHost = qgetenv("PGHOST");
+    const QByteArray oldMode = qgetenv("PGSSLMODE");
+    qunsetenv("PGHOST");
+    qunsetenv("PGSSLMODE");
     for (const WordsCase& c : kWords) {
         SCOPED_TRACE(c.words);
         QString problem;
@@ -57,8 +80,92 @@ TEST(ServerConfig, ConnectionWordsAreReadOrRefusedWithTheReason)
         EXPECT_EQ(config->database, QLatin1String(c.database));
         EXPECT_EQ(config->user, QLatin1String(c.user));
         EXPECT_EQ(config->sslMode, QLatin1String(c.sslMode));
+        EXPECT_EQ(config->tlsRequired, *c.sslMode != 0);
+    }
+    if (!oldHost.isNull())
+        qputenv("PGHOST", oldHost);
+    if (!oldMode.isNull())
+        qputenv("PGSSLMODE", oldMode);
+}
+
+// What libpq takes from the environment for a word left out counts as if it were written.
+TEST(ServerConfig, TheEnvironmentOfLibpqIsCheckedLikeTheWords)
+{
+    const char* const names[] = {"PGHOST", "PGHOSTADDR", "PGSSLMODE"};
+    QByteArray old[3];
+    for (int i = 0; i < 3; ++i) {
+        old[i] = qgetenv(names[i]);
+        qunsetenv(names[i]);
+    }
+    const struct
+    {
+        const char* host;
+        const char* hostaddr;
+        const char* sslmode;
+        const char* words;
+        const char* problemPart; // empty: accepted
+        const char* tlsMode;     // as stored; empty: none required
+    } cases[] = {
+        {"hall-server", "", "", "dbname=hall", "", "verify-full"},
+        {"hall-server", "", "disable", "dbname=hall", "not disable (from PGSSLMODE", ""},
+        {"hall-server", "", "verify-ca", "dbname=hall", "", "verify-ca"},
+        {"/run/pg", "", "disable", "dbname=hall", "", ""},
+        // An address goes over TCP whatever the host names.
+        {"", "10.0.0.5", "", "host=/run/pg dbname=hall sslmode=disable",
+         "10.0.0.5 is not on this computer", ""},
+        {"", "127.0.0.1", "", "host=/run/pg dbname=hall", "", ""},
+        // Given words win over the environment.
+        {"hall-server", "", "", "host=/run/pg dbname=hall", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        SCOPED_TRACE(c.host);
+        const char* values[] = {c.host, c.hostaddr, c.sslmode};
+        for (int i = 0; i < 3; ++i) {
+            if (*values[i])
+                qputenv(names[i], values[i]);
+            else
+                qunsetenv(names[i]);
+        }
+        QString problem;
+        const auto config = ServerConfig::fromWords(QString::fromLatin1(c.words), &problem);
+        if (*c.problemPart) {
+            EXPECT_FALSE(config);
+            EXPECT_TRUE(problem.contains(QLatin1String(c.problemPart))) << problem.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(config) << problem.toStdString();
+        EXPECT_EQ(config->tlsRequired, *c.tlsMode != 0);
+        if (*c.tlsMode) {
+            EXPECT_EQ(config->sslMode, QLatin1String(c.tlsMode));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (old[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], old[i]);
     }
 }
+
+// A server that is not on this computer is used only over TLS: a connection that turns out
+// not to be encrypted is closed again and refused, whatever sslmode let it through.
+TEST(ServerConfig, AConnectionThatMustBeEncryptedIsRefusedWithoutTls)
+{
+    REQUIRE_TEST_SERVER();
+    ScratchServerDatabase hall;
+    ServerConfig config = hall.config();
+    config.tlsRequired = true; // as for a host across the network; the test server's socket
+                               // never speaks TLS
+    config.sslMode = QStringLiteral("require");
+    const auto opened = Database::openServer(config);
+    EXPECT_EQ(opened.db, nullptr);
+    EXPECT_EQ(opened.status, Database::OpenStatus::Unreadable);
+    EXPECT_TRUE(opened.problem.contains(QLatin1String("not encrypted with TLS")))
+        << opened.problem.toStdString();
+    EXPECT_THROW(Database::createOnServer(config), DbError);
+}
+
 
 // Nothing configured is the file; the environment wins over the settings file; the settings
 // file is read from the user's configuration folder.

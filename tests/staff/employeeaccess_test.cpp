@@ -130,7 +130,6 @@ TEST(EmployeeAccess, TheMenuCommandShowsTheOneEmployeeScreenAfterTheLogin)
     logIn("BOSS");
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(main.findChildren<frmEmployee*>().size(), 1);
-    EXPECT_FALSE(t.globals.accessGranted);
     // Shown again, it is where it was left: choosing an employee to edit.
     EXPECT_TRUE(screen->findChild<QWidget*>(QStringLiteral("picChooseEmployee"))->isVisible());
 }

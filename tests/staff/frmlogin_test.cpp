@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,8 +83,7 @@ TEST_F(LoginDialogTest, AHeldRightClosesAtOnceWithoutAMessage)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.access().granted);
     EXPECT_EQ(dialog.access().empid, "ab12"); // as stored, not as typed
-    EXPECT_TRUE(t.globals.accessGranted);
-    EXPECT_EQ(t.globals.requiredRight, Right::tableManagement);
+    EXPECT_EQ(dialog.right(), Right::tableManagement);
     EXPECT_EQ(t.dialogs.count(), 0);
 }
 
@@ -92,14 +92,12 @@ TEST_F(LoginDialogTest, ARightNotHeldIsRefusedWithTheWarningAndCloses)
     for (const char* id : {"ab12", "cd34"}) {
         SCOPED_TRACE(id);
         t.dialogs.clear();
-        t.globals.accessGranted = true;
         frmLogin& dialog = open(Right::employeeManagement);
         typeLogin(id, QString::fromLatin1(id) == "ab12" ? "Secret 1" : "pw");
         QTest::keyClick(password(), Qt::Key_Enter);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.access().granted);
         EXPECT_EQ(dialog.access().empid, "");
-        EXPECT_FALSE(t.globals.accessGranted);
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
         EXPECT_EQ(t.dialogs.last().text, "You do not have access to this area.");
@@ -154,12 +152,12 @@ TEST_F(LoginDialogTest, AWrongPasswordSelectsItAndTheDialogStaysForAnotherTry)
     EXPECT_EQ(password()->selectionStart(), 0);
     EXPECT_EQ(password()->selectionLength(), 10);
     EXPECT_TRUE(m_dialog->isVisible());
-    EXPECT_FALSE(t.globals.accessGranted);
+    EXPECT_FALSE(m_dialog->access().granted);
 
     password()->clear();
     QTest::keyClicks(password(), "Secret 1");
     QTest::keyClick(password(), Qt::Key_Return);
-    EXPECT_TRUE(t.globals.accessGranted);
+    EXPECT_TRUE(m_dialog->access().granted);
 }
 
 TEST_F(LoginDialogTest, CancelAfterAFailureLeavesAccessRefused)
@@ -177,7 +175,6 @@ TEST_F(LoginDialogTest, CancelAfterAFailureLeavesAccessRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        t.globals.accessGranted = true;
         frmLogin& dialog = open();
         typeLogin("ab12", "wrong");
         QTest::keyClick(password(), Qt::Key_Return);
@@ -185,7 +182,7 @@ TEST_F(LoginDialogTest, CancelAfterAFailureLeavesAccessRefused)
         c.cancel(*this);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        EXPECT_FALSE(t.globals.accessGranted);
+        EXPECT_FALSE(dialog.access().granted);
     }
 }
 
@@ -200,7 +197,7 @@ TEST_F(LoginDialogTest, CancelStillWorksWhileTheIdIsUnknown)
     settle();
     QTest::mouseRelease(cancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(t.globals.accessGranted);
+    EXPECT_FALSE(dialog.access().granted);
 }
 
 TEST_F(LoginDialogTest, TheErrorLineClearsAfterOneSecond)
@@ -223,7 +220,7 @@ TEST_F(LoginDialogTest, AnUnreadableDatabaseSaysSoAndNeverGrants)
     typeLogin("ab12", "Secret 1");
     QTest::keyClick(password(), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(t.globals.accessGranted);
+    EXPECT_FALSE(dialog.access().granted);
     ASSERT_GE(t.dialogs.count(), 1);
     EXPECT_EQ(t.dialogs.last().kind, MessageKind::Critical);
     EXPECT_EQ(t.dialogs.last().title, "Database Error");
@@ -246,8 +243,10 @@ TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        qint16 askedFor = -1;
         BoxAnswerer answer([&](QWidget* box) {
             ASSERT_EQ(box->objectName(), "frmLogin");
+            askedFor = static_cast<frmLogin*>(box)->right();
             auto* id = box->findChild<QLineEdit*>("txtUserName");
             auto* pw = box->findChild<QLineEdit*>("txtPassword");
             QTest::keyClicks(id, "ab12");
@@ -260,8 +259,7 @@ TEST_F(AuthorizeTest, RunsTheDialogModallyAndHandsBackTheAnswer)
         EXPECT_EQ(access.granted, c.granted);
         EXPECT_EQ(access.empid, c.empid);
         EXPECT_TRUE(answer.answered());
-        EXPECT_EQ(t.globals.requiredRight, c.right);
-        EXPECT_FALSE(t.globals.accessGranted);
+        EXPECT_EQ(askedFor, c.right);
     }
 }
 
@@ -272,38 +270,53 @@ TEST_F(AuthorizeTest, CancelRefuses)
     EXPECT_FALSE(access.granted);
     EXPECT_EQ(access.empid, "");
     EXPECT_TRUE(answer.answered());
-    EXPECT_FALSE(t.globals.accessGranted);
 }
 
 } // namespace
 
 namespace {
 
-// A refused OK leaves one audit row with the ID as typed and why, never the password; a
-// granted one, and an unknown ID only left behind in its box, leave none.
-TEST_F(LoginDialogTest, EveryRefusedOkIsAuditedWithTheIdTypedAndNoPassword)
+// A refused OK leaves one audit row saying why; the ID typed is in it only when it is an
+// employee on file, since an unknown "ID" is often the password typed into the wrong box
+// (the focus goes back to the user name after an unknown ID). A granted check, and an
+// unknown ID only left behind in its box, leave none. No row ever holds the password.
+TEST_F(LoginDialogTest, RefusedOkIsAuditedWithAnUnknownIdByItsLengthOnly)
 {
     const struct
     {
         const char* id;
-        const char* password;
+        Qt::Key leave;      // how the user-name box is left
+        const char* second; // typed into whichever box then holds the focus
         qint16 right;
         const char* detail; // nullptr: no row
     } cases[] = {
-        {"  zz99 ", "Secret 1", Right::tableManagement,
-         "ID \"zz99\" for Table Management: unknown employee ID"},
-        {"ab12", "Wrong 1", Right::tableManagement,
+        // The slip: BOS for BOSS, Tab, the password lands in the ID box.
+        {"BOS", Qt::Key_Tab, "secret1", Right::employeeManagement,
+         "unknown ID of 7 characters for Employee Management: unknown employee ID"},
+        // The same slip with the arrow key: the ID box takes the focus back and the password
+        // replaces what it selected.
+        {"  zz99 ", Qt::Key_Down, "zz99pass", Right::tableManagement,
+         "unknown ID of 8 characters for Table Management: unknown employee ID"},
+        {"ab12", Qt::Key_Down, "Wrong 1", Right::tableManagement,
          "ID \"ab12\" for Table Management: incorrect password"},
-        {"AB12", "Secret 1", Right::settings,
+        {"AB12", Qt::Key_Down, "Secret 1", Right::settings,
          "ID \"AB12\" for System Settings: does not hold System Settings"},
-        {"ab12", "Secret 1", Right::tableManagement, nullptr},
+        {"ab12", Qt::Key_Down, "Secret 1", Right::tableManagement, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const qsizetype before = auditRows(t.database.db()).size();
         open(c.right);
-        typeLogin(QString::fromLatin1(c.id), QString::fromLatin1(c.password));
-        QTest::keyClick(password(), Qt::Key_Return);
+        QTest::keyClicks(userName(), QString::fromLatin1(c.id));
+        QTest::keyClick(userName(), c.leave);
+        settle();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (c.detail && QByteArray(c.detail).startsWith("unknown")) {
+            EXPECT_EQ(focused, userName()); // sent back after "Unknown Employee ID"
+        }
+        QTest::keyClicks(focused, QString::fromLatin1(c.second));
+        QTest::keyClick(focused, Qt::Key_Return);
         const QList<AuditRow> rows = auditRows(t.database.db());
         if (!c.detail) {
             EXPECT_EQ(rows.size(), before);
@@ -313,15 +326,18 @@ TEST_F(LoginDialogTest, EveryRefusedOkIsAuditedWithTheIdTypedAndNoPassword)
         EXPECT_EQ(rows[0].action, AuditAction::loginFailed);
         EXPECT_EQ(rows[0].detail, QString::fromLatin1(c.detail));
         EXPECT_TRUE(rows[0].employeeID.isEmpty());
-        EXPECT_EQ(dumpAllTables(t.database.db()).count(QString::fromLatin1(c.password)), 0);
+        EXPECT_EQ(dumpAllTables(t.database.db()).count(QString::fromLatin1(c.second),
+                                                       Qt::CaseInsensitive),
+                  0);
     }
+    EXPECT_EQ(auditRows(t.database.db()).size(), 4);
 
     open();
     QTest::keyClicks(userName(), "nobody");
     QTest::keyClick(userName(), Qt::Key_Down);
     settle();
     EXPECT_EQ(errorLine(), "Unknown Employee ID");
-    EXPECT_EQ(auditRows(t.database.db()).size(), 3);
+    EXPECT_EQ(auditRows(t.database.db()).size(), 4);
 }
 
 } // namespace

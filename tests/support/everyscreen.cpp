@@ -49,8 +49,7 @@ EveryScreen::EveryScreen(MainScreenFixture& fixture) : main(fixture)
     auto* login = new frmLogin(services, owner, static_cast<qint16>(Right::settings));
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();
-    main.t.globals.tableToEdit = 1;
-    auto* rates = new frmEditTableSettings(services, owner);
+    auto* rates = new frmEditTableSettings(services, owner, 1);
     rates->setAttribute(Qt::WA_DeleteOnClose);
     if (rates->load())
         rates->show();

@@ -24,12 +24,11 @@ public:
             fixturePoolTable(t.services.db, n, {double(n)});
         t.services.db.write("UPDATE tblPoolTableSettings SET rate1 = 75000, rate2 = 80000, "
                             "minChargePerPlayer = 12500, tableColor = 255 WHERE tableNo = 12");
-        t.globals.tableToEdit = 12;
     }
 
     frmEditTableSettings& open()
     {
-        m_dialog = std::make_unique<frmEditTableSettings>(t.services, nullptr);
+        m_dialog = std::make_unique<frmEditTableSettings>(t.services, nullptr, 12);
         EXPECT_TRUE(m_dialog->load());
         m_dialog->show();
         m_dialog->activateWindow();
@@ -92,9 +91,8 @@ TEST_F(RateDialogTest, ShowsTheTablesTenAmountsAsPlainNumbersAndItsColour)
 
 TEST_F(RateDialogTest, AMissingRowIsReportedAndNothingOpens)
 {
-    t.globals.tableToEdit = 13;
     const QString before = dumpAllTables(t.services.db);
-    frmEditTableSettings dialog(t.services, nullptr);
+    frmEditTableSettings dialog(t.services, nullptr, 13);
     EXPECT_FALSE(dialog.load());
     ASSERT_EQ(t.dialogs.count(), 1);
     EXPECT_EQ(t.dialogs.last().kind, MessageKind::Warning);
@@ -102,7 +100,7 @@ TEST_F(RateDialogTest, AMissingRowIsReportedAndNothingOpens)
     EXPECT_EQ(t.dialogs.last().title, "Database Error");
 
     BoxAnswerer none([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
-    editTableSettings(t.services, nullptr);
+    editTableSettings(t.services, nullptr, 13);
     EXPECT_FALSE(none.answered());
     EXPECT_EQ(dumpAllTables(t.services.db), before);
 }

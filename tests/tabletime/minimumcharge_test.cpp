@@ -88,8 +88,7 @@ TEST_F(MinimumCharge, APlayerBelowTheMinimumPaysTheMinimumOnTheSaleAlone)
     sale.till = QStringLiteral("1");
     sale.saleTotal = saleTotalFor(table.tableCost, 0.0);
     sale.paid[PaymentMethod::Cash] = sale.saleTotal;
-    sale.tableTimeIncluded = true;
-    sale.saleTable = 1;
+    sale.takeTableTime(table);
     const PostedSale posted = postSale(db(), t.clock, sale);
     ASSERT_EQ(posted.outcome, PostedSale::Outcome::Posted);
     Currency copied;
@@ -102,4 +101,36 @@ TEST_F(MinimumCharge, APlayerBelowTheMinimumPaysTheMinimumOnTheSaleAlone)
     EXPECT_EQ(late.last().amount, money(2.00));
     EXPECT_EQ(postedHistory(db(), posted.transactionID, 1).last().reason,
               QStringLiteral("A player joined"));
+}
+
+// The posting writes the top-ups the hand-off worked out: the minimum raised at another desk
+// while the sale screen is open, or the line's text worded otherwise, changes nothing of what
+// the line bills or of the history under it.
+TEST_F(MinimumCharge, PostingKeepsTheTopUpsOfTheHandOff)
+{
+    applyMinimum(true);
+    const HandOff table = wholeTableHandOff(db(), t.clock.now(), 1);
+    ASSERT_EQ(table.playerTopUps, (QMap<int, Currency>{{3, money(2.00)}}));
+    bringInTableTime(db(), 79, QStringLiteral("1"), 1, 0, table.tableCost, true);
+    db().write(QStringLiteral("UPDATE tblPoolTableSettings SET minChargePerPlayer = 120000"));
+    db().write(QStringLiteral("UPDATE tblOpenOrders SET itemID = 'Pool, table 1' "
+                              "WHERE lineItemID = 79 AND isTable <> 0"));
+
+    SaleToPost sale;
+    sale.purchaseID = 79;
+    sale.till = QStringLiteral("1");
+    sale.saleTotal = saleTotalFor(table.tableCost, 0.0);
+    sale.paid[PaymentMethod::Cash] = sale.saleTotal;
+    sale.takeTableTime(table);
+    const PostedSale posted = postSale(db(), t.clock, sale);
+    ASSERT_EQ(posted.outcome, PostedSale::Outcome::Posted);
+    Currency copied;
+    for (int player = 1; player <= 3; ++player) {
+        const QList<ChargeStep> steps = postedHistory(db(), posted.transactionID, player);
+        ASSERT_FALSE(steps.isEmpty());
+        EXPECT_EQ(steps.last().reason == StepReason::minimumCharge, player == 3) << player;
+        copied += sumOfSteps(steps);
+    }
+    EXPECT_EQ(postedHistory(db(), posted.transactionID, 3).last().amount, money(2.00));
+    EXPECT_EQ(copied, table.tableCost);
 }

@@ -237,6 +237,58 @@ TEST(RatePeriodPricing, AMembersOnlyRuleAtAMixedTable)
     EXPECT_TRUE(chargeHistory(db, 1, 2, t.clock.now()).first().periodName.isEmpty());
 }
 
+// A members-only night rule, 20:00-04:00 at half price, and a member playing alone from
+// 22:00 on 12-25 to 02:00 at 12.00 an hour: his membership counts to the end of its
+// expiration day, so past that midnight he pays the general rate, and his history says so.
+TEST(RatePeriodPricing, AMembershipThatRunsOutMidSessionStopsTheMemberRate)
+{
+    ScopedTimeZone zone("America/New_York");
+    const struct
+    {
+        const char* expiration; // empty: none on file
+        double cost;
+        QStringList reasons;
+        QStringList periods;
+    } cases[] = {
+        {"2026-12-25 00:00:00", 36.00, {"Signed in", "Membership expired"}, {"Members", ""}},
+        {"2026-12-26 00:00:00", 24.00, {"Signed in"}, {"Members"}},
+        {"", 24.00, {"Signed in"}, {"Members"}},
+    };
+    for (const auto& c : cases) {
+        TestServices t;
+        Database& db = t.database.db();
+        fixturePoolTable(db, 1, {12, 16});
+        fixtureMember(db, QStringLiteral("0000001"));
+        db.write(QStringLiteral("UPDATE tblMember SET expiration = ?"),
+                 {*c.expiration ? QVariant(QString::fromLatin1(c.expiration))
+                                : QVariant(QMetaType(QMetaType::QString))});
+        RatePeriod night = percentRule("Members", kEveryDay, QTime(20, 0), QTime(4, 0), 50);
+        night.membersOnly = true;
+        storeRatePeriod(db, kBoss, night);
+        t.clock.set(QDateTime(QDate(2026, 12, 25), QTime(22, 0)));
+        signInTable(db, t.clock, 1, {{QStringLiteral("0000001"), QString()}}, PendingAlarm());
+        accrueEveryMinuteFor(t, 240);
+
+        const Currency cost = storedPlayerCost(db, 1, 1);
+        EXPECT_EQ(cost, money(c.cost)) << c.expiration;
+        const QList<ChargeStep> steps = chargeHistory(db, 1, 1, t.clock.now());
+        QStringList reasons, periods;
+        for (const ChargeStep& s : steps) {
+            reasons << s.reason;
+            periods << s.periodName;
+        }
+        EXPECT_EQ(reasons, c.reasons) << c.expiration;
+        EXPECT_EQ(periods, c.periods) << c.expiration;
+        EXPECT_EQ(sumOfSteps(steps), cost) << c.expiration;
+        if (steps.size() == 2) {
+            EXPECT_EQ(steps.at(1).from, QDateTime(QDate(2026, 12, 26), QTime(0, 0)));
+            EXPECT_EQ(steps.at(0).hourlyShare, money(6.00));
+            EXPECT_EQ(steps.at(1).hourlyShare, money(12.00));
+            EXPECT_EQ(steps.at(1).seconds, 7200);
+        }
+    }
+}
+
 // Two players sign in at 19:00; a third joins at 19:30; player 1 pauses at 20:00 and
 // resumes at 20:30; the evening ends at 21:00. Each player's steps are one per stretch at
 // one head-count, they add up to his cost, and the whole table's sale takes them along.
@@ -342,11 +394,7 @@ TEST(RatePeriodPricing, TheSaleKeepsTheHistoryAsHandedOverWhileTheMinuteBillsOn)
         sale.till = QStringLiteral("1");
         sale.saleTotal = saleTotalFor(handOff.tableCost, 0.0);
         sale.paid[PaymentMethod::Cash] = sale.saleTotal;
-        sale.tableTimeIncluded = true;
-        sale.saleTable = 1;
-        sale.salePlayers = handOff.players;
-        sale.tableTimeAt = handOff.at;
-        sale.playerCosts = handOff.playerCosts;
+        sale.takeTableTime(handOff);
         const PostedSale posted = postSale(db, t.clock, sale);
         ASSERT_EQ(posted.outcome, PostedSale::Outcome::Posted) << minimum;
 
