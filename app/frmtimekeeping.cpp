@@ -47,6 +47,8 @@
 #include "floor/statuspanel.h"
 #include "floor/summary.h"
 #include "floor/summarypanel.h"
+#include "lights/lightkeeper.h"
+#include "lights/lightmarks.h"
 #include "till/frmtillmanagement.h"
 #include "ui/mnemonics.h"
 #include "ui/dialogs.h"
@@ -128,6 +130,15 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     connect(m_tmrSummary, &QTimer::timeout, this,
             [this] { m_services.ticks.run(m_tmrSummary, [this] { buildSummary(); }); });
 
+    // The lights follow the floor from beside it; the status line says which controller
+    // does not answer.
+    m_lights = new LightKeeper(services, this);
+    services.lightSwitchboard = &m_lights->switchboard();
+    m_lblLightsStatus = new QLabel(central);
+    m_lblLightsStatus->hide();
+    m_lightMarks = new LightMarks(services, *m_floor, *m_lblLightsStatus);
+    connect(m_lights, &LightKeeper::lightsChanged, m_lightMarks, &LightMarks::refresh);
+
     m_tmrTest = new QTimer(this);
     m_tmrTest->setObjectName(QStringLiteral("tmrTest"));
     m_tmrTest->setSingleShot(true);
@@ -145,6 +156,8 @@ frmTimeKeeping::~frmTimeKeeping()
     m_services.screens.unregisterScreen(this);
     if (m_services.main == this)
         m_services.main = nullptr;
+    if (m_services.lightSwitchboard == &m_lights->switchboard())
+        m_services.lightSwitchboard = nullptr;
     // The layout mode watches the floor's widgets through this shell; it must go while the
     // shell is still whole, before the widgets it watches are torn down.
     delete m_layout;
@@ -168,6 +181,8 @@ bool frmTimeKeeping::load()
     m_floor->redrawTables();
     buildSummary();
     m_tmrSummary->start();
+    m_lights->start();
+    m_lightMarks->refresh();
     return runTillPrompt(m_services, this);
 }
 
@@ -218,6 +233,10 @@ void frmTimeKeeping::arrange()
                        m_keyCommands->height() - twipsToPixels(300));
     m_lblTest->move(twipsToPixels(floorRight + 100), twipsToPixels(helpTop + 1700));
     m_lblTest->resize(twipsToPixels(3500), m_lblTest->sizeHint().height());
+    // The status line, under the help band.
+    m_lblLightsStatus->setGeometry(twipsToPixels(100), twipsToPixels(screenH - 850),
+                                   twipsToPixels(floorW),
+                                   m_lblLightsStatus->fontMetrics().height() + 4);
 }
 
 QFrame* frmTimeKeeping::helpFrame(const QString& name, const QStringList& texts)
@@ -253,7 +272,8 @@ void frmTimeKeeping::buildHelpBand()
                              tr("Type the Player Number to sign out a single player"),
                              tr("P=Pause a player"), tr("Q=Quick Pause"), tr("S=Quick Start"),
                              tr("A=Add a player"), tr("D then Player Number=Table-time history"),
-                             tr("M then Player Number (or T), the table, Y=Move")});
+                             tr("M then Player Number (or T), the table, Y=Move"),
+                             tr("L=Switch the table's light by hand")});
     m_fraLayout = helpFrame(QStringLiteral("fraLayoutCommands"),
                             {tr("Ctrl+X = Exit table layout"), tr("+/- =Resize selected table"),
                              tr("Space=Rotate selected table"),

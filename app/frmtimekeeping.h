@@ -22,6 +22,8 @@ class SignInPanel;
 class StatusPanel;
 class SummaryPanel;
 class LayoutMode;
+class LightKeeper;
+class LightMarks;
 class QRect;
 class QSizeF;
 
@@ -55,6 +57,8 @@ public:
     QLabel& traceLine() { return *m_lblTest; }
     LayoutMode& layout() { return *m_layout; }
     AlarmPanel& alarm() { return *m_alarm; }
+    LightKeeper& lights() { return *m_lights; }
+    LightMarks& lightMarks() { return *m_lightMarks; }
 
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
@@ -132,12 +136,15 @@ private:
     AlarmPanel* m_alarm = nullptr;
     std::unique_ptr<AlarmWatch> m_alarmWatch;
     KeyboardHelp* m_keyboardHelp = nullptr;
+    LightKeeper* m_lights = nullptr;
+    LightMarks* m_lightMarks = nullptr;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;
     QFrame* m_fraStatus = nullptr;
     QFrame* m_fraLayout = nullptr;
     QLabel* m_lblTest = nullptr;
+    QLabel* m_lblLightsStatus = nullptr;
     QTimer* m_tmrSummary = nullptr;
     QTimer* m_tmrTest = nullptr;
 

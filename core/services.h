@@ -7,6 +7,7 @@ class BackupRunner;
 class Clock;
 class Database;
 class Dialogs;
+class LightSwitchboard;
 class MainScreenApi;
 class ReportPrinter;
 class ScreenTracker;
@@ -27,4 +28,7 @@ struct Services
     MainScreenApi* main = nullptr; // set once the main screen exists
     TableChanges changes{};
     BackupRunner* backups = nullptr; // runs the automatic backups; none: no backups are taken
+    // The lights' controllers, once the main screen drives them (the settings screen's Test
+    // goes through it, so a serial port is never opened twice).
+    LightSwitchboard* lightSwitchboard = nullptr;
 };

@@ -10,7 +10,8 @@ QStringList AuditAction::all()
             tillSignedOut,   tillAssigned,    tillCountedDown, employeeAdded,
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
-            reservationCancelled, leagueChanged};
+            reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
+            lightControllerBack};
 }
 
 void appendAudit(Database& db, const QDateTime& at, const QString& action,

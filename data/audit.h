@@ -34,6 +34,9 @@ inline const QString reservationTaken = QStringLiteral("Reservation Taken");
 inline const QString reservationChanged = QStringLiteral("Reservation Changed");
 inline const QString reservationCancelled = QStringLiteral("Reservation Cancelled");
 inline const QString leagueChanged = QStringLiteral("League Changed");
+inline const QString lightSwitched = QStringLiteral("Light Switched");
+inline const QString lightControllerDown = QStringLiteral("Light Controller Unreachable");
+inline const QString lightControllerBack = QStringLiteral("Light Controller Answers");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

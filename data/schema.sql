@@ -433,4 +433,67 @@ CREATE TABLE tblLeagueNightCancelled (
     PRIMARY KEY (leagueID, night)
 ) STRICT;
 
-PRAGMA user_version = 14;
+-- Table lights (version 14). The relay controllers the tables' lights are wired to: kind is
+-- 'modbus-tcp', 'modbus-rtu', 'relay-board' or 'http'; address is the host, the serial port or
+-- the URL template; workstation is the desk that drives the controller ('' any desk).
+-- unreachableSince is set while the controller does not answer, lastError its last answer.
+CREATE TABLE tblLightController (
+    controllerNo     INTEGER NOT NULL PRIMARY KEY CHECK (controllerNo BETWEEN 1 AND 999), -- int16
+    kind             TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('modbus-tcp', 'modbus-rtu', 'relay-board', 'http')),
+    address          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    port             INTEGER NOT NULL DEFAULT 502 CHECK (port BETWEEN 1 AND 65535), -- int32
+    unitID           INTEGER NOT NULL DEFAULT 1 CHECK (unitID BETWEEN 0 AND 247), -- int16
+    baudRate         INTEGER NOT NULL DEFAULT 9600 CHECK (baudRate BETWEEN 50 AND 4000000), -- int32
+    timeoutMs        INTEGER NOT NULL DEFAULT 1000 CHECK (timeoutMs BETWEEN 100 AND 60000), -- int32
+    workstation      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    unreachableSince TEXT CHECK (unreachableSince IS NULL OR datetime(unreachableSince, '+0 seconds') IS unreachableSince),
+    lastError        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+
+-- Each table's light: its controller and channel (the controller's own numbering), and its
+-- state as the driving desk keeps it: wanted, the state the controller last confirmed (lit,
+-- when litKnown), whether the floor had a player there (occupied), a state switched by hand
+-- (manual, held while the table's players are still manualPlayers), the moment a light kept
+-- on after the last sale goes off (offAt), and the controller's last refusal (lastError).
+CREATE TABLE tblTableLight (
+    tableNo       INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
+    controllerNo  INTEGER NOT NULL CHECK (controllerNo BETWEEN -32768 AND 32767),
+    channel       INTEGER NOT NULL CHECK (channel BETWEEN 0 AND 65535), -- int32
+    wanted        INTEGER NOT NULL DEFAULT 0 CHECK (wanted IN (0, 1)),
+    lit           INTEGER NOT NULL DEFAULT 0 CHECK (lit IN (0, 1)),
+    litKnown      INTEGER NOT NULL DEFAULT 0 CHECK (litKnown IN (0, 1)),
+    occupied      INTEGER NOT NULL DEFAULT 0 CHECK (occupied IN (0, 1)),
+    manual        INTEGER NOT NULL DEFAULT 0 CHECK (manual IN (0, 1)),
+    manualPlayers TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    offAt         TEXT CHECK (offAt IS NULL OR datetime(offAt, '+0 seconds') IS offAt),
+    lastError     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE UNIQUE INDEX idxTableLightChannel ON tblTableLight (controllerNo, channel);
+
+-- What each table's light and floor did, from the moment of each row on: kind 'floor' (the
+-- floor's players came or went), 'light' (the controller confirmed a new state) or 'manual'
+-- (switched by hand to wanted, by empid for reason). occupied and lit (when litKnown) are the
+-- table's state after the row.
+CREATE TABLE tblLightLog (
+    logID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    logTime  TEXT    NOT NULL CHECK (datetime(logTime, '+0 seconds') IS logTime),
+    kind     TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('floor', 'light', 'manual')),
+    occupied INTEGER NOT NULL DEFAULT 0 CHECK (occupied IN (0, 1)),
+    lit      INTEGER NOT NULL DEFAULT 0 CHECK (lit IN (0, 1)),
+    litKnown INTEGER NOT NULL DEFAULT 0 CHECK (litKnown IN (0, 1)),
+    wanted   INTEGER NOT NULL DEFAULT 0 CHECK (wanted IN (0, 1)),
+    empid    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    reason   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxLightLogTime ON tblLightLog (logTime);
+
+-- How the lights follow the floor, one row at most (none: the defaults): off while every
+-- player of the table is paused, and the seconds a light stays on after the last sale.
+CREATE TABLE tblLightSettings (
+    settingsNo     INTEGER NOT NULL PRIMARY KEY CHECK (settingsNo BETWEEN 1 AND 1), -- int16
+    offWhilePaused INTEGER NOT NULL DEFAULT 0 CHECK (offWhilePaused IN (0, 1)),
+    graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600) -- int16
+) STRICT;
+
+PRAGMA user_version = 15;

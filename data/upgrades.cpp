@@ -123,6 +123,57 @@ QString hallMoneyNote()
                           "settings screen changes it")
         .arg(money.currencyCode, hallMoneyText(Currency::fromUnits(12345000), money));
 }
+// Version 14: the tables' lights, their controllers, their log and their rules.
+const char* const kLightControllerV14 = R"(CREATE TABLE tblLightController (
+    controllerNo     INTEGER NOT NULL PRIMARY KEY CHECK (controllerNo BETWEEN 1 AND 999),
+    kind             TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('modbus-tcp', 'modbus-rtu', 'relay-board', 'http')),
+    address          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    port             INTEGER NOT NULL DEFAULT 502 CHECK (port BETWEEN 1 AND 65535),
+    unitID           INTEGER NOT NULL DEFAULT 1 CHECK (unitID BETWEEN 0 AND 247),
+    baudRate         INTEGER NOT NULL DEFAULT 9600 CHECK (baudRate BETWEEN 50 AND 4000000),
+    timeoutMs        INTEGER NOT NULL DEFAULT 1000 CHECK (timeoutMs BETWEEN 100 AND 60000),
+    workstation      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    unreachableSince TEXT CHECK (unreachableSince IS NULL OR datetime(unreachableSince, '+0 seconds') IS unreachableSince),
+    lastError        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
+const char* const kTableLightV14 = R"(CREATE TABLE tblTableLight (
+    tableNo       INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
+    controllerNo  INTEGER NOT NULL CHECK (controllerNo BETWEEN -32768 AND 32767),
+    channel       INTEGER NOT NULL CHECK (channel BETWEEN 0 AND 65535),
+    wanted        INTEGER NOT NULL DEFAULT 0 CHECK (wanted IN (0, 1)),
+    lit           INTEGER NOT NULL DEFAULT 0 CHECK (lit IN (0, 1)),
+    litKnown      INTEGER NOT NULL DEFAULT 0 CHECK (litKnown IN (0, 1)),
+    occupied      INTEGER NOT NULL DEFAULT 0 CHECK (occupied IN (0, 1)),
+    manual        INTEGER NOT NULL DEFAULT 0 CHECK (manual IN (0, 1)),
+    manualPlayers TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    offAt         TEXT CHECK (offAt IS NULL OR datetime(offAt, '+0 seconds') IS offAt),
+    lastError     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
+const char* const kTableLightChannelV14 =
+    R"(CREATE UNIQUE INDEX idxTableLightChannel ON tblTableLight (controllerNo, channel))";
+
+const char* const kLightLogV14 = R"(CREATE TABLE tblLightLog (
+    logID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    tableNo  INTEGER NOT NULL CHECK (tableNo BETWEEN -32768 AND 32767),
+    logTime  TEXT    NOT NULL CHECK (datetime(logTime, '+0 seconds') IS logTime),
+    kind     TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('floor', 'light', 'manual')),
+    occupied INTEGER NOT NULL DEFAULT 0 CHECK (occupied IN (0, 1)),
+    lit      INTEGER NOT NULL DEFAULT 0 CHECK (lit IN (0, 1)),
+    litKnown INTEGER NOT NULL DEFAULT 0 CHECK (litKnown IN (0, 1)),
+    wanted   INTEGER NOT NULL DEFAULT 0 CHECK (wanted IN (0, 1)),
+    empid    TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    reason   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
+const char* const kLightLogTimeV14 = R"(CREATE INDEX idxLightLogTime ON tblLightLog (logTime))";
+
+const char* const kLightSettingsV14 = R"(CREATE TABLE tblLightSettings (
+    settingsNo     INTEGER NOT NULL PRIMARY KEY CHECK (settingsNo BETWEEN 1 AND 1),
+    offWhilePaused INTEGER NOT NULL DEFAULT 0 CHECK (offWhilePaused IN (0, 1)),
+    graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600)
+) STRICT)";
 
 // Version 13: reservations, the waiting list and league nights.
 const char* const kReservationV13 = R"(CREATE TABLE tblReservation (
@@ -364,10 +415,19 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kLeagueV13),
           QString::fromLatin1(kLeagueTableV13),
           QString::fromLatin1(kLeagueNightCancelledV13)}},
-        // Upgrade: 13->14: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        // Upgrade: 13->14: new tables only; no row of the file changes.
         {14,
-         "Upgrade: 13->14: backups are kept by age within a share of the disk",
+         "Upgrade: 13->14: the tables' lights, their controllers and what they did",
+         {QString::fromLatin1(kLightControllerV14),
+          QString::fromLatin1(kTableLightV14),
+          QString::fromLatin1(kTableLightChannelV14),
+          QString::fromLatin1(kLightLogV14),
+          QString::fromLatin1(kLightLogTimeV14),
+          QString::fromLatin1(kLightSettingsV14)}},
+        // Upgrade: 14->15: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {15,
+         "Upgrade: 14->15: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

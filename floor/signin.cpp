@@ -8,6 +8,7 @@
 #include "data/retry.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "lights/lightstate.h"
 #include "tabletime/pricing.h"
 
 TableState tableState(Database& db, int tableNo)
@@ -62,6 +63,8 @@ SignInOutcome signInTableOnce(Database& db, const Clock& clock, int tableNo,
                   columnText(players[i].name.trimmed()), timeIn, timeIn});
     }
     openSteps(db, tableNo, fromStoredDateTime(timeIn), StepReason::signedIn);
+    // A light switched by hand follows the floor again from the table's next sign-in on.
+    endManualLight(db, tableNo);
     tx.commit();
     return SignInOutcome::Stored;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "data/database.h"
+#include "lights/lightstate.h"
 #include "tabletime/pricing.h"
 
 Currency minimumChargeTopUp(Database& db, int tableNo, Currency playerCost)
@@ -93,6 +94,8 @@ bool signOutTableTime(Database& db, const QDateTime& now, int tableNo, int playe
     const int active = tableRow.value(0).toInt();
     const int inactive = tableRow.value(1).toInt();
     tableRow.finish();
+    // A light switched by hand follows the floor again from the table's next sale on.
+    endManualLight(db, tableNo);
 
     // The only player of a table is sold as the whole table.
     if (active + inactive == 1)

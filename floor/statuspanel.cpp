@@ -16,6 +16,7 @@
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
+#include "lights/manualswitch.h"
 #include "staff/memberlookup.h"
 #include "floor/floorplan.h"
 #include "floor/floorshell.h"
@@ -457,6 +458,9 @@ bool StatusPanel::statusKeys(QKeyEvent* key)
         break;
     case Qt::Key_M:
         m_prefix = code; // M and a player's digit, or M and T: move
+        break;
+    case Qt::Key_L:
+        switchLightAt(m_services, m_floor->window(), m_tableNo);
         break;
     default:
         break; // any other key does nothing, and never reaches the floor below

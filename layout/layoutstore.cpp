@@ -8,6 +8,7 @@
 #include "data/recordset.h"
 #include "data/retry.h"
 #include "data/transaction.h"
+#include "lights/lightstate.h"
 #include "tabletime/players.h"
 #include "tabletime/tablehold.h"
 #include "tabletime/tablerates.h"
@@ -208,6 +209,10 @@ RemoveTableOutcome removeTableOnce(Database& db, const AuditStamp& stamp, int ta
     db.write(QStringLiteral("DELETE FROM tblRatePeriodTable WHERE tableNo = ?"), {tableNo});
     closeGap(db, QStringLiteral("tblRatePeriodTable"), tableNo);
     closeGap(db, QStringLiteral("tblPlayerStep"), tableNo);
+    // The lights stay wired to the same tables under their new numbers; the removed table's
+    // goes off once its controller answers.
+    parkRemovedTableLight(db, tableNo);
+    closeGap(db, QStringLiteral("tblTableLight"), tableNo);
     db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = \"table\" - 1 "
                             "WHERE \"table\" > ?"),
              {tableNo});

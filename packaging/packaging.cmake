@@ -79,12 +79,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The linked libraries come from dpkg-shlibdeps; Qt loads the SQL drivers (the file's and the
 # shared server's) and the display plugins at run time, and the reports print in the DejaVu
-# faces (upright, bold and oblique), so they are named here.
+# faces (upright, bold and oblique), so they are named here, with the serial port, Modbus and
+# network libraries the light controllers are driven through.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libsqlite3-0 is linked (the backups' online copy) and also named, as the SQL driver's own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6sql6-sqlite, libqt6sql6-psql, libsqlite3-0, qt6-qpa-plugins, fonts-dejavu-core, \
-fonts-dejavu-extra")
+fonts-dejavu-extra, libqt6serialbus6, libqt6serialport6, libqt6network6")
 # Qt's own texts (the standard buttons' Cancel, Yes, No) in the hall's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -176,7 +176,8 @@ void frmReports::showReport(ReportKind kind, ReportPeriod::Kind periodKind,
     m_lstReport->clear();
     try {
         m_result = runReport(m_services.db, kind, period,
-                             businessToday(m_services.db, m_services.clock));
+                             businessToday(m_services.db, m_services.clock),
+                             m_services.clock.now());
     } catch (const DbError& e) {
         m_result = ReportResult();
         m_lblNotes->clear();

@@ -11,6 +11,7 @@
 #include "data/owneronly.h"
 #include "reports/csvfile.h"
 #include "reports/dayreport.h"
+#include "reports/lightsreport.h"
 #include "reports/reportcharts.h"
 #include "reports/reporttables.h"
 #include "reports/salesbyitem.h"
@@ -31,7 +32,8 @@ const QSize kChartSize(1200, 520);
 QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
-            Texts::tr("Peak Hours"), Texts::tr("Reservations")};
+            Texts::tr("Peak Hours"), Texts::tr("Reservations"),
+            Texts::tr("Lights")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -47,12 +49,14 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("peak-hours");
     case ReportKind::Reservations:
         return QStringLiteral("reservations");
+    case ReportKind::Lights:
+        return QStringLiteral("lights");
     }
     return QStringLiteral("report");
 }
 
 ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,
-                       const QDate& today)
+                       const QDate& today, const QDateTime& now)
 {
     ReportResult result;
     result.kind = kind;
@@ -75,6 +79,10 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
         break;
     case ReportKind::Reservations:
         result.table = reservationsTable(reservationDays(db, period.first, period.last));
+        break;
+    case ReportKind::Lights:
+        result.table = lightsReportTable(lightsReport(
+            db, period, now.isValid() ? now : QDateTime(today.addDays(1), QTime(0, 0))));
         break;
     }
     return result;

@@ -15,7 +15,7 @@
 
 class Database;
 
-enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations };
+enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights };
 
 // One report worked out for a period: its table, and the figures its pictures are drawn from.
 struct ReportResult
@@ -27,14 +27,16 @@ struct ReportResult
     std::optional<TableUse> use;
 };
 
-// "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations", in the
-// screen's order.
+// "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations",
+// "Lights", in the screen's order.
 QStringList reportCaptions();
-// "day-report", "sales-by-item", "table-use", "peak-hours", "reservations": for file names.
+// "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights": for
+// file names.
 QString reportSlug(ReportKind kind);
 
+// now: the moment the lights' states run up to (today's end when not given).
 ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,
-                       const QDate& today);
+                       const QDate& today, const QDateTime& now = QDateTime());
 
 // The pictures printed with the report: the peak hours' bar chart and its weekday x hour
 // grid, the table use's bar chart per table; none for the others.

@@ -26,6 +26,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
+#include "lights/frmlights.h"
 #include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
 #include "till/tillstore.h"
@@ -134,6 +135,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     m_cmdCancel = button(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmSettings::save);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* lights = button(QStringLiteral("cmdLights"), tr("Li&ghts..."), this);
+    connect(lights, &QPushButton::clicked, this,
+            [this] { openLights(m_services, this, m_employeeID); });
+    buttons->insertWidget(0, lights);
     buttons->addWidget(m_cmdSave);
     buttons->addWidget(m_cmdCancel);
     layout->addLayout(buttons);

@@ -2133,6 +2133,10 @@ bevor Buchungen möglich sind.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Li&amp;ghts...</source>
+        <translation>Be&amp;leuchtung...</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

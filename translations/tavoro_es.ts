@@ -2133,6 +2133,10 @@ registrar operaciones.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Li&amp;ghts...</source>
+        <translation>&amp;Luces...</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>

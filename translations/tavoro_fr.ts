@@ -2133,6 +2133,10 @@ enregistrer des ventes.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Li&amp;ghts...</source>
+        <translation>Écla&amp;irage...</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>

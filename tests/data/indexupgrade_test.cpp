@@ -56,7 +56,9 @@ QString everyRow(const QString& path)
                                    "'tblRatePeriod', 'tblRatePeriodTable', 'tblPlayerStep', "
                                    "'tblPostedStep', 'tblWorkstation', 'tblReservation', "
                                    "'tblReservationBook', 'tblWaiting', 'tblLeague', "
-                                   "'tblLeagueTable', 'tblLeagueNightCancelled') "
+                                   "'tblLeagueTable', 'tblLeagueNightCancelled', "
+                                   "'tblLightController', 'tblTableLight', 'tblLightLog', "
+                                   "'tblLightSettings') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';

@@ -25,7 +25,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql \
-           libqt6printsupport6 qt6-qpa-plugins libsodium23 fonts-dejavu-core fonts-dejavu-extra; do
+           libqt6printsupport6 qt6-qpa-plugins libsodium23 fonts-dejavu-core fonts-dejavu-extra \
+           libqt6serialbus6 libqt6serialport6 libqt6network6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 

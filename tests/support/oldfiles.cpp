@@ -203,6 +203,21 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                         "tableNo, fromTime, toTime, seconds, amount) VALUES (1, 1, 1, 1, 3, "
                         "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)")},
     };
+    if (version >= 14)
+        rows += {
+            {QStringLiteral("tblLightController"),
+             QStringLiteral("INSERT INTO tblLightController (controllerNo, kind, address) "
+                            "VALUES (1, 'modbus-tcp', '10.0.0.5')")},
+            {QStringLiteral("tblTableLight"),
+             QStringLiteral("INSERT INTO tblTableLight (tableNo, controllerNo, channel, wanted, "
+                            "lit, litKnown, occupied) VALUES (1, 1, 0, 1, 1, 1, 1)")},
+            {QStringLiteral("tblLightLog"),
+             QStringLiteral("INSERT INTO tblLightLog (tableNo, logTime, kind, occupied) "
+                            "VALUES (1, '2026-12-24 19:00:00', 'floor', 1)")},
+            {QStringLiteral("tblLightSettings"),
+             QStringLiteral("INSERT INTO tblLightSettings (settingsNo, graceSeconds) "
+                            "VALUES (1, 30)")},
+        };
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);
