@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 14 (PRAGMA user_version = 14).
+-- tavoro.mdb, schema version 16 (PRAGMA user_version = 16).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -219,7 +219,7 @@ CREATE TABLE tblEmployeePersonal (
     SSN               TEXT NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT;
 
--- Column order fixed: the rights are read by ordinal (3..8).
+-- Column order fixed: the rights are read by ordinal (3..9).
 CREATE TABLE tblEmployeeSecurity (
     empid              TEXT    NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
     payrate            REAL    NOT NULL DEFAULT 0,
@@ -229,7 +229,8 @@ CREATE TABLE tblEmployeeSecurity (
     memberManagement   INTEGER NOT NULL DEFAULT 0 CHECK (memberManagement IN (0, 1)),
     employeeManagement INTEGER NOT NULL DEFAULT 0 CHECK (employeeManagement IN (0, 1)),
     tableManagement    INTEGER NOT NULL DEFAULT 0 CHECK (tableManagement IN (0, 1)),
-    settings           INTEGER NOT NULL DEFAULT 0 CHECK (settings IN (0, 1))
+    settings           INTEGER NOT NULL DEFAULT 0 CHECK (settings IN (0, 1)),
+    refundsAndCorrections INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))
 ) STRICT;
 
 CREATE TABLE tblMember (
@@ -496,4 +497,4 @@ CREATE TABLE tblLightSettings (
     graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600) -- int16
 ) STRICT;
 
-PRAGMA user_version = 15;
+PRAGMA user_version = 16;

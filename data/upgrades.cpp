@@ -424,10 +424,20 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kLightLogV14),
           QString::fromLatin1(kLightLogTimeV14),
           QString::fromLatin1(kLightSettingsV14)}},
-        // Upgrade: 14->15: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        // Upgrade: 14->15: the right "Refunds and Corrections", at the end of the rights so
+        // that every right keeps its ordinal. Whoever may manage employees could already give
+        // it to himself, so he holds it from the start and nobody is locked out of refunds.
         {15,
-         "Upgrade: 14->15: backups are kept by age within a share of the disk",
+         "Upgrade: 14->15: the right Refunds and Corrections, held by whoever holds Employee "
+         "Management",
+         {QStringLiteral("ALTER TABLE tblEmployeeSecurity ADD COLUMN refundsAndCorrections "
+                         "INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))"),
+          QStringLiteral("UPDATE tblEmployeeSecurity SET refundsAndCorrections = 1 "
+                         "WHERE employeeManagement <> 0")}},
+        // Upgrade: 15->16: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {16,
+         "Upgrade: 15->16: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

@@ -10,7 +10,7 @@ namespace {
 
 bool isRightOrdinal(qint16 right)
 {
-    return right >= Right::openAllCashDrawers && right <= Right::settings;
+    return right >= Right::first && right <= Right::last;
 }
 
 EmployeeCheck::Result unreadable(const DbError& error)

@@ -14,6 +14,12 @@ inline constexpr qint16 memberManagement = 5;
 inline constexpr qint16 employeeManagement = 6;
 inline constexpr qint16 tableManagement = 7;
 inline constexpr qint16 settings = 8;
+// Refunds and voids, discounts above their limit and comps, money paid into or out of a till,
+// corrections of the time clock and of member accounts.
+inline constexpr qint16 refundsAndCorrections = 9;
+// The first and last ordinals that are rights.
+inline constexpr qint16 first = openAllCashDrawers;
+inline constexpr qint16 last = refundsAndCorrections;
 } // namespace Right
 
 // The checks behind the login dialog, without the dialog: who the typed ID is, whether the

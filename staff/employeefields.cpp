@@ -17,6 +17,7 @@ constexpr std::array<Right, kRightCount> kRights{{
     {"employeeManagement", QT_TRANSLATE_NOOP("employeefields", "Employee Management")},
     {"tableManagement", QT_TRANSLATE_NOOP("employeefields", "Table Management")},
     {"settings", QT_TRANSLATE_NOOP("employeefields", "System Settings")},
+    {"refundsAndCorrections", QT_TRANSLATE_NOOP("employeefields", "Refunds and Corrections")},
 }};
 
 } // namespace

@@ -42,11 +42,11 @@ struct EmployeeFields
     const QString& operator[](int index) const { return info.at(index); }
 };
 
-// The six rights, in the order of the screen's check boxes chkSecurity(1) .. chkSecurity(6).
-inline constexpr int kRightCount = 6;
+// The seven rights, in the order of the screen's check boxes chkSecurity(1) .. chkSecurity(7).
+inline constexpr int kRightCount = 7;
 using EmployeeRights = std::array<bool, kRightCount>;
 
-// The tblEmployeeSecurity column of the right shown by chkSecurity(box), box 1..6.
+// The tblEmployeeSecurity column of the right shown by chkSecurity(box), box 1..7.
 QString rightColumn(int box);
 // The caption of chkSecurity(box), in English as the audit trail records it (the screen
 // translates it in the context "employeefields").

@@ -10,7 +10,7 @@ namespace {
 QString rightName(qint16 right)
 {
     // The check boxes run from chkSecurity(1), the right at ordinal 3.
-    if (right >= Right::openAllCashDrawers && right <= Right::settings)
+    if (right >= Right::first && right <= Right::last)
         return rightCaption(right - 2);
     return QStringLiteral("right %1").arg(right);
 }

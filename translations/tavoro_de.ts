@@ -735,6 +735,10 @@ Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translati
         <source>System Settings</source>
         <translation>Systemeinstellungen</translation>
     </message>
+    <message>
+        <source>Refunds and Corrections</source>
+        <translation>Erstattungen und Korrekturen</translation>
+    </message>
 </context>
 <context>
     <name>employeestore</name>

@@ -735,6 +735,10 @@ La base de datos no ha cambiado; se puede seguir trabajando.</translation>
         <source>System Settings</source>
         <translation>Ajustes del sistema</translation>
     </message>
+    <message>
+        <source>Refunds and Corrections</source>
+        <translation>Reembolsos y correcciones</translation>
+    </message>
 </context>
 <context>
     <name>employeestore</name>

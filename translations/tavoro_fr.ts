@@ -735,6 +735,10 @@ La base de données n&apos;a pas changé ; le travail continue normalement.</tra
         <source>System Settings</source>
         <translation>Réglages du système</translation>
     </message>
+    <message>
+        <source>Refunds and Corrections</source>
+        <translation>Remboursements et corrections</translation>
+    </message>
 </context>
 <context>
     <name>employeestore</name>

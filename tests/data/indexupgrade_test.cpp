@@ -70,6 +70,7 @@ QString everyRow(const QString& path)
                 for (int i = 0; i < r.count(); ++i) {
                     // Added by later steps: not there before, and the same in every row.
                     if (r.fieldName(i) == QLatin1String("signedInAt")
+                        || r.fieldName(i) == QLatin1String("refundsAndCorrections")
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))
                         || (tables.value(0).toString() == QLatin1String("tblLineItem")

@@ -45,6 +45,8 @@ TEST(EmployeeAccess, AStoredEmployeeHoldsExactlyTheRightsTicked)
         {false, false, false, false, false, false},
         {false, false, false, false, true, false},
         {true, true, false, true, false, true},
+        {false, false, false, false, false, false, true},
+        {true, true, true, true, true, true, true},
     };
     int n = 0;
     for (const EmployeeRights& rights : patterns) {

@@ -17,6 +17,7 @@ protected:
         fixtureLoginEmployee(db(), "ab12", "Secret 1", {Right::tableManagement,
                                                        Right::changeInventory});
         fixtureLoginEmployee(db(), "cd34", "pw", {}, false);
+        fixtureLoginEmployee(db(), "ef56", "pw", {Right::refundsAndCorrections});
     }
     Database& db() { return m_t.db(); }
 
@@ -46,7 +47,10 @@ TEST_F(EmployeeCheckTest, ChecksEmployeePasswordAndRight)
         {"right_not_held", "ab12", "Secret 1", Right::employeeManagement, Outcome::RightNotHeld},
         {"no_rights_row", "cd34", "pw", Right::tableManagement, Outcome::RightNotHeld},
         {"pay_rate_is_no_right", "ab12", "Secret 1", 1, Outcome::RightNotHeld},
-        {"ordinal_past_the_rights", "ab12", "Secret 1", 9, Outcome::RightNotHeld},
+        {"refunds_not_held", "ab12", "Secret 1", Right::refundsAndCorrections,
+         Outcome::RightNotHeld},
+        {"refunds_held", "ef56", "pw", Right::refundsAndCorrections, Outcome::Granted},
+        {"ordinal_past_the_rights", "ef56", "pw", Right::last + 1, Outcome::RightNotHeld},
         {"empty_id", "", "Secret 1", Right::tableManagement, Outcome::UnknownEmployee},
         {"blank_id", "   ", "Secret 1", Right::tableManagement, Outcome::UnknownEmployee},
         {"unknown_id", "zz99", "Secret 1", Right::tableManagement, Outcome::UnknownEmployee},

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audit/audittrail.h"
 #include "staff/employeestore.h"
 #include "staff/frmemployee.h"
 #include "staff/passwords.h"
@@ -122,6 +123,38 @@ TEST_F(EmployeeScreen, OpensIdleWithTheListFilledAndAPasswordBoxThatCutsNothing)
     EXPECT_EQ(password()->echoMode(), QLineEdit::Password);
     EXPECT_GT(password()->maxLength(), 1000);
     EXPECT_EQ(info(PayRate)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+// "Refunds and Corrections" is the last box of the column, after "System Settings", and the
+// keys walk into it and out of it to the password box like every other right.
+TEST_F(EmployeeScreen, TheRefundsRightFollowsSystemSettings)
+{
+    EXPECT_EQ(right(kRightCount - 1)->text(), QStringLiteral("System Settings"));
+    EXPECT_EQ(right(kRightCount)->text(), QStringLiteral("Refunds and Corrections"));
+    for (int i = 2; i <= kRightCount; ++i)
+        EXPECT_GT(right(i)->y(), right(i - 1)->y()) << i;
+
+    choose("cmdEditEmployee", QStringLiteral("B7"));
+    right(kRightCount - 1)->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(focused(), right(kRightCount));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    ASSERT_EQ(focused(), password());
+    QTest::keyClick(password(), Qt::Key_Up);
+    ASSERT_EQ(focused(), right(kRightCount));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClicks(password(), QStringLiteral("chalk"));
+    QTest::keyClick(password(), Qt::Key_Return);
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+
+    const auto stored = loadEmployee(db(), QStringLiteral("B7"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(stored->rights[kRightCount - 1]);
+    const QList<AuditRow> rows = auditRows(db());
+    EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(), [](const AuditRow& row) {
+        return row.detail.contains(QStringLiteral("granted: Refunds and Corrections"));
+    }));
 }
 
 TEST_F(EmployeeScreen, AddingByKeyboardStoresBothRows)
@@ -439,13 +472,13 @@ TEST_F(EmployeeScreen, ArrowsAndEnterWalkTheBoxesAndOnlyThePasswordAndDatesTakeM
     QTest::keyClick(right(1), Qt::Key_Up);
     EXPECT_EQ(focused(), info(LastRaise));
     EXPECT_NE(right(1)->palette().color(QPalette::Window), kFocusGreen);
-    right(6)->setFocus();
-    QTest::keyClick(right(6), Qt::Key_Down);
+    right(kRightCount)->setFocus();
+    QTest::keyClick(right(kRightCount), Qt::Key_Down);
     EXPECT_EQ(focused(), password());
     QTest::keyClick(password(), Qt::Key_Up);
-    EXPECT_EQ(focused(), right(6));
-    QTest::keyClick(right(6), Qt::Key_Up);
-    EXPECT_EQ(focused(), right(5));
+    EXPECT_EQ(focused(), right(kRightCount));
+    QTest::keyClick(right(kRightCount), Qt::Key_Up);
+    EXPECT_EQ(focused(), right(kRightCount - 1));
 
     // Typing stops at each box's length; the date boxes take a four-digit year, and the
     // password box takes the whole text, so a long password is refused rather than cut.

@@ -301,6 +301,8 @@ TEST_F(LoginDialogTest, RefusedOkIsAuditedWithAnUnknownIdByItsLengthOnly)
          "ID \"ab12\" for Table Management: incorrect password"},
         {"AB12", Qt::Key_Down, "Secret 1", Right::settings,
          "ID \"AB12\" for System Settings: does not hold System Settings"},
+        {"AB12", Qt::Key_Down, "Secret 1", Right::refundsAndCorrections,
+         "ID \"AB12\" for Refunds and Corrections: does not hold Refunds and Corrections"},
         {"ab12", Qt::Key_Down, "Secret 1", Right::tableManagement, nullptr},
     };
     for (const auto& c : cases) {
@@ -330,14 +332,14 @@ TEST_F(LoginDialogTest, RefusedOkIsAuditedWithAnUnknownIdByItsLengthOnly)
                                                        Qt::CaseInsensitive),
                   0);
     }
-    EXPECT_EQ(auditRows(t.database.db()).size(), 4);
+    EXPECT_EQ(auditRows(t.database.db()).size(), 5);
 
     open();
     QTest::keyClicks(userName(), "nobody");
     QTest::keyClick(userName(), Qt::Key_Down);
     settle();
     EXPECT_EQ(errorLine(), "Unknown Employee ID");
-    EXPECT_EQ(auditRows(t.database.db()).size(), 4);
+    EXPECT_EQ(auditRows(t.database.db()).size(), 5);
 }
 
 } // namespace

@@ -203,6 +203,26 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                         "tableNo, fromTime, toTime, seconds, amount) VALUES (1, 1, 1, 1, 3, "
                         "'2026-12-24 17:00:00', '2026-12-24 18:00:00', 3600, 90000)")},
     };
+    if (version >= 13)
+        rows += {
+            {QStringLiteral("tblReservation"),
+             QStringLiteral("INSERT INTO tblReservation (partyName, tableNo, startAt, minutes) "
+                            "VALUES ('Smith', 1, '2026-12-26 20:00:00', 90)")},
+            {QStringLiteral("tblReservationBook"),
+             QStringLiteral("INSERT INTO tblReservationBook (bookID, changes) VALUES (1, 3)")},
+            {QStringLiteral("tblWaiting"),
+             QStringLiteral("INSERT INTO tblWaiting (partyName, addedAt) "
+                            "VALUES ('Jones', '2026-12-24 19:05:00')")},
+            {QStringLiteral("tblLeague"),
+             QStringLiteral("INSERT INTO tblLeague (leagueName, weekdays, startTime, endTime, "
+                            "firstDate) VALUES ('Tuesday 8-ball', 4, '19:00', '23:00', "
+                            "'2026-09-01 00:00:00')")},
+            {QStringLiteral("tblLeagueTable"),
+             QStringLiteral("INSERT INTO tblLeagueTable (leagueID, tableNo) VALUES (1, 1)")},
+            {QStringLiteral("tblLeagueNightCancelled"),
+             QStringLiteral("INSERT INTO tblLeagueNightCancelled (leagueID, night) "
+                            "VALUES (1, '2026-12-29 00:00:00')")},
+        };
     if (version >= 14)
         rows += {
             {QStringLiteral("tblLightController"),
