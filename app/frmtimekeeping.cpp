@@ -33,7 +33,9 @@
 #include "journal/frmsalesjournal.h"
 #include "reports/frmreports.h"
 #include "settings/frmsettings.h"
+#include "devices/counterdevices.h"
 #include "staff/authorization.h"
+#include "till/nosale.h"
 #include "tabletime/frmrateperiods.h"
 #include "staff/frmemployee.h"
 #include "staff/membernumbers.h"
@@ -67,6 +69,7 @@ struct Texts
 };
 
 constexpr int kSummaryInterval = 60000;
+constexpr int kDeviceTroubleShownMs = 30000;
 
 // 0..9 for a digit of the main keys or of the keypad, otherwise -1.
 int digitOf(const QKeyEvent* key)
@@ -112,6 +115,11 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_layout = new LayoutMode(services, *this,
                               {m_mnuUtilities, m_mnuResetTables, m_mnuExit, m_mnuQuit, m_summary},
                               central);
+    // A device that failed costs the operator a line at the foot of the screen, no box.
+    if (services.counter)
+        connect(services.counter, &CounterDevices::trouble, this, [this](const QString& text) {
+            statusBar()->showMessage(text, kDeviceTroubleShownMs);
+        });
     // In layout mode the floor keeps the layout's look over a redraw.
     connect(&services.changes, &TableChanges::tablesChanged, this, [this] {
         if (m_layout)
@@ -335,6 +343,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(QStringLiteral("Ctrl+U")), &frmTimeKeeping::onAuditTrail);
     action(m_mnuUtilities, QStringLiteral("mnuReports"), withMnemonic(tr("Reports"), u'P'),
            QKeySequence(QStringLiteral("Ctrl+Shift+R")), &frmTimeKeeping::onReports);
+    action(m_mnuUtilities, QStringLiteral("mnuNoSale"), withMnemonic(tr("No Sale"), u'N'),
+           QKeySequence(), &frmTimeKeeping::onNoSale);
     action(m_mnuUtilities, QStringLiteral("mnuReservations"), withMnemonic(tr("Reservations"), u'V'),
            QKeySequence(), &frmTimeKeeping::onReservations);
     action(m_mnuUtilities, QStringLiteral("mnuWaitingList"), withMnemonic(tr("Waiting List"), u'W'),
@@ -406,6 +416,9 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
             return true;
         } else if (isEnterKey(key->key()) && plain) {
             startTransaction();
+        } else if (key->key() == Qt::Key_N && plain) {
+            onNoSale();
+            return true;
         } else {
             return false;
         }
@@ -556,9 +569,11 @@ QString frmTimeKeeping::findLowestMemberAvailable()
 }
 
 
-void frmTimeKeeping::openDrawer()
+void frmTimeKeeping::openDrawer(bool cashMoved)
 {
     trace(QStringLiteral("openDrawer()"));
+    if (cashMoved && m_services.counter)
+        m_services.counter->openCashDrawer();
 }
 
 void frmTimeKeeping::settingsChanged(int layoutBackColor)
@@ -684,6 +699,11 @@ void frmTimeKeeping::onAuditTrail()
 {
     if (authorize(m_services, this, Right::employeeManagement))
         openAuditTrail(m_services, this);
+}
+
+void frmTimeKeeping::onNoSale()
+{
+    runNoSale(m_services, this);
 }
 
 void frmTimeKeeping::onReservations()

@@ -84,7 +84,7 @@ public:
     void redrawTables() override;
     void repopulateSummary() override;
     QString findLowestMemberAvailable() override;
-    void openDrawer() override;
+    void openDrawer(bool cashMoved) override;
     void settingsChanged(int layoutBackColor) override;
     void showStatusMessage(const QString& text) override;
 
@@ -115,6 +115,7 @@ private:
     void onAuditTrail();
     void onReports();
     void onAddMember();
+    void onNoSale();
     void onLookupMember();
     void onReservations();
     void onWaitingList();

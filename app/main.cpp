@@ -26,6 +26,9 @@
 #include "data/serverconfig.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtreportprinter.h"
+#include "core/countersetup.h"
+#include "devices/counterdevices.h"
+#include "sale/saledisplay.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
 #include "ui/translation.h"
@@ -128,6 +131,15 @@ int main(int argc, char** argv)
     // Gone before the file closes: a copy still under way is waited for.
     BackupRunner backups;
     services.backups = &backups;
+    CounterSetup counterSetup;
+    try {
+        counterSetup = readCounterSetup(*db);
+    } catch (const DbError& e) {
+        dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+    }
+    // Outlives the main screen: receipts and the drawer's pulse still queued go out first.
+    CounterDevices counter(counterSetup);
+    services.counter = &counter;
 
     int result = 0;
     bool damaged = false; // the file's check, run while the main screen comes up, failed
@@ -136,6 +148,7 @@ int main(int argc, char** argv)
         // The desk works while the file's check runs; damage found ends the program.
         watchBackgroundCheck(*db, dialogs, &damaged, {});
         if (mainScreen.load() && !damaged) {
+            displayIdle(services);
             try {
                 followOtherDesks(services);
             } catch (const DbError& e) {

@@ -13,7 +13,8 @@ enum class DocumentKind { TillReport, Receipt, AuditTrail, Report };
 
 struct DocumentOutput
 {
-    enum class Outcome { Printed, SavedAsPdf, Failed };
+    // SentToPrinter: handed to the counter's thermal printer, which answers later.
+    enum class Outcome { Printed, SavedAsPdf, SentToPrinter, Failed };
     Outcome outcome = Outcome::Failed;
     QString pdfPath; // the file written, when SavedAsPdf
     QString error;   // the reason, when Failed

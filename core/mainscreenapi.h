@@ -11,8 +11,9 @@ public:
     virtual void redrawTables() = 0;
     virtual void repopulateSummary() = 0;
     virtual QString findLowestMemberAvailable() = 0;
-    // Writes the trace text "openDrawer()"; drives no device.
-    virtual void openDrawer() = 0;
+    // After a posted sale: writes the trace text "openDrawer()" and, when the sale took cash or
+    // gave change, opens the cash drawer on the workstation's receipt printer.
+    virtual void openDrawer(bool cashMoved) = 0;
     // The settings were stored and read into the program-wide values: show what the main
     // screen shows of them (the floor's colour).
     virtual void settingsChanged(int layoutBackColor) = 0;

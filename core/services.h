@@ -5,6 +5,7 @@
 
 class BackupRunner;
 class Clock;
+class CounterDevices;
 class Database;
 class Dialogs;
 class LightSwitchboard;
@@ -15,7 +16,7 @@ class TickGate;
 
 // What every screen and rule is handed: the database, the clock, the modal boxes, the
 // printer, the program-wide values, the activation tracker, the tick gate, the
-// announcements of changed tables and the runner of the backups.
+// announcements of changed tables, the counter's devices and the runner of the backups.
 struct Services
 {
     Database& db;
@@ -26,6 +27,7 @@ struct Services
     ScreenTracker& screens;
     TickGate& ticks;
     MainScreenApi* main = nullptr; // set once the main screen exists
+    CounterDevices* counter = nullptr; // this workstation's receipt printer, drawer, display
     TableChanges changes{};
     BackupRunner* backups = nullptr; // runs the automatic backups; none: no backups are taken
     // The lights' controllers, once the main screen drives them (the settings screen's Test

@@ -155,6 +155,7 @@ HallSettings readHallSettings(Database& db)
     s.backupsKept = retentionOf(row);
     s.hours = readOpeningHours(db);
     s.format = formatOf(row);
+    s.counter = readCounterSetup(db);
     return s;
 }
 
@@ -222,6 +223,9 @@ QString settingsChanges(const HallSettings& a, const HallSettings& b)
                                                         hoursText(a.hours[i]),
                                                         hoursText(b.hours[i]));
     }
+    const QString counter = counterSetupChanges(a.counter, b.counter);
+    if (!counter.isEmpty())
+        parts << QStringLiteral("this workstation's %1").arg(counter);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -272,6 +276,7 @@ void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings
         rows.setValue(QStringLiteral("closed"), day.closed);
         rows.update();
     }
+    storeCounterSetup(db, s.counter);
     transaction.commit();
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/countersetup.h"
 #include "data/hallformat.h"
 #include "data/backupretention.h"
 
@@ -26,8 +27,8 @@ struct OpeningHours
     bool operator==(const OpeningHours&) const = default;
 };
 
-// Every column of the one tblSettings row but the assigned till, and the opening hours:
-// what the settings screen edits.
+// Every column of the one tblSettings row but the assigned till, the opening hours and this
+// workstation's counter devices: what the settings screen edits.
 struct HallSettings
 {
     QString businessName;
@@ -50,6 +51,7 @@ struct HallSettings
     BackupRetention backupsKept;
     std::array<OpeningHours, 7> hours; // Monday first
     HallFormat format; // currency, separators, dates, clock, CSV mark, language
+    CounterSetup counter;              // this workstation's own devices
 
     bool operator==(const HallSettings&) const = default;
 };

@@ -23,6 +23,7 @@ inline const QString itemRemoved = QStringLiteral("Item Removed");
 inline const QString tillSignedOut = QStringLiteral("Till Signed Out");
 inline const QString tillAssigned = QStringLiteral("Till Assigned");
 inline const QString tillCountedDown = QStringLiteral("Till Counted Down");
+inline const QString noSale = QStringLiteral("No Sale");
 inline const QString employeeAdded = QStringLiteral("Employee Added");
 inline const QString employeeChanged = QStringLiteral("Employee Changed");
 inline const QString employeeDeleted = QStringLiteral("Employee Deleted");

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 16 (PRAGMA user_version = 16).
+-- tavoro.mdb, schema version 17 (PRAGMA user_version = 17).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -497,4 +497,26 @@ CREATE TABLE tblLightSettings (
     graceSeconds   INTEGER NOT NULL DEFAULT 0 CHECK (graceSeconds BETWEEN 0 AND 3600) -- int16
 ) STRICT;
 
-PRAGMA user_version = 16;
+-- What each workstation's counter is wired to (version 16): the receipt printer with the cash
+-- drawer on it ("" none, "tcp:host:port", "usb:/dev/usb/lp0", "serial:/dev/ttyS0:9600"), its
+-- roll's width and character table (ESC t n), the customer display and the scanner's mode.
+-- A workstation without a row has nothing attached.
+CREATE TABLE tblWorkstationDevice (
+    workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)), -- int16
+    codePage            INTEGER NOT NULL DEFAULT 0 CHECK (codePage BETWEEN 0 AND 255), -- int16
+    tillReportOnPrinter INTEGER NOT NULL DEFAULT 0 CHECK (tillReportOnPrinter IN (0, 1)),
+    customerDisplay     TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
+) STRICT;
+
+-- The barcodes an item is also found by besides its code (version 16). A barcode names one
+-- item; an item's barcodes follow its code when it changes and leave with it.
+CREATE TABLE tblItemBarcode (
+    barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
+    itemID  TEXT NOT NULL COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID);
+
+PRAGMA user_version = 17;

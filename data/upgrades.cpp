@@ -232,6 +232,21 @@ const char* const kLeagueNightCancelledV13 = R"(CREATE TABLE tblLeagueNightCance
     PRIMARY KEY (leagueID, night)
 ) STRICT)";
 
+const char* const kWorkstationDeviceV16 = R"(CREATE TABLE tblWorkstationDevice (
+    workstation         TEXT    NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(workstation) <> ''),
+    receiptPrinter      TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    paperWidth          INTEGER NOT NULL DEFAULT 80 CHECK (paperWidth BETWEEN 58 AND 80 AND paperWidth IN (58, 80)),
+    codePage            INTEGER NOT NULL DEFAULT 0 CHECK (codePage BETWEEN 0 AND 255),
+    tillReportOnPrinter INTEGER NOT NULL DEFAULT 0 CHECK (tillReportOnPrinter IN (0, 1)),
+    customerDisplay     TEXT    NOT NULL DEFAULT '' COLLATE BINARY,
+    scanAddsOne         INTEGER NOT NULL DEFAULT 0 CHECK (scanAddsOne IN (0, 1))
+) STRICT)";
+
+const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
+    barcode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(barcode) <> ''),
+    itemID  TEXT NOT NULL COLLATE NOCASE
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -434,10 +449,16 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "INTEGER NOT NULL DEFAULT 0 CHECK (refundsAndCorrections IN (0, 1))"),
           QStringLiteral("UPDATE tblEmployeeSecurity SET refundsAndCorrections = 1 "
                          "WHERE employeeManagement <> 0")}},
-        // Upgrade: 15->16: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        // Upgrade: 15->16: new tables only; every workstation starts with nothing attached
+        // and every item with no barcode.
         {16,
-         "Upgrade: 15->16: backups are kept by age within a share of the disk",
+         "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
+         {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
+          QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
+        // Upgrade: 16->17: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {17,
+         "Upgrade: 16->17: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

@@ -80,7 +80,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The linked libraries come from dpkg-shlibdeps; Qt loads the SQL drivers (the file's and the
 # shared server's) and the display plugins at run time, and the reports print in the DejaVu
 # faces (upright, bold and oblique), so they are named here, with the serial port, Modbus and
-# network libraries the light controllers are driven through.
+# network libraries the light controllers and the counter's printers and display are driven
+# through.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libsqlite3-0 is linked (the backups' online copy) and also named, as the SQL driver's own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

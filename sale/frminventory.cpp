@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "sale/barcodes.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "ui/mnemonics.h"
@@ -160,6 +161,29 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     buttons->addWidget(m_cmdRemove, 1, 2, 1, 2);
     content->addLayout(buttons, kItemFieldCount, 0, 1, 2);
     content->addWidget(adjust, kItemFieldCount + 1, 0, 1, 2);
+    auto* barcodes = new QGroupBox(QStringLiteral("Barcodes"), m_content);
+    barcodes->setObjectName(QStringLiteral("fraBarcodes"));
+    auto* barcodeLayout = new QGridLayout(barcodes);
+    m_lstBarcodes = new QListWidget(barcodes);
+    m_lstBarcodes->setObjectName(QStringLiteral("lstBarcodes"));
+    m_lstBarcodes->setMaximumHeight(twipsToPixels(1200));
+    m_lstBarcodes->installEventFilter(this);
+    m_txtBarcode = new QLineEdit(barcodes);
+    m_txtBarcode->setObjectName(QStringLiteral("txtBarcode"));
+    m_txtBarcode->setMaxLength(40);
+    installFocusColors(m_txtBarcode);
+    m_txtBarcode->installEventFilter(this);
+    m_cmdAddBarcode =
+        button(barcodes, QStringLiteral("Add Barcode"), QStringLiteral("cmdAddBarcode"));
+    m_cmdRemoveBarcode =
+        button(barcodes, QStringLiteral("Remove Barcode"), QStringLiteral("cmdRemoveBarcode"));
+    barcodeLayout->addWidget(m_lstBarcodes, 0, 0, 3, 1);
+    barcodeLayout->addWidget(m_txtBarcode, 0, 1);
+    barcodeLayout->addWidget(m_cmdAddBarcode, 1, 1);
+    barcodeLayout->addWidget(m_cmdRemoveBarcode, 2, 1);
+    content->addWidget(barcodes, kItemFieldCount + 2, 0, 1, 2);
+    connect(m_cmdAddBarcode, &QPushButton::clicked, this, &frmInventory::addBarcode);
+    connect(m_cmdRemoveBarcode, &QPushButton::clicked, this, &frmInventory::removeBarcode);
     layout->addWidget(m_content, 0, Qt::AlignLeft | Qt::AlignTop);
 
     // The search list waits just beyond the right edge until the first search widens the
@@ -222,6 +246,69 @@ void frmInventory::resetInventoryScreen()
         f->setEnabled(false);
     }
     m_editMode = false;
+    m_barcodeItem.clear();
+    showBarcodes();
+}
+
+void frmInventory::setBarcodesEditable(bool editable)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_lstBarcodes), static_cast<QWidget*>(m_txtBarcode),
+                       static_cast<QWidget*>(m_cmdAddBarcode),
+                       static_cast<QWidget*>(m_cmdRemoveBarcode)})
+        w->setEnabled(editable);
+}
+
+void frmInventory::showBarcodes()
+{
+    m_lstBarcodes->clear();
+    m_txtBarcode->clear();
+    setBarcodesEditable(!m_barcodeItem.isEmpty());
+    if (m_barcodeItem.isEmpty())
+        return;
+    try {
+        m_lstBarcodes->addItems(barcodesOf(m_services.db, m_barcodeItem));
+    } catch (const DbError& e) {
+        m_services.dialogs.warn(this, e.text(), QStringLiteral("Database Error"));
+    }
+}
+
+void frmInventory::addBarcode()
+{
+    if (m_barcodeItem.isEmpty())
+        return;
+    QString refusal;
+    try {
+        refusal = ::addBarcode(m_services.db, stamp(), m_barcodeItem, m_txtBarcode->text());
+    } catch (const DbError& e) {
+        m_services.dialogs.warn(this, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        m_services.dialogs.warn(this, refusal, QStringLiteral("Barcode Error"));
+        m_txtBarcode->setFocus();
+        m_txtBarcode->selectAll();
+        return;
+    }
+    showBarcodes();
+    m_txtBarcode->setFocus();
+}
+
+void frmInventory::removeBarcode()
+{
+    const QListWidgetItem* chosen = m_lstBarcodes->currentItem();
+    if (m_barcodeItem.isEmpty() || !chosen) {
+        m_services.dialogs.warn(this, QStringLiteral("Please choose a barcode in the list."),
+                                QStringLiteral("Barcode Error"));
+        return;
+    }
+    try {
+        ::removeBarcode(m_services.db, stamp(), m_barcodeItem, chosen->text());
+    } catch (const DbError& e) {
+        m_services.dialogs.warn(this, e.text(), QStringLiteral("Database Error"));
+        return;
+    }
+    showBarcodes();
+    m_lstBarcodes->setFocus();
 }
 
 void frmInventory::setStockAdjustable(bool adjustable)
@@ -298,6 +385,8 @@ void frmInventory::loadItemForEdit()
     }
     for (int k = 1; k < kItemFieldCount; ++k)
         m_fields.at(k)->setText(item->at(k));
+    m_barcodeItem = item->at(0);
+    showBarcodes();
     codeField->setEnabled(false);
     for (int k = 1; k <= kLastEditedField; ++k)
         m_fields.at(k)->setEnabled(true);
@@ -422,6 +511,18 @@ void frmInventory::searchList()
 
 bool frmInventory::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == m_txtBarcode || watched == m_lstBarcodes) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == m_txtBarcode && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            addBarcode();
+            return true;
+        }
+        if (watched == m_lstBarcodes && key == Qt::Key_Delete) {
+            removeBarcode();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     const auto index = m_fields.indexOf(watched);
     if (!index)
         return QWidget::eventFilter(watched, event);

@@ -13,8 +13,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// Inventory maintenance: add an item, load one by its code to change or remove it, and add
-// to or subtract from its stock. The seven fields txtItemInfo(0..6) map onto the columns of
+// Inventory maintenance: add an item, load one by its code to change or remove it, add to or
+// subtract from its stock, and give it barcodes or take them away. The seven fields txtItemInfo(0..6) map onto the columns of
 // tblItem by position. The screen closes as soon as the operator moves to another screen.
 class frmInventory : public QWidget
 {
@@ -39,6 +39,9 @@ public:
     void subtractFromInventory();
     void searchList();
     void resetInventoryScreen();
+    // The loaded item's barcodes: the typed one added, the chosen one removed.
+    void addBarcode();
+    void removeBarcode();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +53,8 @@ private:
     // The stock buttons and their menu items follow each other.
     void setStockAdjustable(bool adjustable);
     void placeSearchList();
+    void showBarcodes();
+    void setBarcodesEditable(bool editable);
     AuditStamp stamp() const;
 
     Services& m_services;
@@ -66,6 +71,11 @@ private:
     QAction* m_mnuSubtractFrom = nullptr;
     QList<QAction*> m_menuCommands;
     QListWidget* m_lstItems = nullptr;
+    QListWidget* m_lstBarcodes = nullptr;
+    QLineEdit* m_txtBarcode = nullptr;
+    QPushButton* m_cmdAddBarcode = nullptr;
+    QPushButton* m_cmdRemoveBarcode = nullptr;
+    QString m_barcodeItem; // the stored code of the item whose barcodes are shown
     bool m_editMode = false;
     bool m_widened = false;
 };

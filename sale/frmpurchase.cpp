@@ -25,6 +25,8 @@
 #include "sale/openorders.h"
 #include "sale/posting.h"
 #include "sale/receipt.h"
+#include "sale/saledisplay.h"
+#include "devices/counterdevices.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
 #include "staff/memberscreens.h"
@@ -291,7 +293,9 @@ bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
 {
     const int code = key->key();
     if (control == m_txtCode) {
-        if (isEnterOrDownKey(code))
+        if (isEnterKey(code) && scanAddsOne())
+            scanEntered();
+        else if (isEnterOrDownKey(code))
             codeEntered();
         else if (code == Qt::Key_Escape)
             resetPaymentArea();
@@ -377,6 +381,28 @@ void frmPurchase::codeEntered()
     m_txtQuantity->selectAll();
     m_txtQuantity->setFocus();
     lookUpCode();
+}
+
+bool frmPurchase::scanAddsOne() const
+{
+    return m_services.counter && m_services.counter->setup().scanAddsOne;
+}
+
+void frmPurchase::scanEntered()
+{
+    const QString code = m_txtCode->text().trimmed();
+    lookUpCode();
+    if (code.isEmpty())
+        return;
+    if (!m_haveItem) {
+        // The code stays selected, so the next scan takes its place.
+        m_txtDescription->setText(tr("%1: %2").arg(kItemNotFound(), code));
+        m_txtCode->selectAll();
+        return;
+    }
+    m_txtQuantity->setEnabled(true);
+    m_txtQuantity->setText(QStringLiteral("1"));
+    quantityEntered();
 }
 
 void frmPurchase::lookUpCode()
@@ -476,6 +502,7 @@ void frmPurchase::quantityEntered()
     m_subTotal += *price;
     m_txtSubTotal->setText(moneyText(m_subTotal));
     m_lstBag->addItem(m_itemDescription.trimmed() + QStringLiteral(" x ") + typed);
+    displayLineAdded(m_services, m_itemDescription, typed, *price, m_subTotal);
     m_txtQuantity->setEnabled(false);
     m_txtCode->clear();
     m_txtCode->setFocus();
@@ -520,9 +547,11 @@ void frmPurchase::removeSelectedLine()
     }
     if (removed.outcome != RemovedLine::Outcome::Removed)
         return;
+    const QString removedText = m_lstBag->item(index)->text();
     delete m_lstBag->takeItem(index);
     m_subTotal -= removed.linePrice;
     m_txtSubTotal->setText(moneyText(m_subTotal));
+    displayLineRemoved(m_services, removedText.section(QStringLiteral(" x "), 0, 0), m_subTotal);
     m_lstBag->setFocus();
 }
 
@@ -565,6 +594,7 @@ void frmPurchase::enterPayment()
     m_txtTax->setText(moneyText(m_payment.saleTotal() - m_subTotal.roundedToCents()));
     m_txtTotal->setText(moneyText(m_payment.saleTotal()));
     m_txtNewTotal->setText(m_txtTotal->text());
+    displayTotalDue(m_services, m_payment.saleTotal());
 }
 
 void frmPurchase::discountTypeEntered()
@@ -658,6 +688,9 @@ void frmPurchase::confirmed()
     sale.takeTableTime(m_handOff);
     // A table time that could not be brought in is not in the sale.
     sale.tableTimeIncluded = m_tableTimeIncluded;
+    // Cash taken, or change given back (only cash is ever over-tendered): the drawer opens.
+    m_cashMoved = sale.paid[PaymentMethod::Cash] > Currency()
+                  || sale.paid.total() - sale.saleTotal > Currency();
 
     if (m_postingUnanswered && settleUnansweredPosting(sale) != EarlierPosting::NotStored)
         return;
@@ -715,6 +748,7 @@ void frmPurchase::confirmed()
         return;
     }
     m_saleConfirmed = true;
+    displayChange(m_services, sale.saleTotal, sale.paid.total() - sale.saleTotal);
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
                                   tr("There are no more ") + description
@@ -870,13 +904,17 @@ void frmPurchase::cleanUp()
         return;
     m_cleanedUp = true;
     m_timer1->stop();
+    // A sale that ends without being paid leaves the display to the business name; a paid
+    // one leaves its change there until the next sale begins.
+    if (!m_saleConfirmed)
+        displayIdle(m_services);
     if (m_tillMissing || m_orderLeftOpen)
         return;
     if (m_saleConfirmed) {
         // The posting removed the purchase's rows with the rest of the sale: nothing is left
         // to write that could fail after the sale was stored.
         if (m_services.main)
-            m_services.main->openDrawer();
+            m_services.main->openDrawer(m_cashMoved);
         return;
     }
     try {

@@ -68,6 +68,9 @@ private:
     bool browsing() const;
     void startItemEntry();
     void codeEntered();
+    // "A scanned code adds one at once": Enter on a code adds one of it and stays in the code.
+    bool scanAddsOne() const;
+    void scanEntered();
     void lookUpCode();
     void quantityEdited();
     void quantityEntered();
@@ -115,6 +118,7 @@ private:
     HandOff m_handOff; // the table time this sale carries, when m_tableTimeIncluded
     bool m_entryMode = false;
     bool m_saleConfirmed = false;
+    bool m_cashMoved = false; // the posted sale took cash or gave change
     bool m_postingUnanswered = false; // a commit went unanswered and could not be looked up
     bool m_orderLeftOpen = false;
     bool m_tillMissing = false;

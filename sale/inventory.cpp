@@ -148,6 +148,8 @@ bool removeItem(Database& db, const AuditStamp& stamp, const QString& code)
         return false;
     const ItemFacts removed = factsOf(rs);
     rs.remove();
+    // Its barcodes leave with it: a barcode left behind would name no item.
+    db.write(QStringLiteral("DELETE FROM tblItemBarcode WHERE itemID = ?"), {removed.code});
     appendAudit(db, stamp, AuditAction::itemRemoved,
                 QStringLiteral("%1 %2: %3").arg(removed.code, removed.description,
                                                 removed.priceAndStock()));

@@ -42,7 +42,15 @@ std::optional<SaleItem> findItemByCode(Database& db, const QString& code)
                                          "WHERE lower(trim(itemID)) = lower(?) "
                                          "ORDER BY rowid LIMIT 1"),
                           {trimmed});
-    return firstItem(q);
+    if (auto byCode = firstItem(q))
+        return byCode;
+    q.finish();
+    QSqlQuery barcode = db.read(QStringLiteral("SELECT i.itemID, i.itemDescription, i.itemPrice, "
+                                               "i.quantityInStock FROM tblItemBarcode b "
+                                               "JOIN tblItem i ON i.itemID = b.itemID "
+                                               "WHERE b.barcode = ? LIMIT 1"),
+                                {trimmed});
+    return firstItem(barcode);
 }
 
 std::optional<SaleItem> findItemByStoredID(Database& db, const QString& itemID)

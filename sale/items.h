@@ -19,7 +19,8 @@ struct SaleItem
 };
 
 // The item a typed product code names: blanks around the code and around the stored code
-// are ignored, letter case too. Empty or blank codes find nothing.
+// are ignored, letter case too; a code that is no item's names the item with that barcode.
+// Empty or blank codes find nothing.
 std::optional<SaleItem> findItemByCode(Database& db, const QString& code);
 // The item stored under exactly this code (letter case ignored, no trimming).
 std::optional<SaleItem> findItemByStoredID(Database& db, const QString& itemID);

@@ -4,12 +4,14 @@
 #include <QSqlQuery>
 
 #include "core/services.h"
+#include "devices/counterdevices.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
 #include "sale/items.h"
+#include "ui/dialogs.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -29,23 +31,20 @@ PrintLine line(const QString& text, bool bold = false)
 
 // Text on the left, an amount on the right; a left text too long for both goes on a line of
 // its own above.
-QList<PrintLine> columns(const QString& left, const QString& right, bool bold = false)
+QList<PrintLine> columns(int width, const QString& left, const QString& right, bool bold = false)
 {
-    const qsizetype room = kReceiptWidth - right.size() - 1;
+    const qsizetype room = width - right.size() - 1;
     if (left.size() <= room)
-        return {line(left + QString(kReceiptWidth - left.size() - right.size(), u' ') + right,
-                     bold)};
-    return {line(left.left(kReceiptWidth), bold),
-            line(right.rightJustified(kReceiptWidth), bold)};
+        return {line(left + QString(width - left.size() - right.size(), u' ') + right, bold)};
+    return {line(left.left(width), bold), line(right.rightJustified(width), bold)};
 }
 
-QString centred(const QString& text)
+QString centred(int width, const QString& text)
 {
-    const qsizetype pad = std::max<qsizetype>(0, (kReceiptWidth - text.size()) / 2);
-    return QString(pad, u' ') + text;
+    const qsizetype pad = std::max<qsizetype>(0, (width - text.size()) / 2);
+    return QString(pad, u' ') + text.left(width);
 }
 
-const QString kRule(kReceiptWidth, u'-');
 
 // The time of day of a stored moment, read from its text (no time-zone look-up per row).
 QTime timeOfDay(const QString& stored)
@@ -99,25 +98,40 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
 }
 
 QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRecord& sale,
-                              bool copy)
+                              bool copy, const ReceiptLayout& layout)
 {
+    const int width = layout.columns;
+    const QString rule(width, u'-');
+    const auto columns = [width](const QString& left, const QString& right, bool bold = false) {
+        return ::columns(width, left, right, bold);
+    };
     QList<PrintLine> lines;
     QString header = businessHeader;
     while (header.endsWith(u'\n'))
         header.chop(1);
+    bool first = true;
     for (const QString& part : header.split(u'\n')) {
-        if (!part.isEmpty())
-            lines << line(centred(part.left(kReceiptWidth)));
+        if (part.isEmpty())
+            continue;
+        if (first && layout.doubleSizeName) {
+            // Twice as wide: half the characters fit across.
+            PrintLine name = line(centred(width / 2, part));
+            name.doubleSize = true;
+            lines << name;
+        } else {
+            lines << line(centred(width, part));
+        }
+        first = false;
     }
     if (copy)
-        lines << line(centred(Texts::tr("*** Copy ***")), true);
-    lines << line(kRule);
+        lines << line(centred(width, Texts::tr("*** Copy ***")), true);
+    lines << line(rule);
     lines << columns(Texts::tr("Transaction"), QString::number(sale.transactionID));
     lines << columns(Texts::tr("Date"), sale.transactionDate.isValid()
                                             ? generalDateText(sale.transactionDate)
                                             : QString());
     lines << columns(Texts::tr("Till"), sale.till);
-    lines << line(kRule);
+    lines << line(rule);
 
     Currency subTotal;
     for (const PostedSaleRecord::Line& l : sale.lines) {
@@ -125,7 +139,7 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
         if (l.quantity == 1.0) {
             lines << columns(l.description, moneyText(l.linePrice));
         } else {
-            lines << line(l.description.left(kReceiptWidth));
+            lines << line(l.description.left(width));
             lines << columns(Texts::tr("  Qty ") + quantityText(l.quantity),
                              moneyText(l.linePrice));
         }
@@ -139,7 +153,7 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
                                  .arg(step.headCount),
                              moneyText(step.amount));
     }
-    lines << line(kRule);
+    lines << line(rule);
     // The figures as printed, in cents, so the tax line is what makes them add up.
     const Currency shownSubTotal = Currency::fromCents(roundedCents(subTotal));
     const Currency shownTotal = Currency::fromCents(roundedCents(sale.total));
@@ -151,9 +165,30 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
             lines << columns(t.captionText(), moneyText(amount));
     }
     lines << columns(Texts::tr("Change"), moneyText(sale.change));
-    lines << line(kRule);
-    lines << line(centred(Texts::tr("Thank you!")));
+    lines << line(rule);
+    lines << line(centred(width, Texts::tr("Thank you!")));
     return lines;
+}
+
+QString receiptNotPrintedText(const PrintOutcome& outcome, qint64 transactionID)
+{
+    QString why;
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::PaperOut:
+        why = Texts::tr("The receipt printer is out of paper.");
+        break;
+    case PrintOutcome::Kind::CoverOpen:
+        why = Texts::tr("The receipt printer's cover is open.");
+        break;
+    case PrintOutcome::Kind::Unreachable:
+        why = Texts::tr("The receipt printer cannot be reached: %1").arg(outcome.detail);
+        break;
+    case PrintOutcome::Kind::Printed:
+        return QString();
+    }
+    return why + Texts::tr("\nThe receipt of sale %1 was not printed. The sale is stored; "
+                           "its receipt can be printed again from the Sales Journal.")
+                     .arg(transactionID);
 }
 
 DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
@@ -168,6 +203,19 @@ DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
     }
     if (!sale) {
         out.error = Texts::tr("Transaction %1 is not on file.").arg(transactionID);
+        return out;
+    }
+    if (services.counter && services.counter->hasReceiptPrinter()) {
+        const ReceiptLayout layout{services.counter->receiptColumns(), true};
+        Dialogs& dialogs = services.dialogs;
+        services.counter->printOnReceiptPrinter(
+            receiptLines(services.globals.businessHeader, *sale, copy, layout),
+            [&dialogs, transactionID](const PrintOutcome& outcome) {
+                if (outcome.kind != PrintOutcome::Kind::Printed)
+                    dialogs.warn(nullptr, receiptNotPrintedText(outcome, transactionID),
+                                 Texts::tr("Receipt"));
+            });
+        out.outcome = DocumentOutput::Outcome::SentToPrinter;
         return out;
     }
     const QDate day = sale->transactionDate.isValid() ? sale->transactionDate.date()

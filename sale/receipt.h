@@ -12,6 +12,7 @@
 #include "ui/reportprinter.h"
 
 class Database;
+struct PrintOutcome;
 struct Services;
 
 // One posted sale as its rows hold it.
@@ -45,17 +46,33 @@ struct PostedSaleRecord
 // The posted sale with that transaction number, or nothing. Throws DbError.
 std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionID);
 
-// Characters on one line of a receipt: what an 80 mm roll holds at the receipt's font.
+// Characters on one line of a receipt sent to a system printer or a PDF file: what an 80 mm
+// roll holds at the receipt's font.
 constexpr int kReceiptWidth = 32;
 
-// The customer's receipt of a posted sale, 32 characters wide: the business header, the
+// How a receipt is laid out: the characters across the roll and whether the business name
+// is printed twice as wide and tall (a thermal printer's heading).
+struct ReceiptLayout
+{
+    int columns = kReceiptWidth;
+    bool doubleSizeName = false;
+};
+
+// The customer's receipt of a posted sale, as wide as the layout says: the business header, the
 // transaction number, date and time and till, every line with its quantity and price, the
 // table time's steps in short (player, from-to, head-count, amount) when posting kept them, the
 // sub-total (the sum of the lines), tax (the total less the sub-total, so the printed
 // figures add up), total, each tender taken, change. A copy says so under the header.
 QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRecord& sale,
-                              bool copy);
+                              bool copy, const ReceiptLayout& layout = {});
 
-// Prints (or writes as PDF, as the settings say) the receipt of a posted sale. Never
+// Prints the receipt of a posted sale on the workstation's receipt printer when it has one
+// (laid out for its roll, the name in double size, cut at the end: SentToPrinter; a printer
+// that refuses it, out of paper or with its cover open, or cannot be reached, is told in a
+// box once it has answered), or else prints it or writes it as PDF as the settings say. Never
 // changes the sale. A sale not on file is Failed with the reason.
 DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy);
+
+// What the box says when the receipt printer did not print a receipt: why, and that the sale
+// is stored and its receipt can be printed again from the Sales Journal.
+QString receiptNotPrintedText(const PrintOutcome& outcome, qint64 transactionID);

@@ -26,6 +26,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
+#include "devices/escposcodepage.h"
 #include "lights/frmlights.h"
 #include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
@@ -118,6 +119,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     left->addWidget(buildHours());
     auto* right = new QVBoxLayout;
     right->addWidget(buildOutput());
+    right->addWidget(buildCounter());
     right->addWidget(buildFormat());
     right->addWidget(buildTills(), 1);
     columns->addLayout(left);
@@ -156,6 +158,9 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
                 m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
                 m_txtBackupsDays, m_txtBackupsWeeks, m_txtBackupsMonths,
                 m_txtBackupsDiskShare, m_cmdSave});
+    auto* counterOrder = new FieldOrder(this);
+    counterOrder->add({m_cboReceiptConnection, m_txtReceiptAddress, m_cboPaperWidth, m_cboCodePage,
+                       m_chkTillReportOnPrinter, m_txtCustomerDisplay, m_chkScanAddsOne});
     // The hall's money, dates and language are a group of their own, as the tills are.
     auto* formatOrder = new FieldOrder(this);
     formatOrder->add(m_format->fields());
@@ -271,6 +276,114 @@ QWidget* frmSettings::buildOutput()
     return frame;
 }
 
+QWidget* frmSettings::buildCounter()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Counter Devices (this workstation)"), this);
+    frame->setObjectName(QStringLiteral("fraCounter"));
+    auto* form = new QFormLayout(frame);
+    m_cboReceiptConnection = new QComboBox(frame);
+    m_cboReceiptConnection->setObjectName(QStringLiteral("cboReceiptConnection"));
+    m_cboReceiptConnection->addItem(QStringLiteral("None (the receipt printer above)"),
+                                    static_cast<int>(DeviceAddress::Kind::None));
+    m_cboReceiptConnection->addItem(QStringLiteral("Network thermal printer"),
+                                    static_cast<int>(DeviceAddress::Kind::Network));
+    m_cboReceiptConnection->addItem(QStringLiteral("USB thermal printer"),
+                                    static_cast<int>(DeviceAddress::Kind::UsbDevice));
+    m_cboReceiptConnection->addItem(QStringLiteral("Serial thermal printer"),
+                                    static_cast<int>(DeviceAddress::Kind::Serial));
+    form->addRow(QStringLiteral("Thermal printer"), m_cboReceiptConnection);
+    m_txtReceiptAddress = entryField(QStringLiteral("txtReceiptAddress"), 255, frame);
+    form->addRow(QStringLiteral("Printer address"), m_txtReceiptAddress);
+    m_cboPaperWidth = new QComboBox(frame);
+    m_cboPaperWidth->setObjectName(QStringLiteral("cboPaperWidth"));
+    for (const int width : {58, 80})
+        m_cboPaperWidth->addItem(QStringLiteral("%1 mm (%2 columns)")
+                                     .arg(width)
+                                     .arg(receiptColumns(width)),
+                                 width);
+    form->addRow(QStringLiteral("Paper width"), m_cboPaperWidth);
+    m_cboCodePage = new QComboBox(frame);
+    m_cboCodePage->setObjectName(QStringLiteral("cboCodePage"));
+    for (const CodePage page : allCodePages())
+        m_cboCodePage->addItem(codePageName(page), escPosTableNumber(page));
+    form->addRow(QStringLiteral("Code page"), m_cboCodePage);
+    m_chkTillReportOnPrinter =
+        checkBox(QStringLiteral("chkTillReportOnPrinter"),
+                 QStringLiteral("Print the till report on the thermal printer"), frame);
+    form->addRow(QString(), m_chkTillReportOnPrinter);
+    m_txtCustomerDisplay = entryField(QStringLiteral("txtCustomerDisplay"), 255, frame);
+    m_txtCustomerDisplay->setPlaceholderText(QStringLiteral("serial port, such as /dev/ttyUSB0"));
+    form->addRow(QStringLiteral("Customer display"), m_txtCustomerDisplay);
+    m_chkScanAddsOne = checkBox(QStringLiteral("chkScanAddsOne"),
+                                QStringLiteral("A scanned code adds one at once"), frame);
+    form->addRow(QString(), m_chkScanAddsOne);
+    connect(m_cboReceiptConnection, &QComboBox::currentIndexChanged, this,
+            &frmSettings::receiptConnectionChosen);
+    receiptConnectionChosen();
+    return frame;
+}
+
+void frmSettings::receiptConnectionChosen()
+{
+    const auto kind =
+        static_cast<DeviceAddress::Kind>(m_cboReceiptConnection->currentData().toInt());
+    const bool thermal = kind != DeviceAddress::Kind::None;
+    for (QWidget* w : {static_cast<QWidget*>(m_txtReceiptAddress),
+                       static_cast<QWidget*>(m_cboPaperWidth),
+                       static_cast<QWidget*>(m_cboCodePage),
+                       static_cast<QWidget*>(m_chkTillReportOnPrinter)})
+        w->setEnabled(thermal);
+    switch (kind) {
+    case DeviceAddress::Kind::None:
+        m_txtReceiptAddress->setPlaceholderText(QString());
+        break;
+    case DeviceAddress::Kind::Network:
+        m_txtReceiptAddress->setPlaceholderText(QStringLiteral("host or address[:port]"));
+        break;
+    case DeviceAddress::Kind::UsbDevice:
+        m_txtReceiptAddress->setPlaceholderText(QStringLiteral("/dev/usb/lp0"));
+        break;
+    case DeviceAddress::Kind::Serial:
+        m_txtReceiptAddress->setPlaceholderText(QStringLiteral("/dev/ttyS0[:baud]"));
+        break;
+    }
+}
+
+void frmSettings::showCounter(const CounterSetup& c)
+{
+    m_cboReceiptConnection->setCurrentIndex(
+        m_cboReceiptConnection->findData(static_cast<int>(c.receiptPrinter.kind)));
+    QString address;
+    switch (c.receiptPrinter.kind) {
+    case DeviceAddress::Kind::None:
+        break;
+    case DeviceAddress::Kind::Network:
+        address = c.receiptPrinter.port == DeviceAddress::kRawPrintPort
+                      ? c.receiptPrinter.target
+                      : QStringLiteral("%1:%2").arg(c.receiptPrinter.target).arg(c.receiptPrinter.port);
+        break;
+    case DeviceAddress::Kind::UsbDevice:
+        address = c.receiptPrinter.target;
+        break;
+    case DeviceAddress::Kind::Serial:
+        address = c.receiptPrinter.baud == DeviceAddress::kDefaultBaud
+                      ? c.receiptPrinter.target
+                      : QStringLiteral("%1:%2").arg(c.receiptPrinter.target).arg(c.receiptPrinter.baud);
+        break;
+    }
+    m_txtReceiptAddress->setText(address);
+    m_cboPaperWidth->setCurrentIndex(std::max(0, m_cboPaperWidth->findData(c.paperWidth)));
+    m_cboCodePage->setCurrentIndex(std::max(0, m_cboCodePage->findData(c.codePageTable)));
+    m_chkTillReportOnPrinter->setChecked(c.tillReportOnReceiptPrinter);
+    const DeviceAddress& d = c.customerDisplay;
+    m_txtCustomerDisplay->setText(!d.isSet() ? QString()
+                                  : d.baud == DeviceAddress::kDefaultBaud
+                                      ? d.target
+                                      : QStringLiteral("%1:%2").arg(d.target).arg(d.baud));
+    m_chkScanAddsOne->setChecked(c.scanAddsOne);
+    receiptConnectionChosen();
+}
+
 QWidget* frmSettings::buildFormat()
 {
     auto* frame = new QGroupBox(tr("Money, Dates and Language"), this);
@@ -381,6 +494,7 @@ void frmSettings::load()
         field->setEnabled(s.backupsEnabled);
         field->setText(QString::number(value));
     }
+    showCounter(s.counter);
     fillTills();
     m_loaded = typed();
     m_txtBusinessName->setFocus();
@@ -439,6 +553,14 @@ SettingsInput frmSettings::typed() const
     in.backupsWeeks = m_txtBackupsWeeks->text();
     in.backupsMonths = m_txtBackupsMonths->text();
     in.backupsDiskShare = m_txtBackupsDiskShare->text();
+    in.receiptConnection =
+        static_cast<DeviceAddress::Kind>(m_cboReceiptConnection->currentData().toInt());
+    in.receiptAddress = m_txtReceiptAddress->text();
+    in.paperWidth = m_cboPaperWidth->currentData().toInt();
+    in.codePageTable = m_cboCodePage->currentData().toInt();
+    in.tillReportOnReceiptPrinter = m_chkTillReportOnPrinter->isChecked();
+    in.customerDisplay = m_txtCustomerDisplay->text();
+    in.scanAddsOne = m_chkScanAddsOne->isChecked();
     in.format = m_format->typed();
 
     return in;

@@ -15,10 +15,12 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct Services;
+struct CounterSetup;
 struct HallSettings;
 
 // The owner's settings: the business lines, tax, the floor's colour, the opening hours, the
-// receipt, printer and PDF options, the minimum charge and backups, and the tills. Save
+// receipt, printer and PDF options, the minimum charge and backups, this workstation's counter
+// devices, and the tills. Save
 // stores the settings as one transaction; the tills are changed one at a time with their
 // own buttons, each change stored at once.
 class frmSettings : public QWidget
@@ -42,6 +44,9 @@ private:
     QWidget* buildBusiness();
     QWidget* buildHours();
     QWidget* buildOutput();
+    QWidget* buildCounter();
+    void showCounter(const CounterSetup& setup);
+    void receiptConnectionChosen();
     QWidget* buildFormat();
     QWidget* buildTills();
     void fillPrinters(QComboBox* box, const QString& stored);
@@ -86,6 +91,13 @@ private:
     QLineEdit* m_txtBackupsWeeks = nullptr;
     QLineEdit* m_txtBackupsMonths = nullptr;
     QLineEdit* m_txtBackupsDiskShare = nullptr;
+    QComboBox* m_cboReceiptConnection = nullptr;
+    QLineEdit* m_txtReceiptAddress = nullptr;
+    QComboBox* m_cboPaperWidth = nullptr;
+    QComboBox* m_cboCodePage = nullptr;
+    QCheckBox* m_chkTillReportOnPrinter = nullptr;
+    QLineEdit* m_txtCustomerDisplay = nullptr;
+    QCheckBox* m_chkScanAddsOne = nullptr;
     HallFormatFields* m_format = nullptr;
     QTreeWidget* m_lstTills = nullptr;
     QLineEdit* m_txtTillNo = nullptr;

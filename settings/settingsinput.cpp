@@ -5,7 +5,10 @@
 
 #include "core/mainscreenapi.h"
 #include "core/services.h"
+#include "devices/counterdevices.h"
 #include "data/typedtext.h"
+#include "devices/escposcodepage.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -57,6 +60,49 @@ std::optional<QString> readTimeOfDay(const QString& typed)
     if (hours > 23 || minutes > 59)
         return std::nullopt;
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QChar(u'0')).arg(minutes, 2, 10, QChar(u'0'));
+}
+
+std::optional<DeviceAddress> readTypedAddress(DeviceAddress::Kind kind, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    DeviceAddress address;
+    address.kind = kind;
+    if (kind == DeviceAddress::Kind::None)
+        return DeviceAddress();
+    if (text.isEmpty() || text.contains(u' '))
+        return std::nullopt;
+    // A number after the last colon is the port or the speed.
+    const auto split = [&](int lowest, int highest, int& number) -> std::optional<QString> {
+        const qsizetype colon = text.lastIndexOf(u':');
+        if (colon < 0)
+            return text;
+        bool ok = false;
+        const int value = text.mid(colon + 1).toInt(&ok);
+        if (!ok || value < lowest || value > highest || colon == 0)
+            return std::nullopt;
+        number = value;
+        return text.left(colon);
+    };
+    std::optional<QString> target;
+    switch (kind) {
+    case DeviceAddress::Kind::None:
+        break;
+    case DeviceAddress::Kind::Network:
+        target = split(1, 65535, address.port);
+        break;
+    case DeviceAddress::Kind::UsbDevice:
+        target = text;
+        break;
+    case DeviceAddress::Kind::Serial:
+        target = split(300, 921600, address.baud);
+        break;
+    }
+    if (!target || target->isEmpty())
+        return std::nullopt;
+    if (kind != DeviceAddress::Kind::Network && !target->startsWith(u'/'))
+        return std::nullopt;
+    address.target = *target;
+    return address;
 }
 
 SettingsCheck checkSettings(const SettingsInput& in)
@@ -140,6 +186,51 @@ SettingsCheck checkSettings(const SettingsInput& in)
             return refuse(f.refusal, QString::fromLatin1(f.field));
         *f.into = static_cast<int>(*n);
     }
+
+    const std::optional<DeviceAddress> printer =
+        readTypedAddress(in.receiptConnection, in.receiptAddress);
+    if (!printer) {
+        QString how;
+        switch (in.receiptConnection) {
+        case DeviceAddress::Kind::Network:
+            how = QStringLiteral("the printer's host name or address, with \":port\" when it is "
+                                 "not 9100");
+            break;
+        case DeviceAddress::Kind::UsbDevice:
+            how = QStringLiteral("the printer's device file, such as /dev/usb/lp0");
+            break;
+        default:
+            how = QStringLiteral("the serial port, such as /dev/ttyS0, with \":baud\" when it is "
+                                 "not 9600");
+            break;
+        }
+        return refuse(QStringLiteral("Please enter the receipt printer's address: %1.").arg(how),
+                      QStringLiteral("txtReceiptAddress"));
+    }
+    s.counter.receiptPrinter = *printer;
+    s.counter.paperWidth = in.paperWidth == 58 ? 58 : 80;
+    const std::optional<CodePage> page = codePageOfTable(in.codePageTable);
+    const QString sign = s.format.currencySymbol;
+    if (!page || !canEncode(sign, *page))
+        return refuse(QStringLiteral("The printer's code page has no %1 sign. Please choose one "
+                                     "that has the hall's currency sign.")
+                          .arg(sign),
+                      QStringLiteral("cboCodePage"));
+    s.counter.codePageTable = in.codePageTable;
+    s.counter.tillReportOnReceiptPrinter = in.tillReportOnReceiptPrinter;
+    if (in.customerDisplay.trimmed().isEmpty()) {
+        s.counter.customerDisplay = DeviceAddress();
+    } else {
+        const std::optional<DeviceAddress> display =
+            readTypedAddress(DeviceAddress::Kind::Serial, in.customerDisplay);
+        if (!display)
+            return refuse(QStringLiteral("Please enter the customer display's serial port, such "
+                                         "as /dev/ttyUSB0, with \":baud\" when it is not 9600; "
+                                         "or leave it empty."),
+                          QStringLiteral("txtCustomerDisplay"));
+        s.counter.customerDisplay = *display;
+    }
+    s.counter.scanAddsOne = in.scanAddsOne;
     check.settings = s;
     return check;
 }
@@ -148,6 +239,8 @@ void applyHallSettings(Services& services, const AuditStamp& stamp, const HallSe
 {
     storeHallSettings(services.db, stamp, settings);
     const int backColor = loadSettings(services.db, services.globals);
+    if (services.counter)
+        services.counter->reconfigure(settings.counter);
     if (services.main)
         services.main->settingsChanged(backColor);
 }

@@ -38,6 +38,14 @@ struct SettingsInput
     QString backupsMonths;
     QString backupsDiskShare;
     HallFormatInput format;
+    // This workstation's counter.
+    DeviceAddress::Kind receiptConnection = DeviceAddress::Kind::None;
+    QString receiptAddress; // host[:port], the device file, or the serial port[:baud]
+    int paperWidth = 80;
+    int codePageTable = 0;
+    bool tillReportOnReceiptPrinter = false;
+    QString customerDisplay; // the serial port[:baud], empty for none
+    bool scanAddsOne = false;
 
     bool operator==(const SettingsInput&) const = default;
 };
@@ -52,6 +60,11 @@ struct SettingsCheck
 };
 
 SettingsCheck checkSettings(const SettingsInput& input);
+
+// An address typed for a device of that kind: a host with an optional ":port" (9100 when left
+// out), or a device file or serial port, which must be a full path (a serial port with an
+// optional ":baud", 9600 when left out). Nothing when it is not one.
+std::optional<DeviceAddress> readTypedAddress(DeviceAddress::Kind kind, const QString& typed);
 
 // A time of day typed as H:MM or HH:MM, 00:00 to 23:59, in its stored form "HH:MM".
 std::optional<QString> readTimeOfDay(const QString& typed);

@@ -14,6 +14,7 @@
 
 #include "core/autobackup.h"
 #include "core/services.h"
+#include "devices/counterdevices.h"
 #include "data/dberror.h"
 #include "data/hallformat.h"
 #include "till/tillclosing.h"
@@ -503,6 +504,9 @@ void frmTillCountDown::beginCount(const TillRow& till)
 
     focusQuantity(0);
     m_txtTillNo->setEnabled(false);
+    // The cash is counted out of the drawer: it opens as the count begins.
+    if (m_services.counter)
+        m_services.counter->openCashDrawer();
 }
 
 void frmTillCountDown::showTillFigures(const TillRow& till)

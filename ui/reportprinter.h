@@ -16,6 +16,9 @@ struct PrintLine
     bool bold = false;
     bool italic = false;
     QImage picture{};
+    // A thermal printer prints the line twice as wide and twice as tall (a receipt's heading);
+    // a page printer draws it as any other.
+    bool doubleSize = false;
 
     bool operator==(const PrintLine&) const = default;
 };

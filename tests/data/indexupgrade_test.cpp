@@ -58,7 +58,8 @@ QString everyRow(const QString& path)
                                    "'tblReservationBook', 'tblWaiting', 'tblLeague', "
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
-                                   "'tblLightSettings') "
+                                   "'tblLightSettings', 'tblWorkstationDevice', "
+                                   "'tblItemBarcode') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';

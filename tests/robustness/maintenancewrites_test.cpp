@@ -321,6 +321,7 @@ TEST_F(InventoryWrites, RestockingChangingAndRemoving)
             EXPECT_EQ(t.dialogs.count(), 2) << "the question and the error, write " << n;
             t.dialogs.clear();
         });
-    EXPECT_EQ(restocks + changes + removals, 6); // each with its audit trail row
+    // Each with its audit trail row; a removal takes the item's barcodes with it.
+    EXPECT_EQ(restocks + changes + removals, 7);
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblItem")), 0);
 }

@@ -12,6 +12,9 @@
 #include <QTreeWidget>
 
 #include "core/settings.h"
+#include "data/audit.h"
+#include "devices/counterdevices.h"
+#include "ui/moneytext.h"
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "tests/support/screendriver.h"
@@ -506,4 +509,97 @@ TEST_F(SettingsScreen, LeavingWithChangesNotSavedAsksFirst)
     QTest::keyClick(focusedWidget(), Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(dumpAllTables(db()), before);
+}
+
+// This workstation's counter: what is typed is stored for this desk only, audited, and the
+// devices follow at once; an address that is none, or a code page without the hall's currency
+// sign, is refused at its field with nothing stored.
+TEST_F(SettingsScreen, TheCounterDevicesAreThisDesksOwn)
+{
+    const ScopedHallFormat restoredAfter(hallFormat()); // the test stores a euro hall
+    CounterDevices devices{CounterSetup()};
+    t.services.counter = &devices;
+    const auto choose = [&](const char* box, const QVariant& data) {
+        auto* combo = find<QComboBox>(box);
+        combo->setCurrentIndex(combo->findData(data));
+    };
+    const struct
+    {
+        DeviceAddress::Kind kind;
+        const char* typed;
+        const char* field;
+        const char* messageStart;
+    } refused[] = {
+        {DeviceAddress::Kind::Network, "", "txtReceiptAddress",
+         "Please enter the receipt printer's address: the printer's host name"},
+        {DeviceAddress::Kind::Network, "printer:99999", "txtReceiptAddress",
+         "Please enter the receipt printer's address"},
+        {DeviceAddress::Kind::UsbDevice, "lp0", "txtReceiptAddress",
+         "Please enter the receipt printer's address: the printer's device file"},
+        {DeviceAddress::Kind::Serial, "/dev/ttyS0:12", "txtReceiptAddress",
+         "Please enter the receipt printer's address: the serial port"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        open();
+        const QString before = dumpAllTables(db());
+        choose("cboReceiptConnection", static_cast<int>(c.kind));
+        retype(c.field, QString::fromLatin1(c.typed));
+        save();
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(QString::fromLatin1(c.messageStart)))
+            << t.dialogs.lastMessageText().toStdString();
+        EXPECT_EQ(focusedWidget(), find(c.field));
+        EXPECT_EQ(dumpAllTables(db()), before);
+        t.dialogs.clear();
+    }
+
+    // The euro is in none but PC858 and WPC1252.
+    open();
+    retype("txtCurrencyCode", QStringLiteral("EUR"));
+    find<QLineEdit>("txtCurrencySymbol")->setText(QStringLiteral("\u20AC"));
+    choose("cboReceiptConnection", static_cast<int>(DeviceAddress::Kind::Network));
+    retype("txtReceiptAddress", QStringLiteral("10.0.0.5"));
+    choose("cboCodePage", escPosTableNumber(CodePage::Pc437));
+    save();
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("The printer's code page has no \u20AC sign. Please choose one that "
+                             "has the hall's currency sign."));
+    EXPECT_EQ(focusedWidget(), find<QComboBox>("cboCodePage"));
+    t.dialogs.clear();
+    choose("cboCodePage", escPosTableNumber(CodePage::Pc858));
+    choose("cboPaperWidth", 58);
+    retype("txtCustomerDisplay", QStringLiteral("/dev/ttyUSB1:19200"));
+    find<QCheckBox>("chkScanAddsOne")->setChecked(true);
+    save();
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+
+    CounterSetup expected;
+    expected.receiptPrinter = {DeviceAddress::Kind::Network, QStringLiteral("10.0.0.5"), 9100};
+    expected.paperWidth = 58;
+    expected.codePageTable = 19;
+    expected.customerDisplay.kind = DeviceAddress::Kind::Serial;
+    expected.customerDisplay.target = QStringLiteral("/dev/ttyUSB1");
+    expected.customerDisplay.baud = 19200;
+    expected.scanAddsOne = true;
+    EXPECT_EQ(readCounterSetup(db()), expected);
+    EXPECT_EQ(devices.setup(), expected);
+    EXPECT_TRUE(devices.hasReceiptPrinter());
+    db().setWorkstation(QStringLiteral("BAR"));
+    EXPECT_EQ(readCounterSetup(db()), CounterSetup());
+    db().setWorkstation(QStringLiteral("COUNTER"));
+    QSqlQuery audit = db().read(QStringLiteral("SELECT detail FROM tblAudit WHERE action = ?"),
+                                {AuditAction::settingsChanged});
+    ASSERT_TRUE(audit.next());
+    EXPECT_TRUE(audit.value(0).toString().contains(
+        QStringLiteral("this workstation's receipt printer \"\" -> \"tcp:10.0.0.5:9100\"")))
+        << audit.value(0).toString().toStdString();
+
+    // Shown again as stored.
+    open();
+    EXPECT_EQ(find<QLineEdit>("txtReceiptAddress")->text(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(find<QLineEdit>("txtCustomerDisplay")->text(), QStringLiteral("/dev/ttyUSB1:19200"));
+    EXPECT_EQ(find<QComboBox>("cboPaperWidth")->currentData().toInt(), 58);
+    t.services.counter = nullptr;
 }

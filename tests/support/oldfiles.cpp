@@ -135,6 +135,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
     const bool signedInAt = version >= 7;
     const bool isTable = version >= 8;
     const bool workstations = version >= 10;
+    const bool counterDevices = version >= 16;
     QList<std::pair<QString, QString>> rows = {
         {QStringLiteral("tblSettings"),
          QStringLiteral("INSERT INTO tblSettings (currentTill, hasTax, taxRate) "
@@ -146,6 +147,13 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
         rows.append({QStringLiteral("tblWorkstation"),
                      QStringLiteral("INSERT INTO tblWorkstation (workstation, till) "
                                     "VALUES ('Desk 1', '1')")});
+    if (counterDevices)
+        rows += {{QStringLiteral("tblWorkstationDevice"),
+                  QStringLiteral("INSERT INTO tblWorkstationDevice (workstation, receiptPrinter, "
+                                 "paperWidth) VALUES ('Desk 1', 'tcp:10.0.0.5:9100', 58)")},
+                 {QStringLiteral("tblItemBarcode"),
+                  QStringLiteral("INSERT INTO tblItemBarcode (barcode, itemID) "
+                                 "VALUES ('4006381333931', 'C1')")}};
     rows += {
         {QStringLiteral("tblClosedTill"),
          QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "

@@ -24,7 +24,11 @@ public:
         calls << QStringLiteral("findLowestMemberAvailable");
         return nextMemberNumber;
     }
-    void openDrawer() override { calls << QStringLiteral("openDrawer"); }
+    void openDrawer(bool cashMoved) override
+    {
+        calls << QStringLiteral("openDrawer");
+        drawerCash << cashMoved;
+    }
     void settingsChanged(int layoutBackColor) override
     {
         calls << QStringLiteral("settingsChanged(%1)").arg(layoutBackColor);
@@ -36,6 +40,7 @@ public:
     }
 
     QStringList calls;
+    QList<bool> drawerCash; // openDrawer's cashMoved, in order
     QString nextMemberNumber = QStringLiteral("00001");
 };
 
