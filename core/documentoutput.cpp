@@ -29,6 +29,8 @@ QString fileStem(DocumentKind kind)
         return QStringLiteral("audit-trail");
     case DocumentKind::Report:
         return QStringLiteral("report");
+    case DocumentKind::TillRead:
+        return QStringLiteral("till-read");
     }
     return QStringLiteral("document");
 }
@@ -116,6 +118,9 @@ QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
         break;
     case DocumentKind::Report:
         what = Texts::tr("The report was written to");
+        break;
+    case DocumentKind::TillRead:
+        what = Texts::tr("The till read was written to");
         break;
     }
     return what + u'\n' + QDir::toNativeSeparators(pdfPath);

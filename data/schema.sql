@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 17 (PRAGMA user_version = 17).
+-- tavoro.mdb, schema version 18 (PRAGMA user_version = 18).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -93,9 +93,21 @@ CREATE TABLE tblClosedTill (
     checkCounted  INTEGER NOT NULL DEFAULT 0, -- currency
     creditCounted INTEGER NOT NULL DEFAULT 0, -- currency
     variance      INTEGER NOT NULL DEFAULT 0, -- currency
-    dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed)
+    dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed),
+    zNumber INTEGER NOT NULL DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)
 ) STRICT;
 CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed);
+-- Every count-down's number in the one sequence of day closes (version 17): never reset, no
+-- gap, no number twice. A row written by another tool without one holds 0.
+CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0;
+
+-- The last day close's number (version 17), one row: a count-down takes the next one by
+-- raising it in its own transaction, so two desks closing at once wait for each other here.
+CREATE TABLE tblZCounter (
+    counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1), -- int16
+    lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647) -- int32
+) STRICT;
+INSERT INTO tblZCounter (counterNo) VALUES (1);
 
 CREATE TABLE tblPoolTable (
     tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
@@ -519,4 +531,4 @@ CREATE TABLE tblItemBarcode (
 ) STRICT;
 CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID);
 
-PRAGMA user_version = 17;
+PRAGMA user_version = 18;

@@ -9,6 +9,12 @@ namespace {
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 const CopyHooks* g_copyHooks = nullptr;
 
+// Version 17: the last day close's number.
+const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
+    counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
+    lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647)
+) STRICT)";
+
 // Version 2 of tblPoolTableSettings: no rate and no minimum charge below 0. SQLite adds a
 // CHECK only by building the table again; the old table is renamed out of the way first so
 // that the new one is created under its own name with exactly the text of a new file.
@@ -455,10 +461,22 @@ const QList<SchemaUpgrade>& schemaUpgrades()
          "Upgrade: 15->16: each workstation's counter devices; items found by barcodes",
          {QString::fromLatin1(kWorkstationDeviceV16), QString::fromLatin1(kItemBarcodeV16),
           QStringLiteral("CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID)")}},
-        // Upgrade: 16->17: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        // Upgrade: 16->17: the day closes already on file take the numbers 1, 2, ... in the
+        // order they were made, and the counter goes on after the last of them.
         {17,
-         "Upgrade: 16->17: backups are kept by age within a share of the disk",
+         "Upgrade: 16->17: every till count-down is a numbered day close (Z number)",
+         {QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN zNumber INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("UPDATE tblClosedTill SET zNumber = (SELECT COUNT(*) FROM "
+                         "tblClosedTill c WHERE c.recordNumber <= tblClosedTill.recordNumber)"),
+          QStringLiteral("CREATE UNIQUE INDEX idxClosedTillZ ON tblClosedTill (zNumber) WHERE zNumber > 0"),
+          QString::fromLatin1(kZCounterV17),
+          QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
+                         "SELECT 1, COUNT(*) FROM tblClosedTill")}},
+        // Upgrade: 17->18: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {18,
+         "Upgrade: 17->18: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

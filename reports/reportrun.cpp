@@ -10,6 +10,7 @@
 
 #include "data/owneronly.h"
 #include "reports/csvfile.h"
+#include "reports/daycloses.h"
 #include "reports/dayreport.h"
 #include "reports/lightsreport.h"
 #include "reports/reportcharts.h"
@@ -33,7 +34,7 @@ QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
             Texts::tr("Peak Hours"), Texts::tr("Reservations"),
-            Texts::tr("Lights")};
+            Texts::tr("Lights"), Texts::tr("Day Closes")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -51,6 +52,8 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("reservations");
     case ReportKind::Lights:
         return QStringLiteral("lights");
+    case ReportKind::DayCloses:
+        return QStringLiteral("day-closes");
     }
     return QStringLiteral("report");
 }
@@ -83,6 +86,9 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
     case ReportKind::Lights:
         result.table = lightsReportTable(lightsReport(
             db, period, now.isValid() ? now : QDateTime(today.addDays(1), QTime(0, 0))));
+        break;
+    case ReportKind::DayCloses:
+        result.table = dayClosesTable(dayCloses(db, result.period));
         break;
     }
     return result;

@@ -15,7 +15,7 @@
 
 class Database;
 
-enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights };
+enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights, DayCloses };
 
 // One report worked out for a period: its table, and the figures its pictures are drawn from.
 struct ReportResult
@@ -28,10 +28,10 @@ struct ReportResult
 };
 
 // "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations",
-// "Lights", in the screen's order.
+// "Lights", "Day Closes", in the screen's order.
 QStringList reportCaptions();
-// "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights": for
-// file names.
+// "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights",
+// "day-closes": for file names.
 QString reportSlug(ReportKind kind);
 
 // now: the moment the lights' states run up to (today's end when not given).

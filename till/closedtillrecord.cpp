@@ -10,6 +10,7 @@ std::optional<ClosedTill> loadClosedTill(Database& db, qint32 recordNumber)
         return std::nullopt;
     ClosedTill c;
     c.recordNumber = static_cast<qint32>(rs.field(QStringLiteral("recordNumber")).toInt());
+    c.zNumber = static_cast<qint32>(rs.field(QStringLiteral("zNumber")).toInt());
     c.tillNumber = rs.field(QStringLiteral("tillNumber")).toText();
     for (int i = 0; i < kDenominationCount; ++i)
         c.counts[i] = static_cast<qint32>(rs.field(denominations()[i].column).toInt());

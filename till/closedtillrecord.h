@@ -14,6 +14,7 @@ class Database;
 struct ClosedTill
 {
     qint32 recordNumber = 0;
+    qint32 zNumber = 0;   // its number in the sequence of day closes
     QString tillNumber;
     DenominationCounts counts{};
     TenderAmounts totals; // the till's figures when it was closed, the cash with the float

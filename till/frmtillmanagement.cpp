@@ -14,6 +14,7 @@
 #include "data/dberror.h"
 #include "till/frmtillcountdown.h"
 #include "till/tillcount.h"
+#include "till/tillread.h"
 #include "ui/dialogs.h"
 #include "ui/moneytext.h"
 #include "ui/screenmenu.h"
@@ -56,9 +57,12 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
     m_cmdSignOut->setObjectName(QStringLiteral("cmdSignOut"));
     m_cmdCountDown = new QPushButton(tr("Count &Down Till"), this);
     m_cmdCountDown->setObjectName(QStringLiteral("cmdCountDown"));
+    m_cmdReadTill = new QPushButton(tr("&Read Till"), this);
+    m_cmdReadTill->setObjectName(QStringLiteral("cmdReadTill"));
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdSignOut, &QPushButton::clicked, this, &frmTillManagement::signOutTill);
     connect(m_cmdCountDown, &QPushButton::clicked, this, &frmTillManagement::showCountDown);
+    connect(m_cmdReadTill, &QPushButton::clicked, this, &frmTillManagement::readTill);
 
     auto* figures = new QGridLayout;
     figures->addWidget(label1, 0, 0, Qt::AlignRight);
@@ -66,6 +70,7 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
     figures->addWidget(label2, 1, 0, Qt::AlignRight);
     figures->addWidget(m_lblCurrentSales, 1, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdReadTill);
     buttons->addWidget(m_cmdSignOut);
     buttons->addWidget(m_cmdCountDown);
     buttons->addWidget(m_cmdCancel);
@@ -171,4 +176,29 @@ void frmTillManagement::signOutTill()
 void frmTillManagement::showCountDown()
 {
     m_countDown->showScreen();
+}
+
+void frmTillManagement::readTill()
+{
+    const QString till = m_services.globals.assignedTill;
+    if (till == kNoTill) {
+        m_services.dialogs.inform(this, tr("No till is assigned to this workstation."),
+                                  tr("Read Till"));
+        return;
+    }
+    const TillReadOutput result = outputTillRead(m_services, till);
+    if (!result.found) {
+        m_services.dialogs.critical(
+            this, tr("An error has occurred.\nTill management will shut down."), kTillError());
+        close();
+        return;
+    }
+    if (result.output.outcome == DocumentOutput::Outcome::SavedAsPdf)
+        m_services.dialogs.inform(
+            this, savedAsPdfMessage(DocumentKind::TillRead, result.output.pdfPath));
+    else if (result.output.outcome == DocumentOutput::Outcome::Failed)
+        m_services.dialogs.inform(this, tr("An error has occurred trying to print the report.\n"
+                                           "Please check your printer connection."));
+    // The figures may have moved on since the screen was shown: show what was read.
+    displayTill();
 }

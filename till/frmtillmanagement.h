@@ -9,7 +9,8 @@ struct Services;
 class frmTillCountDown;
 
 // Till management: shows the workstation's till and its sales since its last count-down,
-// signs the till out (optionally assigning another at once) and opens the count-down.
+// reads it in the middle of a shift, signs the till out (optionally assigning another at
+// once) and opens the count-down.
 // One instance, kept by the main screen; closing it only hides it.
 class frmTillManagement : public QWidget
 {
@@ -27,6 +28,9 @@ public:
     void signOutTill();
     // Shows the one count-down screen: brought to the front when it is open already.
     void showCountDown();
+    // Prints the running totals of the workstation's till (or writes them as a PDF file),
+    // marked as a read; nothing stored changes.
+    void readTill();
 
     frmTillCountDown& countDown() { return *m_countDown; }
 
@@ -41,5 +45,6 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     QPushButton* m_cmdSignOut = nullptr;
     QPushButton* m_cmdCountDown = nullptr;
+    QPushButton* m_cmdReadTill = nullptr;
     QAction* m_mnuQuit = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "till/tillclosing.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 #include "data/audit.h"
 #include "data/clock.h"
@@ -21,6 +22,22 @@ struct Texts
 QVariant money(Currency amount)
 {
     return QVariant::fromValue(amount);
+}
+
+// Raises the counter of day closes and answers its new value. The raise holds the counter's
+// row until the transaction ends: a close at another desk waits for it, then raises what this
+// one stored (or, when this one rolled back, what it left), so no number is taken twice or
+// skipped.
+qint32 nextZNumber(Database& db)
+{
+    if (db.write(QStringLiteral("UPDATE tblZCounter SET lastZNumber = lastZNumber + 1 "
+                                "WHERE counterNo = 1"))
+        != 1)
+        throw DbError(Texts::tr("The counter of day closes is missing from the file."));
+    QSqlQuery q = db.read(QStringLiteral("SELECT lastZNumber FROM tblZCounter WHERE counterNo = 1"));
+    if (!q.next())
+        throw DbError(Texts::tr("The counter of day closes is missing from the file."));
+    return static_cast<qint32>(q.value(0).toLongLong());
 }
 } // namespace
 
@@ -59,6 +76,8 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     totals[PaymentMethod::Cash] += count.startingCash;
     const Currency variance = count.variance(totals.total());
 
+    result.zNumber = nextZNumber(db);
+
     auto closed = RecordSet::onTable(db, QStringLiteral("tblClosedTill"));
     closed.addNew();
     closed.setValue(QStringLiteral("tillNumber"), count.tillNumber);
@@ -74,6 +93,7 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     closed.setValue(QStringLiteral("startingCash"), money(count.startingCash));
     closed.setValue(QStringLiteral("variance"), money(variance));
     closed.setValue(QStringLiteral("dateClosed"), clock.now());
+    closed.setValue(QStringLiteral("zNumber"), result.zNumber);
     closed.update();
     result.recordNumber = static_cast<qint32>(closed.lastAddedId());
 
@@ -86,10 +106,11 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     till.update();
 
     appendAudit(db, clock.now(), AuditAction::tillCountedDown,
-                QStringLiteral("Till %1: counted %2 against %3, variance %4; report %5")
+                QStringLiteral("Till %1: counted %2 against %3, variance %4; report %5, Z %6")
                     .arg(count.tillNumber, moneyText(count.countedTotal()),
                          moneyText(totals.total()), moneyText(variance))
-                    .arg(result.recordNumber));
+                    .arg(result.recordNumber)
+                    .arg(result.zNumber));
 
     transaction.commit();
     return result;

@@ -60,6 +60,8 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
     lines << plain(businessHeader);
     lines << plain(kRule + kEmptyLine);
     lines << bold(Texts::tr("Till Number = ") + r.tillNumber + kEmptyLine);
+    if (r.zNumber > 0)
+        lines << bold(Texts::tr("Z Number = ") + QString::number(r.zNumber) + kEmptyLine);
     lines << plain(kRule + kEmptyLine);
     for (int i = 0; i < kDenominationCount; ++i) {
         const Denomination& d = denominations()[i];

@@ -12,10 +12,10 @@ class Database;
 struct Services;
 struct ClosedTill;
 
-// The till report of one closed-till record: 36 lines at font size 10. The business header
-// comes first as it is (its own line breaks included); a line followed by empty lines
-// carries them as trailing line breaks, so the lines read as the page's text when joined
-// with line breaks.
+// The till report of one closed-till record: 36 lines at font size 10, and its Z number under
+// the till number. The business header comes first as it is (its own line breaks included); a
+// line followed by empty lines carries them as trailing line breaks, so the lines read as the
+// page's text when joined with line breaks.
 QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill& record);
 
 enum class ReportOutcome { Printed, NotOnFile, Failed };

@@ -59,7 +59,7 @@ QString everyRow(const QString& path)
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
                                    "'tblLightSettings', 'tblWorkstationDevice', "
-                                   "'tblItemBarcode') "
+                                   "'tblItemBarcode', 'tblZCounter') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -74,6 +74,8 @@ QString everyRow(const QString& path)
                         || r.fieldName(i) == QLatin1String("refundsAndCorrections")
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))
+                        || (tables.value(0).toString() == QLatin1String("tblClosedTill")
+                            && r.fieldName(i) == QLatin1String("zNumber"))
                         || (tables.value(0).toString() == QLatin1String("tblLineItem")
                             && r.fieldName(i) == QLatin1String("isTable"))
                         || (tables.value(0).toString() == QLatin1String("tblOpenOrders")

@@ -225,6 +225,7 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                          ? QStringLiteral("isTable")
                                          : QString(),
                                      QStringLiteral("till"), QStringLiteral("workstation"),
+                                     QStringLiteral("zNumber"),
                                      QStringLiteral("refundsAndCorrections"),
                                      QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
                                      QStringLiteral("backupsMonths"),

@@ -185,7 +185,7 @@ TEST_F(MaintenanceWrites, ConfirmingATillCount)
             EXPECT_EQ(screen.phase(), frmTillCountDown::Phase::Confirming) << n;
             EXPECT_EQ(t.printer.count(), 0) << n;
         });
-    EXPECT_EQ(points, 3); // the rows and the audit trail's row
+    EXPECT_EQ(points, 4); // the day closes' counter, the rows and the audit trail's row
     EXPECT_EQ(rowCount(db(), QStringLiteral("tblClosedTill")), 1);
     EXPECT_EQ(tillCash(db(), QStringLiteral("3")), Currency());
     EXPECT_EQ(t.printer.count(), 1);

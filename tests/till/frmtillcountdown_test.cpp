@@ -236,8 +236,9 @@ TEST_F(CountDown, WorkedExampleShowsVarianceAndDepositThenStoresAndPrints)
     const QStringList page = t.printer.lastTexts();
     EXPECT_EQ(page[0], QStringLiteral("Cue Club\n"));
     EXPECT_EQ(page[2], QStringLiteral("Till Number = 3\n"));
-    EXPECT_EQ(page[4], QStringLiteral("$100's x 3= $300.00"));
-    EXPECT_EQ(page[34], QStringLiteral("Variance = ($2.00)\n"));
+    EXPECT_EQ(page[3], QStringLiteral("Z Number = 1\n"));
+    EXPECT_EQ(page[5], QStringLiteral("$100's x 3= $300.00"));
+    EXPECT_EQ(page[35], QStringLiteral("Variance = ($2.00)\n"));
     EXPECT_EQ(t.dialogs.count(), 0);
     EXPECT_FALSE(screen.isVisible());
 
@@ -414,7 +415,7 @@ TEST_F(CountDown, NoKeepsEverythingTypedAndEnterThroughRecomputes)
     EXPECT_EQ(label("lblTillCounted"), QStringLiteral("$450.00"));
     key(Qt::Key_Y);
     ASSERT_EQ(t.printer.count(), 1);
-    EXPECT_EQ(t.printer.lastTexts()[34], QStringLiteral("Variance = $0.00\n"));
+    EXPECT_EQ(t.printer.lastTexts()[35], QStringLiteral("Variance = $0.00\n"));
 }
 
 TEST_F(CountDown, StopAskedNoChangesNothingYesThrowsTheCountAway)

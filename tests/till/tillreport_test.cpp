@@ -164,9 +164,12 @@ TEST(TillReport, PrintsAStoredRecordAndNothingForUnknownNumbers)
     ASSERT_EQ(printer.count(), 1);
     const QStringList texts = printer.lastTexts();
     EXPECT_EQ(texts.first(), QStringLiteral("Hall\n"));
-    EXPECT_EQ(texts[4], QStringLiteral("$100's x 1= $100.00"));
-    EXPECT_EQ(texts[34], QStringLiteral("Variance = $0.00\n"));
-    EXPECT_EQ(texts[35], QStringLiteral("Date Closed = 12/22/2026 9:05:00 AM"));
+    // The stored record's Z number stands under its till number, in bold.
+    EXPECT_EQ(texts[3], QStringLiteral("Z Number = 1\n"));
+    EXPECT_TRUE(printer.documents.last()[3].bold);
+    EXPECT_EQ(texts[5], QStringLiteral("$100's x 1= $100.00"));
+    EXPECT_EQ(texts[35], QStringLiteral("Variance = $0.00\n"));
+    EXPECT_EQ(texts[36], QStringLiteral("Date Closed = 12/22/2026 9:05:00 AM"));
 
     for (const std::optional<qint32> unknown : {std::optional<qint32>(0),
                                                 std::optional<qint32>(n + 1),

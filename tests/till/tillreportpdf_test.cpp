@@ -65,6 +65,7 @@ TEST(TillReportPdf, ThePrintedPageReadsAsTheGoldenReport)
         "Springfield, IL 62701",
         "--------------------------",
         "Till Number = A1",
+        "Z Number = 1",
         "--------------------------",
         "$100's x 3= $300.00",
         "$50's x 0= $0.00",
