@@ -227,6 +227,10 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("till"), QStringLiteral("workstation"),
                                      QStringLiteral("zNumber"),
                                      QStringLiteral("refundsAndCorrections"),
+                                     QStringLiteral("discountName"),
+                                     QStringLiteral("discountAmount"),
+                                     QStringLiteral("discountReason"),
+                                     QStringLiteral("discountBy"), QStringLiteral("discount"),
                                      QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
                                      QStringLiteral("backupsMonths"),
                                      QStringLiteral("backupsDiskShare")}

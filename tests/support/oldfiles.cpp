@@ -246,6 +246,12 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblLightSettings (settingsNo, graceSeconds) "
                             "VALUES (1, 30)")},
         };
+    if (version >= 18)
+        rows += {
+            {QStringLiteral("tblDiscount"),
+             QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
+                            "VALUES ('Happy hour', 1, 1000, 0)")},
+        };
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);
