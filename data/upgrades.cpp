@@ -506,10 +506,27 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("DROP INDEX idxLineItemCode"),
           QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
                          "transactionID, quantity, linePrice, discount)")}},
-        // Upgrade: 18->19: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        // Upgrade: 18->19: refunds and voids are records of their own, linked to the sale
+        // they pay back; every record on file is a sale.
         {19,
-         "Upgrade: 18->19: backups are kept by age within a share of the disk",
+         "Upgrade: 18->19: refunds and voids of posted sales",
+         {QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundOf INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOf BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN isVoid INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (isVoid IN (0, 1))"),
+          QStringLiteral("CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN refundOfLine INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
+        // Upgrade: 19->20: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {20,
+         "Upgrade: 19->20: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

@@ -8,7 +8,7 @@
 
 TEST(BackupSettingsUpgrade, AFileBeforeTheStepGetsTheDefaultRuleAndKeepsItsRows)
 {
-    const OlderFileAndCopy files(18, rowsInEveryTable(18));
+    const OlderFileAndCopy files(19, rowsInEveryTable(19));
     auto opened = Database::open(files.path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
     EXPECT_EQ(readHallSettings(*opened.db).backupsKept, (BackupRetention{7, 4, 12, 25}));

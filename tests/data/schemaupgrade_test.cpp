@@ -231,6 +231,9 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("discountAmount"),
                                      QStringLiteral("discountReason"),
                                      QStringLiteral("discountBy"), QStringLiteral("discount"),
+                                     QStringLiteral("refundOf"), QStringLiteral("refundReason"),
+                                     QStringLiteral("refundBy"), QStringLiteral("isVoid"),
+                                     QStringLiteral("refundOfLine"), QStringLiteral("restocked"),
                                      QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
                                      QStringLiteral("backupsMonths"),
                                      QStringLiteral("backupsDiskShare")}
