@@ -10,13 +10,15 @@ class Database;
 class Dialogs;
 class LightSwitchboard;
 class MainScreenApi;
+class OrderTicketSender;
 class ReportPrinter;
 class ScreenTracker;
 class TickGate;
 
 // What every screen and rule is handed: the database, the clock, the modal boxes, the
 // printer, the program-wide values, the activation tracker, the tick gate, the
-// announcements of changed tables, the counter's devices and the runner of the backups.
+// announcements of changed tables, the counter's devices, the bar's tickets and the runner of
+// the backups.
 struct Services
 {
     Database& db;
@@ -28,6 +30,7 @@ struct Services
     TickGate& ticks;
     MainScreenApi* main = nullptr; // set once the main screen exists
     CounterDevices* counter = nullptr; // this workstation's receipt printer, drawer, display
+    OrderTicketSender* tickets = nullptr; // the tickets this workstation sends the bar
     TableChanges changes{};
     BackupRunner* backups = nullptr; // runs the automatic backups; none: no backups are taken
     // The lights' controllers, once the main screen drives them (the settings screen's Test

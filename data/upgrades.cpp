@@ -267,6 +267,21 @@ const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT)";
 
+const char* const kOrderPrinterV20 = R"(CREATE TABLE tblOrderPrinter (
+    itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
+    printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
+) STRICT)";
+
+const char* const kOrderTicketV20 = R"(CREATE TABLE tblOrderTicket (
+    ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL DEFAULT 0 CHECK (playerNo BETWEEN -32768 AND 32767),
+    createdAt   TEXT    NOT NULL CHECK (datetime(createdAt, '+0 seconds') IS createdAt),
+    lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -523,10 +538,20 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
           QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
-        // Upgrade: 19->20: backups are kept by age (the copies of today, then one a day, a
-        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        // Upgrade: 19->20: no group has an order printer yet, and no line open on a player was
+        // on a ticket, so taking one off prints no VOID.
         {20,
-         "Upgrade: 19->20: backups are kept by age within a share of the disk",
+         "Upgrade: 19->20: tickets of item groups to the bar's and the kitchen's printers",
+         {QString::fromLatin1(kOrderPrinterV20),
+          QString::fromLatin1(kOrderTicketV20),
+          QStringLiteral("CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket "
+                         "(workstation)"),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN ticketed INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (ticketed IN (0, 1))")}},
+        // Upgrade: 20->21: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
+        {21,
+         "Upgrade: 20->21: backups are kept by age within a share of the disk",
          {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
                          "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "

@@ -8,7 +8,7 @@
 
 TEST(BackupSettingsUpgrade, AFileBeforeTheStepGetsTheDefaultRuleAndKeepsItsRows)
 {
-    const OlderFileAndCopy files(19, rowsInEveryTable(19));
+    const OlderFileAndCopy files(20, rowsInEveryTable(20));
     auto opened = Database::open(files.path);
     ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
     EXPECT_EQ(readHallSettings(*opened.db).backupsKept, (BackupRetention{7, 4, 12, 25}));

@@ -59,7 +59,8 @@ QString everyRow(const QString& path)
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
                                    "'tblLightSettings', 'tblWorkstationDevice', "
-                                   "'tblItemBarcode', 'tblZCounter', 'tblDiscount') "
+                                   "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
+                                   "'tblOrderPrinter', 'tblOrderTicket') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -84,7 +85,8 @@ QString everyRow(const QString& path)
                             && r.fieldName(i) == QLatin1String("isTable"))
                         || (tables.value(0).toString() == QLatin1String("tblOpenOrders")
                             && (r.fieldName(i) == QLatin1String("till")
-                                || r.fieldName(i) == QLatin1String("workstation")))
+                                || r.fieldName(i) == QLatin1String("workstation")
+                                || r.fieldName(i) == QLatin1String("ticketed")))
                         || QStringList{QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
                                        QStringLiteral("backupsMonths"),
                                        QStringLiteral("backupsDiskShare")}

@@ -234,6 +234,7 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("refundOf"), QStringLiteral("refundReason"),
                                      QStringLiteral("refundBy"), QStringLiteral("isVoid"),
                                      QStringLiteral("refundOfLine"), QStringLiteral("restocked"),
+                                     QStringLiteral("ticketed"),
                                      QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
                                      QStringLiteral("backupsMonths"),
                                      QStringLiteral("backupsDiskShare")}
