@@ -11,14 +11,14 @@ case "$mode" in
 esac
 
 # What building and running need (run, package and test install these): the compiler, Qt and its
-# SQLite and PostgreSQL drivers, Qt's translation tools and its own translations (the German,
-# Spanish and French texts and standard buttons), libsodium, the faces the printed reports use,
-# and Qt's serial port and Modbus modules the light controllers, the counter's serial printers
-# and the customer display are driven through.
+# SQLite and PostgreSQL drivers, SQLite itself (the backups), Qt's translation tools and its own
+# translations (the German, Spanish and French texts and standard buttons), libsodium, the faces
+# the printed reports use, and Qt's serial port and Modbus modules the light controllers, the
+# counter's serial printers and the customer display are driven through.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                libqt6sql6-sqlite libqt6sql6-psql libpq-dev libsodium-dev fonts-dejavu-core fonts-dejavu-extra
-                qt6-serialbus-dev qt6-serialport-dev)
+                libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev libsodium-dev
+                fonts-dejavu-core fonts-dejavu-extra qt6-serialbus-dev qt6-serialport-dev)
 # What making the Debian package needs (package and test).
 package_packages=(librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base file)
 # What only the tests need: GoogleTest, PDF reading, lintian, and the PostgreSQL server for the

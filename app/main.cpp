@@ -21,6 +21,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/localzone.h"
 #include "data/owneronly.h"
 #include "data/serverconfig.h"
 #include "ui/qtdialogs.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tavoro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavoro.Tavoro"));
+    // Stored times are read in the computer's zone, read once here and again when it changes.
+    const LocalZone zone;
     // Qt has taken the options it knows (-platform, -style, ...); what is left must be ours.
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (commandLine.action == CommandLine::Action::Refuse) {
@@ -126,6 +129,9 @@ int main(int argc, char** argv)
     Globals globals;
     ScreenTracker screens;
     Services services{*db, clock, dialogs, printer, globals, screens, ticks};
+    // Gone before the file closes: a copy still under way is waited for.
+    BackupRunner backups;
+    services.backups = &backups;
     CounterSetup counterSetup;
     try {
         counterSetup = readCounterSetup(*db);
@@ -143,11 +149,8 @@ int main(int argc, char** argv)
     bool damaged = false; // the file's check, run while the main screen comes up, failed
     {
         frmTimeKeeping mainScreen(services);
-        // Nothing at start-up writes before the check has passed; the summary's accrual,
-        // held back until then, runs as soon as it has.
-        watchBackgroundCheck(*db, dialogs, &damaged, [&] {
-            ticks.run(&mainScreen.summaryTimer(), [&] { mainScreen.buildSummary(); });
-        });
+        // The desk works while the file's check runs; damage found ends the program.
+        watchBackgroundCheck(*db, dialogs, &damaged, {});
         if (mainScreen.load() && !damaged) {
             displayIdle(services);
             tickets.sendWaiting(); // those the bar did not have when the program last stopped
@@ -171,8 +174,10 @@ int main(int argc, char** argv)
         db->close(); // writes nothing: the file stays as it was
         return 1;
     }
-    // A clean exit: the day's file gets its copy before the session ends.
+    // A clean exit: the day's file gets its copy before the session ends, the operator
+    // seeing what it is doing.
     takeAutomaticBackup(services, nullptr);
+    waitForBackups(services, nullptr);
     db->close();
     return result;
 }

@@ -253,6 +253,24 @@ void StartUp(benchmark::State& state)
     previous.reset();
 }
 
+// The first write after start: the file opened with its check in the background, and at
+// once one write of one row in a transaction of its own, as a sign-in begins. The check's
+// end at the close is outside the time (the next iteration's set-up).
+void FirstWriteAfterStart(benchmark::State& state)
+{
+    const QString path = historyFile(static_cast<int>(state.range(0)));
+    std::unique_ptr<Database> opened;
+    measure(state, [&] {
+        opened.reset();
+        opened = Database::open(path, Database::Check::InBackground).db;
+    }, [&] {
+        Transaction t(*opened);
+        opened->write(QStringLiteral("UPDATE tblSettings SET businessMisc = businessMisc"));
+        t.commit();
+    });
+    opened.reset();
+}
+
 // Opening the file alone: its checks, the lock and the log mode.
 void OpenFile(benchmark::State& state)
 {
@@ -384,6 +402,7 @@ BENCHMARK(CloseTill)->Apply(years)->Iterations(101);
 BENCHMARK(OpenMemberList)->Apply(years)->Iterations(31);
 BENCHMARK(StartUp)->Apply(years)->Iterations(5);
 BENCHMARK(OpenFile)->Apply(years)->Iterations(5);
+BENCHMARK(FirstWriteAfterStart)->Apply(years)->Iterations(5);
 BENCHMARK(MainScreenShown)->Apply(years)->Iterations(9);
 BENCHMARK(MinuteRebuild)->Apply(years)->Iterations(21);
 BENCHMARK(OpenSaleScreen)->Apply(years)->Iterations(9);

@@ -1,9 +1,11 @@
-// Posting a sale of 50 item lines plus the table time of a 9-player table, on a file database
-// in WAL mode with synchronous=FULL; counts the commits that reached the log (each one is an
-// fsync). Also opening the sale screen with 5,000 items on file.
+// Posting a sale of 50 item lines plus the table time of a 9-player table with full charge
+// histories, on a file database in WAL mode with synchronous=FULL, with the zone read once and
+// without; counts the commits that reached the log (each one is an fsync). Beside it, one
+// single-row durable commit. Also opening the sale screen with 5,000 items on file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/localzone.h"
 #include "data/transaction.h"
 #include "sale/pendinglines.h"
 #include "sale/frmpurchase.h"
@@ -31,6 +34,7 @@ namespace {
 constexpr int kItemLines = 50;
 constexpr int kPlayers = 9;
 constexpr int kItemsOnFile = 5000;
+constexpr int kStepsPerPlayer = 11;
 
 std::unique_ptr<Database> hallFile(const QTemporaryDir& dir, int items)
 {
@@ -80,10 +84,21 @@ void ringUp(Database& db, qint32 purchaseID)
     db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, alarmset = 1 "
                             "WHERE tableNo = 1"),
              {kPlayers});
-    for (int p = 1; p <= kPlayers; ++p)
-        db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, active, "
-                                "playerTableCost) VALUES (1, ?, 1, 40000)"),
+    for (int p = 1; p <= kPlayers; ++p) {
+        db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, active, timeIn, "
+                                "timeActive, playerTableCost) VALUES (1, ?, 1, "
+                                "'2026-12-22 00:00:00', '2026-12-22 11:00:00', 40000)"),
                  {p});
+        // A full evening's charge history: a step an hour, the last one open.
+        for (int step = 1; step <= kStepsPerPlayer; ++step)
+            db.write(QStringLiteral("INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, "
+                                    "fromTime, toTime, reason, headCount, hourlyShare, "
+                                    "seconds, amount) VALUES (1, ?, ?, ?, ?, 'A player joined', "
+                                    "9, 13333, 3600, 13333)"),
+                     {p, step,
+                      QStringLiteral("2026-12-22 %1:00:00").arg(step - 1, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("2026-12-22 %1:00:00").arg(step, 2, 10, QLatin1Char('0'))});
+    }
     for (int i = 0; i < kItemLines; ++i)
         addItemLine(db, purchaseID, QStringLiteral("I%1").arg(i * 7), 1,
                     Currency::fromUnits(25000), QStringLiteral("1"));
@@ -93,8 +108,13 @@ void ringUp(Database& db, qint32 purchaseID)
     t.commit();
 }
 
+// Argument 1: the zone read once (LocalZone, as the program runs); 0: TZ unset, the C library
+// looking at /etc/localtime for every stored time read.
 void PostSaleWithTableTime(benchmark::State& state)
 {
+    std::optional<LocalZone> zone;
+    if (state.range(0) == 1)
+        zone.emplace();
     QTemporaryDir dir;
     auto db = hallFile(dir, kItemsOnFile);
     const QString walPath = db->path() + QStringLiteral("-wal");
@@ -125,6 +145,30 @@ void PostSaleWithTableTime(benchmark::State& state)
     state.counters["durable_commits"] = commits;
 }
 BENCHMARK(PostSaleWithTableTime)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(101)->Arg(0)->Arg(1);
+
+// The yardstick of a posting: one single-row durable commit to the same kind of file.
+void SingleRowDurableCommit(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto db = hallFile(dir, kItemsOnFile);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Transaction t(*db);
+            db->write(QStringLiteral("UPDATE tblTill SET currentCash = currentCash + 1 "
+                                     "WHERE empid = '1'"));
+            t.commit();
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000.0);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+}
+BENCHMARK(SingleRowDurableCommit)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(101);
 
 void OpenSaleScreen(benchmark::State& state)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/handoff.h"
+#include "data/backupretention.h"
 
 // The program-wide values: one copy for the whole program, owned by main() and reached
 // through Services.
@@ -33,6 +34,7 @@ struct Globals
     QString pdfFolder;             // empty: reports/ beside tavoro.mdb
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
-    qint16 backupsToKeep = 30;
+    BackupRetention backupsKept; // which copies stay, by age and share of the disk
     bool backupProblemShown = false; // a failed backup was reported once in this run
+    bool backupsAheadShown = false;  // copies dated ahead were reported once in this run
 };

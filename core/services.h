@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/tablechanges.h"
 
+class BackupRunner;
 class Clock;
 class CounterDevices;
 class Database;
@@ -16,7 +17,8 @@ class TickGate;
 
 // What every screen and rule is handed: the database, the clock, the modal boxes, the
 // printer, the program-wide values, the activation tracker, the tick gate, the
-// announcements of changed tables, the counter's devices and the bar's tickets.
+// announcements of changed tables, the counter's devices, the bar's tickets and the runner of
+// the backups.
 struct Services
 {
     Database& db;
@@ -30,6 +32,7 @@ struct Services
     CounterDevices* counter = nullptr; // this workstation's receipt printer, drawer, display
     OrderTicketSender* tickets = nullptr; // the tickets this workstation sends the bar
     TableChanges changes{};
+    BackupRunner* backups = nullptr; // runs the automatic backups; none: no backups are taken
     // The lights' controllers, once the main screen drives them (the settings screen's Test
     // goes through it, so a serial port is never opened twice).
     LightSwitchboard* lightSwitchboard = nullptr;

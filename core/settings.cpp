@@ -39,6 +39,15 @@ bool yes(const RecordSet& row, const char* column)
     return row[QString::fromLatin1(column)].toBool();
 }
 
+BackupRetention retentionOf(const RecordSet& row)
+{
+    const auto number = [&row](const char* column) {
+        return static_cast<int>(row[QString::fromLatin1(column)].toInt());
+    };
+    return {number("backupsDays"), number("backupsWeeks"), number("backupsMonths"),
+            number("backupsDiskShare")};
+}
+
 HallFormat formatOf(const RecordSet& row)
 {
     HallFormat f;
@@ -99,8 +108,7 @@ int loadSettings(Database& db, Globals& globals)
     globals.pdfFolder = text(settings, "pdfFolder").trimmed();
     globals.applyMinimumCharge = yes(settings, "applyMinimumCharge");
     globals.backupsEnabled = yes(settings, "backupsEnabled");
-    globals.backupsToKeep =
-        static_cast<qint16>(settings[QStringLiteral("backupsToKeep")].toInt());
+    globals.backupsKept = retentionOf(settings);
     setHallFormat(formatOf(settings));
     return static_cast<int>(settings[QStringLiteral("layoutBackColor")].toInt());
 }
@@ -144,7 +152,7 @@ HallSettings readHallSettings(Database& db)
     s.pdfFolder = text(row, "pdfFolder");
     s.applyMinimumCharge = yes(row, "applyMinimumCharge");
     s.backupsEnabled = yes(row, "backupsEnabled");
-    s.backupsToKeep = static_cast<int>(row[QStringLiteral("backupsToKeep")].toInt());
+    s.backupsKept = retentionOf(row);
     s.hours = readOpeningHours(db);
     s.format = formatOf(row);
     s.counter = readCounterSetup(db);
@@ -183,8 +191,15 @@ QString settingsChanges(const HallSettings& a, const HallSettings& b)
     text("PDF folder", a.pdfFolder, b.pdfFolder);
     flag("minimum charge", a.applyMinimumCharge, b.applyMinimumCharge);
     flag("backups", a.backupsEnabled, b.backupsEnabled);
-    if (a.backupsToKeep != b.backupsToKeep)
-        parts << QStringLiteral("backups kept %1 -> %2").arg(a.backupsToKeep).arg(b.backupsToKeep);
+    const auto number = [&](const char* name, int x, int y) {
+        if (x != y)
+            parts << QStringLiteral("%1 %2 -> %3").arg(QLatin1String(name)).arg(x).arg(y);
+    };
+    number("daily backups kept", a.backupsKept.days, b.backupsKept.days);
+    number("weekly backups kept", a.backupsKept.weeks, b.backupsKept.weeks);
+    number("monthly backups kept", a.backupsKept.months, b.backupsKept.months);
+    number("backups' share of the disk %", a.backupsKept.diskSharePercent,
+           b.backupsKept.diskSharePercent);
     const HallFormat& fa = a.format;
     const HallFormat& fb = b.format;
     text("currency", fa.currencyCode, fb.currencyCode);
@@ -239,7 +254,10 @@ void storeHallSettings(Database& db, const AuditStamp& stamp, const HallSettings
     row.setValue(QStringLiteral("pdfFolder"), s.pdfFolder);
     row.setValue(QStringLiteral("applyMinimumCharge"), s.applyMinimumCharge);
     row.setValue(QStringLiteral("backupsEnabled"), s.backupsEnabled);
-    row.setValue(QStringLiteral("backupsToKeep"), s.backupsToKeep);
+    row.setValue(QStringLiteral("backupsDays"), s.backupsKept.days);
+    row.setValue(QStringLiteral("backupsWeeks"), s.backupsKept.weeks);
+    row.setValue(QStringLiteral("backupsMonths"), s.backupsKept.months);
+    row.setValue(QStringLiteral("backupsDiskShare"), s.backupsKept.diskSharePercent);
     storeHallFormat(row, s.format);
     row.update();
 

@@ -7,6 +7,7 @@
 
 #include "core/countersetup.h"
 #include "data/hallformat.h"
+#include "data/backupretention.h"
 
 class Database;
 class RecordSet;
@@ -47,7 +48,7 @@ struct HallSettings
     QString pdfFolder;
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
-    int backupsToKeep = 30;
+    BackupRetention backupsKept;
     std::array<OpeningHours, 7> hours; // Monday first
     HallFormat format; // currency, separators, dates, clock, CSV mark, language
     CounterSetup counter;              // this workstation's own devices

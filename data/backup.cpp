@@ -1,21 +1,18 @@
 #include "data/backup.h"
 
 #include <algorithm>
-#include <atomic>
+#include <limits>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QStorageInfo>
 
 #include "data/database.h"
 
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
@@ -36,47 +33,15 @@ QString freeName(const QDir& folder, const QDateTime& at)
     return folder.filePath(name);
 }
 
-// quick_check on the copy through a connection of its own, opened read-only.
-QString checkCopy(const QString& path)
+struct Entry
 {
-    static std::atomic<int> counter{0};
-    const QString connection = QStringLiteral("tavoro-backup-check-%1").arg(++counter);
-    QString problem;
-    {
-        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        copy.setDatabaseName(path);
-        copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!copy.open()) {
-            problem = copy.lastError().text();
-        } else {
-            QSqlQuery q(copy);
-            if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-                problem = q.lastError().text();
-            else if (!q.next() || q.value(0).toString() != QStringLiteral("ok"))
-                problem = QStringLiteral("the check of the copy found: %1")
-                              .arg(q.value(0).toString());
-        }
-        copy.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return problem;
-}
+    QString stamp;
+    int n;
+    QString path;
+};
 
-} // namespace
-
-QString backupFolder(const Database& db)
+QList<Entry> entriesIn(const QString& folder)
 {
-    return QFileInfo(db.path()).absoluteDir().filePath(QStringLiteral("backups"));
-}
-
-QStringList backupsIn(const QString& folder)
-{
-    struct Entry
-    {
-        QString stamp;
-        int n;
-        QString path;
-    };
     QList<Entry> entries;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files)) {
@@ -88,51 +53,151 @@ QStringList backupsIn(const QString& folder)
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.stamp != b.stamp ? a.stamp < b.stamp : a.n < b.n;
     });
+    return entries;
+}
+
+// The copies with the moments of their names, oldest first (two of one second in the order
+// of their numbers); a name that is no real moment is left out, and so never removed.
+QList<BackupCopy> copiesIn(const QString& folder)
+{
+    QList<BackupCopy> copies;
+    for (const Entry& e : entriesIn(folder)) {
+        const QDateTime moment =
+            QDateTime::fromString(e.stamp, QStringLiteral("yyyy-MM-dd-HHmmss"));
+        if (moment.isValid())
+            copies.append({e.path, moment, QFileInfo(e.path).size()});
+    }
+    return copies;
+}
+
+void removeAll(const QList<BackupCopy>& copies, BackupResult& result, const QDateTime& now)
+{
+    for (const BackupCopy& c : copies) {
+        if (!QFile::remove(c.path))
+            continue;
+        result.removed << c.path;
+        if (c.moment > now)
+            result.removedAhead << c.path;
+    }
+}
+
+void setPhase(BackupProgress* progress, BackupProgress::Phase phase)
+{
+    if (progress)
+        progress->phase = phase;
+}
+
+} // namespace
+
+QString backupFolderOf(const QString& databasePath)
+{
+    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("backups"));
+}
+
+QString backupFolder(const Database& db)
+{
+    return backupFolderOf(db.path());
+}
+
+std::optional<qint64> freeSpaceOf(const QString& path)
+{
+    const QStorageInfo storage(path);
+    if (!storage.isValid() || !storage.isReady())
+        return std::nullopt;
+    return storage.bytesAvailable();
+}
+
+QStringList backupsIn(const QString& folder)
+{
     QStringList paths;
-    for (const Entry& e : entries)
+    for (const Entry& e : entriesIn(folder))
         paths << e.path;
     return paths;
 }
 
-BackupResult writeBackup(Database& db, const QDateTime& at, int keep)
+BackupResult runBackup(const BackupJob& job, BackupProgress* progress)
 {
     BackupResult result;
-    if (db.inTransaction()) {
-        result.problem = QStringLiteral("a change was still being stored");
+    const auto done = [&]() -> BackupResult {
+        setPhase(progress, BackupProgress::Phase::Done);
         return result;
-    }
-    const QString folderPath = backupFolder(db);
-    QDir folder(folderPath);
-    if (!folder.exists() && !QDir().mkpath(folderPath)) {
-        result.problem = QStringLiteral("the folder %1 cannot be created").arg(folderPath);
-        return result;
+    };
+    QDir folder(job.folder);
+    if (!folder.exists() && !QDir().mkpath(job.folder)) {
+        result.problem = QStringLiteral("the folder %1 cannot be created").arg(job.folder);
+        return done();
     }
     // Also when the folder was there already: the copies must not become readable to others.
-    if (!QFile::setPermissions(folderPath, kOwnerFolder)) {
-        result.problem = QStringLiteral("the folder %1 cannot be made private").arg(folderPath);
-        return result;
+    if (!QFile::setPermissions(job.folder, kOwnerFolder)) {
+        result.problem = QStringLiteral("the folder %1 cannot be made private").arg(job.folder);
+        return done();
+    }
+    removeStalePartials(job.folder);
+
+    const qint64 fileSize = QFileInfo(job.source).size();
+    if (progress)
+        progress->fileSize = fileSize;
+    const auto freeSpace = [&job]() {
+        return job.freeSpace ? job.freeSpace(job.folder) : freeSpaceOf(job.folder);
+    };
+
+    // Room first, by the rule in force, for the copy about to be written. Copies dated ahead
+    // go only when the room needs them: until a new copy exists they may be the only ones.
+    std::optional<qint64> free = freeSpace();
+    if (free) {
+        const RetentionOutcome before =
+            applyRetention(copiesIn(job.folder), job.at, job.rule, *free, fileSize);
+        QList<BackupCopy> pastOnes;
+        for (const BackupCopy& c : before.removed) {
+            if (c.moment <= job.at)
+                pastOnes << c;
+        }
+        removeAll(pastOnes, result, job.at);
+        free = freeSpace();
+        if (free && *free - fileSize < fileSize && !before.ahead.isEmpty()) {
+            removeAll(before.ahead, result, job.at);
+            free = freeSpace();
+        }
+    }
+    if (free && *free - fileSize < fileSize) {
+        result.skippedForSpace = true;
+        result.problem = QStringLiteral("there is not enough free space for a copy in %1 (%2 MB "
+                                        "free, the copy needs %3 MB and as much must stay free)")
+                             .arg(job.folder)
+                             .arg(*free / 1000000)
+                             .arg((fileSize + 999999) / 1000000);
+        return done();
     }
 
-    const QString path = freeName(folder, at);
-    try {
-        db.read(QStringLiteral("VACUUM INTO ?"), {path});
-    } catch (const DbError& e) {
-        QFile::remove(path);
-        result.problem =
-            QStringLiteral("the copy %1 could not be written (%2)").arg(path, e.text());
-        return result;
+    const QString path = freeName(folder, job.at);
+    if (progress) {
+        const std::lock_guard lock(progress->mutex);
+        progress->partial = partialName(path);
     }
-    QFile::setPermissions(path, kOwnerFile);
-    if (const QString problem = checkCopy(path); !problem.isEmpty()) {
-        QFile::remove(path);
-        result.problem = QStringLiteral("the copy %1 is not sound (%2)").arg(path, problem);
-        return result;
+    setPhase(progress, BackupProgress::Phase::Copying);
+    CopyHooks hooks = job.hooks;
+    hooks.checking = [progress, outer = job.hooks.checking] {
+        setPhase(progress, BackupProgress::Phase::Checking);
+        if (outer)
+            outer();
+    };
+    if (const QString problem = writeCheckedCopy(job.source, path, hooks); !problem.isEmpty()) {
+        result.problem = QStringLiteral("the copy %1 could not be written (%2)").arg(path, problem);
+        return done();
     }
-
-    const QStringList all = backupsIn(folderPath);
-    for (qsizetype i = 0; i < all.size() - std::max(keep, 1); ++i)
-        QFile::remove(all[i]);
     result.ok = true;
     result.file = path;
-    return result;
+
+    setPhase(progress, BackupProgress::Phase::Pruning);
+    // Where the free space cannot be told, only the rule by age applies.
+    const qint64 plenty = std::numeric_limits<qint64>::max() / 4;
+    const RetentionOutcome after = applyRetention(copiesIn(job.folder), job.at, job.rule,
+                                                  freeSpace().value_or(plenty), 0);
+    QList<BackupCopy> toRemove;
+    for (const BackupCopy& c : after.removed) {
+        if (c.path != path)
+            toRemove << c;
+    }
+    removeAll(toRemove, result, job.at);
+    return done();
 }

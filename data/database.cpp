@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -21,6 +20,7 @@
 #include "data/audit.h"
 #include "data/columns.h"
 #include "data/currency.h"
+#include "data/filecopy.h"
 #include "data/fileplace.h"
 #include "data/onecopylock.h"
 #include "data/owneronly.h"
@@ -30,6 +30,8 @@
 #include "data/upgrades.h"
 
 namespace {
+
+const std::function<QString()>* g_checkHook = nullptr;
 
 QString nextConnectionName()
 {
@@ -156,7 +158,6 @@ QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
 struct Database::BackgroundCheck
 {
     std::mutex mutex;
-    std::condition_variable ended;
     bool done = false;
     QString problem; // the "is damaged" message; set before done, never changed after
     std::thread thread;
@@ -370,15 +371,27 @@ Database::OpenResult Database::open(const QString& path, Check check)
     return result;
 }
 
+ScopedBackgroundCheckHook::ScopedBackgroundCheckHook(std::function<QString()> hook)
+    : m_hook(std::move(hook))
+{
+    g_checkHook = &m_hook;
+}
+
+ScopedBackgroundCheckHook::~ScopedBackgroundCheckHook()
+{
+    g_checkHook = nullptr;
+}
+
 void Database::startBackgroundCheck()
 {
     m_check = std::make_shared<BackgroundCheck>();
     BackgroundCheck* check = m_check.get();
     const QString path = m_path;
     const QString connection = nextConnectionName();
-    check->thread = std::thread([check, path, connection] {
-        QString damage;
-        {
+    const std::function<QString()> hook = g_checkHook ? *g_checkHook : std::function<QString()>();
+    check->thread = std::thread([check, path, connection, hook] {
+        QString damage = hook ? hook() : QString();
+        if (damage.isEmpty()) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(path);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
@@ -396,7 +409,6 @@ void Database::startBackgroundCheck()
                 check->problem = damagedMessage(path, damage);
             check->done = true;
         }
-        check->ended.notify_all();
         QMetaObject::invokeMethod(&check->notices, [check] { check->deliver(); },
                                   Qt::QueuedConnection);
     });
@@ -430,13 +442,12 @@ void Database::whenChecked(std::function<void(const QString& problem)> onResult)
     }
 }
 
-void Database::awaitCheck() const
+void Database::refuseIfDamaged() const
 {
     if (!m_check)
         return;
-    std::unique_lock lock(m_check->mutex);
-    m_check->ended.wait(lock, [this] { return m_check->done; });
-    if (!m_check->problem.isEmpty())
+    const std::lock_guard lock(m_check->mutex);
+    if (m_check->done && !m_check->problem.isEmpty())
         throw FileDamagedError(m_check->problem);
 }
 
@@ -502,23 +513,18 @@ QString Database::upgradeFrom(int version, QString* copyWritten)
 {
     // A copy of the file as it was comes first, so the owner keeps the old version whatever
     // the upgrade does. An older copy already there is kept too: the new one takes a free name.
+    // A partial copy that a kill left behind is no copy and goes.
     const QDir folder = QFileInfo(m_path).dir();
+    removeStalePartials(folder.path());
     QString copy = folder.filePath(QStringLiteral("tavoro-v%1.mdb").arg(version));
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = folder.filePath(QStringLiteral("tavoro-v%1-%2.mdb").arg(version).arg(n));
-    {
-        // The copy is as private as the file: made empty for this user first, then filled.
-        createOwnerOnlyFile(copy);
-        QSqlQuery vacuum(m_db);
-        vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-        vacuum.addBindValue(copy);
-        if (!vacuum.exec()) {
-            QFile::remove(copy);
-            return QCoreApplication::translate("Database", "The file %1 could not be upgraded: its copy %2 could not be "
-                                  "written (%3). The file is left as it was.")
-                .arg(m_path, copy, vacuum.lastError().text());
-        }
-    }
+    if (const QString problem = writeCheckedCopy(m_path, copy, upgradeCopyHooks());
+        !problem.isEmpty())
+        return QCoreApplication::translate("Database",
+                                           "The file %1 could not be upgraded: its copy %2 could "
+                                           "not be written (%3). The file is left as it was.")
+            .arg(m_path, copy, problem);
     *copyWritten = copy;
     try {
         Transaction t(*this);
@@ -624,7 +630,7 @@ QSqlQuery Database::readOnce(const QString& sql, const QVariantList& values)
 void Database::beforeWrite(const QString& sql)
 {
     if (m_depth == 0) {
-        awaitCheck();
+        refuseIfDamaged();
         checkStillThere();
         reconnectIfLost();
     }
@@ -700,7 +706,7 @@ void Database::checkStillThere() const
 void Database::begin()
 {
     if (m_depth == 0) {
-        awaitCheck();
+        refuseIfDamaged();
         checkStillThere();
         reconnectIfLost();
         const QString begin = m_engine == Engine::File ? QStringLiteral("BEGIN IMMEDIATE")

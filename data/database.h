@@ -18,6 +18,21 @@
 class OneCopyLock;
 struct ServerConfig;
 
+// Test switch: while it lives, a background check calls hook on the check's thread before it
+// reads the file (to hold the check as a slow disk would); a text the hook returns is taken as
+// the damage found, and with an empty one the check runs as usual.
+class ScopedBackgroundCheckHook
+{
+public:
+    explicit ScopedBackgroundCheckHook(std::function<QString()> hook);
+    ~ScopedBackgroundCheckHook();
+    ScopedBackgroundCheckHook(const ScopedBackgroundCheckHook&) = delete;
+    ScopedBackgroundCheckHook& operator=(const ScopedBackgroundCheckHook&) = delete;
+
+private:
+    std::function<QString()> m_hook;
+};
+
 // The one tavoro.mdb file: an SQLite 3 database in WAL mode with synchronous=FULL and normal
 // locking, so other programs may read it while the desk runs. A second copy of the program is
 // refused through the lock file beside it (tavoro.mdb.lock). A file that cannot be read or
@@ -61,9 +76,10 @@ public:
     enum class Check {
         BeforeOpening, // open returns only after it, and refuses a damaged file
         // open returns at once and the check runs on its own read-only connection in another
-        // thread; every write waits for its outcome and a damaged file refuses every write
-        // (FileDamagedError). A file that is due an upgrade, or not yet in WAL mode, is still
-        // checked before opening: both would write into it at once.
+        // thread, over one snapshot of the file that the write-ahead log keeps whole while the
+        // desk writes on: writes never wait for it. From the moment it has found damage every
+        // write is refused (FileDamagedError). A file that is due an upgrade, or not yet in
+        // WAL mode, is still checked before opening: both would write into it at once.
         InBackground,
     };
     static OpenResult open(const QString& path, Check check = Check::BeforeOpening);
@@ -112,7 +128,7 @@ public:
     const QString& workstation() const { return m_workstation; }
     void setWorkstation(const QString& name) { m_workstation = name; }
 
-    // True while a background check (Check::InBackground) has not ended: a write now waits.
+    // True while a background check (Check::InBackground) has not ended.
     bool checkPending() const;
     // The "is damaged" message once a background check has failed; empty while it runs, when
     // it passed, and when the file was checked before opening.
@@ -173,8 +189,9 @@ private:
     // Throws FileGoneError when the path no longer names the opened file: a write into the
     // old one would be lost at the close.
     void checkStillThere() const;
-    // Waits for the background check, if one runs; throws FileDamagedError when it failed.
-    void awaitCheck() const;
+    // Throws FileDamagedError when the background check has ended and found damage; never
+    // waits for a check still running.
+    void refuseIfDamaged() const;
     void startBackgroundCheck();
     void begin();
     void commit();

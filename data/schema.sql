@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 21 (PRAGMA user_version = 21).
+-- tavoro.mdb, schema version 22 (PRAGMA user_version = 22).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -43,7 +43,11 @@ CREATE TABLE tblSettings (
     dateFormat TEXT NOT NULL DEFAULT 'MM/DD/YYYY' CHECK (dateFormat IN ('MM/DD/YYYY', 'DD/MM/YYYY', 'DD.MM.YYYY', 'YYYY-MM-DD')),
     clock24 INTEGER NOT NULL DEFAULT 0 CHECK (clock24 IN (0, 1)),
     csvByteOrderMark INTEGER NOT NULL DEFAULT 0 CHECK (csvByteOrderMark IN (0, 1)),
-    language TEXT NOT NULL DEFAULT '' CHECK (language IN ('', 'en', 'de', 'es', 'fr'))
+    language TEXT NOT NULL DEFAULT '' CHECK (language IN ('', 'en', 'de', 'es', 'fr')),
+    backupsDays INTEGER NOT NULL DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366), -- int16
+    backupsWeeks INTEGER NOT NULL DEFAULT 4 CHECK (backupsWeeks BETWEEN 0 AND 260), -- int16
+    backupsMonths INTEGER NOT NULL DEFAULT 12 CHECK (backupsMonths BETWEEN 0 AND 600), -- int16
+    backupsDiskShare INTEGER NOT NULL DEFAULT 25 CHECK (backupsDiskShare BETWEEN 1 AND 90) -- int16
 ) STRICT;
 
 -- One row per weekday (1 = Monday .. 7 = Sunday). A closing time before the opening time
@@ -583,7 +587,7 @@ CREATE TABLE tblOrderTicket (
 ) STRICT;
 CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket (workstation);
 
--- Member accounts (version 21): every change of a member's account is one row, never changed
+-- Member accounts (version 22): every change of a member's account is one row, never changed
 -- or removed (the triggers refuse it). The balance is the sum of amount; it may go below 0
 -- down to the member's creditLimit. transactionID is the sale that wrote the entry (0: none),
 -- empid the employee authorized for it ('' for a sale), till and workstation where it was made.
@@ -611,4 +615,4 @@ BEGIN
     SELECT RAISE(ABORT, 'account entries are append-only');
 END;
 
-PRAGMA user_version = 21;
+PRAGMA user_version = 22;

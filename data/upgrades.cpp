@@ -7,6 +7,7 @@
 namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
+const CopyHooks* g_copyHooks = nullptr;
 
 // Version 17: the last day close's number.
 const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
@@ -281,8 +282,8 @@ const char* const kOrderTicketV20 = R"(CREATE TABLE tblOrderTicket (
     lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
 ) STRICT)";
 
-// Version 21: the ledger of the members' accounts, append-only as the audit trail is.
-const char* const kAccountEntryV21 = R"(CREATE TABLE tblAccountEntry (
+// Version 22: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV22 = R"(CREATE TABLE tblAccountEntry (
     entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
     memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
     entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
@@ -561,10 +562,22 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "(workstation)"),
           QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN ticketed INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (ticketed IN (0, 1))")}},
-        // Upgrade: 20->21: member accounts. New columns with their defaults and a new table;
-        // no stored row changes: every member starts with no entries and no credit.
+        // Upgrade: 20->21: backups are kept by age (the copies of today, then one a day, a
+        // week and a month) within a share of the disk; backupsToKeep is no longer read.
         {21,
-         "Upgrade: 20->21: member accounts (a ledger, a credit limit per member, the Account "
+         "Upgrade: 20->21: backups are kept by age within a share of the disk",
+         {QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDays INTEGER NOT NULL "
+                         "DEFAULT 7 CHECK (backupsDays BETWEEN 0 AND 366)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsWeeks INTEGER NOT NULL "
+                         "DEFAULT 4 CHECK (backupsWeeks BETWEEN 0 AND 260)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsMonths INTEGER NOT NULL "
+                         "DEFAULT 12 CHECK (backupsMonths BETWEEN 0 AND 600)"),
+          QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDiskShare INTEGER NOT NULL "
+                         "DEFAULT 25 CHECK (backupsDiskShare BETWEEN 1 AND 90)")}},
+        // Upgrade: 21->22: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {22,
+         "Upgrade: 21->22: member accounts (a ledger, a credit limit per member, the Account "
          "tender and top-ups at the sale)",
          {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
@@ -574,7 +587,7 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (creditLimit >= 0)"),
-          QString::fromLatin1(kAccountEntryV21),
+          QString::fromLatin1(kAccountEntryV22),
           QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
                          "entryID)"),
           QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),
@@ -608,4 +621,20 @@ ScopedUpgradeSteps::ScopedUpgradeSteps(QList<SchemaUpgrade> steps) : m_steps(std
 ScopedUpgradeSteps::~ScopedUpgradeSteps()
 {
     g_replaced = nullptr;
+}
+
+const CopyHooks& upgradeCopyHooks()
+{
+    static const CopyHooks none;
+    return g_copyHooks ? *g_copyHooks : none;
+}
+
+ScopedUpgradeCopyHooks::ScopedUpgradeCopyHooks(CopyHooks hooks) : m_hooks(std::move(hooks))
+{
+    g_copyHooks = &m_hooks;
+}
+
+ScopedUpgradeCopyHooks::~ScopedUpgradeCopyHooks()
+{
+    g_copyHooks = nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Database;
+#include "data/filecopy.h"
 
 // The steps that bring an older tavoro.mdb up to the schema of data/schema.sql. Step n takes a
 // file of version n-1 to version n; the steps run in order inside one transaction when an
@@ -45,4 +46,20 @@ public:
 
 private:
     QList<SchemaUpgrade> m_steps;
+};
+
+// The hooks of the copy written before an upgrade: none, unless a test has put its own in
+// place (ScopedUpgradeCopyHooks), to fail the copy between writing and renaming it.
+const CopyHooks& upgradeCopyHooks();
+
+class ScopedUpgradeCopyHooks
+{
+public:
+    explicit ScopedUpgradeCopyHooks(CopyHooks hooks);
+    ~ScopedUpgradeCopyHooks();
+    ScopedUpgradeCopyHooks(const ScopedUpgradeCopyHooks&) = delete;
+    ScopedUpgradeCopyHooks& operator=(const ScopedUpgradeCopyHooks&) = delete;
+
+private:
+    CopyHooks m_hooks;
 };

@@ -34,9 +34,9 @@ void SummaryPanel::buildSummary()
     TickGate::BusyScope busy(&m_services.ticks);
     QList<SummaryRow> rows;
     try {
-        // Until the file's check at start-up has passed nothing writes: the list shows the
-        // time as stored, and the rebuild that follows the check brings it up to the minute.
-        if (!m_services.db.checkPending() && m_services.db.checkProblem().isEmpty())
+        // The accrual goes on while the file's check at start-up runs; once the check has
+        // found damage nothing writes, and the list shows the time as stored.
+        if (m_services.db.checkProblem().isEmpty())
             accrueTableTime(m_services.db, m_services.clock);
         rows = summaryRows(m_services.db, m_services.clock.now());
     } catch (const DbError& e) {

@@ -83,8 +83,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # network libraries the light controllers and the counter's printers and display are driven
 # through.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libsqlite3-0 is linked (the backups' online copy) and also named, as the SQL driver's own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, libqt6sql6-psql, qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra, libqt6serialbus6, libqt6serialport6, libqt6network6")
+    "libqt6sql6-sqlite, libqt6sql6-psql, libsqlite3-0, qt6-qpa-plugins, fonts-dejavu-core, \
+fonts-dejavu-extra, libqt6serialbus6, libqt6serialport6, libqt6network6")
 # Qt's own texts (the standard buttons' Cancel, Yes, No) in the hall's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

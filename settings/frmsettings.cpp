@@ -168,7 +168,8 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     order->add({m_txtReservationLead, m_txtNoShowGrace});
     order->add({m_chkPrintReceipt, m_cboReceiptPrinter, m_cboReportPrinter, m_chkAlwaysPdf,
                 m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
-                m_txtBackupsToKeep, m_cmdSave});
+                m_txtBackupsDays, m_txtBackupsWeeks, m_txtBackupsMonths,
+                m_txtBackupsDiskShare, m_cmdSave});
     auto* counterOrder = new FieldOrder(this);
     counterOrder->add({m_cboReceiptConnection, m_txtReceiptAddress, m_cboPaperWidth, m_cboCodePage,
                        m_chkTillReportOnPrinter, m_txtCustomerDisplay, m_chkScanAddsOne});
@@ -287,9 +288,18 @@ QWidget* frmSettings::buildOutput()
     m_chkBackupsEnabled =
         checkBox(QStringLiteral("chkBackupsEnabled"), tr("Keep &backups of the file"), frame);
     form->addRow(QString(), m_chkBackupsEnabled);
-    m_txtBackupsToKeep = entryField(QStringLiteral("txtBackupsToKeep"), 3, frame);
-    form->addRow(tr("Backups to keep"), m_txtBackupsToKeep);
-    connect(m_chkBackupsEnabled, &QCheckBox::toggled, m_txtBackupsToKeep, &QWidget::setEnabled);
+    // Every copy of today is kept; then the last one of each day, week and month back.
+    const auto backupField = [&](QLineEdit*& field, const char* name, const QString& caption) {
+        field = entryField(QString::fromLatin1(name), 3, frame);
+        form->addRow(caption, field);
+        connect(m_chkBackupsEnabled, &QCheckBox::toggled, field, &QWidget::setEnabled);
+    };
+    backupField(m_txtBackupsDays, "txtBackupsDays", tr("Days with a backup kept"));
+    backupField(m_txtBackupsWeeks, "txtBackupsWeeks", tr("Weeks with a backup kept"));
+    backupField(m_txtBackupsMonths, "txtBackupsMonths",
+                tr("Months with a backup kept"));
+    backupField(m_txtBackupsDiskShare, "txtBackupsDiskShare",
+                tr("Most of the disk for backups (%)"));
     return frame;
 }
 
@@ -601,8 +611,16 @@ void frmSettings::load()
     m_txtPdfFolder->setText(s.pdfFolder);
     m_chkApplyMinimumCharge->setChecked(s.applyMinimumCharge);
     m_chkBackupsEnabled->setChecked(s.backupsEnabled);
-    m_txtBackupsToKeep->setEnabled(s.backupsEnabled);
-    m_txtBackupsToKeep->setText(QString::number(s.backupsToKeep));
+    const std::pair<QLineEdit*, int> backupFields[] = {
+        {m_txtBackupsDays, s.backupsKept.days},
+        {m_txtBackupsWeeks, s.backupsKept.weeks},
+        {m_txtBackupsMonths, s.backupsKept.months},
+        {m_txtBackupsDiskShare, s.backupsKept.diskSharePercent},
+    };
+    for (const auto& [field, value] : backupFields) {
+        field->setEnabled(s.backupsEnabled);
+        field->setText(QString::number(value));
+    }
     m_txtReservationLead->setText(QString::number(times.leadMinutes));
     m_txtNoShowGrace->setText(QString::number(times.graceMinutes));
     showCounter(s.counter);
@@ -661,7 +679,10 @@ SettingsInput frmSettings::typed() const
     in.pdfFolder = m_txtPdfFolder->text();
     in.applyMinimumCharge = m_chkApplyMinimumCharge->isChecked();
     in.backupsEnabled = m_chkBackupsEnabled->isChecked();
-    in.backupsToKeep = m_txtBackupsToKeep->text();
+    in.backupsDays = m_txtBackupsDays->text();
+    in.backupsWeeks = m_txtBackupsWeeks->text();
+    in.backupsMonths = m_txtBackupsMonths->text();
+    in.backupsDiskShare = m_txtBackupsDiskShare->text();
     in.reservationLead = m_txtReservationLead->text();
     in.noShowGrace = m_txtNoShowGrace->text();
     in.receiptConnection =
@@ -687,7 +708,8 @@ void frmSettings::save()
             // A refused value in a field switched off: the switch is where to start.
             if (field == m_txtTaxRate)
                 m_chkHasTax->setChecked(true);
-            else if (field == m_txtBackupsToKeep)
+            else if (field == m_txtBackupsDays || field == m_txtBackupsWeeks
+                     || field == m_txtBackupsMonths || field == m_txtBackupsDiskShare)
                 m_chkBackupsEnabled->setChecked(true);
             else if (auto day = m_txtOpens.indexOf(field).value_or(
                          m_txtCloses.indexOf(field).value_or(0)))

@@ -94,7 +94,10 @@ private:
     QLineEdit* m_txtPdfFolder = nullptr;
     QCheckBox* m_chkApplyMinimumCharge = nullptr;
     QCheckBox* m_chkBackupsEnabled = nullptr;
-    QLineEdit* m_txtBackupsToKeep = nullptr;
+    QLineEdit* m_txtBackupsDays = nullptr;
+    QLineEdit* m_txtBackupsWeeks = nullptr;
+    QLineEdit* m_txtBackupsMonths = nullptr;
+    QLineEdit* m_txtBackupsDiskShare = nullptr;
     QComboBox* m_cboReceiptConnection = nullptr;
     QLineEdit* m_txtReceiptAddress = nullptr;
     QComboBox* m_cboPaperWidth = nullptr;

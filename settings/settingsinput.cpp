@@ -20,7 +20,18 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(settingsinput)
 };
 
-constexpr int kMostBackups = 999;
+// One backup field: its text, the range it takes, where a refusal puts the focus and what it
+// says.
+struct BackupField
+{
+    const QString* text;
+    int least;
+    int most;
+    const char* field;
+    QString refusal;
+    int* into;
+};
+
 constexpr int kMostReservationMinutes = 24 * 60;
 
 QString indexed(const char* name, int i)
@@ -161,11 +172,24 @@ SettingsCheck checkSettings(const SettingsInput& in)
     s.pdfFolder = in.pdfFolder.trimmed();
     s.applyMinimumCharge = in.applyMinimumCharge;
     s.backupsEnabled = in.backupsEnabled;
-    const std::optional<qint64> keep = readTypedInteger(in.backupsToKeep, 1, kMostBackups);
-    if (!keep || in.backupsToKeep.contains(u'.'))
-        return refuse(Texts::tr("Please keep from 1 to %1 backups.").arg(kMostBackups),
-                      QStringLiteral("txtBackupsToKeep"));
-    s.backupsToKeep = static_cast<int>(*keep);
+    const BackupField backupFields[] = {
+        {&in.backupsDays, 0, 366, "txtBackupsDays",
+         Texts::tr("Please keep the copies of from 0 to 366 days."), &s.backupsKept.days},
+        {&in.backupsWeeks, 0, 260, "txtBackupsWeeks",
+         Texts::tr("Please keep the copies of from 0 to 260 weeks."), &s.backupsKept.weeks},
+        {&in.backupsMonths, 0, 600, "txtBackupsMonths",
+         Texts::tr("Please keep the copies of from 0 to 600 months."),
+         &s.backupsKept.months},
+        {&in.backupsDiskShare, 1, 90, "txtBackupsDiskShare",
+         Texts::tr("Please let the backups take from 1 to 90 percent of the disk."),
+         &s.backupsKept.diskSharePercent},
+    };
+    for (const BackupField& f : backupFields) {
+        const std::optional<qint64> n = readTypedInteger(*f.text, f.least, f.most);
+        if (!n || f.text->contains(u'.'))
+            return refuse(f.refusal, QString::fromLatin1(f.field));
+        *f.into = static_cast<int>(*n);
+    }
     const std::optional<qint64> lead =
         readTypedInteger(in.reservationLead, 0, kMostReservationMinutes);
     if (!lead || in.reservationLead.contains(u'.'))

@@ -34,7 +34,10 @@ struct SettingsInput
     QString pdfFolder;
     bool applyMinimumCharge = false;
     bool backupsEnabled = true;
-    QString backupsToKeep;
+    QString backupsDays;
+    QString backupsWeeks;
+    QString backupsMonths;
+    QString backupsDiskShare;
     HallFormatInput format;
     // This workstation's counter.
     DeviceAddress::Kind receiptConnection = DeviceAddress::Kind::None;

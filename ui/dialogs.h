@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QString>
 
@@ -34,6 +36,14 @@ struct InputOrQuit
     bool quit = false;
 };
 
+// What a task the operator waits for is doing, polled by waitWithProgress.
+struct ProgressReport
+{
+    QString text;    // what it is doing now
+    int percent = 0; // 0..100
+    bool done = false;
+};
+
 class Dialogs
 {
 public:
@@ -47,6 +57,10 @@ public:
     virtual InputOrQuit inputOrQuit(QWidget* parent, const QString& prompt, const QString& title,
                                     const QString& quitCaption) = 0;
     virtual ColorChoice chooseColor(QWidget* parent) = 0;
+    // A progress bar, without a way to cancel, up until poll reports done. poll is called on
+    // this thread, a few times a second; the events of the program go on meanwhile.
+    virtual void waitWithProgress(QWidget* parent, const QString& title,
+                                  const std::function<ProgressReport()>& poll) = 0;
 
     void inform(QWidget* parent, const QString& text, const QString& title = QString())
     {

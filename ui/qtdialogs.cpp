@@ -2,11 +2,14 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/tickgate.h"
@@ -149,4 +152,35 @@ ColorChoice QtDialogs::chooseColor(QWidget* parent)
     if (box.exec() != QDialog::Accepted)
         return {};
     return {true, box.selectedColor()};
+}
+
+void QtDialogs::waitWithProgress(QWidget* parent, const QString& title,
+                                 const std::function<ProgressReport()>& poll)
+{
+    ProgressReport report = poll();
+    if (report.done)
+        return;
+    const TickGate::ModalScope modal(&m_ticks);
+    QProgressDialog box(report.text, QString(), 0, 100, parent);
+    box.setWindowTitle(boxTitle(title));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setCancelButton(nullptr);
+    box.setMinimumDuration(0);
+    box.setAutoClose(false);
+    box.setAutoReset(false);
+    box.setValue(report.percent);
+    QEventLoop loop;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        report = poll();
+        if (report.done) {
+            loop.quit();
+            return;
+        }
+        box.setLabelText(report.text);
+        box.setValue(report.percent);
+    });
+    timer.start(100);
+    box.show();
+    loop.exec();
 }

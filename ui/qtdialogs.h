@@ -18,6 +18,8 @@ public:
     InputOrQuit inputOrQuit(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& quitCaption) override;
     ColorChoice chooseColor(QWidget* parent) override;
+    void waitWithProgress(QWidget* parent, const QString& title,
+                          const std::function<ProgressReport()>& poll) override;
 
 private:
     TickGate& m_ticks;

@@ -1,5 +1,9 @@
 #include "ui/scripteddialogs.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include "ui/qtdialogs.h"
 
 const ShownBox& ScriptedDialogs::record(ShownBox box)
@@ -129,4 +133,27 @@ void ScriptedDialogs::clear()
     m_messageAnswers.clear();
     m_inputAnswers.clear();
     m_colorAnswers.clear();
+}
+
+void ScriptedDialogs::waitWithProgress(QWidget* parent, const QString& title,
+                                       const std::function<ProgressReport()>& poll)
+{
+    ProgressReport report = poll();
+    if (report.done)
+        return;
+    ShownBox box;
+    box.type = ShownBox::Type::Progress;
+    box.text = report.text;
+    box.title = title;
+    box.parent = parent;
+    box.progressTexts << report.text;
+    const QDeadlineTimer deadline(120000);
+    while (!report.done && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+        report = poll();
+        if (!report.done && box.progressTexts.constLast() != report.text)
+            box.progressTexts << report.text;
+    }
+    record(std::move(box));
 }

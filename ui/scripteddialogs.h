@@ -11,7 +11,7 @@
 // What a box showed, as ScriptedDialogs recorded it.
 struct ShownBox
 {
-    enum class Type { Message, Input, InputOrQuit, Color };
+    enum class Type { Message, Input, InputOrQuit, Color, Progress };
 
     Type type = Type::Message;
     MessageKind kind = MessageKind::Plain; // message boxes only
@@ -19,6 +19,7 @@ struct ShownBox
     QString title;       // the title shown: the program's title when none was given
     QString defaultText; // input boxes only
     QString quitCaption; // inputOrQuit only
+    QStringList progressTexts; // progress only: every text it showed, in order, once each
     QWidget* parent = nullptr;
 };
 
@@ -35,6 +36,10 @@ public:
     InputOrQuit inputOrQuit(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& quitCaption) override;
     ColorChoice chooseColor(QWidget* parent) override;
+    // Polls until done (events go on meanwhile), recording the texts shown; gives up after
+    // two minutes, which a test then sees as a task that never ended.
+    void waitWithProgress(QWidget* parent, const QString& title,
+                          const std::function<ProgressReport()>& poll) override;
 
     // Answers, used in order by the next boxes of their kind.
     void answerMessage(DialogButton button) { m_messageAnswers.enqueue(button); }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPrevious = 20;
+constexpr int kPrevious = 21;
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +11,10 @@
 #include "data/backup.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/dberror.h"
+#include "data/upgrades.h"
 #include "sale/posting.h"
+#include "tests/support/oldfiles.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 
@@ -43,14 +49,58 @@ class Backup : public ::testing::Test
 protected:
     Backup() { fixtureTill(t.db(), QStringLiteral("7"), money(100)); }
 
-    void postCoke(const QDateTime& at)
+    void postCoke(const QDateTime& at) { postCokeInto(t.db(), at); }
+
+    static void postCokeInto(Database& db, const QDateTime& at)
     {
-        fixtureOpenOrder(t.db(), 31, QStringLiteral("COKE"), 1, money(2.50));
+        fixtureOpenOrder(db, 31, QStringLiteral("COKE"), 1, money(2.50));
         ManualClock clock(at);
-        postSale(t.db(), clock, cokeSale());
+        postSale(db, clock, cokeSale());
     }
 
     QString folder() const { return QDir(t.folder()).filePath(QStringLiteral("backups")); }
+
+    BackupJob job(const QDateTime& at) const
+    {
+        BackupJob j;
+        j.source = t.path();
+        j.folder = folder();
+        j.at = at;
+        return j;
+    }
+
+    BackupResult backup(const QDateTime& at) const { return runBackup(job(at)); }
+
+    // A copy of the file under a backup's name, as an earlier backup would have left it.
+    void placeCopy(const char* name) const
+    {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        ASSERT_TRUE(QFile::copy(t.path(), QDir(folder()).filePath(QString::fromLatin1(name))));
+    }
+
+    // The backups' names, oldest first, one text for a readable failure.
+    std::string names() const
+    {
+        QStringList out;
+        for (const QString& path : backupsIn(folder()))
+            out << QFileInfo(path).fileName();
+        return out.join(u' ').toStdString();
+    }
+
+    // Everything in the folder, hidden files too.
+    std::string everything() const
+    {
+        return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ')
+            .toStdString();
+    }
+
+    qint64 folderBytes() const
+    {
+        qint64 bytes = 0;
+        for (const QFileInfo& f : QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden))
+            bytes += f.size();
+        return bytes;
+    }
 
     TestDatabase t;
 };
@@ -58,13 +108,12 @@ protected:
 TEST_F(Backup, TakenRightAfterAPostedSaleHoldsItAndPassesItsCheck)
 {
     postCoke(kNoon);
-    const BackupResult result = writeBackup(t.db(), kNoon.addSecs(5), 30);
+    const BackupResult result = backup(kNoon.addSecs(5));
     ASSERT_TRUE(result.ok) << result.problem.toStdString();
     EXPECT_EQ(QFileInfo(result.file).fileName(), QStringLiteral("tavoro-2026-12-24-120005.mdb"));
     EXPECT_EQ(QFileInfo(result.file).absolutePath(), QFileInfo(folder()).absoluteFilePath());
-    // The check of the copy leaves no log or index files of its own.
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(result.file).fileName()});
+    // Neither the copy nor its check leaves a partial, log or index file of its own.
+    EXPECT_EQ(everything(), QFileInfo(result.file).fileName().toStdString());
 
     auto copy = Database::open(result.file);
     ASSERT_NE(copy.db, nullptr) << copy.problem.toStdString();
@@ -81,7 +130,7 @@ TEST_F(Backup, FolderAndCopiesAreReadableByTheOwnerOnly)
     QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                                         | QFile::ExeOther);
-    const BackupResult result = writeBackup(t.db(), kNoon, 30);
+    const BackupResult result = backup(kNoon);
     ASSERT_TRUE(result.ok) << result.problem.toStdString();
     EXPECT_EQ(QFileInfo(folder()).permissions() & ~QFile::Permissions(QFile::ReadUser
                                                                       | QFile::WriteUser
@@ -92,31 +141,142 @@ TEST_F(Backup, FolderAndCopiesAreReadableByTheOwnerOnly)
               QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// Rotation counts only the program's own copies, keeps the newest N by the moment in their
-// names (two in one second both kept, in order), and leaves every other file alone.
-TEST_F(Backup, RotationKeepsExactlyTheNewestN)
+// The rule by age acts on the program's own copies only, two copies of one second both
+// count (in order), and every other file in the folder is left alone.
+TEST_F(Backup, TheRuleByAgeRemovesOnlyItsOwnCopies)
 {
     ASSERT_TRUE(QDir().mkpath(folder()));
     const QDir dir(folder());
-    for (const char* name : {"tavoro-2026-12-01-230000.mdb", "tavoro-2025-06-30-090000.mdb",
-                             "notes.txt", "tavoro.mdb", "tavoro-2026-12-02.mdb"}) {
+    for (const char* name : {"notes.txt", "tavoro.mdb", "tavoro-2026-12-02.mdb"}) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    for (const QDateTime& at : {kNoon, kNoon, kNoon.addSecs(60)})
-        ASSERT_TRUE(writeBackup(t.db(), at, 3).ok);
+    placeCopy("tavoro-2025-06-30-090000.mdb"); // older than the twelve months kept
+    placeCopy("tavoro-2026-12-23-080000.mdb"); // yesterday's first
+    placeCopy("tavoro-2026-12-23-230000.mdb"); // yesterday's last
+    for (const QDateTime& at : {kNoon, kNoon})
+        ASSERT_TRUE(backup(at).ok);
 
-    QStringList kept;
-    for (const QString& path : backupsIn(folder()))
-        kept << QFileInfo(path).fileName();
-    EXPECT_EQ(kept, (QStringList{QStringLiteral("tavoro-2026-12-24-120000.mdb"),
-                                 QStringLiteral("tavoro-2026-12-24-120000-2.mdb"),
-                                 QStringLiteral("tavoro-2026-12-24-120100.mdb")}));
+    EXPECT_EQ(names(), "tavoro-2026-12-23-230000.mdb tavoro-2026-12-24-120000.mdb "
+                       "tavoro-2026-12-24-120000-2.mdb");
     for (const char* other : {"notes.txt", "tavoro.mdb", "tavoro-2026-12-02.mdb"})
         EXPECT_TRUE(dir.exists(QString::fromLatin1(other))) << other;
+}
 
-    ASSERT_TRUE(writeBackup(t.db(), kNoon.addSecs(120), 1).ok);
-    EXPECT_EQ(backupsIn(folder()).size(), 1);
+// A desk whose clock was once ahead left copies named for 2030: they are no one's newest.
+// The copy just written stays, they go, and the result names them for the box.
+TEST_F(Backup, CopiesDatedAheadGoAndTheNewCopyStays)
+{
+    for (const char* name : {"tavoro-2030-01-01-100000.mdb", "tavoro-2030-01-02-100000.mdb",
+                             "tavoro-2030-01-03-100000.mdb"})
+        placeCopy(name);
+    const BackupResult result = backup(kNoon);
+    ASSERT_TRUE(result.ok) << result.problem.toStdString();
+    EXPECT_EQ(names(), "tavoro-2026-12-24-120000.mdb");
+    EXPECT_EQ(result.removedAhead.size(), 3);
+
+    // With nothing dated ahead any more, the next one reports none.
+    const BackupResult next = backup(kNoon.addSecs(60));
+    ASSERT_TRUE(next.ok);
+    EXPECT_TRUE(next.removedAhead.isEmpty());
+    EXPECT_EQ(backupsIn(folder()).size(), 2);
+}
+
+// A copy that fails between being written and being renamed (as a kill or a failing disk
+// would stop it) leaves nothing under a backup's name; what a kill leaves (a partial file
+// and its journal) is removed by the next backup, which lands whole.
+TEST_F(Backup, AnInterruptedCopyLeavesNothingUnderABackupsName)
+{
+    postCoke(kNoon);
+    placeCopy("tavoro-2026-12-24-110000.mdb");
+    BackupJob interrupted = job(kNoon);
+    bool reached = false;
+    interrupted.hooks.beforeRename = [&reached] {
+        reached = true;
+        throw DbError(QStringLiteral("stopped before the rename"));
+    };
+    const BackupResult failed = runBackup(interrupted);
+    EXPECT_TRUE(reached);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.problem.contains(QLatin1String("stopped before the rename")));
+    EXPECT_EQ(everything(), "tavoro-2026-12-24-110000.mdb");
+
+    const QDir dir(folder());
+    for (const char* leftover :
+         {"tavoro-2026-12-24-115900.mdb.partial", "tavoro-2026-12-24-115900.mdb.partial-journal"}) {
+        QFile f(dir.filePath(QString::fromLatin1(leftover)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a page");
+    }
+    const BackupResult next = backup(kNoon.addSecs(60));
+    ASSERT_TRUE(next.ok) << next.problem.toStdString();
+    EXPECT_EQ(everything(), "tavoro-2026-12-24-110000.mdb tavoro-2026-12-24-120100.mdb");
+}
+
+// Room is made by the rule before the copy: a disk that has room only once the copies past
+// the rule are gone gets its copy. A disk that would be left with less free than the file's
+// size gets none, and keeps the copy it had.
+TEST_F(Backup, RoomIsMadeFirstAndACopyThatWouldFillTheDiskIsSkipped)
+{
+    const qint64 size = QFileInfo(t.path()).size();
+    ASSERT_GT(size, 0);
+    for (const char* name : {"tavoro-2026-12-01-120000.mdb", "tavoro-2026-12-02-120000.mdb",
+                             "tavoro-2026-12-03-120000.mdb", "tavoro-2026-12-04-120000.mdb"})
+        placeCopy(name);
+    // The disk: five and a half files' room, less what the folder holds.
+    qint64 capacity = size * 11 / 2;
+    BackupJob roomy = job(kNoon);
+    roomy.rule.diskSharePercent = 90; // the room, not the share, is under test
+    roomy.freeSpace = [&](const QString&) -> std::optional<qint64> {
+        return capacity - folderBytes();
+    };
+    const BackupResult made = runBackup(roomy);
+    ASSERT_TRUE(made.ok) << made.problem.toStdString();
+    // December 4 is the last of its week and of this month; the three before it are not kept.
+    EXPECT_EQ(names(), "tavoro-2026-12-04-120000.mdb tavoro-2026-12-24-120000.mdb");
+
+    capacity = folderBytes() + size * 3 / 2;
+    BackupJob later = roomy;
+    later.at = kNoon.addSecs(60);
+    const BackupResult skipped = runBackup(later);
+    EXPECT_FALSE(skipped.ok);
+    EXPECT_TRUE(skipped.skippedForSpace);
+    EXPECT_TRUE(skipped.problem.contains(QLatin1String("not enough free space")))
+        << skipped.problem.toStdString();
+    EXPECT_EQ(names(), "tavoro-2026-12-04-120000.mdb tavoro-2026-12-24-120000.mdb");
+    EXPECT_EQ(everything(), names());
+}
+
+// Copies taken on their own thread while the desk posts: every sale lands, and every copy
+// is whole, one moment of the file (the till holds exactly its sales).
+TEST_F(Backup, CopiesTakenWhileSalesPostAreWholeAndStopNoSale)
+{
+    for (int i = 0; i < 200; ++i)
+        postCoke(kNoon.addSecs(-1000 + i)); // some pages to copy
+    std::atomic<bool> stop{false};
+    QList<BackupResult> results;
+    std::thread copier([&] {
+        for (int i = 0; i < 6 && !stop; ++i) {
+            results << runBackup(job(kNoon.addSecs(i))); // all of today: all kept
+        }
+    });
+    int posted = 0;
+    for (; posted < 150; ++posted)
+        ASSERT_NO_THROW(postCoke(kNoon.addSecs(posted))) << "sale " << posted;
+    stop = true;
+    copier.join();
+    ASSERT_FALSE(results.isEmpty());
+    for (const BackupResult& r : results) {
+        ASSERT_TRUE(r.ok) << r.problem.toStdString();
+        auto copy = Database::open(r.file);
+        ASSERT_NE(copy.db, nullptr) << copy.problem.toStdString();
+        const qint64 sales = countIn(*copy.db, QStringLiteral("tblTransaction"));
+        EXPECT_GE(sales, 200);
+        EXPECT_LE(sales, 350);
+        EXPECT_EQ(countIn(*copy.db, QStringLiteral("tblLineItem")), sales);
+        EXPECT_EQ(tillCash(*copy.db, QStringLiteral("7")), money(2.50) * sales);
+    }
+    EXPECT_EQ(countIn(t.db(), QStringLiteral("tblTransaction")), 350);
 }
 
 TEST_F(Backup, AFailureWritesNothingAndLeavesTheOriginalAsItWas)
@@ -128,7 +288,7 @@ TEST_F(Backup, AFailureWritesNothingAndLeavesTheOriginalAsItWas)
         QFile blocker(folder());
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
-    const BackupResult result = writeBackup(t.db(), kNoon, 30);
+    const BackupResult result = backup(kNoon);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.problem.isEmpty());
     EXPECT_EQ(dumpAllTables(t.db()), before);
@@ -141,8 +301,8 @@ TEST_F(Backup, AFailureWritesNothingAndLeavesTheOriginalAsItWas)
 TEST_F(Backup, RestoringWithALeftoverLogGivesTheFileAsItWasBackedUp)
 {
     postCoke(kNoon);
-    const BackupResult backup = writeBackup(t.db(), kNoon.addSecs(1), 30);
-    ASSERT_TRUE(backup.ok) << backup.problem.toStdString();
+    const BackupResult copied = backup(kNoon.addSecs(1));
+    ASSERT_TRUE(copied.ok) << copied.problem.toStdString();
 
     // Later sales, and a log of them that a crash left next to the file.
     postCoke(kNoon.addSecs(60));
@@ -165,7 +325,7 @@ TEST_F(Backup, RestoringWithALeftoverLogGivesTheFileAsItWasBackedUp)
         }
     }
     ASSERT_TRUE(QFile::remove(t.path()));
-    ASSERT_TRUE(QFile::copy(backup.file, t.path()));
+    ASSERT_TRUE(QFile::copy(copied.file, t.path()));
     QFile::setPermissions(t.path(), QFile::ReadOwner | QFile::WriteOwner);
 
     auto restored = Database::open(t.path());
@@ -181,3 +341,38 @@ TEST_F(Backup, RestoringWithALeftoverLogGivesTheFileAsItWasBackedUp)
 }
 
 } // namespace
+
+// The copy kept before an upgrade is written the same way: stopped before its rename, it
+// leaves no copy (and no upgrade); what a kill leaves goes at the next start, which writes
+// the copy whole under its own name.
+TEST(UpgradeCopy, AnInterruptedCopyLeavesNoneAndTheNextStartWritesItWhole)
+{
+    const OlderFileAndCopy files(13, rowsInEveryTable(13));
+    const QDir dir = QFileInfo(files.path).dir();
+    const auto copies = [&dir] {
+        return dir.entryList({QStringLiteral("tavoro-v*")}, QDir::Files | QDir::Hidden,
+                             QDir::Name);
+    };
+    {
+        const ScopedUpgradeCopyHooks stop(
+            CopyHooks{{}, [] { throw DbError(QStringLiteral("stopped before the rename")); }});
+        auto refused = Database::open(files.path);
+        EXPECT_EQ(refused.db, nullptr);
+        EXPECT_EQ(refused.status, Database::OpenStatus::UpgradeFailed);
+        EXPECT_TRUE(refused.problem.contains(QLatin1String("stopped before the rename")))
+            << refused.problem.toStdString();
+    }
+    EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
+
+    {
+        QFile leftover(dir.filePath(QStringLiteral("tavoro-v13.mdb.partial")));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write("half a page");
+    }
+    auto opened = Database::open(files.path);
+    ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+    EXPECT_EQ(copies(), QStringList{QStringLiteral("tavoro-v13.mdb")});
+    auto copy = Database::open(dir.filePath(QStringLiteral("tavoro-v13.mdb")));
+    ASSERT_NE(copy.db, nullptr) << copy.problem.toStdString(); // upgraded in turn, so whole
+    EXPECT_EQ(quickCheck(*copy.db), QStringLiteral("ok"));
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "app/frmtimekeeping.h"
 #include "app/startup.h"
@@ -352,38 +355,77 @@ void expectDamagedRefusal(Database& db, const QString& path)
 
 } // namespace
 
-// Checked in the background, a damaged file opens, but its first write waits for the check
-// and is refused with the same message, whether it comes before the check has ended or
-// after; the file is left byte for byte as it was, with no log beside it.
+// Checked in the background, a damaged file opens; once the check has found the damage every
+// write is refused with its message, and the file is left byte for byte as it was, with no
+// log beside it.
 TEST(FileCases, ADamagedFileCheckedInTheBackgroundRefusesEveryWrite)
 {
-    for (const bool writeFirst : {true, false}) {
-        SCOPED_TRACE(writeFirst ? "write before the check has ended" : "write after it");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
+    ourFile(path);
+    damageTillTable(path);
+    const auto before = folderState(dir.path());
+    auto opened = Database::open(path, Database::Check::InBackground);
+    ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
+    const QString told = awaitCheckResult(*opened.db);
+    EXPECT_TRUE(told.contains(path)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("is damaged: "))) << told.toStdString();
+    expectDamagedRefusal(*opened.db, path);
+    EXPECT_EQ(withoutSessionFiles(folderState(dir.path())), before);
+    opened.db.reset();
+    EXPECT_EQ(folderState(dir.path()), before);
+}
+
+// A slow check (held here as a large file on a slow disk would hold it) does not hold the
+// desk: the first writes land at once, in a transaction and alone, while it runs. When it
+// then finds damage, every write from that moment is refused; when it passes, writes go on.
+TEST(FileCases, WritesGoOnDuringASlowCheckAndStopOnceItFindsDamage)
+{
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "the check finds damage" : "the check passes");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavoro.mdb"));
         ourFile(path);
-        damageTillTable(path);
-        const auto before = folderState(dir.path());
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        const ScopedBackgroundCheckHook slow([&]() -> QString {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return released; });
+            return damaged ? QStringLiteral("page 7 is never used") : QString();
+        });
         auto opened = Database::open(path, Database::Check::InBackground);
         ASSERT_NE(opened.db, nullptr) << opened.problem.toStdString();
-        if (writeFirst) {
-            expectDamagedRefusal(*opened.db, path);
-            EXPECT_FALSE(opened.db->checkPending());
-            const QString told = awaitCheckResult(*opened.db);
-            EXPECT_TRUE(told.contains(QLatin1String("is damaged: "))) << told.toStdString();
-        } else {
-            const QString told = awaitCheckResult(*opened.db);
-            EXPECT_TRUE(told.contains(path)) << told.toStdString();
-            EXPECT_TRUE(told.contains(QLatin1String("is damaged: "))) << told.toStdString();
-            expectDamagedRefusal(*opened.db, path);
+        Database& db = *opened.db;
+        {
+            Transaction t(db);
+            db.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('during')"));
+            t.commit();
         }
-        EXPECT_EQ(withoutSessionFiles(folderState(dir.path())), before);
-        opened.db.reset();
-        EXPECT_EQ(folderState(dir.path()), before);
+        db.write(QStringLiteral("UPDATE tblTill SET currentCash = 10 WHERE empid = 'during'"));
+        EXPECT_TRUE(db.checkPending()) << "the writes waited for the check";
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        const QString told = awaitCheckResult(db);
+        if (damaged) {
+            EXPECT_TRUE(told.contains(QLatin1String("is damaged: page 7 is never used")))
+                << told.toStdString();
+            expectDamagedRefusal(db, path);
+        } else {
+            EXPECT_EQ(told, QString());
+            EXPECT_EQ(db.write(QStringLiteral("DELETE FROM tblTill WHERE empid = 'during'")), 1);
+        }
+        QSqlQuery q = db.read(QStringLiteral("SELECT count(*) FROM tblTill WHERE empid = "
+                                             "'during' AND currentCash = 10"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), damaged ? 1 : 0);
     }
 }
 
-// A healthy file's writes go through once its check has passed, before or after it ends.
+// A healthy file's writes go through, before its check has ended or after.
 TEST(FileCases, AHealthyFileCheckedInTheBackgroundTakesItsWrites)
 {
     for (const bool writeFirst : {true, false}) {
@@ -402,7 +444,6 @@ TEST(FileCases, AHealthyFileCheckedInTheBackgroundTakesItsWrites)
             db.write(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('new')"));
             t.commit();
         }
-        EXPECT_FALSE(db.checkPending());
         EXPECT_GT(db.insertRow(QStringLiteral("INSERT INTO tblTill (empid) VALUES ('more')")), 0);
         if (writeFirst) {
             EXPECT_EQ(awaitCheckResult(db), QString());
@@ -467,9 +508,10 @@ TEST(FileCases, StartUpWithTheCheckInTheBackgroundEndsWithTheDamagedBox)
     EXPECT_EQ(folderState(dir.path()), before);
 }
 
-// The main screen comes up on a damaged file whose check runs in the background and nothing
-// reaches the file: the summary's accrual of the players on the floor is held back, a till
-// typed at the prompt is refused and ends the start-up, and the check's box is the only one.
+// The main screen comes up on a damaged file whose check in the background has found the
+// damage, and nothing reaches the file: the summary's accrual of the players on the floor is
+// held back, a till typed at the prompt is refused and ends the start-up, and the check's box
+// is the only one.
 TEST(FileCases, TheMainScreenComesUpOnADamagedFileWithoutWritingToIt)
 {
     for (const bool tillAssigned : {true, false}) {
@@ -504,6 +546,8 @@ TEST(FileCases, TheMainScreenComesUpOnADamagedFileWithoutWritingToIt)
         {
             frmTimeKeeping screen(services);
             watchBackgroundCheck(*opened.db, dialogs, &ended, {});
+            for (int i = 0; i < 12000 && opened.db->checkPending(); ++i)
+                QThread::msleep(5);
             EXPECT_EQ(screen.load(), tillAssigned);
             EXPECT_EQ(withoutSessionFiles(folderState(dir.path())), before);
             for (int i = 0; i < 1000 && !ended; ++i)

@@ -87,7 +87,11 @@ QString everyRow(const QString& path)
                         || (tables.value(0).toString() == QLatin1String("tblOpenOrders")
                             && (r.fieldName(i) == QLatin1String("till")
                                 || r.fieldName(i) == QLatin1String("workstation")
-                                || r.fieldName(i) == QLatin1String("ticketed"))))
+                                || r.fieldName(i) == QLatin1String("ticketed")))
+                        || QStringList{QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
+                                       QStringLiteral("backupsMonths"),
+                                       QStringLiteral("backupsDiskShare")}
+                               .contains(r.fieldName(i)))
                         continue;
                     text += r.fieldName(i) + u'=' + rows.value(i).toString() + u' ';
                 }

@@ -234,7 +234,10 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("refundOf"), QStringLiteral("refundReason"),
                                      QStringLiteral("refundBy"), QStringLiteral("isVoid"),
                                      QStringLiteral("refundOfLine"), QStringLiteral("restocked"),
-                                     QStringLiteral("ticketed")}
+                                     QStringLiteral("ticketed"),
+                                     QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
+                                     QStringLiteral("backupsMonths"),
+                                     QStringLiteral("backupsDiskShare")}
                              + hallFormatColumns() + accountColumns()),
                   it.value())
             << it.key().toStdString();

@@ -74,7 +74,7 @@ TEST(SettingsUpgrade, AFileBeforeTheStepGetsTheDefaultsAndKeepsItsRows)
     EXPECT_TRUE(globals.pdfFolder.isEmpty());
     EXPECT_FALSE(globals.applyMinimumCharge);
     EXPECT_TRUE(globals.backupsEnabled);
-    EXPECT_EQ(globals.backupsToKeep, 30);
+    EXPECT_EQ(globals.backupsKept, BackupRetention{});
 
     const auto hours = readOpeningHours(db);
     for (int i = 0; i < 7; ++i)
@@ -137,7 +137,7 @@ TEST(HallSettings, StoredSettingsReadBackWholeAndReachTheProgramWideValues)
     s.pdfFolder = QStringLiteral("pdf");
     s.applyMinimumCharge = true;
     s.backupsEnabled = false;
-    s.backupsToKeep = 7;
+    s.backupsKept = {3, 2, 1, 50};
     s.hours[4] = {5, QStringLiteral("16:00"), QStringLiteral("03:00"), false};
     s.hours[6] = {7, QStringLiteral("00:00"), QStringLiteral("00:00"), true};
     const HallSettings before = s;
@@ -157,7 +157,7 @@ TEST(HallSettings, StoredSettingsReadBackWholeAndReachTheProgramWideValues)
     EXPECT_EQ(g.businessHeader, QStringLiteral("Cue Club\nSpringfield, IL 62701\n"));
     EXPECT_TRUE(g.printReceipt && g.alwaysPdf && g.applyMinimumCharge);
     EXPECT_FALSE(g.backupsEnabled);
-    EXPECT_EQ(g.backupsToKeep, 7);
+    EXPECT_EQ(g.backupsKept, (BackupRetention{3, 2, 1, 50}));
     EXPECT_EQ(g.receiptPrinter, QStringLiteral("Roll"));
     EXPECT_EQ(g.reportPrinter, QStringLiteral("Office"));
     EXPECT_EQ(pdfFolderPath(t.db(), g), t.folder() + QStringLiteral("/pdf"));

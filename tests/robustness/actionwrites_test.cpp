@@ -451,7 +451,7 @@ const ActionCase kCases[] = {
          HallSettings s = readHallSettings(db);
          s.hasTax = true;
          s.taxRate = 8.25;
-         s.backupsToKeep = 10;
+         s.backupsKept.days = 10;
          storeHallSettings(db, boss(c), s);
      },
      {AuditAction::settingsChanged}, true},

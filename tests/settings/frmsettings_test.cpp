@@ -120,7 +120,10 @@ TEST_F(SettingsScreen, OpensWithTheStoredSettingsAndTheTills)
     EXPECT_EQ(find("txtTaxRate")->text(), QStringLiteral("7.25"));
     EXPECT_EQ(find("txtOpens(1)")->text(), QStringLiteral("00:00"));
     EXPECT_TRUE(find<QCheckBox>("chkBackupsEnabled")->isChecked());
-    EXPECT_EQ(find("txtBackupsToKeep")->text(), QStringLiteral("30"));
+    EXPECT_EQ(find("txtBackupsDays")->text(), QStringLiteral("7"));
+    EXPECT_EQ(find("txtBackupsWeeks")->text(), QStringLiteral("4"));
+    EXPECT_EQ(find("txtBackupsMonths")->text(), QStringLiteral("12"));
+    EXPECT_EQ(find("txtBackupsDiskShare")->text(), QStringLiteral("25"));
     EXPECT_EQ(find<QComboBox>("cboReceiptPrinter")->currentText(),
               QStringLiteral("Default printer"));
     EXPECT_EQ(tillRows(), (QStringList{"A1 $100.00 No COUNTER", "B2 $50.00 No"}));
@@ -159,7 +162,13 @@ TEST_F(SettingsScreen, SavedChangesAreStoredTogetherAndReachTheProgramAtOnce)
     auto* receipt = find<QComboBox>("cboReceiptPrinter");
     receipt->setCurrentIndex(receipt->findText(QStringLiteral("Roll")));
     find<QCheckBox>("chkAlwaysPdf")->setChecked(true);
-    retype("txtBackupsToKeep", QStringLiteral("12"));
+    retype("txtBackupsDays", QStringLiteral("14"));
+    key(Qt::Key_Return);
+    retype("txtBackupsWeeks", QStringLiteral("0"));
+    key(Qt::Key_Return);
+    retype("txtBackupsMonths", QStringLiteral("24"));
+    key(Qt::Key_Return);
+    retype("txtBackupsDiskShare", QStringLiteral("40"));
     key(Qt::Key_Return);
     EXPECT_EQ(focusedWidget(), find<QPushButton>("cmdSave"));
     key(Qt::Key_Return);
@@ -177,7 +186,7 @@ TEST_F(SettingsScreen, SavedChangesAreStoredTogetherAndReachTheProgramAtOnce)
     EXPECT_TRUE(s.printReceipt && s.alwaysPdf);
     EXPECT_EQ(s.receiptPrinter, QStringLiteral("Roll"));
     EXPECT_EQ(s.reportPrinter, QString());
-    EXPECT_EQ(s.backupsToKeep, 12);
+    EXPECT_EQ(s.backupsKept, (BackupRetention{14, 0, 24, 40}));
 
     EXPECT_DOUBLE_EQ(t.globals.currentTaxRate, 8.5);
     EXPECT_EQ(t.globals.businessHeader,
@@ -203,8 +212,14 @@ TEST_F(SettingsScreen, RefusedValuesStoreNothingAndPointAtTheField)
                                  "00:00 to 23:59."},
         {"txtCloses(6)", "noon", "Please enter the closing time of Saturday as HH:MM, from "
                                  "00:00 to 23:59."},
-        {"txtBackupsToKeep", "0", "Please keep from 1 to 999 backups."},
-        {"txtBackupsToKeep", "2.5", "Please keep from 1 to 999 backups."},
+        {"txtBackupsDays", "367", "Please keep the copies of from 0 to 366 days."},
+        {"txtBackupsDays", "2.5", "Please keep the copies of from 0 to 366 days."},
+        {"txtBackupsWeeks", "-1", "Please keep the copies of from 0 to 260 weeks."},
+        {"txtBackupsMonths", "a year", "Please keep the copies of from 0 to 600 months."},
+        {"txtBackupsDiskShare", "0", "Please let the backups take from 1 to 90 percent of "
+                                     "the disk."},
+        {"txtBackupsDiskShare", "91", "Please let the backups take from 1 to 90 percent of "
+                                      "the disk."},
         {"txtReservationLead", "1441", "Please enter how many minutes ahead a reservation "
                                        "shows on its table, from 0 to 1440."},
         {"txtReservationLead", "soon", "Please enter how many minutes ahead a reservation "

@@ -240,7 +240,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblLeagueNightCancelled (leagueID, night) "
                             "VALUES (1, '2026-12-29 00:00:00')")},
         };
-    if (version >= 21)
+    if (version >= 22)
         rows += {
             {QStringLiteral("tblAccountEntry"),
              QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, amount, "

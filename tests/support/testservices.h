@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/autobackup.h"
 #include "core/globals.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
@@ -44,7 +45,8 @@ public:
 };
 
 // Everything a screen needs, with doubles a test can script: a fresh database, a clock that
-// stands at 2026-12-22 10:00:00 until moved, scripted boxes and a recording printer.
+// stands at 2026-12-22 10:00:00 until moved, scripted boxes, a recording printer and a
+// runner of backups (a test waits for its copies with backups.waitUntilIdle()).
 struct TestServices
 {
     TestServices()
@@ -52,6 +54,7 @@ struct TestServices
           services{database.db(), clock, dialogs, printer, globals, screens, ticks, &main}
     {
         ticks.setBusyProbe([this] { return database.db().inTransaction(); });
+        services.backups = &backups;
         QObject::connect(&services.changes, &TableChanges::tablesChanged, [this](int tableNo) {
             announced << QStringLiteral("tablesChanged %1").arg(tableNo);
         });
@@ -62,6 +65,7 @@ struct TestServices
     }
 
     TestDatabase database;
+    BackupRunner backups; // a copy still under way ends before the file goes
     ManualClock clock;
     ScriptedDialogs dialogs;
     RecordingPrinter printer;

@@ -538,11 +538,13 @@ TEST_F(CountDown, AStoredCountIsBackedUpWithItsRecord)
     countExample();
     db().failNthWrite(1);
     key(Qt::Key_Y);
+    t.backups.waitUntilIdle();
     EXPECT_TRUE(backupsIn(backups).isEmpty());
 
     t.dialogs.clear();
     key(Qt::Key_Y);
     ASSERT_EQ(closedTills(), 1);
+    t.backups.waitUntilIdle();
     const QStringList copies = backupsIn(backups);
     ASSERT_EQ(copies.size(), 1);
     auto copy = Database::open(copies.first());
