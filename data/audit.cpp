@@ -7,7 +7,8 @@ QStringList AuditAction::all()
 {
     return {resetTables,     saleLineRemoved, saleAbandoned,   tableRemoved,
             tableRatesChanged, ratePeriodsChanged, itemAdded,     itemChanged,     itemRemoved,
-            tillSignedOut,   tillAssigned,    tillCountedDown, noSale,   employeeAdded,
+            tillSignedOut,   tillAssigned,    tillCountedDown, paidIn,   paidOut,
+            noSale,          employeeAdded,
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 17 (PRAGMA user_version = 17).
+-- tavoro.mdb, schema version 18 (PRAGMA user_version = 18).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -62,7 +62,9 @@ CREATE TABLE tblTill (
     currentCash    INTEGER NOT NULL DEFAULT 0, -- currency
     currentCheck   INTEGER NOT NULL DEFAULT 0, -- currency
     currentCredit  INTEGER NOT NULL DEFAULT 0, -- currency
-    currentAccount INTEGER NOT NULL DEFAULT 0 CHECK (currentAccount BETWEEN -32768 AND 32767)
+    currentAccount INTEGER NOT NULL DEFAULT 0 CHECK (currentAccount BETWEEN -32768 AND 32767),
+    currentPaidIn  INTEGER NOT NULL DEFAULT 0, -- currency
+    currentPaidOut INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 
 CREATE TABLE tblClosedTill (
@@ -90,7 +92,9 @@ CREATE TABLE tblClosedTill (
     creditCounted INTEGER NOT NULL DEFAULT 0, -- currency
     variance      INTEGER NOT NULL DEFAULT 0, -- currency
     dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed),
-    zNumber INTEGER NOT NULL DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)
+    zNumber INTEGER NOT NULL DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647),
+    paidIn INTEGER NOT NULL DEFAULT 0, -- currency
+    paidOut INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed);
 -- Every count-down's number in the one sequence of day closes (version 17): never reset, no
@@ -104,6 +108,22 @@ CREATE TABLE tblZCounter (
     lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647) -- int32
 ) STRICT;
 INSERT INTO tblZCounter (counterNo) VALUES (1);
+
+-- Money put into a till or taken out of it for a reason, no sale (version 18): change brought
+-- from the safe, a supplier paid from the drawer. One row each, with who allowed it. The till
+-- keeps their sums since its last count-down (currentPaidIn, currentPaidOut); the closed till
+-- keeps them as paidIn and paidOut.
+CREATE TABLE tblPaidInOut (
+    paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
+    paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
+    kind        TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('in', 'out')),
+    amount      INTEGER NOT NULL DEFAULT 0, -- currency
+    reason      TEXT    NOT NULL COLLATE NOCASE CHECK (trim(reason) <> ''),
+    empid       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt);
 
 CREATE TABLE tblPoolTable (
     tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
@@ -527,4 +547,4 @@ CREATE TABLE tblItemBarcode (
 ) STRICT;
 CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID);
 
-PRAGMA user_version = 17;
+PRAGMA user_version = 18;

@@ -8,6 +8,18 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
+// Version 18: money paid into and out of the tills.
+const char* const kPaidInOutV18 = R"(CREATE TABLE tblPaidInOut (
+    paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
+    paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
+    kind        TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('in', 'out')),
+    amount      INTEGER NOT NULL DEFAULT 0,
+    reason      TEXT    NOT NULL COLLATE NOCASE CHECK (trim(reason) <> ''),
+    empid       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
 // Version 17: the last day close's number.
 const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
     counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
@@ -472,6 +484,16 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kZCounterV17),
           QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
                          "SELECT 1, COUNT(*) FROM tblClosedTill")}},
+        // Upgrade: 17->18: a new table and columns that start at nothing: no till of the file
+        // had money paid in or out.
+        {18,
+         "Upgrade: 17->18: money paid into and out of the tills",
+         {QString::fromLatin1(kPaidInOutV18),
+          QStringLiteral("CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt)"),
+          QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidIn INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidOut INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidIn INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidOut INTEGER NOT NULL DEFAULT 0")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

@@ -246,6 +246,11 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblLightSettings (settingsNo, graceSeconds) "
                             "VALUES (1, 30)")},
         };
+    if (version >= 18)
+        rows.append({QStringLiteral("tblPaidInOut"),
+                     QStringLiteral("INSERT INTO tblPaidInOut (till, paidAt, kind, amount, reason, "
+                                    "empid) VALUES ('1', '2026-12-24 18:30:00', 'out', 150000, "
+                                    "'supplier', 'E1')")});
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);
