@@ -64,7 +64,7 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
     m_cmdCountDown->setObjectName(QStringLiteral("cmdCountDown"));
     m_cmdReadTill = new QPushButton(tr("&Read Till"), this);
     m_cmdReadTill->setObjectName(QStringLiteral("cmdReadTill"));
-    m_cmdPaidIn = new QPushButton(tr("Paid &In"), this);
+    m_cmdPaidIn = new QPushButton(tr("Paid I&n"), this);
     m_cmdPaidIn->setObjectName(QStringLiteral("cmdPaidIn"));
     m_cmdPaidOut = new QPushButton(tr("Paid &Out"), this);
     m_cmdPaidOut->setObjectName(QStringLiteral("cmdPaidOut"));
