@@ -12,7 +12,7 @@ QStringList AuditAction::all()
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
-            lightControllerBack};
+            lightControllerBack, discountsChanged, discountGiven};
 }
 
 void appendAudit(Database& db, const QDateTime& at, const QString& action,

@@ -40,6 +40,8 @@ inline const QString leagueChanged = QStringLiteral("League Changed");
 inline const QString lightSwitched = QStringLiteral("Light Switched");
 inline const QString lightControllerDown = QStringLiteral("Light Controller Unreachable");
 inline const QString lightControllerBack = QStringLiteral("Light Controller Answers");
+inline const QString discountsChanged = QStringLiteral("Discounts Changed");
+inline const QString discountGiven = QStringLiteral("Discount Given");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

@@ -118,7 +118,7 @@ QString soldPerCodeStatement(const Database& db, SoldLinesWalk walk)
                    "FROM codes c WHERE c.itemID IS NOT NULL), "
                    "sold(isTable, itemID, sums) AS MATERIALIZED ("
                    "SELECT c.isTable, c.itemID, (SELECT json_array(TOTAL(l.quantity), "
-                   "SUM(l.linePrice), COUNT(*)) FROM tblLineItem l "
+                   "SUM(l.linePrice - l.discount), COUNT(*)) FROM tblLineItem l "
                    "WHERE l.isTable = c.isTable AND l.itemID = c.itemID AND ")
                + QLatin1String(kInPeriodRange)
                + QStringLiteral(
@@ -131,7 +131,7 @@ QString soldPerCodeStatement(const Database& db, SoldLinesWalk walk)
         "SELECT g.isTable, g.itemID, g.quantity, g.amount, g.lines, "
         "i.itemDescription, i.itemGroup FROM ("
         "SELECT l.isTable AS isTable, l.itemID AS itemID, "
-        "SUM(l.quantity) AS quantity, SUM(l.linePrice) AS amount, "
+        "SUM(l.quantity) AS quantity, SUM(l.linePrice - l.discount) AS amount, "
         "COUNT(*) AS lines FROM tblTransaction t JOIN tblLineItem l "
         "ON l.transactionID = t.transactionID "
         "WHERE t.transactionDate >= ? AND t.transactionDate < ? "

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 18 (PRAGMA user_version = 18).
+-- tavoro.mdb, schema version 19 (PRAGMA user_version = 19).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -109,7 +109,7 @@ CREATE TABLE tblZCounter (
 ) STRICT;
 INSERT INTO tblZCounter (counterNo) VALUES (1);
 
--- Money put into a till or taken out of it for a reason, no sale (version 18): change brought
+-- Money put into a till or taken out of it for a reason, no sale (version 19): change brought
 -- from the safe, a supplier paid from the drawer. One row each, with who allowed it. The till
 -- keeps their sums since its last count-down (currentPaidIn, currentPaidOut); the closed till
 -- keeps them as paidIn and paidOut.
@@ -211,7 +211,11 @@ CREATE TABLE tblTransaction (
     amountPaidCash   INTEGER NOT NULL DEFAULT 0, -- currency
     amountPaidCheck  INTEGER NOT NULL DEFAULT 0, -- currency
     amountPaidCredit INTEGER NOT NULL DEFAULT 0, -- currency
-    "Change"         INTEGER NOT NULL DEFAULT 0 -- currency
+    "Change"         INTEGER NOT NULL DEFAULT 0, -- currency
+    discountName     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- '': no discount
+    discountAmount   INTEGER NOT NULL DEFAULT 0, -- currency: taken off before the tax
+    discountReason   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- why a comp was given
+    discountBy       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE -- who allowed it, where asked
 ) STRICT;
 CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
 
@@ -220,12 +224,13 @@ CREATE TABLE tblLineItem (
     itemID        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     quantity      REAL    NOT NULL DEFAULT 0,
     linePrice     INTEGER NOT NULL DEFAULT 0, -- currency
-    isTable       INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1))
+    isTable       INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1)),
+    discount      INTEGER NOT NULL DEFAULT 0 -- currency: the line's share of the sale's discount
 ) STRICT;
 CREATE INDEX idxLineItemTransaction ON tblLineItem (transactionID);
 -- The lines in code order, each code's in sale order, holding what the sales reports sum: a
 -- long period's sales by item are read from it without sorting its lines.
-CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, transactionID, quantity, linePrice);
+CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, transactionID, quantity, linePrice, discount);
 
 CREATE TABLE tblEmployeePersonal (
     empid             TEXT NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
@@ -547,4 +552,22 @@ CREATE TABLE tblItemBarcode (
 ) STRICT;
 CREATE INDEX idxItemBarcodeItem ON tblItemBarcode (itemID);
 
-PRAGMA user_version = 18;
+-- The discounts the sale screen offers, in list order. A percent discount takes percent
+-- hundredths of a percent off what it applies to; an amount discount its amount, or, with an
+-- amount of 0, what is typed at the sale. appliesTo: 0 table time, 1 items, 2 the whole sale.
+-- Above limitAmount (when limited) and always for a comp, the login of an employee with
+-- Refunds and Corrections is asked.
+CREATE TABLE tblDiscount (
+    discountID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    listOrder    INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
+    discountName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(discountName) <> ''),
+    isPercent    INTEGER NOT NULL DEFAULT 1 CHECK (isPercent IN (0, 1)),
+    percent      INTEGER NOT NULL DEFAULT 0 CHECK (percent BETWEEN 0 AND 10000), -- int32
+    amount       INTEGER NOT NULL DEFAULT 0 CHECK (amount >= 0), -- currency
+    appliesTo    INTEGER NOT NULL DEFAULT 2 CHECK (appliesTo BETWEEN 0 AND 2), -- int16
+    limited      INTEGER NOT NULL DEFAULT 0 CHECK (limited IN (0, 1)),
+    limitAmount  INTEGER NOT NULL DEFAULT 0 CHECK (limitAmount >= 0), -- currency
+    comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
+) STRICT;
+
+PRAGMA user_version = 19;

@@ -8,8 +8,8 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
-// Version 18: money paid into and out of the tills.
-const char* const kPaidInOutV18 = R"(CREATE TABLE tblPaidInOut (
+// Version 19: money paid into and out of the tills.
+const char* const kPaidInOutV19 = R"(CREATE TABLE tblPaidInOut (
     paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
     till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
     paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
@@ -264,6 +264,20 @@ const char* const kItemBarcodeV16 = R"(CREATE TABLE tblItemBarcode (
     itemID  TEXT NOT NULL COLLATE NOCASE
 ) STRICT)";
 
+// Version 18: the discounts the sale screen offers.
+const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
+    discountID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    listOrder    INTEGER NOT NULL DEFAULT 0 CHECK (listOrder BETWEEN -2147483648 AND 2147483647),
+    discountName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(discountName) <> ''),
+    isPercent    INTEGER NOT NULL DEFAULT 1 CHECK (isPercent IN (0, 1)),
+    percent      INTEGER NOT NULL DEFAULT 0 CHECK (percent BETWEEN 0 AND 10000),
+    amount       INTEGER NOT NULL DEFAULT 0 CHECK (amount >= 0),
+    appliesTo    INTEGER NOT NULL DEFAULT 2 CHECK (appliesTo BETWEEN 0 AND 2),
+    limited      INTEGER NOT NULL DEFAULT 0 CHECK (limited IN (0, 1)),
+    limitAmount  INTEGER NOT NULL DEFAULT 0 CHECK (limitAmount >= 0),
+    comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -484,11 +498,30 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QString::fromLatin1(kZCounterV17),
           QStringLiteral("INSERT INTO tblZCounter (counterNo, lastZNumber) "
                          "SELECT 1, COUNT(*) FROM tblClosedTill")}},
-        // Upgrade: 17->18: a new table and columns that start at nothing: no till of the file
-        // had money paid in or out.
+        // Upgrade: 17->18: the list of discounts and what a sale took off; the sales on
+        // file took nothing off.
         {18,
-         "Upgrade: 17->18: money paid into and out of the tills",
-         {QString::fromLatin1(kPaidInOutV18),
+         "Upgrade: 17->18: discounts and comps, stored with each sale and its lines",
+         {QString::fromLatin1(kDiscountV18),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountName TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountAmount INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN discountBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN discount INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          // Sales by item count each line net of its discount, still from the index alone.
+          QStringLiteral("DROP INDEX idxLineItemCode"),
+          QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
+                         "transactionID, quantity, linePrice, discount)")}},
+        // Upgrade: 18->19: a new table and columns that start at nothing: no till of the file
+        // had money paid in or out.
+        {19,
+         "Upgrade: 18->19: money paid into and out of the tills",
+         {QString::fromLatin1(kPaidInOutV19),
           QStringLiteral("CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt)"),
           QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidIn INTEGER NOT NULL DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidOut INTEGER NOT NULL DEFAULT 0"),

@@ -199,6 +199,15 @@ void frmSalesJournal::showLines()
         item->setText(2, moneyText(line.linePrice));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
+    if (!sale->discountName.isEmpty()) {
+        auto* item = new QTreeWidgetItem(m_lstLines);
+        item->setText(0, sale->discountReason.isEmpty()
+                             ? tr("Discount: %1").arg(sale->discountName)
+                             : tr("Discount: %1 (%2)").arg(sale->discountName,
+                                                           sale->discountReason));
+        item->setText(2, moneyText(-sale->discount));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 void frmSalesJournal::reprint()

@@ -66,6 +66,19 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     lines.finish();
     report.lineTotal = report.tableTime + report.items;
 
+    QSqlQuery discounts = db.read(
+        QStringLiteral("SELECT discountName, COUNT(*), COALESCE(SUM(discountAmount), 0) "
+                       "FROM tblTransaction WHERE transactionDate >= ? AND transactionDate < ? "
+                       "AND discountName <> '' GROUP BY discountName ORDER BY discountName"),
+        bounds);
+    while (discounts.next()) {
+        DiscountTaken d{discounts.value(0).toString(), discounts.value(1).toInt(),
+                        money(discounts, 2)};
+        report.discountTotal += d.amount;
+        report.discounts.append(d);
+    }
+    discounts.finish();
+
     QSqlQuery tills = db.read(
         QStringLiteral("SELECT recordNumber, tillNumber, dateClosed, variance, ")
             + tenderColumns(&Tender::closedTotalColumn) + QStringLiteral(", ")

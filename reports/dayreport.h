@@ -30,6 +30,14 @@ struct OpenTab
     Currency amount;
 };
 
+// What one discount of the list took off in the period.
+struct DiscountTaken
+{
+    QString name;
+    int sales = 0;
+    Currency amount;
+};
+
 // The takings of the period's posted sales.
 struct DayReport
 {
@@ -39,13 +47,15 @@ struct DayReport
     Currency lineTotal; // the sum of the sales' line prices
     Currency tableTime; // the table-time lines
     Currency items;     // every other line
+    QList<DiscountTaken> discounts; // by name
+    Currency discountTotal;         // what the discounts took off the lines before the tax
     TenderAmounts tendered;
     Currency change; // handed back
     QList<CountedTill> tills;
     bool showsOpenTabs = false; // only a period that includes today lists the tabs open now
     QList<OpenTab> openTabs;
 
-    Currency tax() const { return total - lineTotal; }
+    Currency tax() const { return total - (lineTotal - discountTotal); }
     Currency cashLessChange() const { return tendered[PaymentMethod::Cash] - change; }
     Currency openTabsTotal() const;
 };

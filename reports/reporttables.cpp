@@ -46,8 +46,17 @@ ReportTable dayReportTable(const DayReport& r)
                  Texts::tr("Variance")};
     t.rows << figure(Texts::tr("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
            << figure(Texts::tr("Table time"), C::empty(), C::ofMoney(r.tableTime))
-           << figure(Texts::tr("Items"), C::empty(), C::ofMoney(r.items))
-           << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
+           << figure(Texts::tr("Items"), C::empty(), C::ofMoney(r.items));
+    if (!r.discounts.isEmpty()) {
+        int given = 0;
+        for (const DiscountTaken& d : r.discounts) {
+            given += d.sales;
+            t.rows << figure(Texts::tr("Discount: %1").arg(d.name), C::ofCount(d.sales),
+                             C::ofMoney(-d.amount));
+        }
+        t.rows << figure(Texts::tr("Discounts"), C::ofCount(given), C::ofMoney(-r.discountTotal));
+    }
+    t.rows << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
     for (const Tender& tender : tenders())
         t.rows << figure(tender.reportCaptionText(), C::empty(),
                          C::ofMoney(r.tendered[tender.method]));

@@ -16,7 +16,7 @@ struct SoldAmount
     QString itemID;    // empty for a group
     QString group;     // the item's group; empty for a group row
     double quantity = 0.0;
-    Currency amount;
+    Currency amount; // net: less the share of the sales' discounts the lines carry
 };
 
 struct SalesByItem
@@ -26,7 +26,7 @@ struct SalesByItem
     // table time sold is one row of its own ("Table time", group "Table Time").
     QList<SoldAmount> items;
     QList<SoldAmount> groups;
-    Currency total; // every line price of the period's sales
+    Currency total; // every line price of the period's sales, less the discounts they carry
 };
 
 // The caption of the table-time row and its group.

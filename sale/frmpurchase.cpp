@@ -29,6 +29,7 @@
 #include "devices/counterdevices.h"
 #include "sale/purchaseid.h"
 #include "sale/tabletime.h"
+#include "staff/authorization.h"
 #include "staff/memberscreens.h"
 #include "till/tillstore.h"
 #include "ui/dialogs.h"
@@ -329,7 +330,7 @@ bool frmPurchase::controlKey(QWidget* control, QKeyEvent* key)
     }
     if (control == m_txtDiscount) {
         if (isEnterOrDownKey(code))
-            m_cboPaymentType->setFocus();
+            discountAmountEntered();
         else if (code == Qt::Key_Escape)
             resetPaymentArea();
         else
@@ -563,6 +564,11 @@ void frmPurchase::resetPaymentArea()
     m_lstItems->setFocus();
     m_cboDiscount->setCurrentText(noDiscount());
     m_cboDiscount->setEnabled(false);
+    m_txtDiscount->clear();
+    m_txtDiscount->setReadOnly(false);
+    m_txtDiscount->setEnabled(false);
+    m_offeredDiscount.reset();
+    m_saleDiscount = SaleDiscount();
     m_txtCode->clear();
     m_txtCode->setEnabled(false);
     m_txtQuantity->clear();
@@ -588,10 +594,27 @@ void frmPurchase::enterPayment()
     m_txtQuantity->setEnabled(false);
     m_cboPaymentType->setEnabled(true);
     m_txtAmountPaid->setEnabled(true);
-    m_payment.start(m_subTotal, m_services.globals.currentTaxRate);
+    // The hall's discounts as they stand now, after "No Discount".
+    m_cboDiscount->clear();
+    m_cboDiscount->addItem(noDiscount());
+    try {
+        for (const Discount& d : readDiscounts(m_services.db))
+            m_cboDiscount->addItem(d.name);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+    }
+    m_cboDiscount->setCurrentText(noDiscount());
+    startPaymentFor(SaleDiscount());
+}
+
+void frmPurchase::startPaymentFor(const SaleDiscount& discount)
+{
+    m_saleDiscount = discount;
+    const Currency taxable = m_subTotal - discount.amount;
+    m_payment.start(taxable, m_services.globals.currentTaxRate);
     // Table time leaves a sub-total with four decimals; the tax shown is what makes the
-    // shown sub-total and total add up, as on the receipt.
-    m_txtTax->setText(moneyText(m_payment.saleTotal() - m_subTotal.roundedToCents()));
+    // shown sub-total, discount and total add up, as on the receipt.
+    m_txtTax->setText(moneyText(m_payment.saleTotal() - taxable.roundedToCents()));
     m_txtTotal->setText(moneyText(m_payment.saleTotal()));
     m_txtNewTotal->setText(m_txtTotal->text());
     displayTotalDue(m_services, m_payment.saleTotal());
@@ -599,13 +622,98 @@ void frmPurchase::enterPayment()
 
 void frmPurchase::discountTypeEntered()
 {
-    // No discount rule exists: the fields only let the operator move on.
-    if (m_cboDiscount->currentText().trimmed() != noDiscount()) {
-        m_txtDiscount->setEnabled(true);
-        m_txtDiscount->setFocus();
-    } else {
-        m_cboPaymentType->setFocus();
+    const QString typed = m_cboDiscount->currentText().trimmed();
+    if (!m_payment.paid().isZero()) {
+        // The amounts taken were for the total as it stood.
+        m_services.dialogs.inform(this, Texts::tr("A discount is given before any payment is "
+                                                  "taken.\nPress Esc to start the payment "
+                                                  "again."),
+                                  tr("Discount"));
+        return;
     }
+    m_offeredDiscount.reset();
+    if (typed == noDiscount()) {
+        startPaymentFor(SaleDiscount());
+        m_txtDiscount->clear();
+        m_cboPaymentType->setFocus();
+        return;
+    }
+    try {
+        m_offeredDiscount = discountNamed(readDiscounts(m_services.db), typed);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    // Any other text opens the amount field; a text that is no discount of the list takes
+    // nothing off, whatever is typed there.
+    m_txtDiscount->setEnabled(true);
+    m_txtDiscount->setReadOnly(false);
+    m_txtDiscount->clear();
+    if (m_offeredDiscount && !m_offeredDiscount->typed()) {
+        // A fixed discount shows what it takes off; Enter takes it.
+        try {
+            const DiscountOutcome worked = workOutDiscount(
+                *m_offeredDiscount, discountBaseOf(pendingLines(m_services.db, m_purchaseID)));
+            if (worked.discount)
+                m_txtDiscount->setText(moneyText(worked.discount->amount));
+        } catch (const DbError& e) {
+            showDatabaseError(e.text());
+            return;
+        }
+        m_txtDiscount->setReadOnly(true);
+    }
+    m_txtDiscount->setFocus();
+    m_txtDiscount->selectAll();
+}
+
+void frmPurchase::discountAmountEntered()
+{
+    if (!m_offeredDiscount) {
+        if (!m_saleDiscount.isNone())
+            startPaymentFor(SaleDiscount());
+        m_cboPaymentType->setFocus();
+        return;
+    }
+    if (!m_payment.paid().isZero())
+        return;
+    DiscountOutcome worked;
+    try {
+        worked = workOutDiscount(*m_offeredDiscount,
+                                 discountBaseOf(pendingLines(m_services.db, m_purchaseID)),
+                                 paymentAmountFromText(m_txtDiscount->text()));
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    if (!worked.discount) {
+        m_services.dialogs.inform(this, worked.refusal, tr("Discount"));
+        m_txtDiscount->selectAll();
+        return;
+    }
+    SaleDiscount discount = *worked.discount;
+    if (discount.needsRight) {
+        const Access access = authorize(m_services, this, Right::refundsAndCorrections);
+        activateWindow(); // the keys come back here once the login has closed
+        if (!access) {
+            m_txtDiscount->selectAll();
+            return;
+        }
+        discount.allowedBy = access.empid;
+    }
+    if (m_offeredDiscount->comp) {
+        discount.reason = m_services.dialogs
+                              .input(this, Texts::tr("The reason for this comp:"), tr("Comp"))
+                              .trimmed();
+        if (discount.reason.isEmpty()) {
+            m_services.dialogs.inform(this, Texts::tr("A comp is given only with a reason."),
+                                      tr("Comp"));
+            m_txtDiscount->selectAll();
+            return;
+        }
+    }
+    startPaymentFor(discount);
+    m_txtDiscount->setText(moneyText(discount.amount));
+    m_cboPaymentType->setFocus();
 }
 
 void frmPurchase::methodEntered()
@@ -685,6 +793,7 @@ void frmPurchase::confirmed()
     sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
     sale.paid = m_payment.paid();
+    sale.discount = m_saleDiscount;
     sale.takeTableTime(m_handOff);
     // A table time that could not be brought in is not in the sale.
     sale.tableTimeIncluded = m_tableTimeIncluded;

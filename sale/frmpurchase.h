@@ -5,6 +5,7 @@
 
 #include "core/handoff.h"
 #include "data/currency.h"
+#include "sale/discounts.h"
 #include "sale/payment.h"
 
 class QAction;
@@ -81,6 +82,9 @@ private:
 
     void enterPayment();
     void discountTypeEntered();
+    void discountAmountEntered();
+    // Payment worked out again from the sub-total less the discount taken.
+    void startPaymentFor(const SaleDiscount& discount);
     void methodEntered();
     void amountEdited();
     void applyPayment();
@@ -114,6 +118,10 @@ private:
     QString m_till;
     Currency m_subTotal;
     Payment m_payment;
+    // The discount offered by the Discount Type typed (none for a text not on the list) and
+    // the one the payment was worked out with.
+    std::optional<Discount> m_offeredDiscount;
+    SaleDiscount m_saleDiscount;
     bool m_tableTimeIncluded = false;
     HandOff m_handOff; // the table time this sale carries, when m_tableTimeIncluded
     bool m_entryMode = false;

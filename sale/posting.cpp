@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "core/workstationtill.h"
+#include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/enginesql.h"
@@ -12,6 +13,7 @@
 #include "data/transaction.h"
 #include "sale/pendinglines.h"
 #include "sale/payment.h"
+#include "ui/moneytext.h"
 #include "till/tillstore.h"
 #include "tabletime/chargehistory.h"
 #include "tabletime/pricing.h"
@@ -48,9 +50,22 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
     return lines;
 }
 
-void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionID,
-               PostedSale& result)
+QList<PendingLine> asPending(const QList<LineToPost>& lines)
 {
+    QList<PendingLine> pending;
+    for (const LineToPost& line : lines) {
+        PendingLine p;
+        p.linePrice = Currency::fromUnits(line.linePrice);
+        p.isTable = line.isTable;
+        pending.append(p);
+    }
+    return pending;
+}
+
+void postLines(Database& db, const QList<LineToPost>& lines, const QList<Currency>& discounts,
+               qint64 transactionID, PostedSale& result)
+{
+    qsizetype index = 0;
     // Stock as it stands after the earlier lines of this sale.
     QHash<qint64, int> stock;
     for (const LineToPost& line : lines) {
@@ -67,9 +82,9 @@ void postLines(Database& db, const QList<LineToPost>& lines, qint64 transactionI
             }
         }
         db.write(QStringLiteral("INSERT INTO tblLineItem (transactionID, itemID, quantity, "
-                                "linePrice, isTable) VALUES (?, ?, ?, ?, ?)"),
+                                "linePrice, isTable, discount) VALUES (?, ?, ?, ?, ?, ?)"),
                  {transactionID, line.itemID, line.quantity, line.linePrice,
-                  line.isTable ? 1 : 0});
+                  line.isTable ? 1 : 0, QVariant::fromValue(discounts.value(index++))});
     }
 }
 
@@ -279,8 +294,12 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
     Currency subTotal;
     for (const LineToPost& line : lines)
         subTotal += Currency::fromUnits(line.linePrice);
-    result.totalOnFile = saleTotalFor(subTotal, sale.taxRate);
-    if (result.totalOnFile != sale.saleTotal) {
+    const QList<PendingLine> pending = asPending(lines);
+    const Currency discount = sale.discount.isNone() ? Currency() : sale.discount.amount;
+    const Currency discountable = discountBaseOf(pending).of(sale.discount.scope);
+    result.totalOnFile = saleTotalFor(subTotal - std::min(discount, discountable), sale.taxRate);
+    if (result.totalOnFile != sale.saleTotal || discount > discountable
+        || discount < Currency()) {
         result.outcome = PostedSale::Outcome::TotalChanged;
         return result;
     }
@@ -300,20 +319,36 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         const Currency kept = sale.paid[t.method] - (t.givesChange ? change : Currency());
         tillAmounts << QVariant::fromValue(kept);
     }
-    paid << QVariant::fromValue(change);
+    // A text never set is bound as '' rather than NULL.
+    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    paid << QVariant::fromValue(change) << text(sale.discount.name)
+         << QVariant::fromValue(discount) << text(sale.discount.reason)
+         << text(sale.discount.allowedBy);
     tillAmounts << sale.till;
     db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, ")
                  + tenderColumns(&Tender::paidColumn)
-                 + QStringLiteral(", \"Change\") VALUES (?, ?, ?") + paidMarks
-                 + QStringLiteral(", ?)"),
+                 + QStringLiteral(", \"Change\", discountName, discountAmount, discountReason, "
+                                  "discountBy) VALUES (?, ?, ?")
+                 + paidMarks + QStringLiteral(", ?, ?, ?, ?, ?)"),
              paid);
     result.transactionID = db.lastInsertRowId();
+    if (!sale.discount.isNone() && (sale.discount.manual || sale.discount.needsRight)) {
+        QString detail = QStringLiteral("sale %1: %2 of %3%4")
+                             .arg(result.transactionID)
+                             .arg(sale.discount.name, moneyText(discount),
+                                  sale.discount.manual ? QStringLiteral(", typed") : QString());
+        if (!sale.discount.reason.isEmpty())
+            detail += QStringLiteral(", reason: ") + sale.discount.reason;
+        appendAudit(db, clock.now(), AuditAction::discountGiven, detail,
+                    sale.discount.allowedBy);
+    }
 
     db.write(QStringLiteral("UPDATE tblTill SET ") + tillSums.join(QStringLiteral(", "))
                  + QStringLiteral(" WHERE empid = ?"),
              tillAmounts);
 
-    postLines(db, lines, result.transactionID, result);
+    postLines(db, lines, discountShares(pending, sale.discount.scope, discount),
+              result.transactionID, result);
     if (sale.tableTimeIncluded) {
         // The charge history of the time sold goes with the sale, under its table-time line,
         // as it stood when the time was handed to the sale (what the line bills): taken

@@ -8,6 +8,7 @@
 #include "core/handoff.h"
 #include "core/tenders.h"
 #include "data/currency.h"
+#include "sale/discounts.h"
 
 class Clock;
 class Database;
@@ -33,6 +34,8 @@ struct SaleToPost
     // as handed over. The posted history ends with a step of it for each.
     bool minimumCharge = false;
     QMap<int, Currency> playerTopUps;
+    // What the sale takes off before the tax (none: nothing); saleTotal is after it.
+    SaleDiscount discount;
 
     // The table time handed from the floor (tableTimeIncluded and everything above from it).
     void takeTableTime(const HandOff& handOff);
@@ -65,7 +68,8 @@ struct PostedSale
 };
 
 // Posts the sale as one database transaction: the tblTransaction row (its number taken from
-// the insert), the running totals of the till row of sale.till, the stock of each tracked
+// the insert, with the discount and who allowed it, and an audit row for a discount typed or
+// allowed by a login), the running totals of the till row of sale.till, the stock of each tracked
 // item, one tblLineItem row per pending line, the signing out of the player or table whose
 // time was sold, and the removal of the purchase's pending tblOpenOrders rows. The total is
 // worked out again inside the transaction from the purchase's own rows and sale.taxRate;

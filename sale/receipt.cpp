@@ -74,6 +74,9 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
     sale.paid = TenderAmounts::fromColumns(
         &Tender::paidColumn, [&row](const QString& column) { return row[column].toCurrency(); });
     sale.change = row[QStringLiteral("Change")].toCurrency();
+    sale.discountName = row[QStringLiteral("discountName")].toText();
+    sale.discount = row[QStringLiteral("discountAmount")].toCurrency();
+    sale.discountReason = row[QStringLiteral("discountReason")].toText();
 
     QSqlQuery q = db.read(QStringLiteral("SELECT l.itemID, l.quantity, l.linePrice, "
                                          "i.itemDescription FROM tblLineItem l "
@@ -158,7 +161,16 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     const Currency shownSubTotal = Currency::fromCents(roundedCents(subTotal));
     const Currency shownTotal = Currency::fromCents(roundedCents(sale.total));
     lines << columns(Texts::tr("Sub-Total"), moneyText(shownSubTotal));
-    lines << columns(Texts::tr("Tax"), moneyText(shownTotal - shownSubTotal));
+    Currency taxable = shownSubTotal;
+    if (!sale.discountName.isEmpty()) {
+        // The discount is in whole cents, or all of what it applies to (a comp).
+        const Currency shownDiscount = sale.discount.roundedToCents();
+        lines << columns(sale.discountName, moneyText(-shownDiscount));
+        if (!sale.discountReason.isEmpty())
+            lines << line(QStringLiteral("  ") + sale.discountReason.left(kReceiptWidth - 2));
+        taxable -= shownDiscount;
+    }
+    lines << columns(Texts::tr("Tax"), moneyText(shownTotal - taxable));
     lines << columns(Texts::tr("Total"), moneyText(shownTotal), true);
     for (const Tender& t : tenders()) {
         if (const Currency amount = sale.paid[t.method]; !amount.isZero())

@@ -30,6 +30,9 @@ struct PostedSaleRecord
     Currency total; // totalCost
     TenderAmounts paid;
     Currency change;
+    QString discountName; // empty: no discount
+    Currency discount;
+    QString discountReason;
     QList<Line> lines; // in the order they were stored
     // The table time the sale settled, step by step, as posting copied it.
     struct Step
@@ -61,7 +64,7 @@ struct ReceiptLayout
 // The customer's receipt of a posted sale, as wide as the layout says: the business header, the
 // transaction number, date and time and till, every line with its quantity and price, the
 // table time's steps in short (player, from-to, head-count, amount) when posting kept them, the
-// sub-total (the sum of the lines), tax (the total less the sub-total, so the printed
+// sub-total (the sum of the lines), the discount with its name (and a comp's reason), tax (the total less the sub-total, so the printed
 // figures add up), total, each tender taken, change. A copy says so under the header.
 QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRecord& sale,
                               bool copy, const ReceiptLayout& layout = {});

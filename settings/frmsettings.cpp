@@ -28,6 +28,7 @@
 #include "data/keyfold.h"
 #include "devices/escposcodepage.h"
 #include "lights/frmlights.h"
+#include "settings/frmdiscounts.h"
 #include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
 #include "till/tillstore.h"
@@ -141,6 +142,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     connect(lights, &QPushButton::clicked, this,
             [this] { openLights(m_services, this, m_employeeID); });
     buttons->insertWidget(0, lights);
+    auto* discounts = button(QStringLiteral("cmdDiscounts"), tr("&Discounts..."), this);
+    connect(discounts, &QPushButton::clicked, this,
+            [this] { openDiscounts(m_services, this, m_employeeID); });
+    buttons->insertWidget(1, discounts);
     buttons->addWidget(m_cmdSave);
     buttons->addWidget(m_cmdCancel);
     layout->addLayout(buttons);

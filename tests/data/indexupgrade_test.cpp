@@ -59,7 +59,8 @@ QString everyRow(const QString& path)
                                    "'tblLeagueTable', 'tblLeagueNightCancelled', "
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
                                    "'tblLightSettings', 'tblWorkstationDevice', "
-                                   "'tblItemBarcode', 'tblZCounter', 'tblPaidInOut') "
+                                   "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
+                                   "'tblPaidInOut') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -72,6 +73,7 @@ QString everyRow(const QString& path)
                     // Added by later steps: not there before, and the same in every row.
                     if (r.fieldName(i) == QLatin1String("signedInAt")
                         || r.fieldName(i) == QLatin1String("refundsAndCorrections")
+                        || r.fieldName(i).startsWith(QLatin1String("discount"))
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))
                         || (tables.value(0).toString() == QLatin1String("tblClosedTill")

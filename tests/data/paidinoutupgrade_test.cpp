@@ -13,7 +13,7 @@
 namespace {
 
 // The version before the step.
-constexpr int kBefore = 17;
+constexpr int kBefore = 18;
 
 } // namespace
 

@@ -228,7 +228,11 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("zNumber"), QStringLiteral("paidIn"),
                                      QStringLiteral("paidOut"), QStringLiteral("currentPaidIn"),
                                      QStringLiteral("currentPaidOut"),
-                                     QStringLiteral("refundsAndCorrections")}
+                                     QStringLiteral("refundsAndCorrections"),
+                                     QStringLiteral("discountName"),
+                                     QStringLiteral("discountAmount"),
+                                     QStringLiteral("discountReason"),
+                                     QStringLiteral("discountBy"), QStringLiteral("discount")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();

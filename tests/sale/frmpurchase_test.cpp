@@ -22,7 +22,11 @@
 #include "sale/pendinglines.h"
 #include "tabletime/pricing.h"
 #include "floor/signout.h"
+#include "sale/discounts.h"
 #include "sale/frmpurchase.h"
+#include "staff/authorization.h"
+#include "data/audit.h"
+#include "tests/support/loginfixture.h"
 #include "sale/salescreen.h"
 #include "till/tillclosing.h"
 #include "data/typedtext.h"
@@ -619,17 +623,93 @@ TEST_F(SaleScreen, DiscountTypeOpensTheAmountWhichChangesNothing)
     EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
     EXPECT_EQ(text("txtTotal"), QStringLiteral("$2.00"));
 
-    // Esc resets the discount type only; the discount amount is no part of the reset.
+    // Esc resets the discount type and its amount with the rest of the payment.
     key(Qt::Key_Escape);
     EXPECT_EQ(discount->currentText(), QStringLiteral("No Discount"));
     EXPECT_FALSE(discount->isEnabled());
-    EXPECT_EQ(text("txtDiscount"), QStringLiteral("50"));
+    EXPECT_TRUE(text("txtDiscount").isEmpty());
     EXPECT_TRUE(text("txtTotal").isEmpty());
     key(Qt::Key_Return);
     toPayment(); // "No Discount" goes straight on to the method
     EXPECT_EQ(text("txtTotal"), QStringLiteral("$2.00"));
     pay("Cash", "2");
     EXPECT_EQ(text("txtChange"), QStringLiteral("$0.00"));
+}
+
+// The hall's discounts by keyboard: a percent of the items shows what it takes off and the
+// total follows with the tax on what is left; a typed amount beyond the items is refused; a
+// comp asks the login of Refunds and Corrections and a reason, and is posted with both.
+TEST_F(SaleScreen, DiscountsFromTheListChangeTheTotalAndACompAsksLoginAndReason)
+{
+    t.globals.currentTaxRate = 10.0;
+    Discount happy;
+    happy.name = QStringLiteral("Happy hour");
+    happy.percentHundredths = 2500;
+    happy.scope = DiscountScope::Items;
+    Discount manager;
+    manager.name = QStringLiteral("Manager");
+    manager.isPercent = false;
+    manager.scope = DiscountScope::Items;
+    Discount comp;
+    comp.name = QStringLiteral("Comp");
+    comp.comp = true;
+    storeDiscounts(db(), AuditStamp{t.clock.now(), {}}, {happy, manager, comp});
+    fixtureLoginEmployee(db(), QStringLiteral("BOSS"), QStringLiteral("rack"),
+                         {Right::refundsAndCorrections});
+
+    open();
+    sell({{"CK", "3"}}); // 6.00
+    key(Qt::Key_Return);
+    auto* discount = control<QComboBox>("cboDiscount");
+    EXPECT_EQ(discount->count(), 4);
+    EXPECT_EQ(discount->itemText(0), QStringLiteral("No Discount"));
+    EXPECT_EQ(discount->itemText(1), QStringLiteral("Happy hour"));
+    discount->lineEdit()->selectAll();
+    type(QStringLiteral("happy hour"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtDiscount"));
+    EXPECT_EQ(text("txtDiscount"), QStringLiteral("$1.50"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    EXPECT_EQ(text("txtTax"), QStringLiteral("$0.45"));
+    EXPECT_EQ(text("txtTotal"), QStringLiteral("$4.95"));
+
+    // Back up to the type: a typed amount beyond the items is refused and changes nothing.
+    control("cboDiscount")->setFocus();
+    discount->lineEdit()->selectAll();
+    type(QStringLiteral("Manager"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("6.01"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(t.dialogs.lastMessageText().contains(QStringLiteral("more than the $6.00")))
+        << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(focused(), QStringLiteral("txtDiscount"));
+    EXPECT_EQ(text("txtTotal"), QStringLiteral("$4.95"));
+
+    // The comp: the login, then the reason; the whole sale is taken off.
+    control("cboDiscount")->setFocus();
+    discount->lineEdit()->selectAll();
+    type(QStringLiteral("Comp"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(text("txtDiscount"), QStringLiteral("$6.00"));
+    t.dialogs.answerInput(QStringLiteral("Birthday of a league captain"));
+    BoxAnswerer login([](QWidget* box) { logInOn(box, QStringLiteral("boss"), QStringLiteral("rack")); });
+    key(Qt::Key_Return);
+    EXPECT_TRUE(login.answered());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen(), 2000));
+    EXPECT_EQ(focused(), QStringLiteral("cboPaymentType"));
+    EXPECT_EQ(text("txtTotal"), QStringLiteral("$0.00"));
+    pay("Cash", "0");
+    key(Qt::Key_Y);
+
+    QSqlQuery row = db().read(QStringLiteral("SELECT totalCost, discountName, discountAmount, "
+                                             "discountReason, discountBy FROM tblTransaction"));
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toLongLong(), 0);
+    EXPECT_EQ(row.value(1).toString(), QStringLiteral("Comp"));
+    EXPECT_EQ(row.value(2).toLongLong(), money(6.00).units());
+    EXPECT_EQ(row.value(3).toString(), QStringLiteral("Birthday of a league captain"));
+    EXPECT_EQ(row.value(4).toString(), QStringLiteral("BOSS"));
 }
 
 TEST_F(SaleScreen, NoAtTheQuestionReturnsToBrowsingAndQuitDeletesTheRows)

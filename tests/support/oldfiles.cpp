@@ -247,6 +247,12 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                             "VALUES (1, 30)")},
         };
     if (version >= 18)
+        rows += {
+            {QStringLiteral("tblDiscount"),
+             QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
+                            "VALUES ('Happy hour', 1, 1000, 0)")},
+        };
+    if (version >= 19)
         rows.append({QStringLiteral("tblPaidInOut"),
                      QStringLiteral("INSERT INTO tblPaidInOut (till, paidAt, kind, amount, reason, "
                                     "empid) VALUES ('1', '2026-12-24 18:30:00', 'out', 150000, "
