@@ -14,6 +14,7 @@
 
 #include "data/serverconfig.h"
 #include "settings/hallformatfields.h"
+#include "ui/amounttyping.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 
@@ -103,6 +104,8 @@ FirstStartDialog::FirstStartDialog(Dialogs& dialogs, const QString& intro, const
     m_tables->setRange(0, 99);
     m_tables->setValue(10);
     m_rate = field(QStringLiteral("txtHourlyRate"));
+    for (QLineEdit* amount : {m_taxRate, m_startingCash, m_rate})
+        clearOnBadAmountCharacter(amount);
     m_rate->setText(QStringLiteral("8") + m_format->typed().chosen.decimalSeparator
                     + QStringLiteral("00"));
 

@@ -54,6 +54,7 @@
 #include "till/frmtillmanagement.h"
 #include "ui/mnemonics.h"
 #include "ui/dialogs.h"
+#include "lights/manualswitch.h"
 #include "ui/keyboardhelp.h"
 #include "ui/keys.h"
 #include "ui/screentracker.h"
@@ -349,6 +350,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(), &frmTimeKeeping::onReservations);
     action(m_mnuUtilities, QStringLiteral("mnuWaitingList"), withMnemonic(tr("Waiting List"), u'W'),
            QKeySequence(), &frmTimeKeeping::onWaitingList);
+    action(m_mnuUtilities, QStringLiteral("mnuSwitchLight"), withMnemonic(tr("Switch Light"), u'g'),
+           QKeySequence(), &frmTimeKeeping::onSwitchLight);
     m_mnuHelp = menuBar()->addMenu(withMnemonic(tr("Help"), u'H'));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     m_mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
@@ -413,6 +416,9 @@ bool frmTimeKeeping::dispatchKey(QKeyEvent* key)
             return true;
         } else if (key->key() == Qt::Key_W && plain) {
             onWaitingList();
+            return true;
+        } else if (key->key() == Qt::Key_L && plain) {
+            onSwitchLight();
             return true;
         } else if (isEnterKey(key->key()) && plain) {
             startTransaction();
@@ -714,6 +720,22 @@ void frmTimeKeeping::onReservations()
 void frmTimeKeeping::onWaitingList()
 {
     openWaitingList(m_services, this);
+}
+
+void frmTimeKeeping::onSwitchLight()
+{
+    const QString typed =
+        m_services.dialogs.input(this, tr("Switch the light of which table?"), tr("Switch Light"))
+            .trimmed();
+    if (typed.isEmpty())
+        return;
+    bool ok = false;
+    const int tableNo = typed.toInt(&ok);
+    if (!ok || tableNo < 1) {
+        m_services.dialogs.warn(this, tr("Type the table's number."), tr("Switch Light"));
+        return;
+    }
+    switchLightAt(m_services, this, tableNo);
 }
 
 void frmTimeKeeping::onAddMember()

@@ -119,6 +119,8 @@ private:
     void onLookupMember();
     void onReservations();
     void onWaitingList();
+    // Any table's light by hand, a free one too (cleaning, repairs): asks which table.
+    void onSwitchLight();
     void onResetTables();
     void onKeyboardCommands();
     void onAbout();

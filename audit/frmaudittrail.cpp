@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "data/hallformat.h"
 #include "audit/auditreport.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
@@ -63,7 +64,7 @@ frmAuditTrail::frmAuditTrail(Services& services, QWidget* owner)
     m_txtDay->setObjectName(QStringLiteral("txtDay"));
     m_txtDay->setMaxLength(10);
     m_txtDay->setMaximumWidth(120);
-    m_txtDay->setToolTip(tr("month/day/year; empty for every day"));
+    m_txtDay->setToolTip(tr("%1; empty for every day").arg(dateOrderWords(hallFormat().dateFormat)));
     installFocusColors(m_txtDay);
     selectAllOnFocus(m_txtDay);
     dayLabel->setBuddy(m_txtDay);
@@ -160,8 +161,9 @@ bool frmAuditTrail::applyTypedFilter()
         const std::optional<QDate> day = readTypedDate(typed);
         if (!day) {
             m_services.dialogs.warn(this,
-                                    Texts::tr("Please enter the day as month/day/year, or "
-                                              "leave it empty for every day."),
+                                    Texts::tr("Please enter the day as %1, or "
+                                              "leave it empty for every day.")
+                                        .arg(dateOrderWords(hallFormat().dateFormat)),
                                     tr("Data Error"));
             m_txtDay->setFocus();
             m_txtDay->selectAll();

@@ -17,9 +17,9 @@ bool onFile(const Database& db)
     return db.engine() == Database::Engine::File;
 }
 
-// The JSON array bound first, as the materialized table g with these columns: "name:type"
-// (type: int or text) in the order of the array's elements.
-QString groupsOf(const Database& db, const QStringList& columns)
+} // namespace
+
+QString jsonGroupsCte(const Database& db, const QStringList& columns)
 {
     QString select;
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -39,7 +39,6 @@ QString groupsOf(const Database& db, const QStringList& columns)
                          : QStringLiteral(" FROM json_array_elements(?::json) AS e(value)) "));
 }
 
-// "a IS b" where either may be null.
 QString sameOrBothNull(const Database& db, const QString& a, const QString& b)
 {
     return a + (onFile(db) ? QStringLiteral(" IS ") : QStringLiteral(" IS NOT DISTINCT FROM "))
@@ -49,28 +48,6 @@ QString sameOrBothNull(const Database& db, const QString& a, const QString& b)
 QString greatest(const Database& db)
 {
     return onFile(db) ? QStringLiteral("MAX") : QStringLiteral("greatest");
-}
-
-// The players of group g: the active players of its table whose running interval began at
-// its start (only its player when it names one).
-QString playersOfGroup(const Database& db, const QString& p)
-{
-    return p + QStringLiteral(".tableNo = g.tableNo AND ")
-           + sameOrBothNull(db, p + QStringLiteral(".timeActive"), QStringLiteral("g.since"))
-           + QStringLiteral(" AND ") + p + QStringLiteral(".active <> 0 AND (g.playerNo = 0 OR ")
-           + p + QStringLiteral(".playerNo = g.playerNo)");
-}
-
-} // namespace
-
-QString accrualStatement(const Database& db)
-{
-    return groupsOf(db, {QStringLiteral("tableNo:int"), QStringLiteral("since:text"),
-                         QStringLiteral("price:int"), QStringLiteral("playerNo:int")})
-           + QStringLiteral("UPDATE tblPlayer SET playerTableCost = playerTableCost + ")
-           + greatest(db) + QStringLiteral("(g.price - intervalBilled, 0), intervalBilled = ")
-           + greatest(db) + QStringLiteral("(g.price, intervalBilled) FROM g WHERE ")
-           + playersOfGroup(db, QStringLiteral("tblPlayer"));
 }
 
 namespace {

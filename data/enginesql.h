@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Database;
 
 // Statements of the rules whose text must differ between the file and the shared server
 // (functions SQLite and PostgreSQL spell differently, or a way of reading that only SQLite's
-// planner needs spelled out). Each keeps the same bound values in the same order on both
-// engines. The groups of the accrual go in as one bound JSON array, read once into a
-// materialized table so each element is taken apart once, not once a row.
+// planner needs spelled out), and the dialect's pieces the rooms build their own statements
+// from. Each keeps the same bound values in the same order on both engines. Many groups go
+// in as one bound JSON array, read once into a materialized table so each element is taken
+// apart once, not once a row.
 
 // What a SELECT ends with to hold the rows it reads until the transaction ends (of the
 // table named by alias, where it reads a join): on the shared server " FOR UPDATE", so
@@ -16,12 +18,14 @@ class Database;
 // nothing on the file, whose writers BEGIN IMMEDIATE and so never overlap.
 QString forUpdate(const Database& db, const QString& alias = QString());
 
-// The minute's accrual of the running intervals that go on as they are. Value: a JSON
-// array of [tableNo, timeActive, the interval's price in ten-thousandths, playerNo or 0
-// for all]; every active player of the table whose timeActive equals the group's is billed
-// what the price exceeds his intervalBilled, which becomes the price (never less than it
-// was). See tabletime/pricing.cpp.
-QString accrualStatement(const Database& db);
+// The JSON array bound first, as the materialized table g with these columns: "name:type"
+// (type: int or text) in the order of the array's elements. A statement begins with it and
+// reads g.
+QString jsonGroupsCte(const Database& db, const QStringList& columns);
+// "a IS b" where either may be null.
+QString sameOrBothNull(const Database& db, const QString& a, const QString& b);
+// The larger of two values: MAX on the file, greatest on the server.
+QString greatest(const Database& db);
 
 // How the lines of a period's sales are reached to sum them per code.
 enum class SoldLinesWalk {

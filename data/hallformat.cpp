@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 HallFormat g_hall;
@@ -45,6 +47,29 @@ QString dateFormatWord(DateFormat format)
             return QString::fromLatin1(w.word);
     }
     return QString::fromLatin1(kDateWords[0].word);
+}
+
+QString dateOrderWords(DateFormat format)
+{
+    switch (format) {
+    case DateFormat::DayMonthYear:
+        return QCoreApplication::translate("HallFormat", "day/month/year");
+    case DateFormat::DayMonthYearDots:
+        return QCoreApplication::translate("HallFormat", "day.month.year");
+    case DateFormat::YearMonthDay:
+        return QCoreApplication::translate("HallFormat", "year-month-day");
+    case DateFormat::MonthDayYear:
+        break;
+    }
+    return QCoreApplication::translate("HallFormat", "month/day/year");
+}
+
+QString datePatternText(DateFormat format, bool twoDigitYear)
+{
+    QString pattern = dateFormatWord(format);
+    if (twoDigitYear)
+        pattern.replace(QStringLiteral("YYYY"), QStringLiteral("YY"));
+    return pattern;
 }
 
 std::optional<DateFormat> dateFormatFromWord(const QString& word)

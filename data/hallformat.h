@@ -21,6 +21,11 @@ enum class DateFormat
 
 // The stored word of a date format ("MM/DD/YYYY"), and back (nothing for another word).
 QString dateFormatWord(DateFormat format);
+// What a hint tells the operator of the hall's date format: the order in words
+// ("month/day/year", translated), and the pattern ("MM/DD/YYYY"; "MM/DD/YY" with two-digit
+// years).
+QString dateOrderWords(DateFormat format);
+QString datePatternText(DateFormat format, bool twoDigitYear);
 std::optional<DateFormat> dateFormatFromWord(const QString& word);
 
 // The hall's way of writing money, numbers, dates and times, and its CSV files. It belongs to

@@ -115,6 +115,19 @@ void FloorPlan::createSlot(int k)
     s.redPlayer->installEventFilter(this);
 }
 
+void FloorPlan::stackOverTile(int k)
+{
+    // Right above the slot's own tile, never raised to the top: a status panel or box open on
+    // the floor stays above every table's tag (stackUnder twice puts one widget directly above
+    // another).
+    Slot& s = m_slots[k];
+    for (QWidget* w : {static_cast<QWidget*>(s.redPlayer), static_cast<QWidget*>(s.redTableNo),
+                       static_cast<QWidget*>(s.border)}) {
+        w->stackUnder(s.button);
+        s.button->stackUnder(w);
+    }
+}
+
 QPushButton* FloorPlan::tableButton(int k) const
 {
     return k >= 1 && k <= kSlots ? m_slots[k].button : nullptr;
@@ -237,8 +250,7 @@ void FloorPlan::drawStoredTables()
         if (active + inactive > 0)
             showOccupied(k, active);
         s.button->show();
-        s.redTableNo->raise();
-        s.redPlayer->raise();
+        stackOverTile(k);
     }
 }
 
@@ -301,8 +313,7 @@ void FloorPlan::showOccupied(int k, int playersActive)
     m_slots[k].button->setBusy(true);
     m_slots[k].redTableNo->show();
     m_slots[k].redPlayer->show();
-    m_slots[k].redTableNo->raise();
-    m_slots[k].redPlayer->raise();
+    stackOverTile(k);
 }
 
 void FloorPlan::setPlayersActive(int k, int playersActive)
@@ -406,7 +417,7 @@ bool FloorPlan::eventFilter(QObject* watched, QEvent* event)
     if (watched == s.button) {
         if (event->type() == QEvent::FocusIn) {
             s.border->show();
-            s.border->raise();
+            stackOverTile(k);
             emit slotFocused(k);
         } else if (event->type() == QEvent::FocusOut) {
             s.border->hide();

@@ -93,6 +93,8 @@ private:
     void drawStoredTables();
     void drawStoredTable(int tableNo);
     void createSlot(int k);
+    // Puts slot k's outline and indicators directly above its tile in the floor's stacking.
+    void stackOverTile(int k);
     void hideSlot(int k);
     void fitScale(const QList<QRectF>& tables);
     void onSlotClicked(int k);

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "data/hallformat.h"
 #include "core/businessday.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
@@ -167,7 +168,7 @@ void frmSalesJournal::dayTyped()
 {
     const std::optional<QDate> day = readTypedDate(m_txtDay->text());
     if (!day) {
-        m_services.dialogs.warn(this, tr("Please enter the day as month/day/year."),
+        m_services.dialogs.warn(this, tr("Please enter the day as %1.").arg(dateOrderWords(hallFormat().dateFormat)),
                                 tr("Data Error"));
         m_txtDay->setFocus();
         m_txtDay->selectAll();

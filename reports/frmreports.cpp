@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "data/hallformat.h"
 #include "core/businessday.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
@@ -45,7 +46,7 @@ QLineEdit* dateField(QWidget* parent, const char* name)
     field->setObjectName(QLatin1String(name));
     field->setMaxLength(10);
     field->setMaximumWidth(120);
-    field->setToolTip(QStringLiteral("month/day/year"));
+    field->setToolTip(dateOrderWords(hallFormat().dateFormat));
     installFocusColors(field);
     selectAllOnFocus(field);
     return field;
@@ -152,7 +153,31 @@ frmReports::frmReports(Services& services, QWidget* owner)
         w->installEventFilter(this);
     m_listKeys.emplace(this, m_lstReport, m_cboReport,
                        [this](int steps) { stepPeriod(steps); }, [this] { print(); });
-    connect(m_cboPeriod, &QComboBox::currentIndexChanged, this, &frmReports::periodKindChanged);
+    connect(m_cboReport, &QComboBox::currentIndexChanged, this, &frmReports::reportKindChosen);
+    connect(m_cboPeriod, &QComboBox::currentIndexChanged, this, &frmReports::periodKindChosen);
+}
+
+void frmReports::reportKindChosen()
+{
+    if (m_showing || !m_result.period.isValid())
+        return;
+    showReport(static_cast<ReportKind>(m_cboReport->currentIndex()), m_periodKind,
+               m_result.period);
+}
+
+void frmReports::periodKindChosen()
+{
+    periodKindChanged();
+    if (m_showing || !m_result.period.isValid())
+        return;
+    const auto kind = static_cast<ReportPeriod::Kind>(m_cboPeriod->currentIndex());
+    // A range starts as the period shown until its days are typed; the others take the
+    // period around its first day.
+    const ReportPeriod period = kind == ReportPeriod::Kind::Range
+                                    ? ReportPeriod::range(m_result.period.first,
+                                                          m_result.period.last)
+                                    : ReportPeriod::around(kind, m_result.period.first);
+    showReport(m_result.kind, kind, period);
 }
 
 void frmReports::periodKindChanged()
@@ -167,8 +192,10 @@ void frmReports::showReport(ReportKind kind, ReportPeriod::Kind periodKind,
                             const ReportPeriod& period)
 {
     m_periodKind = periodKind;
+    m_showing = true;
     m_cboReport->setCurrentIndex(static_cast<int>(kind));
     m_cboPeriod->setCurrentIndex(static_cast<int>(periodKind));
+    m_showing = false;
     periodKindChanged();
     m_txtFrom->setText(dateText(period.first));
     if (periodKind == ReportPeriod::Kind::Range)
@@ -231,7 +258,7 @@ bool frmReports::applyTyped()
     const auto kind = static_cast<ReportPeriod::Kind>(m_cboPeriod->currentIndex());
     const std::optional<QDate> from = readTypedDate(m_txtFrom->text().trimmed());
     if (!from) {
-        m_services.dialogs.warn(this, tr("Please enter the day as month/day/year."),
+        m_services.dialogs.warn(this, tr("Please enter the day as %1.").arg(dateOrderWords(hallFormat().dateFormat)),
                                 tr("Data Error"));
         m_txtFrom->setFocus();
         m_txtFrom->selectAll();
@@ -242,8 +269,9 @@ bool frmReports::applyTyped()
         const std::optional<QDate> to = readTypedDate(m_txtTo->text().trimmed());
         if (!to || *to < *from) {
             m_services.dialogs.warn(this,
-                                    Texts::tr("Please enter the last day as month/day/year, "
-                                              "on or after the first day."),
+                                    Texts::tr("Please enter the last day as %1, "
+                                              "on or after the first day.")
+                                        .arg(dateOrderWords(hallFormat().dateFormat)),
                                     tr("Data Error"));
             m_txtTo->setFocus();
             m_txtTo->selectAll();

@@ -39,12 +39,17 @@ private:
     // Reads the fields; false (with the message shown) when a date is wrong.
     bool applyTyped();
     void stepPeriod(int direction);
+    // A report or period chosen in its box is shown at once, from the period shown.
+    void reportKindChosen();
+    void periodKindChosen();
+    // Enables To for a range of days, and empties it otherwise.
     void periodKindChanged();
     void showCharts();
 
     Services& m_services;
     ReportResult m_result;
     ReportPeriod::Kind m_periodKind = ReportPeriod::Kind::Day;
+    bool m_showing = false; // showReport is setting the boxes itself
     QComboBox* m_cboReport = nullptr;
     QComboBox* m_cboPeriod = nullptr;
     QLineEdit* m_txtFrom = nullptr;

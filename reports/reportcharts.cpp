@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "data/hallformat.h"
 #include "settings/settingsinput.h"
+#include "ui/moneytext.h"
 
 namespace {
 
@@ -36,6 +38,14 @@ QChart* barChart(const QString& title, const QString& setName, const QStringList
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
+    // Twenty-four hours side by side: Qt cuts every two-digit hour to "…" although it fits
+    // the bar's width, so many categories get a smaller face written whole.
+    if (categories.size() > 12) {
+        QFont small = x->labelsFont();
+        small.setPixelSize(9);
+        x->setLabelsFont(small);
+        x->setTruncateLabels(false);
+    }
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
@@ -101,19 +111,31 @@ QImage peakGridPicture(const PeakHours& peaks, const QSize& size)
     QImage picture(size, QImage::Format_ARGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
+    // From the top: the title, the hours, seven weekday rows, the shades' legend.
+    const double band = size.height() / 10.0;
     const int left = size.width() / 8;
-    const int top = size.height() / 8;
+    const double top = 2 * band;
     const double cellW = (size.width() - left) / 24.0;
-    const double cellH = (size.height() - top) / 7.0;
+    const double cellH = band;
     Currency best;
     for (const auto& day : peaks.revenueGrid)
         for (const Currency& c : day)
             best = std::max(best, c);
+    const auto shadeOf = [](double share) {
+        const int shade = 255 - static_cast<int>(share * 200);
+        return QColor(shade, shade, 255);
+    };
     QFont font = p.font();
-    font.setPixelSize(std::max(8, static_cast<int>(std::min(cellH, cellW) * 0.45)));
+    font.setPixelSize(std::max(8, static_cast<int>(std::min(cellH, cellW) * 0.6)));
+    QFont bold = font;
+    bold.setBold(true);
+    p.setPen(Qt::black);
+    p.setFont(bold);
+    p.drawText(QRectF(0, 0, size.width(), band), Qt::AlignCenter,
+               Texts::tr("Revenue by weekday and hour"));
     p.setFont(font);
     for (int h = 0; h < 24; h += 3)
-        p.drawText(QRectF(left + h * cellW, 0, cellW * 3, top), Qt::AlignLeft | Qt::AlignBottom,
+        p.drawText(QRectF(left + h * cellW, band, cellW * 3, band), Qt::AlignLeft | Qt::AlignBottom,
                    QString::number(h));
     for (int w = 0; w < 7; ++w) {
         p.setPen(Qt::black);
@@ -121,13 +143,31 @@ QImage peakGridPicture(const PeakHours& peaks, const QSize& size)
                    weekdayName(w + 1).left(3));
         for (int h = 0; h < 24; ++h) {
             const Currency c = peaks.revenueGrid[static_cast<size_t>(w)][static_cast<size_t>(h)];
-            const double share = best.isZero() ? 0.0 : c.toDouble() / best.toDouble();
-            const int shade = 255 - static_cast<int>(share * 200);
             p.setPen(QColor(220, 220, 220));
-            p.setBrush(QColor(shade, shade, 255));
+            p.setBrush(shadeOf(best.isZero() ? 0.0 : c.toDouble() / best.toDouble()));
             p.drawRect(QRectF(left + h * cellW, top + w * cellH, cellW, cellH));
         }
     }
+    // The legend: five shades from none to the best hour's revenue, named at both ends.
+    const double legendY = top + 7 * cellH + band * 0.15;
+    const double legendH = band * 0.7;
+    const QString none = moneyText(Currency());
+    const QString most = moneyText(best);
+    const QFontMetricsF metrics(font);
+    double x = left;
+    p.setPen(Qt::black);
+    p.drawText(QRectF(x, legendY, metrics.horizontalAdvance(none) + 4, legendH),
+               Qt::AlignLeft | Qt::AlignVCenter, none);
+    x += metrics.horizontalAdvance(none) + 8;
+    for (int i = 0; i < 5; ++i) {
+        p.setPen(QColor(220, 220, 220));
+        p.setBrush(shadeOf(i / 4.0));
+        p.drawRect(QRectF(x + i * cellW, legendY, cellW, legendH));
+    }
+    x += 5 * cellW + 4;
+    p.setPen(Qt::black);
+    p.drawText(QRectF(x, legendY, size.width() - x, legendH), Qt::AlignLeft | Qt::AlignVCenter,
+               Texts::tr("%1 (the best hour)").arg(most));
     p.end();
     return picture;
 }

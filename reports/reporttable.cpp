@@ -53,6 +53,8 @@ QString ReportCell::shown() const
         return withPoint(QString::number(number * 100.0, 'f', 1), point) + QStringLiteral(" %");
     case Kind::Quantity:
         return withPoint(quantityText(number), point);
+    case Kind::Average:
+        return withPoint(QString::number(number, 'f', 2), point);
     case Kind::NotAvailable:
         return QStringLiteral("n/a");
     }
@@ -72,6 +74,8 @@ QString ReportCell::csv(QChar decimalSeparator) const
         return withPoint(hoursText(count), decimalSeparator);
     case Kind::Quantity:
         return withPoint(quantityText(number), decimalSeparator);
+    case Kind::Average:
+        return withPoint(QString::number(number, 'f', 2), decimalSeparator);
     case Kind::NotAvailable:
         return QString();
     default:

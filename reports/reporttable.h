@@ -12,13 +12,13 @@
 // their way: money as "$1,234.50" on screen and paper and "1234.50" in the file.
 struct ReportCell
 {
-    enum class Kind { Text, Count, Money, Hours, Percent, Quantity, NotAvailable };
+    enum class Kind { Text, Count, Money, Hours, Percent, Quantity, Average, NotAvailable };
 
     Kind kind = Kind::Text;
     QString text;
     Currency money;
     qint64 count = 0;   // Count; Hours as seconds
-    double number = 0.0; // Percent as a share (0.25 is 25 %); Quantity
+    double number = 0.0; // Percent as a share (0.25 is 25 %); Quantity; Average
 
     static ReportCell ofText(const QString& t) { return with(Kind::Text, t); }
     static ReportCell ofCount(qint64 n) { return with(Kind::Count, {}, {}, n); }
@@ -26,6 +26,8 @@ struct ReportCell
     static ReportCell ofSeconds(qint64 s) { return with(Kind::Hours, {}, {}, s); }
     static ReportCell ofShare(double share) { return with(Kind::Percent, {}, {}, 0, share); }
     static ReportCell ofQuantity(double q) { return with(Kind::Quantity, {}, {}, 0, q); }
+    // A mean (tables in use at an hour): always two decimals, so a column reads alike.
+    static ReportCell ofAverage(double x) { return with(Kind::Average, {}, {}, 0, x); }
     static ReportCell notAvailable() { return with(Kind::NotAvailable); }
     static ReportCell empty() { return {}; }
 

@@ -176,7 +176,7 @@ ReportTable peakHoursTable(const PeakHours& r)
                            C::ofCount(r.salesByHour[i]),
                            C::ofMoney(r.revenueByHour[i]),
                            known ? C::ofSeconds(r.tableSecondsByHour[i]) : C::notAvailable(),
-                           known ? C::ofQuantity(std::round(r.tablesInUseAt(h) * 100) / 100)
+                           known ? C::ofAverage(r.tablesInUseAt(h))
                                  : C::notAvailable()};
     }
     for (int w = 1; w <= 7; ++w) {

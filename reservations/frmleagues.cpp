@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "data/hallformat.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
 #include "data/audit.h"
@@ -215,12 +216,12 @@ void frmLeagues::store()
     }
     const std::optional<QDate> first = readTypedDate(m_txtFirstDate->text());
     if (!first)
-        return refuse(tr("Please enter the first night as month/day/year."), m_txtFirstDate);
+        return refuse(tr("Please enter the first night as %1.").arg(dateOrderWords(hallFormat().dateFormat)), m_txtFirstDate);
     l.firstDate = *first;
     if (!m_txtLastDate->text().trimmed().isEmpty()) {
         const std::optional<QDate> last = readTypedDate(m_txtLastDate->text());
         if (!last)
-            return refuse(tr("Please enter the last night as month/day/year."), m_txtLastDate);
+            return refuse(tr("Please enter the last night as %1.").arg(dateOrderWords(hallFormat().dateFormat)), m_txtLastDate);
         l.lastDate = *last;
     }
     if (!m_txtRatePeriod->text().trimmed().isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "data/hallformat.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
@@ -406,7 +407,7 @@ bool frmReservations::eventFilter(QObject* watched, QEvent* event)
         if (enter) {
             const std::optional<QDate> day = readTypedDate(m_txtDay->text());
             if (!day) {
-                m_services.dialogs.warn(this, tr("Please enter the day as month/day/year."),
+                m_services.dialogs.warn(this, tr("Please enter the day as %1.").arg(dateOrderWords(hallFormat().dateFormat)),
                                         kDataError);
                 m_txtDay->selectAll();
             } else {

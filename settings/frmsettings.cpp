@@ -32,6 +32,7 @@
 #include "settings/hallformatfields.h"
 #include "settings/settingsinput.h"
 #include "till/tillstore.h"
+#include "ui/amounttyping.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
@@ -192,6 +193,7 @@ QWidget* frmSettings::buildBusiness()
     m_chkHasTax = checkBox(QStringLiteral("chkHasTax"), tr("Charge sales &tax"), frame);
     form->addRow(QString(), m_chkHasTax);
     m_txtTaxRate = entryField(QStringLiteral("txtTaxRate"), 10, frame);
+    clearOnBadAmountCharacter(m_txtTaxRate);
     form->addRow(tr("Tax rate (%)"), m_txtTaxRate);
     connect(m_chkHasTax, &QCheckBox::toggled, m_txtTaxRate, &QWidget::setEnabled);
 
@@ -412,6 +414,7 @@ QWidget* frmSettings::buildTills()
                                                                 : tillCaption,
                  m_txtTillNo);
     m_txtStartingCash = entryField(QStringLiteral("txtStartingCash"), 12, frame);
+    clearOnBadAmountCharacter(m_txtStartingCash);
     form->addRow(tr("Starting cash"), m_txtStartingCash);
     column->addLayout(form);
     auto* buttons = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/hallformat.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/keyfold.h"
@@ -25,9 +26,17 @@ struct Texts
 // Above any hourly pay, and still shown as money with cents.
 constexpr double kMostPayRate = 1000000.0;
 
+// A date as the hall writes it, with the two-digit year employee dates are typed with.
+QString shortDateExample(const QDate& date)
+{
+    return hallDateText(date, hallFormat())
+        .replace(QString::number(date.year()), QString::number(date.year() % 100).rightJustified(2, u'0'));
+}
+
 QString kDateLines()
 {
-    return Texts::tr("\nDate format is MM/DD/YY\n(ex: 09/01/76)");
+    return Texts::tr("\nDate format is %1\n(ex: %2)")
+        .arg(datePatternText(hallFormat().dateFormat, true), shortDateExample(QDate(1976, 9, 1)));
 }
 const QString kPhoneMessage =
     Texts::tr("Please enter a valid phone number.\n10 digits, no delimiters.(ex. 9075552346)"
@@ -166,7 +175,9 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
     else if (!isEmployeeDate(f[LastRaise]))
         return problem(20,
                        Texts::tr("Please enter a valid Last-Raise-Date.\n"
-                                 "Date format is MM/DD/YY\n(ex: 06/02/98)"),
+                                 "Date format is %1\n(ex: %2)")
+                           .arg(datePatternText(hallFormat().dateFormat, true),
+                                shortDateExample(QDate(1998, 6, 2))),
                        LastRaise, 10);
 
     // Blanks alone would be stored as the empty password, which anyone could type.

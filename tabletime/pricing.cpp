@@ -10,7 +10,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/enginesql.h"
+#include "tabletime/accrualstatement.h"
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "data/hallformat.h"
 #include "data/typedtext.h"
 #include "tabletime/rateperiodstore.h"
 #include "tabletime/tablerates.h"
@@ -24,23 +25,6 @@ RatePeriodReading refuse(const QString& message, RatePeriodField field, int rate
     RatePeriodReading r;
     r.refusal = RatePeriodRefusal{message, field, rate, character};
     return r;
-}
-
-RatePeriodField fieldOf(const QString& problem)
-{
-    if (problem.contains(QLatin1String("name")))
-        return RatePeriodField::Name;
-    if (problem.contains(QLatin1String("day of the week")))
-        return RatePeriodField::Days;
-    if (problem.contains(QLatin1String("end time")))
-        return RatePeriodField::End;
-    if (problem.contains(QLatin1String("date")))
-        return RatePeriodField::FirstDate;
-    if (problem.contains(QLatin1String("able")))
-        return RatePeriodField::Tables;
-    if (problem.contains(QLatin1String("percentage")))
-        return RatePeriodField::Percent;
-    return RatePeriodField::Rate;
 }
 
 } // namespace
@@ -103,10 +87,10 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
         return d.has_value();
     };
     if (!readDate(input.firstDate, p.firstDate))
-        return refuse(Texts::tr("The first date is not a date (MM/DD/YYYY)."),
+        return refuse(Texts::tr("The first date is not a date (%1).").arg(datePatternText(hallFormat().dateFormat, false)),
                       RatePeriodField::FirstDate);
     if (!readDate(input.lastDate, p.lastDate))
-        return refuse(Texts::tr("The last date is not a date (MM/DD/YYYY)."),
+        return refuse(Texts::tr("The last date is not a date (%1).").arg(datePatternText(hallFormat().dateFormat, false)),
                       RatePeriodField::LastDate);
     p.allTables = input.allTables;
     if (!p.allTables) {
@@ -134,12 +118,8 @@ RatePeriodReading readRatePeriodInput(const RatePeriodInput& input,
             p.rates[static_cast<std::size_t>(n)] = amountFieldValue(text);
         }
     }
-    if (const std::optional<QString> problem = ratePeriodProblem(p, tablesOnFloor)) {
-        RatePeriodReading r = refuse(*problem, fieldOf(*problem));
-        if (problem->startsWith(QLatin1String("The start and the end")))
-            r.refusal->field = RatePeriodField::End;
-        return r;
-    }
+    if (const std::optional<RatePeriodFault> fault = ratePeriodFault(p, tablesOnFloor))
+        return refuse(fault->message, fault->field);
     RatePeriodReading r;
     r.period = p;
     return r;

@@ -25,9 +25,6 @@ struct RatePeriodInput
     std::array<QString, RatePeriod::kMaxPlayers + 1> rates{}; // [1..9]
 };
 
-// Which field a refusal points at.
-enum class RatePeriodField { Name, Days, Start, End, FirstDate, LastDate, Tables, Percent, Rate };
-
 struct RatePeriodRefusal
 {
     QString message;

@@ -15,9 +15,13 @@
 // Rate periods: the hall's rules of day and hour ("Happy Hour", "Friday Night") that price
 // table time instead of a table's own nine rates while they are in force. A rule is in force
 // while the wall clock of the hall reads between its start and its end on one of its days
-// (an end before the start runs past midnight and belongs to the day it starts on), within
+// (an end before the start runs past midnight and belongs to the day it starts on; an end equal
+// to the start is a whole day from the start, as the opening hours read it), within
 // its first and last date when it has them, at the tables it covers. When several are in
 // force the one listed first wins; when none is, the table's own rates apply.
+
+// The part of a rule a refusal points at (the Rate Periods screen's fields).
+enum class RatePeriodField { Name, Days, Start, End, FirstDate, LastDate, Tables, Percent, Rate };
 
 struct RatePeriod
 {

@@ -74,34 +74,40 @@ RateBook loadRateBook(Database& db)
     return RateBook(periods);
 }
 
-std::optional<QString> ratePeriodProblem(const RatePeriod& period,
-                                         const QList<int>& tablesOnFloor)
+std::optional<RatePeriodFault> ratePeriodFault(const RatePeriod& period,
+                                               const QList<int>& tablesOnFloor)
 {
     if (period.name.trimmed().isEmpty())
-        return Texts::tr("The rate period needs a name.");
+        return RatePeriodFault{Texts::tr("The rate period needs a name."), RatePeriodField::Name};
     if ((period.weekdays & 127) == 0)
-        return Texts::tr("Choose at least one day of the week.");
+        return RatePeriodFault{Texts::tr("Choose at least one day of the week."), RatePeriodField::Days};
     if (!period.start.isValid() || !period.end.isValid())
-        return Texts::tr("Times of day are written HH:MM, from 00:00 to 23:59.");
-    if (period.start == period.end)
-        return Texts::tr("The start and the end time cannot be the same.");
+        return RatePeriodFault{Texts::tr("Times of day are written HH:MM, from 00:00 to 23:59."), RatePeriodField::Start};
     if (period.firstDate.isValid() && period.lastDate.isValid()
         && period.firstDate > period.lastDate)
-        return Texts::tr("The first date cannot be after the last date.");
+        return RatePeriodFault{Texts::tr("The first date cannot be after the last date."), RatePeriodField::FirstDate};
     if (!period.allTables) {
         if (period.tables.isEmpty())
-            return Texts::tr("List the tables the rate period covers, or choose all tables.");
+            return RatePeriodFault{Texts::tr("List the tables the rate period covers, or choose all tables."), RatePeriodField::Tables};
         for (int t : period.tables) {
             if (!tablesOnFloor.contains(t))
-                return Texts::tr("Table %1 is not on the floor.").arg(t);
+                return RatePeriodFault{Texts::tr("Table %1 is not on the floor.").arg(t), RatePeriodField::Tables};
         }
     }
     if (period.usePercent && (period.percent < 0 || period.percent > 1000))
-        return Texts::tr("The percentage must be from 0 to 1000.");
+        return RatePeriodFault{Texts::tr("The percentage must be from 0 to 1000."), RatePeriodField::Percent};
     for (int n = 1; n <= RatePeriod::kMaxPlayers; ++n) {
         if (period.rates[static_cast<std::size_t>(n)] < Currency())
-            return Texts::tr("A rate cannot be below 0.");
+            return RatePeriodFault{Texts::tr("A rate cannot be below 0."), RatePeriodField::Rate};
     }
+    return std::nullopt;
+}
+
+std::optional<QString> ratePeriodProblem(const RatePeriod& period,
+                                         const QList<int>& tablesOnFloor)
+{
+    if (const std::optional<RatePeriodFault> fault = ratePeriodFault(period, tablesOnFloor))
+        return fault->message;
     return std::nullopt;
 }
 

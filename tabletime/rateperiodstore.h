@@ -14,8 +14,16 @@ struct AuditStamp;
 // order. Throws DbError.
 RateBook loadRateBook(Database& db);
 
-// Why the rule cannot be stored, in the words the Rate Periods screen shows; none when it can.
-// tablesOnFloor: the table numbers that exist.
+// Why the rule cannot be stored, in the words the Rate Periods screen shows, and the part of
+// it at fault; none when it can. tablesOnFloor: the table numbers that exist.
+struct RatePeriodFault
+{
+    QString message;
+    RatePeriodField field;
+};
+std::optional<RatePeriodFault> ratePeriodFault(const RatePeriod& period,
+                                               const QList<int>& tablesOnFloor);
+// The fault's words alone.
 std::optional<QString> ratePeriodProblem(const RatePeriod& period,
                                          const QList<int>& tablesOnFloor);
 

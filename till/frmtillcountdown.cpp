@@ -20,6 +20,7 @@
 #include "till/tillclosing.h"
 #include "till/reprintpanel.h"
 #include "till/tillreport.h"
+#include "ui/amounttyping.h"
 #include "ui/mnemonics.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
@@ -66,7 +67,13 @@ int addFigureRows(QWidget* frame, QGridLayout* grid, const QList<FigureRow>& row
     for (const FigureRow& r : rows) {
         grid->addWidget(new QLabel(r.caption, frame), row, 0, Qt::AlignRight);
         *r.label = namedLabel(r.name, QString(), frame);
-        grid->addWidget(*r.label, row++, 1);
+        // Room for a till's largest figure from the start, so the panel keeps its width as
+        // the figures grow with every digit typed.
+        QLabel* figure = *r.label;
+        figure->setMinimumWidth(
+            figure->fontMetrics().horizontalAdvance(moneyText(Currency::fromCents(-9999999999))));
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(figure, row++, 1);
     }
     return row;
 }
@@ -131,6 +138,7 @@ void frmTillCountDown::buildScreen()
         auto* field = new QLineEdit(this);
         field->setObjectName(stemmed("txt", t.controlStem));
         field->setMaxLength(8);
+        clearOnBadAmountCharacter(field);
         const int row = static_cast<int>(m_amountFields.size());
         QLabel* caption =
             namedLabel(QString::fromLatin1(t.countCaptionName),

@@ -2137,6 +2137,10 @@ bevor Buchungen möglich sind.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>&amp;Discounts...</source>
+        <translation>Ra&amp;batte...</translation>
+    </message>
+    <message>
         <source>Li&amp;ghts...</source>
         <translation>Be&amp;leuchtung...</translation>
     </message>

@@ -3,12 +3,13 @@
 #include <QLineEdit>
 
 // The masked edit box: a fixed number of optional digit positions with the prompt
-// character "_". Digits overwrite the positions they are typed into.
+// character "_" (drawn blank). Digits overwrite the positions they are typed into.
 class MaskedField : public QLineEdit
 {
     Q_OBJECT
 public:
     static constexpr QChar kPrompt = QLatin1Char('_');
+    static constexpr QChar kShownBlank = QLatin1Char(' ');
 
     explicit MaskedField(int digits, QWidget* parent = nullptr);
 
@@ -21,6 +22,10 @@ public:
     QString maskText() const;
     // The digits typed, prompt characters dropped ("_5_7" -> "57").
     QString digitsOnly() const;
+
+protected:
+    // "_" and a space keep their meaning although blanks are drawn as spaces.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_digits = 0;

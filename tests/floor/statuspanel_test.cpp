@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 
 #include "data/typedtext.h"
@@ -129,6 +130,33 @@ TEST_F(StatusPanelTest, ShowsTheTablesPlayersRateAndCostsAsStored)
     EXPECT_FALSE(shown(QStringLiteral("picTableStatus")));
     EXPECT_TRUE(shown(QStringLiteral("fraGeneral")));
     EXPECT_FALSE(shown(QStringLiteral("fraStatusCommands")));
+}
+
+// A table that becomes busy while a status panel is open (a move's target, another desk's
+// sign-in) keeps its tag under the panel: the panel is never drawn over.
+TEST_F(StatusPanelTest, ATableTaggedWhileThePanelIsOpenStaysUnderIt)
+{
+    signIn(2);
+    open();
+    ASSERT_TRUE(shown(QStringLiteral("picTableStatus")));
+    fixtureRates(f.db(), 3, {6.0});
+    fixtureSignIn(f.db(), f.t.clock, 3, 1);
+    f.main().redrawTables();
+
+    QWidget* panel = f.find<QWidget>(QStringLiteral("picTableStatus"));
+    FloorPlan& floor = f.main().floor();
+    ASSERT_TRUE(floor.redTableNo(3)->isVisible());
+    ASSERT_EQ(panel->parentWidget(), floor.redTableNo(3)->parentWidget());
+    const QObjectList stacking = floor.children(); // bottom first
+    for (QWidget* tag : {static_cast<QWidget*>(floor.redTableNo(3)),
+                         static_cast<QWidget*>(floor.redPlayer(3)),
+                         static_cast<QWidget*>(floor.tableBorder(3))})
+        EXPECT_LT(stacking.indexOf(static_cast<QObject*>(tag)),
+                  stacking.indexOf(static_cast<QObject*>(panel)))
+            << tag->objectName().toStdString();
+    // ... and above its own tile, which it labels.
+    EXPECT_GT(stacking.indexOf(static_cast<QObject*>(floor.redTableNo(3))),
+              stacking.indexOf(static_cast<QObject*>(floor.tableButton(3))));
 }
 
 TEST_F(StatusPanelTest, AnotherTableShowsOnlyItsOwnRows)

@@ -93,6 +93,35 @@ TEST(LightsMainScreen, LOnTheStatusPanelSwitchesTheLightByHandWithTheEmployeeAnd
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("Table 1 light off by hand: lamp flickers"));
 }
 
+// A free table has no status panel: L on the main screen asks which table, so its light can
+// be switched on for cleaning.
+TEST(LightsMainScreen, LOnTheMainScreenSwitchesAFreeTablesLight)
+{
+    ModbusPeer module;
+    MainScreenFixture f(3);
+    fixtureLoginEmployee(f.db(), QStringLiteral("boss"), QStringLiteral("pw"),
+                         {Right::tableManagement});
+    setUpLights(f.db(), f.t.clock.now(), module.port());
+    announceTablesChanged(f.t.services, {0}, Repricing::None);
+
+    f.t.dialogs.answerInput(QStringLiteral("x"));
+    f.type(QStringLiteral("L"));
+    EXPECT_EQ(f.t.dialogs.lastMessageText(), QStringLiteral("Type the table's number."));
+
+    f.t.dialogs.answerInput(QStringLiteral("3"));
+    f.t.dialogs.answerInput(QStringLiteral("cleaning"));
+    BoxAnswerer login([](QWidget* box) { logInOn(box, QStringLiteral("boss"), "pw"); });
+    f.type(QStringLiteral("L"));
+    ASSERT_TRUE(login.answered());
+    EXPECT_EQ(f.t.dialogs.last().text, QStringLiteral("Why is table 3's light switched on?"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return module.coil(2); }, kDeadlineMs));
+    EXPECT_FALSE(module.coil(0));
+    QSqlQuery q = f.db().read(QStringLiteral("SELECT detail FROM tblAudit WHERE action = "
+                                             "'Light Switched'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Table 3 light on by hand: cleaning"));
+}
+
 TEST(LightsMainScreen, LWithoutAReasonOrOnATableWithoutALightSwitchesNothing)
 {
     ModbusPeer module;

@@ -125,6 +125,31 @@ TEST_F(ReportsScreen, TheReportAndThePeriodAreChosenByKeys)
     EXPECT_TRUE(from->hasFocus());
 }
 
+// Choosing another report or period in its box shows it at once: the figures under a
+// caption are always that caption's.
+TEST_F(ReportsScreen, AReportOrPeriodChosenIsShownAtOnce)
+{
+    auto* report = find<QComboBox>("cboReport");
+    auto* period = find<QComboBox>("cboPeriod");
+    QTest::keyClick(list(), Qt::Key_Up);
+    ASSERT_TRUE(report->hasFocus());
+    QTest::keyClick(report, Qt::Key_Down);
+    EXPECT_EQ(report->currentText(), QStringLiteral("Sales by Item and Group"));
+    EXPECT_EQ(screen->shown().kind, ReportKind::SalesByItem);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Cola"));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("2")); // today's sale only
+    EXPECT_TRUE(find<QLabel>("lblNotes")->text().startsWith(report->currentText()));
+
+    QTest::keyClick(report, Qt::Key_Return);
+    ASSERT_TRUE(period->hasFocus());
+    QTest::keyClick(period, Qt::Key_Down); // the week
+    QTest::keyClick(period, Qt::Key_Down); // the month
+    EXPECT_EQ(screen->shown().kind, ReportKind::SalesByItem);
+    EXPECT_EQ(screen->shown().period, ReportPeriod::range(QDate(2026, 12, 1), QDate(2026, 12, 31)));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("4"));
+    EXPECT_EQ(find<QLineEdit>("txtFrom")->text(), QStringLiteral("12/01/2026"));
+}
+
 TEST_F(ReportsScreen, PrintsWithItsChartsOrWritesAPdfAndExportsCsv)
 {
     find<QComboBox>("cboReport")->setCurrentIndex(3); // peak hours

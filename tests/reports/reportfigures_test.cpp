@@ -4,6 +4,10 @@
 // period.
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
+#include <QImage>
+#include <QRegularExpression>
+
 #include <map>
 
 #include <QChart>
@@ -17,6 +21,7 @@
 #include "reports/dayreport.h"
 #include "reports/peakhours.h"
 #include "reports/reportcharts.h"
+#include "reports/reporttables.h"
 #include "reports/salesbyitem.h"
 #include "reports/tableuse.h"
 #include "tests/reports/historyfixture.h"
@@ -429,6 +434,36 @@ TEST_F(ReportFigures, ChartSeriesAreTheReportsFigures)
     ASSERT_EQ(perTable->count(), use.rows.size());
     for (int i = 0; i < perTable->count(); ++i)
         EXPECT_DOUBLE_EQ(perTable->at(i), use.rows[i].revenue.toDouble()) << i;
+}
+
+// "Tables in use" reads alike down its column ("0.00", "0.19"); at the width the reports
+// screen gives it, the peak hours' chart writes every hour, not "…"; the weekday x hour grid
+// carries its title and a legend that reaches the darkest shade.
+TEST_F(ReportFigures, PeakHoursAreReadable)
+{
+    const PeakHours peaks = peakHours(t.db(), month);
+    const ReportTable table = peakHoursTable(peaks);
+    const QRegularExpression twoDecimals(QStringLiteral("^\\d+\\.\\d\\d$"));
+    for (int h = 0; h < 24; ++h)
+        EXPECT_TRUE(twoDecimals.match(table.rows[h][5].shown()).hasMatch())
+            << h << ": " << table.rows[h][5].shown().toStdString();
+    std::unique_ptr<QChart> chart(peakHoursChart(peaks));
+    chartPicture(chart.get(), QSize(560, 220));
+    const QList<QAbstractAxis*> hours = chart->axes(Qt::Horizontal);
+    ASSERT_EQ(hours.size(), 1);
+    EXPECT_FALSE(hours.first()->labelsTruncated());
+
+    const QImage grid = peakGridPicture(peaks, QSize(480, 200));
+    const auto inkIn = [&](int y0, int y1, const QColor& colour) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < grid.width(); ++x)
+                if (grid.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const int band = 200 / 10;
+    EXPECT_TRUE(inkIn(0, band, Qt::black)) << "no title";
+    EXPECT_TRUE(inkIn(9 * band + 1, 200, QColor(55, 55, 255))) << "no legend up to the best hour";
 }
 
 TEST(ReportFiguresEmpty, AnEmptyPeriodHasZeroFiguresAndSaysSo)

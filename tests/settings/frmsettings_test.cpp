@@ -195,7 +195,7 @@ TEST_F(SettingsScreen, RefusedValuesStoreNothingAndPointAtTheField)
         const char* message;
     } cases[] = {
         {"txtTaxRate", "101", "The tax rate is a percentage from 0 to 100."},
-        {"txtTaxRate", "-1", "The tax rate is a percentage from 0 to 100."},
+        {"txtTaxRate", "-", "The tax rate is a percentage from 0 to 100."}, // empties the box
         {"txtTaxRate", "abc", "The tax rate is a percentage from 0 to 100."},
         {"txtOpens(3)", "25:00", "Please enter the opening time of Wednesday as HH:MM, from "
                                  "00:00 to 23:59."},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/hallformat.h"
+
 #include "data/clock.h"
 #include "staff/employeevalidation.h"
 #include "tests/support/testdb.h"
@@ -161,6 +163,37 @@ TEST_F(EmployeeValidation, EachRuleInOrder)
         EXPECT_EQ(result->selectLength, c.selectLength);
         EXPECT_EQ(result->message, c.message);
     }
+}
+
+// The date hints speak the hall's date format; a US hall's read as ever.
+TEST_F(EmployeeValidation, DateHintsFollowTheHallsFormat)
+{
+    const struct
+    {
+        DateFormat format;
+        const char* lines;
+    } cases[] = {
+        {DateFormat::MonthDayYear, "\nDate format is MM/DD/YY\n(ex: 09/01/76)"},
+        {DateFormat::DayMonthYearDots, "\nDate format is DD.MM.YY\n(ex: 01.09.76)"},
+        {DateFormat::YearMonthDay, "\nDate format is YY-MM-DD\n(ex: 76-09-01)"},
+    };
+    for (const auto& c : cases) {
+        HallFormat hall;
+        hall.dateFormat = c.format;
+        const ScopedHallFormat in(hall);
+        EmployeeFields f = validFields();
+        f[DateOfBirth] = QStringLiteral("31/31/31");
+        const auto problem = validate(f);
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->message,
+                  QStringLiteral("Please enter a valid Date-Of-Birth.") + QString::fromLatin1(c.lines))
+            << dateFormatWord(c.format).toStdString();
+    }
+    HallFormat hall;
+    hall.dateFormat = DateFormat::DayMonthYear;
+    const ScopedHallFormat in(hall);
+    EXPECT_EQ(dateOrderWords(hall.dateFormat), QStringLiteral("day/month/year"));
+    EXPECT_EQ(datePatternText(hall.dateFormat, false), QStringLiteral("DD/MM/YYYY"));
 }
 
 TEST_F(EmployeeValidation, AllEmptyGivesOnlyTheIdMessage)

@@ -142,8 +142,6 @@ TEST_F(RatePeriodsScreen, BadFieldsAreRefusedWithTheReasonAndNothingIsStored)
          "The rate period needs a name.", RatePeriodField::Name},
         {"no day", [](RatePeriodInput& in) { in.days = {}; },
          "Choose at least one day of the week.", RatePeriodField::Days},
-        {"start equals end", [](RatePeriodInput& in) { in.end = in.start; },
-         "The start and the end time cannot be the same.", RatePeriodField::End},
         {"a time that is none", [](RatePeriodInput& in) { in.start = QStringLiteral("25:00"); },
          "Times of day are written HH:MM, from 00:00 to 23:59.", RatePeriodField::Start},
         {"first date after last",

@@ -60,6 +60,9 @@ TEST(RatePeriods, AnEveningIsCutWhereTheRuleInForceChanges)
     RatePeriod xmas = rule("Xmas", 127, QTime(10, 0), QTime(12, 0));
     xmas.firstDate = QDate(2026, 12, 25);
     xmas.lastDate = QDate(2026, 12, 26);
+    // Equal start and end, as the opening hours read them: a whole day from the start.
+    RatePeriod fridays = rule("Fridays", kFri, QTime(0, 0), QTime(0, 0));
+    RatePeriod fridayNight = rule("Night", kFri, QTime(18, 0), QTime(18, 0));
     RatePeriod table5 = rule("Five", 127, QTime(9, 0), QTime(23, 0));
     table5.allTables = false;
     table5.tables = {5};
@@ -99,6 +102,10 @@ TEST(RatePeriods, AnEveningIsCutWhereTheRuleInForceChanges)
          {"08:00-10:00 own"}},
         {"a table the rule covers", {table5}, at(12, 25, 8, 0), at(12, 25, 10, 0), 5,
          {"08:00-09:00 own", "09:00-10:00 Five"}},
+        {"equal times at midnight: the whole of its day", {fridays}, at(12, 24, 23, 0),
+         at(12, 26, 1, 0), 1, {"23:00-00:00 own", "00:00-00:00 Fridays", "00:00-01:00 own"}},
+        {"equal times at 18:00: a day from the start", {fridayNight}, at(12, 25, 17, 0),
+         at(12, 26, 19, 0), 1, {"17:00-18:00 own", "18:00-18:00 Night", "18:00-19:00 own"}},
         {"a whole day and night", {happy, late}, at(12, 25, 12, 0), at(12, 26, 12, 0), 1,
          {"12:00-16:00 own", "16:00-18:00 Happy", "18:00-22:00 own", "22:00-02:00 Late",
           "02:00-12:00 own"}},

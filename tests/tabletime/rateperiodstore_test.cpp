@@ -113,8 +113,6 @@ TEST(RatePeriodStore, ARuleThatCannotBeStoredIsRefusedWithItsReason)
         {"empty name", [](RatePeriod& p) { p.name = QStringLiteral("   "); },
          "The rate period needs a name."},
         {"no day", [](RatePeriod& p) { p.weekdays = 0; }, "Choose at least one day of the week."},
-        {"start equals end", [](RatePeriod& p) { p.end = p.start; },
-         "The start and the end time cannot be the same."},
         {"no time", [](RatePeriod& p) { p.start = QTime(); },
          "Times of day are written HH:MM, from 00:00 to 23:59."},
         {"first date after last", [](RatePeriod& p) { p.firstDate = QDate(2027, 3, 1); },
@@ -129,6 +127,9 @@ TEST(RatePeriodStore, ARuleThatCannotBeStoredIsRefusedWithItsReason)
          "A rate cannot be below 0."},
     };
     EXPECT_FALSE(ratePeriodProblem(friday(), floor).has_value());
+    RatePeriod allDay = friday();
+    allDay.end = allDay.start; // a whole day, as opening hours read equal times
+    EXPECT_FALSE(ratePeriodProblem(allDay, floor).has_value());
     for (const auto& c : cases) {
         RatePeriod p = friday();
         c.change(p);

@@ -375,7 +375,8 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     key(Qt::Key_Up);
     EXPECT_EQ(focusedWidget(), field("txtChecks"));
     enter();
-    type(QStringLiteral("abc"));
+    type(QStringLiteral("12a"));
+    EXPECT_TRUE(field("txtCredit")->text().isEmpty()); // a letter empties the box
     enter();
     EXPECT_EQ(label("lblCreditCounted"), QStringLiteral("$0.00"));
 
@@ -385,6 +386,31 @@ TEST_F(CountDown, QuantityFieldsMoveReadAndCountEveryTypedDigit)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toLongLong(), units(12.345));
     EXPECT_EQ(q.value(1).toLongLong(), units(103.07));
+}
+
+// On screen a count reads "5", not "5___" (the field still reports its blanks as "_"), and
+// the figures' panels keep their width however large the figures grow.
+TEST_F(CountDown, CountsReadCleanAndThePanelsKeepTheirWidth)
+{
+    open();
+    type(QStringLiteral("3"));
+    enter();
+    auto* stats = screen.findChild<QWidget*>(QStringLiteral("fraTillStats"));
+    auto* results = screen.findChild<QWidget*>(QStringLiteral("Frame1"));
+    const int statsWidth = stats->width();
+    const int resultsWidth = results->width();
+    type(QStringLiteral("5"));
+    EXPECT_FALSE(quantity(0)->displayText().contains(MaskedField::kPrompt));
+    EXPECT_EQ(quantity(0)->maskText(), QStringLiteral("5___"));
+    key(Qt::Key_Delete);
+    type(QStringLiteral("9999"));
+    enter();
+    type(QStringLiteral("9999"));
+    enter();
+    EXPECT_GE(label("lblCashCounted").size(), 13); // over a million
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stats->width(), statsWidth);
+    EXPECT_EQ(results->width(), resultsWidth);
 }
 
 TEST_F(CountDown, NoKeepsEverythingTypedAndEnterThroughRecomputes)
