@@ -23,7 +23,8 @@ const std::array<Tender, kTenderCount> kTenders = {{
      .countPrompt = nullptr,
      .countCaptionName = nullptr,
      .deposited = true,
-     .refundable = true},
+     .refundable = true,
+     .refundsTo = PaymentMethod::Cash},
     {.method = PaymentMethod::Check,
      .caption = QT_TRANSLATE_NOOP("Tender", "Check"),
      .countCaption = QT_TRANSLATE_NOOP("Tender", "Checks"),
@@ -40,7 +41,8 @@ const std::array<Tender, kTenderCount> kTenders = {{
      .countCaptionName = "Label10",
      .deposited = true,
      // The hall writes no checks: a refund of a check sale is paid in cash.
-     .refundable = false},
+     .refundable = false,
+     .refundsTo = PaymentMethod::Cash},
     {.method = PaymentMethod::Credit,
      .caption = QT_TRANSLATE_NOOP("Tender", "Credit"),
      .countCaption = QT_TRANSLATE_NOOP("Tender", "Credit/Debit"),
@@ -57,7 +59,8 @@ const std::array<Tender, kTenderCount> kTenders = {{
          QT_TRANSLATE_NOOP("Tender", "Enter the total amount of all credit/debit cards."),
      .countCaptionName = "Label16",
      .deposited = false,
-     .refundable = true},
+     .refundable = true,
+     .refundsTo = PaymentMethod::Credit},
 }};
 
 QString translated(const char* text)

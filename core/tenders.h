@@ -49,6 +49,9 @@ struct Tender
     bool deposited;
     // A refund can be paid back with it.
     bool refundable;
+    // What a refund of a sale paid with it is paid back with (a check in cash from the
+    // till, a card back to the card): the one place a tender's way back is decided.
+    PaymentMethod refundsTo;
 
     QString captionText() const;
     QString countCaptionText() const;

@@ -12,7 +12,8 @@ QStringList AuditAction::all()
             employeeChanged, employeeDeleted, loginFailed,     firstStart,
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
-            lightControllerBack, discountsChanged, discountGiven};
+            lightControllerBack, discountsChanged, discountGiven,
+            saleRefunded, saleVoided};
 }
 
 void appendAudit(Database& db, const QDateTime& at, const QString& action,

@@ -42,6 +42,8 @@ inline const QString lightControllerDown = QStringLiteral("Light Controller Unre
 inline const QString lightControllerBack = QStringLiteral("Light Controller Answers");
 inline const QString discountsChanged = QStringLiteral("Discounts Changed");
 inline const QString discountGiven = QStringLiteral("Discount Given");
+inline const QString saleRefunded = QStringLiteral("Sale Refunded");
+inline const QString saleVoided = QStringLiteral("Sale Voided");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

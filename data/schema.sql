@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 19 (PRAGMA user_version = 19).
+-- tavoro.mdb, schema version 20 (PRAGMA user_version = 20).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -109,7 +109,7 @@ CREATE TABLE tblZCounter (
 ) STRICT;
 INSERT INTO tblZCounter (counterNo) VALUES (1);
 
--- Money put into a till or taken out of it for a reason, no sale (version 19): change brought
+-- Money put into a till or taken out of it for a reason, no sale (version 20): change brought
 -- from the safe, a supplier paid from the drawer. One row each, with who allowed it. The till
 -- keeps their sums since its last count-down (currentPaidIn, currentPaidOut); the closed till
 -- keeps them as paidIn and paidOut.
@@ -215,9 +215,14 @@ CREATE TABLE tblTransaction (
     discountName     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- '': no discount
     discountAmount   INTEGER NOT NULL DEFAULT 0, -- currency: taken off before the tax
     discountReason   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- why a comp was given
-    discountBy       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE -- who allowed it, where asked
+    discountBy       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- who allowed it, where asked
+    refundOf         INTEGER NOT NULL DEFAULT 0 CHECK (refundOf BETWEEN -2147483648 AND 2147483647), -- 0: a sale
+    refundReason     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    refundBy         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- who allowed the refund
+    isVoid           INTEGER NOT NULL DEFAULT 0 CHECK (isVoid IN (0, 1))
 ) STRICT;
 CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
+CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf);
 
 CREATE TABLE tblLineItem (
     transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
@@ -225,7 +230,9 @@ CREATE TABLE tblLineItem (
     quantity      REAL    NOT NULL DEFAULT 0,
     linePrice     INTEGER NOT NULL DEFAULT 0, -- currency
     isTable       INTEGER NOT NULL DEFAULT 0 CHECK (isTable IN (0, 1)),
-    discount      INTEGER NOT NULL DEFAULT 0 -- currency: the line's share of the sale's discount
+    discount      INTEGER NOT NULL DEFAULT 0, -- currency: the line's share of the sale's discount
+    refundOfLine  INTEGER NOT NULL DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647), -- the sale's line, from 1
+    restocked     INTEGER NOT NULL DEFAULT 0 CHECK (restocked IN (0, 1))
 ) STRICT;
 CREATE INDEX idxLineItemTransaction ON tblLineItem (transactionID);
 -- The lines in code order, each code's in sale order, holding what the sales reports sum: a
@@ -570,4 +577,4 @@ CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT;
 
-PRAGMA user_version = 19;
+PRAGMA user_version = 20;

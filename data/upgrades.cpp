@@ -8,8 +8,8 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
-// Version 19: money paid into and out of the tills.
-const char* const kPaidInOutV19 = R"(CREATE TABLE tblPaidInOut (
+// Version 20: money paid into and out of the tills.
+const char* const kPaidInOutV20 = R"(CREATE TABLE tblPaidInOut (
     paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
     till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
     paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
@@ -517,11 +517,28 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("DROP INDEX idxLineItemCode"),
           QStringLiteral("CREATE INDEX idxLineItemCode ON tblLineItem (isTable, itemID, "
                          "transactionID, quantity, linePrice, discount)")}},
-        // Upgrade: 18->19: a new table and columns that start at nothing: no till of the file
-        // had money paid in or out.
+        // Upgrade: 18->19: refunds and voids are records of their own, linked to the sale
+        // they pay back; every record on file is a sale.
         {19,
-         "Upgrade: 18->19: money paid into and out of the tills",
-         {QString::fromLatin1(kPaidInOutV19),
+         "Upgrade: 18->19: refunds and voids of posted sales",
+         {QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundOf INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOf BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundReason TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN refundBy TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN isVoid INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (isVoid IN (0, 1))"),
+          QStringLiteral("CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN refundOfLine INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
+        // Upgrade: 19->20: a new table and columns that start at nothing: no till of the file
+        // had money paid in or out.
+        {20,
+         "Upgrade: 19->20: money paid into and out of the tills",
+         {QString::fromLatin1(kPaidInOutV20),
           QStringLiteral("CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt)"),
           QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidIn INTEGER NOT NULL DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidOut INTEGER NOT NULL DEFAULT 0"),

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSqlQuery>
 
 #include "core/services.h"
 #include "core/tablechanges.h"
@@ -18,6 +17,7 @@
 #include "floor/signin.h"
 #include "floor/summary.h"
 #include "floor/tabletile.h"
+#include "layout/layoutstore.h"
 #include "ui/colors.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"
@@ -209,37 +209,17 @@ void FloorPlan::drawStoredTables()
 {
     for (int k = 1; k <= kSlots; ++k)
         hideSlot(k);
-    QSqlQuery rows = m_services.db.read(
-        QStringLiteral("SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, "
-                       "s.tableColor, t.playersActive, t.playersInactive "
-                       "FROM tblPoolTableSettings s "
-                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ORDER BY s.rowid"));
-    struct Row
-    {
-        int tableNo;
-        QRectF twips;
-        qint64 color;
-        int active;
-        int inactive;
-    };
-    QList<Row> stored;
-    while (stored.size() < kSlots && rows.next()) {
-        stored.append({rows.value(0).toInt(),
-                       QRectF(rows.value(1).toDouble(), rows.value(2).toDouble(),
-                              rows.value(3).toDouble(), rows.value(4).toDouble()),
-                       rows.value(5).toLongLong(), rows.value(6).toInt(),
-                       rows.value(7).toInt()});
-    }
+    const QList<PlacedTable> stored = placedTables(m_services.db, kSlots);
     QList<QRectF> places;
-    for (const Row& row : stored)
+    for (const PlacedTable& row : stored)
         places.append(row.twips);
     fitScale(places);
     for (int k = 1; k <= stored.size(); ++k) {
         Slot& s = m_slots[k];
-        const Row& row = stored[k - 1];
+        const PlacedTable& row = stored[k - 1];
         const int tableNo = row.tableNo;
-        const int active = row.active;
-        const int inactive = row.inactive;
+        const int active = row.playersActive;
+        const int inactive = row.playersInactive;
         placeSlot(k, row.twips);
         s.button->setText(QString::number(tableNo));
         setButtonColor(k, colorFromStored(row.color));
@@ -257,21 +237,16 @@ void FloorPlan::drawStoredTables()
 void FloorPlan::drawStoredTable(int tableNo)
 {
     const int k = slotOfTable(tableNo);
-    QSqlQuery row = m_services.db.read(
-        QStringLiteral("SELECT s.tableColor, t.playersActive, t.playersInactive "
-                       "FROM tblPoolTableSettings s "
-                       "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo "
-                       "WHERE s.tableNo = ?"),
-        {tableNo});
-    if (k == 0 || !row.next()) {
+    const std::optional<PlacedTable> row = placedTable(m_services.db, tableNo);
+    if (k == 0 || !row) {
         drawStoredTables();
         return;
     }
-    const int active = row.value(1).toInt();
-    if (active + row.value(2).toInt() > 0) {
+    const int active = row->playersActive;
+    if (active + row->playersInactive > 0) {
         showOccupied(k, active);
     } else {
-        setButtonColor(k, colorFromStored(row.value(0).toLongLong()));
+        setButtonColor(k, colorFromStored(row->color));
         m_slots[k].button->setBusy(false);
         m_alarmReached.remove(tableNo);
         m_slots[k].redTableNo->hide();

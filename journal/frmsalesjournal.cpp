@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
+#include "journal/frmrefund.h"
 #include "journal/salesjournal.h"
 #include "sale/receipt.h"
 #include "ui/dialogs.h"
@@ -105,8 +107,8 @@ frmSalesJournal::frmSalesJournal(Services& services, QWidget* owner)
                        this);
     layout->addWidget(m_lstLines, 2);
     m_lblHelp = new QLabel(Texts::tr("Enter = Show the sale's lines    P = Print a copy of "
-                                     "its receipt    PgUp/PgDn = Day before/after    "
-                                     "Esc = Close"),
+                                     "its receipt    R = Refund    V = Void    "
+                                     "PgUp/PgDn = Day before/after    Esc = Close"),
                            this);
     m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
     layout->addWidget(m_lblHelp);
@@ -141,7 +143,9 @@ void frmSalesJournal::showDay(const QDate& day)
         item->setText(1, QString::number(e.transactionID));
         item->setText(2, moneyText(e.total));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(3, tendersText(e));
+        item->setText(3, e.refundOf != 0 ? refundMark(e.refundOf, e.isVoid) + QStringLiteral(": ")
+                                                + tendersText(e)
+                                          : tendersText(e));
         item->setData(1, Qt::UserRole, e.transactionID);
         items.append(item);
         dayTotal += e.total;
@@ -243,6 +247,19 @@ bool frmSalesJournal::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == m_lstSales && enter) {
         showLines();
+        return true;
+    } else if (watched == m_lstSales && isPlainKey(key->modifiers())
+               && (key->key() == Qt::Key_R || key->key() == Qt::Key_V)) {
+        if (const qint64 id = selectedSale(); id != 0) {
+            if (key->key() == Qt::Key_R) {
+                openRefund(m_services, this, id, [journal = QPointer<frmSalesJournal>(this)] {
+                    if (journal)
+                        journal->showDay(journal->day());
+                });
+            } else if (voidSale(m_services, this, id)) {
+                showDay(m_day);
+            }
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -13,8 +13,8 @@ class QTreeWidget;
 struct Services;
 
 // The sales journal: the sales posted on one day (today when it opens), newest first, with
-// time, transaction number, total and tenders. Enter on a sale shows its lines; P prints a
-// copy of its receipt. Page Up and Page Down step a day back and forward. Reads only.
+// time, transaction number, total and tenders, the refunds and voids among them. Enter on a
+// sale shows its lines; P prints a copy of its receipt; R refunds it, V voids it. Page Up and Page Down step a day back and forward. Reads only.
 class frmSalesJournal : public QWidget
 {
     Q_OBJECT

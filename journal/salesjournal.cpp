@@ -22,7 +22,8 @@ QList<JournalEntry> journalForDay(Database& db, const QDate& day)
 {
     const BusinessDays bounds = businessDays(day, day, readOpeningHours(db));
     QSqlQuery q = db.read(
-        QStringLiteral("SELECT transactionID, transactionDate, empid, totalCost, \"Change\", ")
+        QStringLiteral("SELECT transactionID, transactionDate, empid, totalCost, \"Change\", "
+                       "refundOf, isVoid, ")
             + tenderColumns(&Tender::paidColumn)
             + QStringLiteral(" FROM tblTransaction "
                              "WHERE transactionDate >= ? AND transactionDate < ? "
@@ -38,12 +39,22 @@ QList<JournalEntry> journalForDay(Database& db, const QDate& day)
         e.till = q.value(2).toString();
         e.total = Currency::fromUnits(q.value(3).toLongLong());
         e.change = Currency::fromUnits(q.value(4).toLongLong());
-        int column = 5;
+        e.refundOf = q.value(5).toLongLong();
+        e.isVoid = q.value(6).toLongLong() != 0;
+        int column = 7;
         for (const Tender& t : tenders())
             e.paid[t.method] = Currency::fromUnits(q.value(column++).toLongLong());
         entries.append(e);
     }
     return entries;
+}
+
+QString refundMark(qint64 refundOf, bool isVoid)
+{
+    if (refundOf == 0)
+        return {};
+    return isVoid ? Texts::tr("VOID of sale %1").arg(refundOf)
+                  : Texts::tr("REFUND of sale %1").arg(refundOf);
 }
 
 QString tendersText(const JournalEntry& e)

@@ -70,6 +70,45 @@ QString floorChangedText()
                           "stored; the floor is shown again as it is.");
 }
 
+namespace {
+
+const char* const kPlacedTables =
+    "SELECT s.tableNo, s.\"Left\", s.\"Top\", s.Width, s.Height, s.tableColor, "
+    "t.playersActive, t.playersInactive FROM tblPoolTableSettings s "
+    "LEFT JOIN tblPoolTable t ON t.tableNo = s.tableNo ";
+
+PlacedTable placedFrom(const QSqlQuery& q)
+{
+    PlacedTable t;
+    t.tableNo = q.value(0).toInt();
+    t.twips = QRectF(q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+                     q.value(4).toDouble());
+    t.color = q.value(5).toLongLong();
+    t.playersActive = q.value(6).toInt();
+    t.playersInactive = q.value(7).toInt();
+    return t;
+}
+
+} // namespace
+
+QList<PlacedTable> placedTables(Database& db, int limit)
+{
+    QSqlQuery q = db.read(QLatin1String(kPlacedTables) + QStringLiteral("ORDER BY s.rowid"));
+    QList<PlacedTable> tables;
+    while (tables.size() < limit && q.next())
+        tables.append(placedFrom(q));
+    return tables;
+}
+
+std::optional<PlacedTable> placedTable(Database& db, int tableNo)
+{
+    QSqlQuery q =
+        db.read(QLatin1String(kPlacedTables) + QStringLiteral("WHERE s.tableNo = ?"), {tableNo});
+    if (!q.next())
+        return std::nullopt;
+    return placedFrom(q);
+}
+
 ShownTables loadTableGeometry(Database& db)
 {
     ShownTables shown;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include <QList>
 #include <QMap>
+#include <QRectF>
 #include <QString>
 
 #include "layout/layoutgeometry.h"
@@ -13,6 +17,22 @@ inline constexpr int kMaxTables = 99;
 
 // Where the tables stand on screen, by table number (place k shows table k).
 using ShownTables = QMap<int, TableRect>;
+
+// A table as the floor plan draws it: its place (twips), its colour as stored, and how many
+// play at it.
+struct PlacedTable
+{
+    int tableNo = 0;
+    QRectF twips;
+    qint64 color = 0;
+    int playersActive = 0;
+    int playersInactive = 0;
+};
+// The first `limit` tables in the order their settings were stored (the floor's places).
+// Throws DbError.
+QList<PlacedTable> placedTables(Database& db, int limit);
+// One of them; none when the table has no settings row. Throws DbError.
+std::optional<PlacedTable> placedTable(Database& db, int tableNo);
 
 // Where the first kMaxTables tables stand, as stored. Throws DbError.
 ShownTables loadTableGeometry(Database& db);

@@ -34,8 +34,10 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     for (const Tender& t : tenders())
         tendered += QStringLiteral(", COALESCE(SUM(%1), 0)").arg(QLatin1String(t.paidColumn));
     QSqlQuery sales = db.read(
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(totalCost), 0), "
-                       "COALESCE(SUM(\"Change\"), 0)")
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN refundOf = 0 THEN 1 ELSE 0 END), 0), "
+                       "COALESCE(SUM(totalCost), 0), COALESCE(SUM(\"Change\"), 0), "
+                       "COALESCE(SUM(CASE WHEN refundOf <> 0 THEN 1 ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN refundOf <> 0 THEN totalCost ELSE 0 END), 0)")
             + tendered
             + QStringLiteral(" FROM tblTransaction "
                              "WHERE transactionDate >= ? AND transactionDate < ?"),
@@ -44,7 +46,9 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
         report.sales = sales.value(0).toInt();
         report.total = money(sales, 1);
         report.change = money(sales, 2);
-        int column = 3;
+        report.refunds = sales.value(3).toInt();
+        report.refundTotal = -money(sales, 4);
+        int column = 5;
         for (const Tender& t : tenders())
             report.tendered[t.method] = money(sales, column++);
     }
@@ -67,7 +71,8 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     report.lineTotal = report.tableTime + report.items;
 
     QSqlQuery discounts = db.read(
-        QStringLiteral("SELECT discountName, COUNT(*), COALESCE(SUM(discountAmount), 0) "
+        QStringLiteral("SELECT discountName, COALESCE(SUM(CASE WHEN refundOf = 0 THEN 1 ELSE 0 "
+                       "END), 0), COALESCE(SUM(discountAmount), 0) "
                        "FROM tblTransaction WHERE transactionDate >= ? AND transactionDate < ? "
                        "AND discountName <> '' GROUP BY discountName ORDER BY discountName"),
         bounds);

@@ -42,8 +42,10 @@ struct DiscountTaken
 struct DayReport
 {
     ReportPeriod period;
-    int sales = 0;
-    Currency total;     // the sum of totalCost
+    int sales = 0;      // the sales, not counting the refunds of them
+    int refunds = 0;    // refunds and voids
+    Currency refundTotal; // what they paid back (positive)
+    Currency total;     // the sum of totalCost: the sales less the refunds
     Currency lineTotal; // the sum of the sales' line prices
     Currency tableTime; // the table-time lines
     Currency items;     // every other line

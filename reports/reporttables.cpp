@@ -56,6 +56,9 @@ ReportTable dayReportTable(const DayReport& r)
         }
         t.rows << figure(Texts::tr("Discounts"), C::ofCount(given), C::ofMoney(-r.discountTotal));
     }
+    if (r.refunds > 0)
+        t.rows << figure(Texts::tr("Refunds and voids"), C::ofCount(r.refunds),
+                         C::ofMoney(-r.refundTotal));
     t.rows << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
     for (const Tender& tender : tenders())
         t.rows << figure(tender.reportCaptionText(), C::empty(),

@@ -77,6 +77,9 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
     sale.discountName = row[QStringLiteral("discountName")].toText();
     sale.discount = row[QStringLiteral("discountAmount")].toCurrency();
     sale.discountReason = row[QStringLiteral("discountReason")].toText();
+    sale.refundOf = row[QStringLiteral("refundOf")].toInt();
+    sale.isVoid = row[QStringLiteral("isVoid")].toBool();
+    sale.refundReason = row[QStringLiteral("refundReason")].toText();
 
     QSqlQuery q = db.read(QStringLiteral("SELECT l.itemID, l.quantity, l.linePrice, "
                                          "i.itemDescription FROM tblLineItem l "
@@ -128,6 +131,14 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     }
     if (copy)
         lines << line(centred(width, Texts::tr("*** Copy ***")), true);
+    if (sale.refundOf != 0) {
+        lines << line(centred(width, (sale.isVoid ? Texts::tr("VOID of sale %1")
+                                                  : Texts::tr("REFUND of sale %1"))
+                                         .arg(sale.refundOf)),
+                      true);
+        if (!sale.refundReason.isEmpty())
+            lines << line(centred(width, sale.refundReason));
+    }
     lines << line(rule);
     lines << columns(Texts::tr("Transaction"), QString::number(sale.transactionID));
     lines << columns(Texts::tr("Date"), sale.transactionDate.isValid()
@@ -167,7 +178,7 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
         const Currency shownDiscount = sale.discount.roundedToCents();
         lines << columns(sale.discountName, moneyText(-shownDiscount));
         if (!sale.discountReason.isEmpty())
-            lines << line(QStringLiteral("  ") + sale.discountReason.left(kReceiptWidth - 2));
+            lines << line(QStringLiteral("  ") + sale.discountReason.left(width - 2));
         taxable -= shownDiscount;
     }
     lines << columns(Texts::tr("Tax"), moneyText(shownTotal - taxable));

@@ -33,6 +33,9 @@ struct PostedSaleRecord
     QString discountName; // empty: no discount
     Currency discount;
     QString discountReason;
+    qint64 refundOf = 0; // a refund or void: the sale it paid back, with why
+    bool isVoid = false;
+    QString refundReason;
     QList<Line> lines; // in the order they were stored
     // The table time the sale settled, step by step, as posting copied it.
     struct Step

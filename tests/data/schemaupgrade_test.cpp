@@ -232,7 +232,10 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("discountName"),
                                      QStringLiteral("discountAmount"),
                                      QStringLiteral("discountReason"),
-                                     QStringLiteral("discountBy"), QStringLiteral("discount")}
+                                     QStringLiteral("discountBy"), QStringLiteral("discount"),
+                                     QStringLiteral("refundOf"), QStringLiteral("refundReason"),
+                                     QStringLiteral("refundBy"), QStringLiteral("isVoid"),
+                                     QStringLiteral("refundOfLine"), QStringLiteral("restocked")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();

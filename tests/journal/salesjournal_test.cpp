@@ -11,7 +11,12 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "journal/frmsalesjournal.h"
+#include "journal/frmrefund.h"
 #include "journal/salesjournal.h"
+#include "staff/authorization.h"
+#include "tests/support/boxanswerer.h"
+#include "tests/support/loginfixture.h"
+#include "tests/support/salefixtures.h"
 #include "tests/support/screendriver.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testservices.h"
@@ -181,6 +186,68 @@ TEST_F(JournalScreen, PPrintsACopyOfTheReceiptAndChangesNothing)
     EXPECT_EQ(t.dialogs.lastMessageText(),
               QStringLiteral("The receipt could not be printed:\nOut of paper"));
     EXPECT_EQ(dumpAllTables(db()), before);
+}
+
+// R on a sale opens its refund: one of its two colas refunded to stock, in cash, behind the
+// login; the journal lists the refund under the sale. V voids a sale of this desk's till:
+// every tender it took goes back.
+TEST_F(JournalScreen, RRefundsChosenLinesAndVVoidsASaleOfThisTill)
+{
+    fixtureTill(db(), QStringLiteral("1"));
+    t.globals.assignedTill = QStringLiteral("1");
+    fixtureLoginEmployee(db(), QStringLiteral("BOSS"), QStringLiteral("rack"),
+                         {Right::refundsAndCorrections});
+    open();
+    key(Qt::Key_Down); // sale 2: two colas, 4.28 with its tax
+    key(Qt::Key_R);
+    frmRefund* refund = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* r = qobject_cast<frmRefund*>(w); r && r->isVisible())
+            refund = r;
+    }
+    ASSERT_NE(refund, nullptr);
+    QApplication::setActiveWindow(refund);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(refund));
+    EXPECT_EQ(refund->windowTitle(), QStringLiteral("Refund of Sale 2"));
+    EXPECT_EQ(rows(refund->findChild<QTreeWidget*>(QStringLiteral("lstRefundLines"))),
+              (QStringList{"Cola | 1 | 1 |  |  | $2.00", "Cola | 1 | 1 |  |  | $2.00"}));
+    // Enter walks from the list to the quantity, the stock box, the tender and the reason.
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Space); // back to stock
+    key(Qt::Key_Return);
+    key(Qt::Key_Return); // cash
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Flat"));
+    EXPECT_EQ(refund->findChild<QLabel*>(QStringLiteral("lblRefundAmount"))->text(),
+              QStringLiteral("To pay back: $2.14"));
+    BoxAnswerer login([](QWidget* box) {
+        logInOn(box, QStringLiteral("boss"), QStringLiteral("rack"));
+    });
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdRefund"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(login.answered());
+    EXPECT_EQ(t.dialogs.lastMessageText(), QStringLiteral("Refund 4 of sale 2: $2.14 paid back in Cash."));
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), -money(2.14));
+    EXPECT_EQ(rows(list("lstSales")).first().section(QStringLiteral(" | "), 1),
+              QStringLiteral("4 | ($2.14) | REFUND of sale 2: Cash ($2.14)"));
+
+    // V on sale 3, paid 10.00 cash and a check of 20.00.
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    list("lstSales")->setFocus();
+    list("lstSales")->setCurrentItem(list("lstSales")->topLevelItem(1));
+    t.dialogs.answerMessage(DialogButton::Yes);
+    t.dialogs.answerInput(QStringLiteral("Rang up the wrong table"));
+    BoxAnswerer again([](QWidget* box) {
+        logInOn(box, QStringLiteral("boss"), QStringLiteral("rack"));
+    });
+    key(Qt::Key_V);
+    EXPECT_TRUE(again.answered());
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), -money(12.14));
+    EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), -money(20.00));
+    EXPECT_TRUE(rows(list("lstSales")).first().contains(QStringLiteral("VOID of sale 3")));
 }
 
 // A year of a busy hall: 100,000 sales, one every five minutes or so. Each day lists exactly

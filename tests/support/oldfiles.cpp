@@ -252,7 +252,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
                             "VALUES ('Happy hour', 1, 1000, 0)")},
         };
-    if (version >= 19)
+    if (version >= 20)
         rows.append({QStringLiteral("tblPaidInOut"),
                      QStringLiteral("INSERT INTO tblPaidInOut (till, paidAt, kind, amount, reason, "
                                     "empid) VALUES ('1', '2026-12-24 18:30:00', 'out', 150000, "
