@@ -34,6 +34,7 @@
 #include "reports/frmreports.h"
 #include "settings/frmsettings.h"
 #include "devices/counterdevices.h"
+#include "sale/orderticketsender.h"
 #include "staff/authorization.h"
 #include "till/nosale.h"
 #include "tabletime/frmrateperiods.h"
@@ -121,6 +122,12 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
         connect(services.counter, &CounterDevices::trouble, this, [this](const QString& text) {
             statusBar()->showMessage(text, kDeviceTroubleShownMs);
         });
+    // Tickets that wait for the bar's printer are shown until they print.
+    if (services.tickets)
+        connect(services.tickets, &OrderTicketSender::trouble, this,
+                [this](const QString& text, bool lasting) {
+                    statusBar()->showMessage(text, lasting ? 0 : kDeviceTroubleShownMs);
+                });
     // In layout mode the floor keeps the layout's look over a redraw.
     connect(&services.changes, &TableChanges::tablesChanged, this, [this] {
         if (m_layout)

@@ -27,6 +27,7 @@
 #include "ui/qtreportprinter.h"
 #include "core/countersetup.h"
 #include "devices/counterdevices.h"
+#include "sale/orderticketsender.h"
 #include "sale/saledisplay.h"
 #include "ui/screentracker.h"
 #include "ui/tickgate.h"
@@ -129,11 +130,14 @@ int main(int argc, char** argv)
     try {
         counterSetup = readCounterSetup(*db);
     } catch (const DbError& e) {
-        dialogs.warn(nullptr, e.text(), QStringLiteral("Database Error"));
+        dialogs.warn(nullptr, e.text(), Texts::tr("Database Error"));
     }
-    // Outlives the main screen: receipts and the drawer's pulse still queued go out first.
+    // Outlive the main screen: receipts, the drawer's pulse and tickets still queued go out
+    // first.
     CounterDevices counter(counterSetup);
     services.counter = &counter;
+    OrderTicketSender tickets(services);
+    services.tickets = &tickets;
 
     int result = 0;
     bool damaged = false; // the file's check, run while the main screen comes up, failed
@@ -146,6 +150,7 @@ int main(int argc, char** argv)
         });
         if (mainScreen.load() && !damaged) {
             displayIdle(services);
+            tickets.sendWaiting(); // those the bar did not have when the program last stopped
             try {
                 followOtherDesks(services);
             } catch (const DbError& e) {

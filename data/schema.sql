@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 20 (PRAGMA user_version = 20).
+-- tavoro.mdb, schema version 21 (PRAGMA user_version = 21).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -109,7 +109,7 @@ CREATE TABLE tblZCounter (
 ) STRICT;
 INSERT INTO tblZCounter (counterNo) VALUES (1);
 
--- Money put into a till or taken out of it for a reason, no sale (version 20): change brought
+-- Money put into a till or taken out of it for a reason, no sale (version 21): change brought
 -- from the safe, a supplier paid from the drawer. One row each, with who allowed it. The till
 -- keeps their sums since its last count-down (currentPaidIn, currentPaidOut); the closed till
 -- keeps them as paidIn and paidOut.
@@ -197,7 +197,8 @@ CREATE TABLE tblOpenOrders (
     "table"      INTEGER NOT NULL DEFAULT 0 CHECK ("table" BETWEEN -32768 AND 32767),
     player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767),
     till         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- the till of the sale in progress
-    workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE -- where that sale is open
+    workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- where that sale is open
+    ticketed     INTEGER NOT NULL DEFAULT 0 CHECK (ticketed IN (0, 1)) -- on a ticket to its order printer
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
 CREATE INDEX idxOpenOrdersPlayer ON tblOpenOrders ("table", player);
@@ -577,4 +578,25 @@ CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT;
 
-PRAGMA user_version = 20;
+-- Tickets to the bar and the kitchen (version 20). The order printer each item group's lines
+-- go to (an address as tblWorkstationDevice writes one); a group without a row sends none.
+CREATE TABLE tblOrderPrinter (
+    itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
+    printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
+) STRICT;
+
+-- The tickets made and not printed yet, each sent by the workstation that made it until its
+-- printer takes it: where it is for (table 0: the counter; player 0: the whole table), when
+-- it was made, and its lines, one a line ("2 x Cola", "VOID 1 x Nachos").
+CREATE TABLE tblOrderTicket (
+    ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL DEFAULT 0 CHECK (playerNo BETWEEN -32768 AND 32767),
+    createdAt   TEXT    NOT NULL CHECK (datetime(createdAt, '+0 seconds') IS createdAt),
+    lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
+) STRICT;
+CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket (workstation);
+
+PRAGMA user_version = 21;

@@ -8,8 +8,8 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
-// Version 20: money paid into and out of the tills.
-const char* const kPaidInOutV20 = R"(CREATE TABLE tblPaidInOut (
+// Version 21: money paid into and out of the tills.
+const char* const kPaidInOutV21 = R"(CREATE TABLE tblPaidInOut (
     paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
     till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
     paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
@@ -278,6 +278,21 @@ const char* const kDiscountV18 = R"(CREATE TABLE tblDiscount (
     comp         INTEGER NOT NULL DEFAULT 0 CHECK (comp IN (0, 1))
 ) STRICT)";
 
+const char* const kOrderPrinterV20 = R"(CREATE TABLE tblOrderPrinter (
+    itemGroup TEXT NOT NULL PRIMARY KEY COLLATE NOCASE CHECK (trim(itemGroup) <> ''),
+    printer   TEXT NOT NULL COLLATE BINARY CHECK (printer <> '')
+) STRICT)";
+
+const char* const kOrderTicketV20 = R"(CREATE TABLE tblOrderTicket (
+    ticketID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    printer     TEXT    NOT NULL COLLATE BINARY CHECK (printer <> ''),
+    tableNo     INTEGER NOT NULL DEFAULT 0 CHECK (tableNo BETWEEN -32768 AND 32767),
+    playerNo    INTEGER NOT NULL DEFAULT 0 CHECK (playerNo BETWEEN -32768 AND 32767),
+    createdAt   TEXT    NOT NULL CHECK (datetime(createdAt, '+0 seconds') IS createdAt),
+    lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -534,11 +549,21 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0 CHECK (refundOfLine BETWEEN -2147483648 AND 2147483647)"),
           QStringLiteral("ALTER TABLE tblLineItem ADD COLUMN restocked INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (restocked IN (0, 1))")}},
-        // Upgrade: 19->20: a new table and columns that start at nothing: no till of the file
-        // had money paid in or out.
+        // Upgrade: 19->20: no group has an order printer yet, and no line open on a player was
+        // on a ticket, so taking one off prints no VOID.
         {20,
-         "Upgrade: 19->20: money paid into and out of the tills",
-         {QString::fromLatin1(kPaidInOutV20),
+         "Upgrade: 19->20: tickets of item groups to the bar's and the kitchen's printers",
+         {QString::fromLatin1(kOrderPrinterV20),
+          QString::fromLatin1(kOrderTicketV20),
+          QStringLiteral("CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket "
+                         "(workstation)"),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN ticketed INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (ticketed IN (0, 1))")}},
+        // Upgrade: 20->21: a new table and columns that start at nothing: no till of the file
+        // had money paid in or out.
+        {21,
+         "Upgrade: 20->21: money paid into and out of the tills",
+         {QString::fromLatin1(kPaidInOutV21),
           QStringLiteral("CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt)"),
           QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidIn INTEGER NOT NULL DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidOut INTEGER NOT NULL DEFAULT 0"),

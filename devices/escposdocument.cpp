@@ -21,3 +21,27 @@ QByteArray escPosDocument(const QList<PrintLine>& lines, CodePage page, bool cut
         out += EscPos::feedAndCut();
     return out;
 }
+
+QList<PrintLine> fitToColumns(const QList<PrintLine>& lines, int columns)
+{
+    QList<PrintLine> fitted;
+    for (const PrintLine& line : lines) {
+        for (const QString& part : line.text.split(u'\n')) {
+            QString rest = part;
+            do {
+                qsizetype cut = rest.size();
+                if (cut > columns) {
+                    cut = rest.lastIndexOf(u' ', columns);
+                    if (cut <= 0)
+                        cut = columns;
+                }
+                PrintLine piece = line;
+                piece.picture = QImage();
+                piece.text = rest.left(cut).trimmed();
+                fitted << piece;
+                rest = rest.mid(cut).trimmed();
+            } while (!rest.isEmpty());
+        }
+    }
+    return fitted;
+}

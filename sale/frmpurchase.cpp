@@ -17,6 +17,7 @@
 #include "core/mainscreenapi.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
+#include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "sale/pendinglines.h"
@@ -25,6 +26,7 @@
 #include "sale/openorders.h"
 #include "sale/posting.h"
 #include "sale/receipt.h"
+#include "sale/orderticketsender.h"
 #include "sale/saledisplay.h"
 #include "devices/counterdevices.h"
 #include "sale/purchaseid.h"
@@ -548,6 +550,7 @@ void frmPurchase::removeSelectedLine()
     }
     if (removed.outcome != RemovedLine::Outcome::Removed)
         return;
+    sendOrderTickets(); // a line the bar had: its VOID
     const QString removedText = m_lstBag->item(index)->text();
     delete m_lstBag->takeItem(index);
     m_subTotal -= removed.linePrice;
@@ -857,6 +860,7 @@ void frmPurchase::confirmed()
         return;
     }
     m_saleConfirmed = true;
+    sendOrderTickets();
     displayChange(m_services, sale.saleTotal, sale.paid.total() - sale.saleTotal);
     for (const QString& description : posted.outOfStock)
         m_services.dialogs.inform(this,
@@ -898,10 +902,17 @@ frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPos
                                         "Journal."),
                               tr("Sale Stored"));
     m_saleConfirmed = true;
+    sendOrderTickets();
     if (sale.tableTimeIncluded)
         announceTablesChanged(m_services, {sale.saleTable}, Repricing::AfterSale);
     close();
     return EarlierPosting::Stored;
+}
+
+void frmPurchase::sendOrderTickets()
+{
+    if (m_services.tickets)
+        m_services.tickets->sendWaiting();
 }
 
 void frmPurchase::printSaleReceipt(qint64 transactionID)
@@ -967,7 +978,7 @@ void frmPurchase::leaveOrderOpen()
     bool left = false;
     try {
         left = ::leaveOrderOpen(m_services.db, m_purchaseID, m_picOpenOrder->tableNo(),
-                                m_picOpenOrder->playerNo(), total);
+                                m_picOpenOrder->playerNo(), total, m_services.clock.now());
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
@@ -977,6 +988,7 @@ void frmPurchase::leaveOrderOpen()
         return;
     }
     m_orderLeftOpen = true;
+    sendOrderTickets();
     close();
 }
 

@@ -90,6 +90,8 @@ private:
     void applyPayment();
     void confirmed();
     void printSaleReceipt(qint64 transactionID);
+    // The tickets a rule just made for the bar and the kitchen go out (they are on file).
+    void sendOrderTickets();
     void notConfirmed();
     // The sub-total as the purchase's rows on file come to, after posting refused a total
     // that no longer matched them.

@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/retry.h"
 #include "data/transaction.h"
+#include "sale/ordertickets.h"
 #include "tabletime/tablehold.h"
 
 bool isOpenOrderTableText(const QString& text)
@@ -22,7 +23,7 @@ bool isOpenOrderPlayerText(const QString& text)
 namespace {
 
 bool leaveOrderOpenOnce(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                        Currency orderTotal)
+                        Currency orderTotal, const QDateTime& at)
 {
     Transaction t(db);
     // A sale of this player's time at another desk ends first, or finds this order left.
@@ -33,6 +34,7 @@ bool leaveOrderOpenOnce(Database& db, qint32 purchaseID, qint16 table, qint16 pl
                                {QVariant::fromValue(orderTotal), table, player});
     if (found == 0)
         return false;
+    makeOrderTickets(db, at, purchaseID, table, player);
     db.write(QStringLiteral("UPDATE tblOpenOrders SET \"table\" = ?, player = ?, till = '', "
                             "workstation = '' WHERE lineItemID = ?"),
              {table, player, purchaseID});
@@ -43,8 +45,8 @@ bool leaveOrderOpenOnce(Database& db, qint32 purchaseID, qint16 table, qint16 pl
 } // namespace
 
 bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                    Currency orderTotal)
+                    Currency orderTotal, const QDateTime& at)
 {
     return retryingConflicts(
-        db, [&] { return leaveOrderOpenOnce(db, purchaseID, table, player, orderTotal); });
+        db, [&] { return leaveOrderOpenOnce(db, purchaseID, table, player, orderTotal, at); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include "data/currency.h"
@@ -14,6 +15,8 @@ bool isOpenOrderPlayerText(const QString& text);
 // Hands the purchase's lines to a signed-in player: his openOrderCost grows by orderTotal
 // (sub-total plus tax) and the rows are marked with his table and player number; they are a
 // sale in progress no longer, so they hold no till. One
-// transaction. Returns false, changing nothing, when no such player is signed in.
+// transaction, which also makes the tickets of the lines for the bar and the kitchen, timed
+// at (sale/ordertickets.h). Returns false, changing nothing, when no such player is signed in.
 bool leaveOrderOpen(Database& db, qint32 purchaseID, qint16 table, qint16 player,
-                    Currency orderTotal);
+                    Currency orderTotal,
+                    const QDateTime& at = QDateTime::currentDateTime());

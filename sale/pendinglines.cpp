@@ -8,6 +8,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/transaction.h"
+#include "sale/ordertickets.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -135,6 +136,7 @@ RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, i
     Transaction t(db);
     if (line.table != 0)
         lowerOpenOrderCost(db, line);
+    makeVoidTicket(db, clock.now(), line.recordNumber);
     db.write(QStringLiteral("DELETE FROM tblOpenOrders WHERE recordNumber = ?"),
              {line.recordNumber});
     if (line.table != 0)

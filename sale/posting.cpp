@@ -11,6 +11,7 @@
 #include "data/recordset.h"
 #include "data/retry.h"
 #include "data/transaction.h"
+#include "sale/ordertickets.h"
 #include "sale/pendinglines.h"
 #include "sale/payment.h"
 #include "ui/moneytext.h"
@@ -367,6 +368,10 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
             result.tablesChanged << sale.saleTable;
         removeSteps(db, sale.saleTable, sold);
     }
+    // The bar's and the kitchen's lines of the sale go on their tickets before the rows go.
+    makeOrderTickets(db, clock.now(), sale.purchaseID,
+                     sale.tableTimeIncluded ? sale.saleTable : 0,
+                     sale.tableTimeIncluded ? sale.salePlayer : 0);
     deletePendingLines(db, sale.purchaseID);
     t.commit();
     return result;

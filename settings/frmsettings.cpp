@@ -30,6 +30,7 @@
 #include "lights/frmlights.h"
 #include "settings/frmdiscounts.h"
 #include "settings/hallformatfields.h"
+#include "settings/orderprinters.h"
 #include "settings/settingsinput.h"
 #include "till/tillstore.h"
 #include "ui/amounttyping.h"
@@ -37,6 +38,7 @@
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 #include "ui/focuscolors.h"
+#include "ui/mnemonics.h"
 #include "ui/moneytext.h"
 #include "ui/reportprinter.h"
 #include "ui/screenmenu.h"
@@ -119,6 +121,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     auto* left = new QVBoxLayout;
     left->addWidget(buildBusiness());
     left->addWidget(buildHours());
+    left->addWidget(buildOrderPrinters(), 1);
     auto* right = new QVBoxLayout;
     right->addWidget(buildOutput());
     right->addWidget(buildCounter());
@@ -381,6 +384,104 @@ void frmSettings::showCounter(const CounterSetup& c)
     receiptConnectionChosen();
 }
 
+QWidget* frmSettings::buildOrderPrinters()
+{
+    auto* frame = new QGroupBox(tr("Tickets to the Bar and Kitchen"), this);
+    frame->setObjectName(QStringLiteral("fraOrderPrinters"));
+    auto* grid = new QGridLayout(frame);
+    m_lstOrderPrinters = new QTreeWidget(frame);
+    m_lstOrderPrinters->setObjectName(QStringLiteral("lstOrderPrinters"));
+    m_lstOrderPrinters->setRootIsDecorated(false);
+    m_lstOrderPrinters->setHeaderLabels({tr("Item Group"), tr("Order Printer")});
+    m_lstOrderPrinters->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_lstOrderPrinters, &QTreeWidget::currentItemChanged, this, [this] {
+        if (const QTreeWidgetItem* item = m_lstOrderPrinters->currentItem()) {
+            m_txtOrderGroup->setText(item->text(0));
+            m_txtOrderPrinter->setText(item->text(1));
+        }
+    });
+    m_txtOrderGroup = entryField(QStringLiteral("txtOrderGroup"), 40, frame);
+    m_txtOrderGroup->setPlaceholderText(tr("item group"));
+    m_txtOrderPrinter = entryField(QStringLiteral("txtOrderPrinter"), 255, frame);
+    m_txtOrderPrinter->setPlaceholderText(tr("host or address[:port]"));
+    auto* set = button(QStringLiteral("cmdSetOrderPrinter"),
+                       withMnemonic(tr("Set Order Printer"), u'e'), frame);
+    auto* remove = button(QStringLiteral("cmdRemoveOrderPrinter"),
+                          withMnemonic(tr("Remove Order Printer"), u'v'), frame);
+    connect(set, &QPushButton::clicked, this, &frmSettings::setOrderPrinter);
+    connect(remove, &QPushButton::clicked, this, &frmSettings::removeOrderPrinter);
+    grid->addWidget(m_lstOrderPrinters, 0, 0, 1, 2);
+    grid->addWidget(m_txtOrderGroup, 1, 0);
+    grid->addWidget(m_txtOrderPrinter, 1, 1);
+    grid->addWidget(set, 2, 0);
+    grid->addWidget(remove, 2, 1);
+    auto* order = new FieldOrder(this);
+    order->add({m_txtOrderGroup, m_txtOrderPrinter, set});
+    return frame;
+}
+
+void frmSettings::fillOrderPrinters()
+{
+    m_lstOrderPrinters->clear();
+    QList<OrderPrinterEntry> entries;
+    try {
+        entries = listOrderPrinters(m_services.db);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
+        return;
+    }
+    for (const OrderPrinterEntry& entry : entries) {
+        auto* item = new QTreeWidgetItem(m_lstOrderPrinters);
+        item->setText(0, entry.itemGroup);
+        // As it is typed: the host, with its port when that is not the usual one.
+        const std::optional<DeviceAddress> address = readAddressText(entry.printer);
+        item->setText(1, !address ? entry.printer
+                         : address->port == DeviceAddress::kRawPrintPort
+                             ? address->target
+                             : QStringLiteral("%1:%2").arg(address->target).arg(address->port));
+    }
+}
+
+void frmSettings::setOrderPrinter()
+{
+    OrderPrinterRefusal refusal;
+    try {
+        refusal = ::setOrderPrinter(m_services.db, stamp(), m_txtOrderGroup->text(),
+                                    m_txtOrderPrinter->text());
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
+        return;
+    }
+    if (refusal.field != OrderPrinterRefusal::Field::None) {
+        refuse(refusal.problem, refusal.field == OrderPrinterRefusal::Field::Group
+                                    ? m_txtOrderGroup
+                                    : m_txtOrderPrinter);
+        return;
+    }
+    fillOrderPrinters();
+    m_txtOrderGroup->clear();
+    m_txtOrderPrinter->clear();
+    m_txtOrderGroup->setFocus();
+}
+
+void frmSettings::removeOrderPrinter()
+{
+    try {
+        if (!::removeOrderPrinter(m_services.db, stamp(), m_txtOrderGroup->text())) {
+            refuse(tr("Please choose an item group that has an order printer."),
+                   m_txtOrderGroup);
+            return;
+        }
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), kDatabaseError());
+        return;
+    }
+    fillOrderPrinters();
+    m_txtOrderGroup->clear();
+    m_txtOrderPrinter->clear();
+    m_txtOrderGroup->setFocus();
+}
+
 QWidget* frmSettings::buildFormat()
 {
     auto* frame = new QGroupBox(tr("Money, Dates and Language"), this);
@@ -485,6 +586,7 @@ void frmSettings::load()
     m_txtBackupsToKeep->setEnabled(s.backupsEnabled);
     m_txtBackupsToKeep->setText(QString::number(s.backupsToKeep));
     showCounter(s.counter);
+    fillOrderPrinters();
     fillTills();
     m_loaded = typed();
     m_txtBusinessName->setFocus();

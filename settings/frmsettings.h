@@ -20,9 +20,9 @@ struct HallSettings;
 
 // The owner's settings: the business lines, tax, the floor's colour, the opening hours, the
 // receipt, printer and PDF options, the minimum charge and backups, this workstation's counter
-// devices, and the tills. Save
-// stores the settings as one transaction; the tills are changed one at a time with their
-// own buttons, each change stored at once.
+// devices, the bar's and the kitchen's order printers, and the tills. Save stores the
+// settings as one transaction; the order printers and the tills are changed one at a time
+// with their own buttons, each change stored at once.
 class frmSettings : public QWidget
 {
     Q_OBJECT
@@ -47,6 +47,10 @@ private:
     QWidget* buildCounter();
     void showCounter(const CounterSetup& setup);
     void receiptConnectionChosen();
+    QWidget* buildOrderPrinters();
+    void fillOrderPrinters();
+    void setOrderPrinter();
+    void removeOrderPrinter();
     QWidget* buildFormat();
     QWidget* buildTills();
     void fillPrinters(QComboBox* box, const QString& stored);
@@ -95,6 +99,9 @@ private:
     QCheckBox* m_chkTillReportOnPrinter = nullptr;
     QLineEdit* m_txtCustomerDisplay = nullptr;
     QCheckBox* m_chkScanAddsOne = nullptr;
+    QTreeWidget* m_lstOrderPrinters = nullptr;
+    QLineEdit* m_txtOrderGroup = nullptr;
+    QLineEdit* m_txtOrderPrinter = nullptr;
     HallFormatFields* m_format = nullptr;
     QTreeWidget* m_lstTills = nullptr;
     QLineEdit* m_txtTillNo = nullptr;

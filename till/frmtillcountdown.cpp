@@ -151,9 +151,9 @@ void frmTillCountDown::buildScreen()
     }
 
     auto* counts = new QHBoxLayout;
-    counts->addWidget(buildCountColumn(tr("Bills"), tr("Quantity"), 0, kFirstCoin - 1));
+    counts->addWidget(buildCountColumn(tr("Bills"), tr("Quantity"), 0, firstCoin() - 1));
     counts->addWidget(
-        buildCountColumn(tr("Coins"), tr("Quantity"), kFirstCoin, kDenominationCount - 1));
+        buildCountColumn(tr("Coins"), tr("Quantity"), firstCoin(), kDenominationCount - 1));
 
     auto* entry = new QVBoxLayout;
     entry->addLayout(tillRow);
@@ -287,6 +287,9 @@ void frmTillCountDown::resetToInitialState()
         quantity->clear();
     for (const AmountField& amount : m_amountFields)
         amount.field->clear();
+    // The hall's money may have changed in the settings since the screen was built.
+    for (int i = 0; i < kDenominationCount; ++i)
+        m_lblAmount[i]->setText(denominations()[static_cast<size_t>(i)].fieldLabel);
     setEntryFieldsEnabled(false);
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label->objectName().startsWith(QStringLiteral("lbl"))

@@ -1,8 +1,11 @@
 #include "till/tillcount.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 
 #include "core/workstationtill.h"
+#include "data/hallformat.h"
 #include "data/keyfold.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
@@ -26,9 +29,20 @@ bool hasDigit(const QString& text)
 }
 } // namespace
 
-const std::array<Denomination, kDenominationCount>& denominations()
+namespace {
+
+const char* const kColumns[kDenominationCount] = {
+    "hundreds", "fifties",     "twenties", "tens",  "fives",   "twos",   "ones",
+    "dollarCoins", "halfDollars", "quarters", "dimes", "nickels", "pennies"};
+
+bool usHall()
 {
-    static const std::array<Denomination, kDenominationCount> table{{
+    return hallFormat().currencyCode == QLatin1String("USD");
+}
+
+std::array<Denomination, kDenominationCount> dollarDenominations()
+{
+    return {{
         {QStringLiteral("$100's"), QStringLiteral("$100's"), Currency::fromWhole(100),
          QStringLiteral("hundreds")},
         {QStringLiteral("$50's"), QStringLiteral("$50's"), Currency::fromWhole(50),
@@ -56,7 +70,50 @@ const std::array<Denomination, kDenominationCount>& denominations()
         {QStringLiteral("$.01's"), Texts::tr("Pennies"), Currency::fromCents(1),
          QStringLiteral("pennies")},
     }};
+}
+
+// "100 €", "€ 0,50": a whole value without its cents, in the hall's way with its symbol.
+QString denominationText(Currency value)
+{
+    const HallFormat& hall = hallFormat();
+    const QString figure = value.cents() % 100 == 0
+                               ? QString::number(value.cents() / 100)
+                               : QStringLiteral("0") + hall.decimalSeparator
+                                     + QStringLiteral("%1").arg(static_cast<qint64>(value.cents()), 2,
+                                                                10, QLatin1Char('0'));
+    return hallCurrencyForm(figure, false, hall);
+}
+
+std::array<Denomination, kDenominationCount> decimalDenominations()
+{
+    static const qint64 kCents[kDenominationCount] = {10000, 5000, 2000, 1000, 500, 200, 100,
+                                                      50,    20,   10,   5,    2,   1};
+    std::array<Denomination, kDenominationCount> table;
+    for (int i = 0; i < kDenominationCount; ++i) {
+        const Currency value = Currency::fromCents(kCents[i]);
+        const QString text = denominationText(value);
+        table[static_cast<size_t>(i)] = {text, text, value, QString::fromLatin1(kColumns[i])};
+    }
     return table;
+}
+
+} // namespace
+
+const std::array<Denomination, kDenominationCount>& denominations()
+{
+    // Built again only when the hall's money changes (its settings are saved).
+    static std::array<Denomination, kDenominationCount> table;
+    static std::optional<HallFormat> builtFor;
+    if (!builtFor || !(*builtFor == hallFormat())) {
+        table = usHall() ? dollarDenominations() : decimalDenominations();
+        builtFor = hallFormat();
+    }
+    return table;
+}
+
+int firstCoin()
+{
+    return usHall() ? 7 : 5; // the dollar coin; the euro's 2 and 1 are coins
 }
 
 QString quantityTextOnLeave(const QString& maskText)

@@ -20,9 +20,14 @@ struct Denomination
 };
 
 inline constexpr int kDenominationCount = 13;
-inline constexpr int kFirstCoin = 7; // fields 0..6 are bills, 7..12 coins
 
+// The hall's currency's: a US hall counts the dollar's bills and coins; every other hall
+// the series 100, 50, 20, 10, 5, 2, 1, 0.50, 0.20, 0.10, 0.05, 0.02, 0.01 of its own money
+// (the euro's notes and coins exactly; a denomination the hall's money lacks stays at 0).
+// The stored columns are the thirteen places, whatever they hold.
 const std::array<Denomination, kDenominationCount>& denominations();
+// The first field of the coins' column (0..firstCoin()-1 are bills or notes).
+int firstCoin();
 
 using DenominationCounts = std::array<qint32, kDenominationCount>;
 

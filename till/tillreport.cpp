@@ -6,7 +6,10 @@
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "data/typedtext.h"
+#include "devices/counterdevices.h"
+#include "devices/escposdocument.h"
 #include "till/closedtillrecord.h"
+#include "ui/dialogs.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -128,6 +131,27 @@ ReportOutcome printTillReport(Database& db, ReportPrinter& printer,
                : ReportOutcome::Failed;
 }
 
+QString tillReportNotPrintedText(const PrintOutcome& outcome, qint32 recordNumber)
+{
+    QString why;
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::PaperOut:
+        why = Texts::tr("The receipt printer is out of paper.");
+        break;
+    case PrintOutcome::Kind::CoverOpen:
+        why = Texts::tr("The receipt printer's cover is open.");
+        break;
+    case PrintOutcome::Kind::Unreachable:
+        why = Texts::tr("The receipt printer cannot be reached: %1").arg(outcome.detail);
+        break;
+    case PrintOutcome::Kind::Printed:
+        return QString();
+    }
+    return why + Texts::tr("\nThe till report %1 was not printed. It is stored; it can be "
+                           "printed again with Reprint.")
+                     .arg(recordNumber);
+}
+
 TillReportOutput outputTillReport(Services& services, std::optional<qint32> recordNumber)
 {
     TillReportOutput result;
@@ -144,6 +168,24 @@ TillReportOutput outputTillReport(Services& services, std::optional<qint32> reco
     }
     if (!record) {
         result.outcome = ReportOutcome::NotOnFile;
+        return result;
+    }
+    if (services.counter && services.counter->hasReceiptPrinter()
+        && services.counter->setup().tillReportOnReceiptPrinter) {
+        // On the counter's roll, as the settings ask: a printer that refuses says so in a
+        // box; the report is on file and is printed again with Reprint.
+        Dialogs& dialogs = services.dialogs;
+        const qint32 number = *recordNumber;
+        services.counter->printOnReceiptPrinter(
+            fitToColumns(tillReportLines(services.globals.businessHeader, *record),
+                         services.counter->receiptColumns()),
+            [&dialogs, number](const PrintOutcome& outcome) {
+                if (outcome.kind != PrintOutcome::Kind::Printed)
+                    dialogs.warn(nullptr, tillReportNotPrintedText(outcome, number),
+                                 Texts::tr("Till Report"));
+            });
+        result.output.outcome = DocumentOutput::Outcome::SentToPrinter;
+        result.outcome = ReportOutcome::Printed;
         return result;
     }
     const QDate closed = record->dateClosed.isValid() ? record->dateClosed.date()

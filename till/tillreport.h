@@ -7,6 +7,7 @@
 
 #include "core/documentoutput.h"
 #include "data/currency.h"
+#include "devices/escposprinter.h"
 #include "ui/reportprinter.h"
 
 class Database;
@@ -33,8 +34,10 @@ ReportOutcome printTillReport(Database& db, ReportPrinter& printer,
                               const QString& businessHeader,
                               std::optional<qint32> recordNumber, QString* error = nullptr);
 
-// The report of closed-till record recordNumber, sent where the settings say: the report
-// printer, or a PDF file when there is none or PDF files are asked for always. outcome is
+// The report of closed-till record recordNumber, sent where the settings say: this
+// workstation's thermal printer when its setup chooses it (laid out for its roll; a refusal
+// is told in a box when the printer answers), else the report printer, or a PDF file when
+// there is none or PDF files are asked for always. outcome is
 // NotOnFile or Failed as above, or Printed with output telling whether it went to paper or to
 // a file.
 struct TillReportOutput
@@ -43,3 +46,6 @@ struct TillReportOutput
     DocumentOutput output;
 };
 TillReportOutput outputTillReport(Services& services, std::optional<qint32> recordNumber);
+
+// Why the till report did not print on the thermal printer, for its box; empty when it did.
+QString tillReportNotPrintedText(const PrintOutcome& outcome, qint32 recordNumber);

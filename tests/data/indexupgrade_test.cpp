@@ -60,7 +60,7 @@ QString everyRow(const QString& path)
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
                                    "'tblLightSettings', 'tblWorkstationDevice', "
                                    "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
-                                   "'tblPaidInOut') "
+                                   "'tblOrderPrinter', 'tblOrderTicket', 'tblPaidInOut') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -89,7 +89,8 @@ QString everyRow(const QString& path)
                             && r.fieldName(i) == QLatin1String("isTable"))
                         || (tables.value(0).toString() == QLatin1String("tblOpenOrders")
                             && (r.fieldName(i) == QLatin1String("till")
-                                || r.fieldName(i) == QLatin1String("workstation"))))
+                                || r.fieldName(i) == QLatin1String("workstation")
+                                || r.fieldName(i) == QLatin1String("ticketed"))))
                         continue;
                     text += r.fieldName(i) + u'=' + rows.value(i).toString() + u' ';
                 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The version before the step.
-constexpr int kBefore = 19;
+constexpr int kBefore = 20;
 
 } // namespace
 

@@ -235,7 +235,8 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("discountBy"), QStringLiteral("discount"),
                                      QStringLiteral("refundOf"), QStringLiteral("refundReason"),
                                      QStringLiteral("refundBy"), QStringLiteral("isVoid"),
-                                     QStringLiteral("refundOfLine"), QStringLiteral("restocked")}
+                                     QStringLiteral("refundOfLine"), QStringLiteral("restocked"),
+                                     QStringLiteral("ticketed")}
                              + hallFormatColumns()),
                   it.value())
             << it.key().toStdString();

@@ -215,8 +215,9 @@ TEST_P(HallAbroad, TheEveningOfOneTable)
     };
     typeInto(QStringLiteral("1"));
     ASSERT_EQ(count.phase(), frmTillCountDown::Phase::Counting);
-    //                        100 50 20 10 5 2 1 c1 .50 .25 .10 .05 .01
-    for (const char* q : {"0", "0", "0", "0", "1", "0", "1", "0", "0", "1", "0", "0", "0"})
+    // The hall's own notes and coins: 100 50 20 10 5 2 1 0,50 0,20 0,10 0,05 0,02 0,01.
+    EXPECT_EQ(count.findChild<QLabel*>(QStringLiteral("lblAmount(9)"))->text(), euros("0,10"));
+    for (const char* q : {"0", "0", "0", "0", "1", "0", "1", "0", "1", "0", "1", "0", "0"})
         typeInto(QString::fromLatin1(q));
     typeInto(QStringLiteral("5,25"));
     typeInto(QString());
@@ -229,6 +230,8 @@ TEST_P(HallAbroad, TheEveningOfOneTable)
     EXPECT_TRUE(page.contains(QStringLiteral("Total Checks = ") + euros("5,25")))
         << page.join(u'|').toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Variance = ") + euros("0,00") + u'\n'));
+    EXPECT_TRUE(page.contains(euros("0,20") + QStringLiteral(" x 1= ") + euros("0,20")))
+        << page.join(u'|').toStdString();
     EXPECT_EQ(page.constLast(), QStringLiteral("Date Closed = ") + QString::fromLatin1(GetParam().closed));
     EXPECT_EQ(valueOf(db, ("SELECT checkCounted FROM tblClosedTill")).toLongLong(),
               52500);

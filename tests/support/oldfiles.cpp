@@ -154,6 +154,15 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                  {QStringLiteral("tblItemBarcode"),
                   QStringLiteral("INSERT INTO tblItemBarcode (barcode, itemID) "
                                  "VALUES ('4006381333931', 'C1')")}};
+    if (version >= 20)
+        rows += {{QStringLiteral("tblOrderPrinter"),
+                  QStringLiteral("INSERT INTO tblOrderPrinter (itemGroup, printer) "
+                                 "VALUES ('Drinks', 'tcp:10.0.0.9:9100')")},
+                 {QStringLiteral("tblOrderTicket"),
+                  QStringLiteral("INSERT INTO tblOrderTicket (workstation, printer, tableNo, "
+                                 "playerNo, createdAt, lines) VALUES ('Desk 1', "
+                                 "'tcp:10.0.0.9:9100', 1, 1, '2026-12-24 19:10:00', "
+                                 "'1 x Cola')")}};
     rows += {
         {QStringLiteral("tblClosedTill"),
          QStringLiteral("INSERT INTO tblClosedTill (tillNumber, hundreds, dateClosed) "
@@ -252,7 +261,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
                             "VALUES ('Happy hour', 1, 1000, 0)")},
         };
-    if (version >= 20)
+    if (version >= 21)
         rows.append({QStringLiteral("tblPaidInOut"),
                      QStringLiteral("INSERT INTO tblPaidInOut (till, paidAt, kind, amount, reason, "
                                     "empid) VALUES ('1', '2026-12-24 18:30:00', 'out', 150000, "

@@ -13,7 +13,9 @@
 #include "data/backup.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "devices/counterdevices.h"
 #include "sale/posting.h"
+#include "tests/support/fakeescpos.h"
 #include "tests/support/salefixtures.h"
 #include "till/frmtillcountdown.h"
 #include "till/reprintpanel.h"
@@ -653,4 +655,21 @@ TEST_F(CountDown, ReprintListsTheLastFifteenDaysAndPrintsOnlyRecordsOnFile)
     EXPECT_FALSE(screen.reprintPanel().isVisible());
     EXPECT_TRUE(action("mnuReprint")->isEnabled());
     EXPECT_TRUE(screen.isVisible());
+}
+
+// The cash is counted out of the drawer: it opens as the count of a till begins, not before.
+TEST_F(CountDown, TheDrawerOpensAsTheCountBegins)
+{
+    FakeNetworkPrinter printer;
+    CounterSetup setup;
+    setup.receiptPrinter = printer.address();
+    CounterDevices devices(setup);
+    t.services.counter = &devices;
+    open();
+    type(QStringLiteral("3"));
+    EXPECT_EQ(printer.connections(), 0);
+    enter();
+    ASSERT_TRUE(waitUntil([&] { return printer.printout().drawerKicks == 1; }));
+    EXPECT_TRUE(printer.printout().lines.isEmpty());
+    t.services.counter = nullptr;
 }
