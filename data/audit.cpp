@@ -9,7 +9,7 @@ QStringList AuditAction::all()
             tableRatesChanged, ratePeriodsChanged, itemAdded,     itemChanged,     itemRemoved,
             tillSignedOut,   tillAssigned,    tillCountedDown, paidIn,   paidOut,
             noSale,          employeeAdded,
-            employeeChanged, employeeDeleted, loginFailed,     firstStart,
+            employeeChanged, employeeDeleted, timePunchCorrected, loginFailed, firstStart,
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
             lightControllerBack, discountsChanged, discountGiven,

@@ -25,6 +25,7 @@ inline const QString tillAssigned = QStringLiteral("Till Assigned");
 inline const QString tillCountedDown = QStringLiteral("Till Counted Down");
 inline const QString paidIn = QStringLiteral("Paid In");
 inline const QString paidOut = QStringLiteral("Paid Out");
+inline const QString timePunchCorrected = QStringLiteral("Time Punch Corrected");
 inline const QString noSale = QStringLiteral("No Sale");
 inline const QString employeeAdded = QStringLiteral("Employee Added");
 inline const QString employeeChanged = QStringLiteral("Employee Changed");

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 21 (PRAGMA user_version = 21).
+-- tavoro.mdb, schema version 22 (PRAGMA user_version = 22).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -124,6 +124,26 @@ CREATE TABLE tblPaidInOut (
     workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT;
 CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt);
+
+-- The staff's time clock (version 22): one row per shift, clocked in and out at any desk.
+-- punchIn and punchOut are the hall's clock, inOffset and outOffset the seconds it was ahead
+-- of UTC at each, so a shift across a clock change counts its real hours. punchOut is NULL
+-- while the employee is clocked in, and he has one such shift at most. corrected: set or
+-- changed by a manager (the audit trail has the shift before and after).
+CREATE TABLE tblTimePunch (
+    punchID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    empid     TEXT    NOT NULL COLLATE NOCASE CHECK (trim(empid) <> ''),
+    punchIn   TEXT    NOT NULL CHECK (datetime(punchIn, '+0 seconds') IS punchIn),
+    inOffset  INTEGER NOT NULL DEFAULT 0 CHECK (inOffset BETWEEN -86400 AND 86400), -- int32
+    punchOut  TEXT CHECK (punchOut IS NULL OR datetime(punchOut, '+0 seconds') IS punchOut),
+    outOffset INTEGER NOT NULL DEFAULT 0 CHECK (outOffset BETWEEN -86400 AND 86400), -- int32
+    inAt      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    outAt     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    corrected INTEGER NOT NULL DEFAULT 0 CHECK (corrected IN (0, 1))
+) STRICT;
+CREATE INDEX idxTimePunchIn ON tblTimePunch (punchIn);
+CREATE INDEX idxTimePunchEmployee ON tblTimePunch (empid, punchIn);
+CREATE UNIQUE INDEX idxTimePunchOpen ON tblTimePunch (empid) WHERE punchOut IS NULL;
 
 CREATE TABLE tblPoolTable (
     tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
@@ -599,4 +619,4 @@ CREATE TABLE tblOrderTicket (
 ) STRICT;
 CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket (workstation);
 
-PRAGMA user_version = 21;
+PRAGMA user_version = 22;

@@ -8,6 +8,19 @@ namespace {
 
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 
+// Version 22: the staff's time clock.
+const char* const kTimePunchV22 = R"(CREATE TABLE tblTimePunch (
+    punchID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    empid     TEXT    NOT NULL COLLATE NOCASE CHECK (trim(empid) <> ''),
+    punchIn   TEXT    NOT NULL CHECK (datetime(punchIn, '+0 seconds') IS punchIn),
+    inOffset  INTEGER NOT NULL DEFAULT 0 CHECK (inOffset BETWEEN -86400 AND 86400),
+    punchOut  TEXT CHECK (punchOut IS NULL OR datetime(punchOut, '+0 seconds') IS punchOut),
+    outOffset INTEGER NOT NULL DEFAULT 0 CHECK (outOffset BETWEEN -86400 AND 86400),
+    inAt      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    outAt     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    corrected INTEGER NOT NULL DEFAULT 0 CHECK (corrected IN (0, 1))
+) STRICT)";
+
 // Version 21: money paid into and out of the tills.
 const char* const kPaidInOutV21 = R"(CREATE TABLE tblPaidInOut (
     paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -569,6 +582,14 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidOut INTEGER NOT NULL DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidIn INTEGER NOT NULL DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidOut INTEGER NOT NULL DEFAULT 0")}},
+        // Upgrade: 21->22: a new table only; nobody has clocked in yet.
+        {22,
+         "Upgrade: 21->22: the staff's time clock",
+         {QString::fromLatin1(kTimePunchV22),
+          QStringLiteral("CREATE INDEX idxTimePunchIn ON tblTimePunch (punchIn)"),
+          QStringLiteral("CREATE INDEX idxTimePunchEmployee ON tblTimePunch (empid, punchIn)"),
+          QStringLiteral("CREATE UNIQUE INDEX idxTimePunchOpen ON tblTimePunch (empid) "
+                         "WHERE punchOut IS NULL")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

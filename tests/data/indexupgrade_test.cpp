@@ -60,7 +60,8 @@ QString everyRow(const QString& path)
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
                                    "'tblLightSettings', 'tblWorkstationDevice', "
                                    "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
-                                   "'tblOrderPrinter', 'tblOrderTicket', 'tblPaidInOut') "
+                                   "'tblOrderPrinter', 'tblOrderTicket', 'tblPaidInOut', "
+                                   "'tblTimePunch') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
