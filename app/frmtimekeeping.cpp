@@ -372,7 +372,7 @@ void frmTimeKeeping::buildMenu()
     action(m_mnuHelp, QStringLiteral("mnuAbout"), withMnemonic(tr("About Tavoro"), u'A'),
            QKeySequence(), &frmTimeKeeping::onAbout);
     m_mnuResetTables = action(nullptr, QStringLiteral("mnuResetTables"),
-                              QStringLiteral("Reset &Tables"), QKeySequence(),
+                              tr("Reset &Tables"), QKeySequence(),
                               &frmTimeKeeping::onResetTables);
 }
 

@@ -48,7 +48,7 @@ void CounterDevices::printOnReceiptPrinter(const QList<PrintLine>& lines,
 {
     if (!m_receiptPrinter) {
         if (done)
-            done({PrintOutcome::Kind::Unreachable, QStringLiteral("No printer is set up."), false});
+            done({PrintOutcome::Kind::Unreachable, tr("No printer is set up."), false});
         return;
     }
     m_receiptPrinter->send(escPosDocument(lines, codePage()), true, std::move(done));
@@ -60,7 +60,7 @@ void CounterDevices::openCashDrawer()
         return;
     m_receiptPrinter->send(EscPos::kickDrawer(), false, [this](const PrintOutcome& outcome) {
         if (outcome.kind != PrintOutcome::Kind::Printed)
-            emit trouble(QStringLiteral("The cash drawer did not open: %1").arg(outcome.detail));
+            emit trouble(tr("The cash drawer did not open: %1").arg(outcome.detail));
     });
 }
 
@@ -73,8 +73,8 @@ void CounterDevices::showOnDisplay(const QString& top, const QString& bottom)
                               const bool failing = outcome.kind != PrintOutcome::Kind::Printed;
                               // Told once when it stops answering, not at every line.
                               if (failing && !m_displayFailing)
-                                  emit trouble(QStringLiteral("The customer display does not "
-                                                              "answer: %1")
+                                  emit trouble(tr("The customer display does not "
+                                                                  "answer: %1")
                                                    .arg(outcome.detail));
                               m_displayFailing = failing;
                           });

@@ -1,11 +1,18 @@
 #include "devices/escposlink.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSerialPort>
 #include <QTcpSocket>
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(escposlink)
+};
 
 class NetworkLink final : public DeviceLink
 {
@@ -35,7 +42,7 @@ public:
         while (m_socket.bytesToWrite() > 0) {
             if (deadline.hasExpired() || !m_socket.waitForBytesWritten(
                                              static_cast<int>(deadline.remainingTime()))) {
-                *error = QStringLiteral("The printer took no more data (%1).")
+                *error = Texts::tr("The printer took no more data (%1).")
                              .arg(m_socket.errorString());
                 return false;
             }

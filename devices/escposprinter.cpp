@@ -1,5 +1,6 @@
 #include "devices/escposprinter.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -7,6 +8,12 @@
 #include "devices/escpos.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(escposprinter)
+};
 
 // The next status byte the printer sends within the time, skipping anything else it sends.
 std::optional<char> statusAnswer(DeviceLink& link, int timeoutMs)
@@ -32,7 +39,7 @@ PrintOutcome runPrintJob(const DeviceAddress& address, const EscPosPrinter::Timi
     std::unique_ptr<DeviceLink> link = linkTo(address);
     if (!link) {
         outcome.kind = PrintOutcome::Kind::Unreachable;
-        outcome.detail = QStringLiteral("No printer is set up.");
+        outcome.detail = Texts::tr("No printer is set up.");
         return outcome;
     }
     QString error;

@@ -95,6 +95,8 @@ frmRefund::frmRefund(Services& services, QWidget* owner, RefundableSale sale,
     m_lstLines->setHeaderLabels({tr("Item"), tr("Sold"), tr("Left"), tr("Refund"), tr("To stock"),
                                  tr("Price")});
     m_lstLines->setColumnWidth(0, 220);
+    for (int c = 1; c <= 4; ++c)
+        m_lstLines->setColumnWidth(c, 70);
     connect(m_lstLines, &QTreeWidget::currentItemChanged, this, &frmRefund::lineChosen);
     layout->addWidget(m_lstLines, 1);
 

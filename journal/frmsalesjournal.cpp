@@ -135,6 +135,7 @@ void frmSalesJournal::showDay(const QDate& day)
         return;
     }
     Currency dayTotal;
+    int refunds = 0;
     QList<QTreeWidgetItem*> items;
     items.reserve(entries.size());
     for (const JournalEntry& e : entries) {
@@ -149,15 +150,20 @@ void frmSalesJournal::showDay(const QDate& day)
         item->setData(1, Qt::UserRole, e.transactionID);
         items.append(item);
         dayTotal += e.total;
+        refunds += e.refundOf != 0 ? 1 : 0;
     }
     m_lstSales->addTopLevelItems(items);
-    m_lblDaySummary->setText(
-        entries.isEmpty()
-            ? tr("No sales on this day")
-            : QStringLiteral("%1 %2, %3")
-                  .arg(entries.size())
-                  .arg(entries.size() == 1 ? QStringLiteral("sale") : QStringLiteral("sales"))
-                  .arg(moneyText(dayTotal)));
+    const qsizetype sales = entries.size() - refunds;
+    QString summary = QStringLiteral("%1 %2")
+                          .arg(sales)
+                          .arg(sales == 1 ? QStringLiteral("sale") : QStringLiteral("sales"));
+    if (refunds > 0)
+        summary += QStringLiteral(", %1 %2")
+                       .arg(refunds)
+                       .arg(refunds == 1 ? QStringLiteral("refund") : QStringLiteral("refunds"));
+    m_lblDaySummary->setText(entries.isEmpty() ? tr("No sales on this day")
+                                               : summary + QStringLiteral(", ")
+                                                     + moneyText(dayTotal));
     if (!items.isEmpty())
         m_lstSales->setCurrentItem(items.first());
 }

@@ -223,7 +223,7 @@ void frmLights::load()
     try {
         m_loaded = readLightsSetup(m_services.db);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return;
     }
     m_setup = m_loaded;
@@ -394,7 +394,7 @@ bool frmLights::save()
     try {
         storeLightsSetup(m_services.db, AuditStamp{m_services.clock.now(), m_employeeID}, setup);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
         return false;
     }
     m_loaded = setup;

@@ -14,10 +14,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("LightsSetup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LightsSetup)
+};
 
 QString describe(const LightControllerRow& c)
 {
@@ -109,52 +110,58 @@ QString lightsSetupProblem(const LightsSetup& setup)
     for (const LightControllerRow& c : setup.controllers) {
         const LightControllerSetup& s = c.setup;
         if (s.controllerNo < 1 || s.controllerNo > 999)
-            return tr("A controller's number must be 1 to 999.");
+            return Texts::tr("A controller's number must be 1 to 999.");
         if (numbers.contains(s.controllerNo))
-            return tr("Controller %1 is set up twice.").arg(s.controllerNo);
+            return Texts::tr("Controller %1 is set up twice.").arg(s.controllerNo);
         numbers.insert(s.controllerNo);
         kinds.insert(s.controllerNo, s.kind);
         if (s.address.trimmed().isEmpty())
-            return tr("Controller %1 needs an address.").arg(s.controllerNo);
+            return Texts::tr("Controller %1 needs an address.").arg(s.controllerNo);
         if (s.kind == LightControllerSetup::Kind::Http) {
             const QUrl url(s.address.trimmed(), QUrl::StrictMode);
             if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")
                 || url.host().isEmpty())
-                return tr("Controller %1's address must be an http:// URL.").arg(s.controllerNo);
+                return Texts::tr("Controller %1's address must be an http:// URL.")
+                    .arg(s.controllerNo);
             if (!s.address.contains(QLatin1String("{channel}"))
                 || !s.address.contains(QLatin1String("{state}")))
-                return tr("Controller %1's URL must hold {channel} and {state}.")
+                return Texts::tr("Controller %1's URL must hold {channel} and {state}.")
                     .arg(s.controllerNo);
         }
         if (s.port < 1 || s.port > 65535)
-            return tr("Controller %1's port must be 1 to 65535.").arg(s.controllerNo);
+            return Texts::tr("Controller %1's port must be 1 to 65535.").arg(s.controllerNo);
         if (s.unitId < 0 || s.unitId > 247)
-            return tr("Controller %1's unit ID must be 0 to 247.").arg(s.controllerNo);
+            return Texts::tr("Controller %1's unit ID must be 0 to 247.").arg(s.controllerNo);
         if (s.baudRate < 50 || s.baudRate > 4000000)
-            return tr("Controller %1's baud rate must be 50 to 4000000.").arg(s.controllerNo);
+            return Texts::tr("Controller %1's baud rate must be 50 to 4000000.")
+                .arg(s.controllerNo);
         if (s.timeoutMs < 100 || s.timeoutMs > 60000)
-            return tr("Controller %1's timeout must be 100 to 60000 ms.").arg(s.controllerNo);
+            return Texts::tr("Controller %1's timeout must be 100 to 60000 ms.")
+                .arg(s.controllerNo);
     }
     QSet<int> tables;
     QSet<QPair<int, int>> channels;
     for (const TableLightRow& t : setup.tables) {
         if (tables.contains(t.tableNo))
-            return tr("Table %1 is given two lights.").arg(t.tableNo);
+            return Texts::tr("Table %1 is given two lights.").arg(t.tableNo);
         tables.insert(t.tableNo);
         if (!kinds.contains(t.controllerNo))
-            return tr("Table %1's controller %2 is not set up.").arg(t.tableNo).arg(t.controllerNo);
+            return Texts::tr("Table %1's controller %2 is not set up.")
+                .arg(t.tableNo)
+                .arg(t.controllerNo);
         const bool board = kinds.value(t.controllerNo) == LightControllerSetup::Kind::RelayBoard;
         if (board ? (t.channel < 1 || t.channel > 255) : (t.channel < 0 || t.channel > 65535))
-            return board ? tr("Table %1's channel must be 1 to 255 on a relay board.").arg(t.tableNo)
-                         : tr("Table %1's channel must be 0 to 65535.").arg(t.tableNo);
+            return board ? Texts::tr("Table %1's channel must be 1 to 255 on a relay board.")
+                               .arg(t.tableNo)
+                         : Texts::tr("Table %1's channel must be 0 to 65535.").arg(t.tableNo);
         if (channels.contains({t.controllerNo, t.channel}))
-            return tr("Controller %1 channel %2 is given to two tables.")
+            return Texts::tr("Controller %1 channel %2 is given to two tables.")
                 .arg(t.controllerNo)
                 .arg(t.channel);
         channels.insert({t.controllerNo, t.channel});
     }
     if (setup.rules.graceSeconds < 0 || setup.rules.graceSeconds > 3600)
-        return tr("The seconds a light stays on must be 0 to 3600.");
+        return Texts::tr("The seconds a light stays on must be 0 to 3600.");
     return QString();
 }
 

@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("ManualSwitch", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ManualSwitch)
+};
 
 } // namespace
 
@@ -28,12 +29,12 @@ void switchLightAt(Services& services, QWidget* parent, int tableNo)
             if (s.tableNo == tableNo)
                 light = s;
     } catch (const DbError& e) {
-        services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));
+        services.dialogs.critical(parent, e.text(), Texts::tr("Database Error"));
         return;
     }
     if (!light) {
-        services.dialogs.inform(parent, tr("Table %1 has no light set up.").arg(tableNo),
-                                tr("Switch Light"));
+        services.dialogs.inform(parent, Texts::tr("Table %1 has no light set up.").arg(tableNo),
+                                Texts::tr("Switch Light"));
         return;
     }
     const Access access = authorize(services, parent, Right::tableManagement);
@@ -43,20 +44,20 @@ void switchLightAt(Services& services, QWidget* parent, int tableNo)
     const QString reason =
         services.dialogs
             .input(parent,
-                   on ? tr("Why is table %1's light switched on?").arg(tableNo)
-                      : tr("Why is table %1's light switched off?").arg(tableNo),
-                   tr("Switch Light"))
+                   on ? Texts::tr("Why is table %1's light switched on?").arg(tableNo)
+                      : Texts::tr("Why is table %1's light switched off?").arg(tableNo),
+                   Texts::tr("Switch Light"))
             .trimmed();
     if (reason.isEmpty()) {
-        services.dialogs.inform(parent, tr("Nothing was switched: a reason is needed."),
-                                tr("Switch Light"));
+        services.dialogs.inform(parent, Texts::tr("Nothing was switched: a reason is needed."),
+                                Texts::tr("Switch Light"));
         return;
     }
     try {
         switchLightByHand(services.db, AuditStamp{services.clock.now(), access.empid}, tableNo, on,
                           reason.left(200));
     } catch (const DbError& e) {
-        services.dialogs.critical(parent, e.text(), QStringLiteral("Database Error"));
+        services.dialogs.critical(parent, e.text(), Texts::tr("Database Error"));
         return;
     }
     announceTablesChanged(services, {tableNo}, Repricing::None);

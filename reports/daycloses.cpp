@@ -11,10 +11,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("DayCloses", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DayCloses)
+};
 
 } // namespace
 
@@ -52,9 +53,10 @@ DayCloses dayCloses(Database& db, const ReportPeriod& period)
 ReportTable dayClosesTable(const DayCloses& closes)
 {
     ReportTable table;
-    table.title = tr("Day Closes");
-    table.headers = {tr("Z Number"), tr("Till"), tr("Closed"), tr("Till Total"), tr("Counted"),
-                     tr("Variance"), tr("Report Number")};
+    table.title = Texts::tr("Day Closes");
+    table.headers = {Texts::tr("Z Number"),     Texts::tr("Till"),    Texts::tr("Closed"),
+                     Texts::tr("Till Total"),   Texts::tr("Counted"), Texts::tr("Variance"),
+                     Texts::tr("Report Number")};
     Currency variance;
     for (const DayClose& c : closes.closes) {
         table.rows << QList<ReportCell>{
@@ -68,9 +70,9 @@ ReportTable dayClosesTable(const DayCloses& closes)
         variance += c.variance;
     }
     if (closes.closes.isEmpty()) {
-        table.notes << tr("No till was counted down in this period.");
+        table.notes << Texts::tr("No till was counted down in this period.");
     } else {
-        table.notes << tr("Z numbers %1 to %2; the variance of them all is %3.")
+        table.notes << Texts::tr("Z numbers %1 to %2; the variance of them all is %3.")
                            .arg(closes.closes.first().zNumber)
                            .arg(closes.closes.last().zNumber)
                            .arg(moneyText(variance));

@@ -11,10 +11,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("LightsReport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LightsReport)
+};
 
 struct Span
 {
@@ -93,10 +94,10 @@ LightsReport lightsReport(Database& db, const ReportPeriod& period, const QDateT
             row.table = table;
             row.day = at.date();
             const QString who = q.value(7).toString();
-            row.manual << (q.value(6).toInt() != 0 ? tr("%1 on by %2: %3")
-                                                   : tr("%1 off by %2: %3"))
-                              .arg(timeText(at.time()),
-                                   who.isEmpty() ? tr("the till") : who, q.value(8).toString());
+            row.manual << (q.value(6).toInt() != 0 ? Texts::tr("%1 on by %2: %3")
+                                                   : Texts::tr("%1 off by %2: %3"))
+                              .arg(timeText(at.time()), who.isEmpty() ? Texts::tr("the till") : who,
+                                   q.value(8).toString());
         }
     }
     q.finish();
@@ -113,9 +114,10 @@ LightsReport lightsReport(Database& db, const ReportPeriod& period, const QDateT
 ReportTable lightsReportTable(const LightsReport& report)
 {
     ReportTable table;
-    table.title = tr("Lights");
-    table.headers = {tr("Table"), tr("Day"), tr("Minutes lit, nobody signed in"),
-                     tr("Minutes signed in, light off"), tr("Switched by hand")};
+    table.title = Texts::tr("Lights");
+    table.headers = {Texts::tr("Table"), Texts::tr("Day"),
+                     Texts::tr("Minutes lit, nobody signed in"),
+                     Texts::tr("Minutes signed in, light off"), Texts::tr("Switched by hand")};
     for (const LightsDayRow& r : report.rows) {
         // Whole minutes, rounded down: a light on for a few seconds past a sale is no play.
         table.rows << QList<ReportCell>{
@@ -126,8 +128,9 @@ ReportTable lightsReportTable(const LightsReport& report)
             ReportCell::ofText(r.manual.join(QStringLiteral("; ")))};
     }
     if (report.rows.isEmpty())
-        table.notes << tr("Every light followed the floor.");
+        table.notes << Texts::tr("Every light followed the floor.");
     else
-        table.notes << tr("Minutes from the lights' log, as the controllers confirmed them.");
+        table.notes << Texts::tr(
+            "Minutes from the lights' log, as the controllers confirmed them.");
     return table;
 }

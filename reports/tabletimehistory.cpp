@@ -125,9 +125,21 @@ TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& calendarDays
             t.inUseSeconds += spread(s, clock, hours, history);
     }
 
+    // A refund of table time counts against the sale it paid back, as no sale of its own.
+    QHash<qint64, qint64> saleOfRefund;
+    {
+        QSqlQuery refunds = db.read(QStringLiteral("SELECT transactionID, refundOf FROM "
+                                                   "tblTransaction WHERE transactionDate >= ? "
+                                                   "AND transactionDate < ? AND refundOf <> 0"),
+                                    bounds);
+        while (refunds.next())
+            saleOfRefund.insert(refunds.value(0).toLongLong(), refunds.value(1).toLongLong());
+    }
     QSqlQuery q = db.read(tableTimeLinesStatement(db), bounds);
     while (q.next()) {
-        const qint64 sale = q.value(0).toLongLong();
+        const qint64 line = q.value(0).toLongLong();
+        const bool refund = saleOfRefund.contains(line);
+        const qint64 sale = saleOfRefund.value(line, line);
         const Currency amount = Currency::fromUnits(q.value(2).toLongLong());
         const bool kept = salesWithSteps.contains(sale);
         const int table = kept ? tableOfSale.value(sale) : tableNamedIn(q.value(1).toString());
@@ -139,7 +151,7 @@ TableTimeHistory tableTimeHistory(Database& db, const ReportPeriod& calendarDays
         t.revenue += amount;
         if (kept)
             t.revenueWithHistory += amount;
-        else
+        else if (!refund)
             ++t.salesWithoutHistory;
     }
     return history;

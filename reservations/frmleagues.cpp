@@ -29,13 +29,16 @@
 
 namespace {
 
-QString tr(const char* text)
+// The titles of this screen's boxes, in the operator's language.
+QString dataError()
 {
-    return QCoreApplication::translate("frmLeagues", text);
+    return frmLeagues::tr("Data Error");
 }
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
+QString databaseError()
+{
+    return frmLeagues::tr("Database Error");
+}
 
 const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
                                QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
@@ -138,7 +141,7 @@ void frmLeagues::refresh()
     try {
         leagues = loadLeagues(m_services.db);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     for (const League& l : leagues) {
@@ -194,7 +197,7 @@ void frmLeagues::bringIntoFields()
 void frmLeagues::store()
 {
     auto refuse = [&](const QString& text, QLineEdit* at) {
-        m_services.dialogs.warn(this, text, kDataError);
+        m_services.dialogs.warn(this, text, dataError());
         at->setFocus();
         at->selectAll();
     };
@@ -236,7 +239,7 @@ void frmLeagues::store()
             return refuse(*problem, m_txtName);
         storeLeague(m_services.db, AuditStamp{m_services.clock.now(), QString()}, l);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
@@ -259,7 +262,7 @@ void frmLeagues::removeChosen()
         removeLeague(m_services.db, AuditStamp{m_services.clock.now(), QString()},
                      item->data(0, Qt::UserRole).toLongLong());
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
     refresh();

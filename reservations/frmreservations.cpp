@@ -34,13 +34,16 @@
 
 namespace {
 
-QString tr(const char* text)
+// The titles of this screen's boxes, in the operator's language.
+QString dataError()
 {
-    return QCoreApplication::translate("frmReservations", text);
+    return frmReservations::tr("Data Error");
 }
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
+QString databaseError()
+{
+    return frmReservations::tr("Database Error");
+}
 
 QLineEdit* field(const QString& name, int maxLength, QWidget* parent)
 {
@@ -161,7 +164,7 @@ void frmReservations::showDay(const QDate& day)
         found = reservationsBetween(m_services.db, QDateTime(day, QTime(0, 0)),
                                     QDateTime(day.addDays(1), QTime(0, 0)));
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     for (const Reservation& r : found) {
@@ -223,11 +226,11 @@ void frmReservations::bringIntoFields()
     try {
         r = reservationByID(m_services.db, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     if (!r || r->status != ReservationStatus::Booked) {
-        m_services.dialogs.warn(this, tr("Only a booked reservation can be changed."), kDataError);
+        m_services.dialogs.warn(this, tr("Only a booked reservation can be changed."), dataError());
         return;
     }
     m_editing = id;
@@ -245,7 +248,7 @@ void frmReservations::bringIntoFields()
 void frmReservations::store()
 {
     auto refuse = [&](const QString& text, QLineEdit* at) {
-        m_services.dialogs.warn(this, text, kDataError);
+        m_services.dialogs.warn(this, text, dataError());
         at->setFocus();
         at->selectAll();
     };
@@ -290,7 +293,7 @@ void frmReservations::store()
         if (!stored.refusal.isEmpty())
             return refuse(stored.refusal, m_txtStart);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
@@ -316,7 +319,7 @@ void frmReservations::cancelChosen()
             cancelLeagueNight(m_services.db, AuditStamp{m_services.clock.now(), QString()},
                               league, start.date());
         } catch (const DbError& e) {
-            m_services.dialogs.critical(this, e.text(), kDatabaseError);
+            m_services.dialogs.critical(this, e.text(), databaseError());
         }
         announceTablesChanged(m_services, {0}, Repricing::None);
         showDay(m_day);
@@ -332,9 +335,9 @@ void frmReservations::cancelChosen()
         return;
     try {
         if (!cancelReservation(m_services.db, AuditStamp{m_services.clock.now(), QString()}, id))
-            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), kDataError);
+            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), dataError());
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     announceTablesChanged(m_services, {0}, Repricing::None);
     showDay(m_day);
@@ -348,14 +351,14 @@ void frmReservations::seatChosen()
     try {
         const std::optional<Reservation> r = reservationByID(m_services.db, id);
         if (!r || r->status != ReservationStatus::Booked) {
-            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), kDataError);
+            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), dataError());
             return;
         }
         int table = r->tableNo;
         if (table == 0) {
             const QList<int> free = freeTablesNow(m_services.db, m_services.clock.now(), 0);
             if (free.isEmpty()) {
-                m_services.dialogs.warn(this, tr("No table is free now."), kDataError);
+                m_services.dialogs.warn(this, tr("No table is free now."), dataError());
                 return;
             }
             const QString typed = m_services.dialogs.input(
@@ -366,7 +369,7 @@ void frmReservations::seatChosen()
             bool ok = false;
             table = typed.trimmed().toInt(&ok);
             if (!ok) {
-                m_services.dialogs.warn(this, tr("That is not a table number."), kDataError);
+                m_services.dialogs.warn(this, tr("That is not a table number."), dataError());
                 return;
             }
         }
@@ -377,17 +380,18 @@ void frmReservations::seatChosen()
             announceTablesChanged(m_services, {table}, Repricing::Now);
             break;
         case SeatOutcome::Gone:
-            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), kDataError);
+            m_services.dialogs.warn(this, tr("The reservation is no longer booked."), dataError());
             break;
         case SeatOutcome::TableMissing:
-            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table),
+                                    dataError());
             break;
         case SeatOutcome::TableOccupied:
-            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), dataError());
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     showDay(m_day);
 }
@@ -407,8 +411,10 @@ bool frmReservations::eventFilter(QObject* watched, QEvent* event)
         if (enter) {
             const std::optional<QDate> day = readTypedDate(m_txtDay->text());
             if (!day) {
-                m_services.dialogs.warn(this, tr("Please enter the day as %1.").arg(dateOrderWords(hallFormat().dateFormat)),
-                                        kDataError);
+                m_services.dialogs.warn(this,
+                                        tr("Please enter the day as %1.")
+                                            .arg(dateOrderWords(hallFormat().dateFormat)),
+                                        dataError());
                 m_txtDay->selectAll();
             } else {
                 showDay(*day);

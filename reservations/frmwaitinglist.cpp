@@ -28,13 +28,16 @@
 
 namespace {
 
-QString tr(const char* text)
+// The titles of this screen's boxes, in the operator's language.
+QString dataError()
 {
-    return QCoreApplication::translate("frmWaitingList", text);
+    return frmWaitingList::tr("Data Error");
 }
 
-const QString kDataError = QStringLiteral("Data Error");
-const QString kDatabaseError = QStringLiteral("Database Error");
+QString databaseError()
+{
+    return frmWaitingList::tr("Database Error");
+}
 
 } // namespace
 
@@ -108,7 +111,7 @@ void frmWaitingList::refresh()
             item->setData(0, Qt::UserRole, p.id);
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     if (m_lstWaiting->topLevelItemCount() > 0)
@@ -131,7 +134,7 @@ void frmWaitingList::store()
     if (!ok)
         party.partySize = 0;
     if (const auto problem = waitingProblem(party)) {
-        m_services.dialogs.warn(this, *problem, kDataError);
+        m_services.dialogs.warn(this, *problem, dataError());
         QLineEdit* at = party.partyName.isEmpty() ? m_txtPartyName : m_txtPartySize;
         at->setFocus();
         at->selectAll();
@@ -140,7 +143,7 @@ void frmWaitingList::store()
     try {
         addWaitingParty(m_services.db, m_services.clock, party);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
     m_txtPartyName->clear();
@@ -166,7 +169,7 @@ void frmWaitingList::seatChosen()
         bool ok = false;
         const int table = typed.trimmed().toInt(&ok);
         if (!ok) {
-            m_services.dialogs.warn(this, tr("That is not a table number."), kDataError);
+            m_services.dialogs.warn(this, tr("That is not a table number."), dataError());
             return;
         }
         switch (seatWaitingParty(m_services.db, m_services.clock, id, table,
@@ -175,17 +178,18 @@ void frmWaitingList::seatChosen()
             announceTablesChanged(m_services, {table}, Repricing::Now);
             break;
         case SeatWaitingOutcome::Gone:
-            m_services.dialogs.warn(this, tr("The party is no longer on the list."), kDataError);
+            m_services.dialogs.warn(this, tr("The party is no longer on the list."), dataError());
             break;
         case SeatWaitingOutcome::TableMissing:
-            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is not on the floor.").arg(table),
+                                    dataError());
             break;
         case SeatWaitingOutcome::TableOccupied:
-            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), kDataError);
+            m_services.dialogs.warn(this, tr("Table %1 is in play.").arg(table), dataError());
             break;
         }
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     refresh();
 }
@@ -203,7 +207,7 @@ void frmWaitingList::leftChosen()
     try {
         partyLeft(m_services.db, m_services.clock, id);
     } catch (const DbError& e) {
-        m_services.dialogs.critical(this, e.text(), kDatabaseError);
+        m_services.dialogs.critical(this, e.text(), databaseError());
     }
     refresh();
 }

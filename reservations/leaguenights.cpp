@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("Reservations", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Reservations)
+};
 
 QString storedDay(const QDate& date)
 {
@@ -77,29 +78,29 @@ QList<League> loadLeagues(Database& db)
 std::optional<QString> leagueProblem(Database& db, const League& l)
 {
     if (l.name.trimmed().isEmpty())
-        return tr("The league needs a name.");
+        return Texts::tr("The league needs a name.");
     if (l.tables.isEmpty())
-        return tr("The league needs at least one table.");
+        return Texts::tr("The league needs at least one table.");
     if (l.weekdays < 1 || l.weekdays > 127)
-        return tr("The league needs at least one weekday.");
+        return Texts::tr("The league needs at least one weekday.");
     if (!timeOf(l.startTime).isValid() || !timeOf(l.endTime).isValid())
-        return tr("Start and end are times of day, 00:00 to 23:59.");
+        return Texts::tr("Start and end are times of day, 00:00 to 23:59.");
     if (l.startTime == l.endTime)
-        return tr("The league night needs an end other than its start.");
+        return Texts::tr("The league night needs an end other than its start.");
     if (!l.firstDate.isValid())
-        return tr("The league needs its first date.");
+        return Texts::tr("The league needs its first date.");
     if (l.lastDate.isValid() && l.lastDate < l.firstDate)
-        return tr("The last date comes before the first.");
+        return Texts::tr("The last date comes before the first.");
     for (int table : l.tables) {
         QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblPoolTable WHERE tableNo = ?"), {table});
         if (!q.next())
-            return tr("Table %1 is not on the floor.").arg(table);
+            return Texts::tr("Table %1 is not on the floor.").arg(table);
     }
     if (l.periodID != 0) {
         QSqlQuery q = db.read(QStringLiteral("SELECT 1 FROM tblRatePeriod WHERE periodID = ?"),
                               {l.periodID});
         if (!q.next())
-            return tr("The rate period named is not on file.");
+            return Texts::tr("The rate period named is not on file.");
     }
     return std::nullopt;
 }

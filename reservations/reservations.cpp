@@ -16,14 +16,16 @@
 #include "data/typedtext.h"
 #include "reservations/leaguenights.h"
 #include "reservations/reservationbook.h"
+#include "settings/settingsinput.h"
 #include "tabletime/players.h"
 
 namespace {
 
-QString tr(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("Reservations", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Reservations)
+};
 
 const QString kColumns = QStringLiteral(
     "reservationID, partyName, phone, partySize, tableNo, startAt, minutes, note, takenBy, "
@@ -167,16 +169,16 @@ std::optional<Reservation> reservationByID(Database& db, qint64 id)
 std::optional<QString> reservationProblem(Database& db, const Reservation& r)
 {
     if (r.partyName.trimmed().isEmpty())
-        return tr("The reservation needs the party's name.");
+        return Texts::tr("The reservation needs the party's name.");
     if (!r.start.isValid())
-        return tr("The reservation needs a date and a start time.");
+        return Texts::tr("The reservation needs a date and a start time.");
     if (r.minutes < 1 || r.minutes > kMaxReservationMinutes)
-        return tr("A reservation lasts from 1 minute to 24 hours.");
+        return Texts::tr("A reservation lasts from 1 minute to 24 hours.");
     if (r.partySize < 1 || r.partySize > kMaxPlayersAtTable)
-        return tr("A party is 1 to %1 players.").arg(kMaxPlayersAtTable);
+        return Texts::tr("A party is 1 to %1 players.").arg(kMaxPlayersAtTable);
     const QList<int> tables = floorTables(db);
     if (r.tableNo != 0 && !tables.contains(r.tableNo))
-        return tr("Table %1 is not on the floor.").arg(r.tableNo);
+        return Texts::tr("Table %1 is not on the floor.").arg(r.tableNo);
 
     QList<Reservation> others;
     for (const Reservation& o : reservationsBetween(db, r.start, r.end())) {
@@ -186,7 +188,7 @@ std::optional<QString> reservationProblem(Database& db, const Reservation& r)
     if (r.tableNo != 0) {
         for (const Reservation& o : others) {
             if (o.tableNo == r.tableNo) {
-                return tr("Table %1 is reserved for %2 from %3 to %4.")
+                return Texts::tr("Table %1 is reserved for %2 from %3 to %4.")
                     .arg(r.tableNo)
                     .arg(o.partyName, o.start.toString(QStringLiteral("HH:mm")),
                          o.end().toString(QStringLiteral("HH:mm")));
@@ -194,7 +196,7 @@ std::optional<QString> reservationProblem(Database& db, const Reservation& r)
         }
     }
     if (const auto at = firstMomentWithoutATable(r, others, int(tables.size())))
-        return tr("Every table is reserved at %1.").arg(hhmm(*at));
+        return Texts::tr("Every table is reserved at %1.").arg(hhmm(*at));
     return std::nullopt;
 }
 
@@ -221,8 +223,8 @@ std::optional<QString> outsideOpeningHours(Database& db, const Reservation& r)
     }
     const OpeningHours& today = hours[r.start.date().dayOfWeek() - 1];
     if (today.closed)
-        return tr("The hall is closed on %1.").arg(r.start.date().toString(QStringLiteral("dddd")));
-    return tr("The reservation lies outside the opening hours (%1 to %2).")
+        return Texts::tr("The hall is closed on %1.").arg(weekdayName(r.start.date().dayOfWeek()));
+    return Texts::tr("The reservation lies outside the opening hours (%1 to %2).")
         .arg(today.opens, today.closes);
 }
 
@@ -254,7 +256,7 @@ ReservationStored changeReservation(Database& db, const AuditStamp& stamp, const
         claimReservationBook(db);
         const auto before = reservationByID(db, r.id);
         if (!before || before->status != ReservationStatus::Booked)
-            return ReservationStored{0, tr("The reservation is no longer booked.")};
+            return ReservationStored{0, Texts::tr("The reservation is no longer booked.")};
         if (const auto problem = reservationProblem(db, r))
             return ReservationStored{0, *problem};
         QVariantList values = columnsOf(r);
@@ -314,16 +316,17 @@ QString reservationLine(const Reservation& r)
 {
     const int h = r.minutes / 60;
     const int m = r.minutes % 60;
-    const QString table = r.tableNo == 0 ? tr("any table") : tr("Table %1").arg(r.tableNo);
+    const QString table =
+        r.tableNo == 0 ? Texts::tr("any table") : Texts::tr("Table %1").arg(r.tableNo);
     QString status;
     switch (r.status) {
     case ReservationStatus::Booked: break;
-    case ReservationStatus::Seated: status = tr("seated"); break;
-    case ReservationStatus::Cancelled: status = tr("cancelled"); break;
-    case ReservationStatus::NoShow: status = tr("no-show"); break;
+    case ReservationStatus::Seated: status = Texts::tr("seated"); break;
+    case ReservationStatus::Cancelled: status = Texts::tr("cancelled"); break;
+    case ReservationStatus::NoShow: status = Texts::tr("no-show"); break;
     }
     if (r.leagueID != 0)
-        status = tr("league");
+        status = Texts::tr("league");
     return QStringLiteral("%1  %2:%3  %4  %5  %6  %7")
         .arg(hhmm(r.start))
         .arg(h)

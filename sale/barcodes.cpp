@@ -1,5 +1,6 @@
 #include "sale/barcodes.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/audit.h"
@@ -7,6 +8,12 @@
 #include "data/transaction.h"
 
 namespace {
+
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(barcodes)
+};
 
 bool allDigits(const QString& text)
 {
@@ -39,11 +46,11 @@ QString addBarcode(Database& db, const AuditStamp& stamp, const QString& itemID,
 {
     const QString barcode = typed.trimmed();
     if (barcode.isEmpty())
-        return QStringLiteral("Please enter the barcode.");
+        return Texts::tr("Please enter the barcode.");
     const int check = expectedCheckDigit(barcode);
     if (check >= 0 && barcode.back().unicode() - u'0' != check)
-        return QStringLiteral("The barcode %1 is not valid: its last digit, the check digit, "
-                              "should be %2.")
+        return Texts::tr("The barcode %1 is not valid: its last digit, the check digit, "
+                         "should be %2.")
             .arg(barcode)
             .arg(check);
     Transaction transaction(db);
@@ -52,20 +59,20 @@ QString addBarcode(Database& db, const AuditStamp& stamp, const QString& itemID,
                                              "i.itemID = b.itemID WHERE b.barcode = ?"),
                               {barcode});
     if (taken.next())
-        return QStringLiteral("The barcode %1 is already on %2 (%3).")
+        return Texts::tr("The barcode %1 is already on %2 (%3).")
             .arg(barcode, taken.value(1).toString(), taken.value(0).toString());
     taken.finish();
     QSqlQuery code = db.read(QStringLiteral("SELECT itemID FROM tblItem "
                                             "WHERE lower(trim(itemID)) = lower(?)"),
                              {barcode});
     if (code.next())
-        return QStringLiteral("%1 is the code of an item; it cannot be a barcode too.")
+        return Texts::tr("%1 is the code of an item; it cannot be a barcode too.")
             .arg(barcode);
     code.finish();
     QSqlQuery item = db.read(QStringLiteral("SELECT itemID FROM tblItem WHERE itemID = ?"),
                              {itemID});
     if (!item.next())
-        return QStringLiteral("The item %1 is not on file.").arg(itemID);
+        return Texts::tr("The item %1 is not on file.").arg(itemID);
     const QString stored = item.value(0).toString();
     item.finish();
     db.write(QStringLiteral("INSERT INTO tblItemBarcode (barcode, itemID) VALUES (?, ?)"),

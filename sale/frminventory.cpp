@@ -161,7 +161,7 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     buttons->addWidget(m_cmdRemove, 1, 2, 1, 2);
     content->addLayout(buttons, kItemFieldCount, 0, 1, 2);
     content->addWidget(adjust, kItemFieldCount + 1, 0, 1, 2);
-    auto* barcodes = new QGroupBox(QStringLiteral("Barcodes"), m_content);
+    auto* barcodes = new QGroupBox(tr("Barcodes"), m_content);
     barcodes->setObjectName(QStringLiteral("fraBarcodes"));
     auto* barcodeLayout = new QGridLayout(barcodes);
     m_lstBarcodes = new QListWidget(barcodes);
@@ -174,9 +174,9 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     installFocusColors(m_txtBarcode);
     m_txtBarcode->installEventFilter(this);
     m_cmdAddBarcode =
-        button(barcodes, QStringLiteral("Add Barcode"), QStringLiteral("cmdAddBarcode"));
+        button(barcodes, tr("Add Barcode"), QStringLiteral("cmdAddBarcode"));
     m_cmdRemoveBarcode =
-        button(barcodes, QStringLiteral("Remove Barcode"), QStringLiteral("cmdRemoveBarcode"));
+        button(barcodes, tr("Remove Barcode"), QStringLiteral("cmdRemoveBarcode"));
     barcodeLayout->addWidget(m_lstBarcodes, 0, 0, 3, 1);
     barcodeLayout->addWidget(m_txtBarcode, 0, 1);
     barcodeLayout->addWidget(m_cmdAddBarcode, 1, 1);
@@ -268,7 +268,7 @@ void frmInventory::showBarcodes()
     try {
         m_lstBarcodes->addItems(barcodesOf(m_services.db, m_barcodeItem));
     } catch (const DbError& e) {
-        m_services.dialogs.warn(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.warn(this, e.text(), tr("Database Error"));
     }
 }
 
@@ -280,11 +280,11 @@ void frmInventory::addBarcode()
     try {
         refusal = ::addBarcode(m_services.db, stamp(), m_barcodeItem, m_txtBarcode->text());
     } catch (const DbError& e) {
-        m_services.dialogs.warn(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.warn(this, e.text(), tr("Database Error"));
         return;
     }
     if (!refusal.isEmpty()) {
-        m_services.dialogs.warn(this, refusal, QStringLiteral("Barcode Error"));
+        m_services.dialogs.warn(this, refusal, tr("Barcode Error"));
         m_txtBarcode->setFocus();
         m_txtBarcode->selectAll();
         return;
@@ -297,14 +297,14 @@ void frmInventory::removeBarcode()
 {
     const QListWidgetItem* chosen = m_lstBarcodes->currentItem();
     if (m_barcodeItem.isEmpty() || !chosen) {
-        m_services.dialogs.warn(this, QStringLiteral("Please choose a barcode in the list."),
-                                QStringLiteral("Barcode Error"));
+        m_services.dialogs.warn(this, tr("Please choose a barcode in the list."),
+                                tr("Barcode Error"));
         return;
     }
     try {
         ::removeBarcode(m_services.db, stamp(), m_barcodeItem, chosen->text());
     } catch (const DbError& e) {
-        m_services.dialogs.warn(this, e.text(), QStringLiteral("Database Error"));
+        m_services.dialogs.warn(this, e.text(), tr("Database Error"));
         return;
     }
     showBarcodes();

@@ -278,44 +278,44 @@ QWidget* frmSettings::buildOutput()
 
 QWidget* frmSettings::buildCounter()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Counter Devices (this workstation)"), this);
+    auto* frame = new QGroupBox(tr("Counter Devices (this workstation)"), this);
     frame->setObjectName(QStringLiteral("fraCounter"));
     auto* form = new QFormLayout(frame);
     m_cboReceiptConnection = new QComboBox(frame);
     m_cboReceiptConnection->setObjectName(QStringLiteral("cboReceiptConnection"));
-    m_cboReceiptConnection->addItem(QStringLiteral("None (the receipt printer above)"),
+    m_cboReceiptConnection->addItem(tr("None (the receipt printer above)"),
                                     static_cast<int>(DeviceAddress::Kind::None));
-    m_cboReceiptConnection->addItem(QStringLiteral("Network thermal printer"),
+    m_cboReceiptConnection->addItem(tr("Network thermal printer"),
                                     static_cast<int>(DeviceAddress::Kind::Network));
-    m_cboReceiptConnection->addItem(QStringLiteral("USB thermal printer"),
+    m_cboReceiptConnection->addItem(tr("USB thermal printer"),
                                     static_cast<int>(DeviceAddress::Kind::UsbDevice));
-    m_cboReceiptConnection->addItem(QStringLiteral("Serial thermal printer"),
+    m_cboReceiptConnection->addItem(tr("Serial thermal printer"),
                                     static_cast<int>(DeviceAddress::Kind::Serial));
-    form->addRow(QStringLiteral("Thermal printer"), m_cboReceiptConnection);
+    form->addRow(tr("Thermal printer"), m_cboReceiptConnection);
     m_txtReceiptAddress = entryField(QStringLiteral("txtReceiptAddress"), 255, frame);
-    form->addRow(QStringLiteral("Printer address"), m_txtReceiptAddress);
+    form->addRow(tr("Printer address"), m_txtReceiptAddress);
     m_cboPaperWidth = new QComboBox(frame);
     m_cboPaperWidth->setObjectName(QStringLiteral("cboPaperWidth"));
     for (const int width : {58, 80})
-        m_cboPaperWidth->addItem(QStringLiteral("%1 mm (%2 columns)")
+        m_cboPaperWidth->addItem(tr("%1 mm (%2 columns)")
                                      .arg(width)
                                      .arg(receiptColumns(width)),
                                  width);
-    form->addRow(QStringLiteral("Paper width"), m_cboPaperWidth);
+    form->addRow(tr("Paper width"), m_cboPaperWidth);
     m_cboCodePage = new QComboBox(frame);
     m_cboCodePage->setObjectName(QStringLiteral("cboCodePage"));
     for (const CodePage page : allCodePages())
         m_cboCodePage->addItem(codePageName(page), escPosTableNumber(page));
-    form->addRow(QStringLiteral("Code page"), m_cboCodePage);
+    form->addRow(tr("Code page"), m_cboCodePage);
     m_chkTillReportOnPrinter =
         checkBox(QStringLiteral("chkTillReportOnPrinter"),
-                 QStringLiteral("Print the till report on the thermal printer"), frame);
+                 tr("Print the till report on the thermal printer"), frame);
     form->addRow(QString(), m_chkTillReportOnPrinter);
     m_txtCustomerDisplay = entryField(QStringLiteral("txtCustomerDisplay"), 255, frame);
-    m_txtCustomerDisplay->setPlaceholderText(QStringLiteral("serial port, such as /dev/ttyUSB0"));
-    form->addRow(QStringLiteral("Customer display"), m_txtCustomerDisplay);
+    m_txtCustomerDisplay->setPlaceholderText(tr("serial port, such as /dev/ttyUSB0"));
+    form->addRow(tr("Customer display"), m_txtCustomerDisplay);
     m_chkScanAddsOne = checkBox(QStringLiteral("chkScanAddsOne"),
-                                QStringLiteral("A scanned code adds one at once"), frame);
+                                tr("A scanned code adds one at once"), frame);
     form->addRow(QString(), m_chkScanAddsOne);
     connect(m_cboReceiptConnection, &QComboBox::currentIndexChanged, this,
             &frmSettings::receiptConnectionChosen);
@@ -338,7 +338,7 @@ void frmSettings::receiptConnectionChosen()
         m_txtReceiptAddress->setPlaceholderText(QString());
         break;
     case DeviceAddress::Kind::Network:
-        m_txtReceiptAddress->setPlaceholderText(QStringLiteral("host or address[:port]"));
+        m_txtReceiptAddress->setPlaceholderText(tr("host or address[:port]"));
         break;
     case DeviceAddress::Kind::UsbDevice:
         m_txtReceiptAddress->setPlaceholderText(QStringLiteral("/dev/usb/lp0"));

@@ -170,18 +170,18 @@ SettingsCheck checkSettings(const SettingsInput& in)
         QString how;
         switch (in.receiptConnection) {
         case DeviceAddress::Kind::Network:
-            how = QStringLiteral("the printer's host name or address, with \":port\" when it is "
-                                 "not 9100");
+            how = Texts::tr("the printer's host name or address, with \":port\" when it is "
+                            "not 9100");
             break;
         case DeviceAddress::Kind::UsbDevice:
-            how = QStringLiteral("the printer's device file, such as /dev/usb/lp0");
+            how = Texts::tr("the printer's device file, such as /dev/usb/lp0");
             break;
         default:
-            how = QStringLiteral("the serial port, such as /dev/ttyS0, with \":baud\" when it is "
-                                 "not 9600");
+            how = Texts::tr("the serial port, such as /dev/ttyS0, with \":baud\" when it is "
+                            "not 9600");
             break;
         }
-        return refuse(QStringLiteral("Please enter the receipt printer's address: %1.").arg(how),
+        return refuse(Texts::tr("Please enter the receipt printer's address: %1.").arg(how),
                       QStringLiteral("txtReceiptAddress"));
     }
     s.counter.receiptPrinter = *printer;
@@ -189,8 +189,8 @@ SettingsCheck checkSettings(const SettingsInput& in)
     const std::optional<CodePage> page = codePageOfTable(in.codePageTable);
     const QString sign = s.format.currencySymbol;
     if (!page || !canEncode(sign, *page))
-        return refuse(QStringLiteral("The printer's code page has no %1 sign. Please choose one "
-                                     "that has the hall's currency sign.")
+        return refuse(Texts::tr("The printer's code page has no %1 sign. Please choose one "
+                                "that has the hall's currency sign.")
                           .arg(sign),
                       QStringLiteral("cboCodePage"));
     s.counter.codePageTable = in.codePageTable;
@@ -201,9 +201,9 @@ SettingsCheck checkSettings(const SettingsInput& in)
         const std::optional<DeviceAddress> display =
             readTypedAddress(DeviceAddress::Kind::Serial, in.customerDisplay);
         if (!display)
-            return refuse(QStringLiteral("Please enter the customer display's serial port, such "
-                                         "as /dev/ttyUSB0, with \":baud\" when it is not 9600; "
-                                         "or leave it empty."),
+            return refuse(Texts::tr("Please enter the customer display's serial port, such "
+                                    "as /dev/ttyUSB0, with \":baud\" when it is not 9600; "
+                                    "or leave it empty."),
                           QStringLiteral("txtCustomerDisplay"));
         s.counter.customerDisplay = *display;
     }

@@ -38,9 +38,11 @@ QString kDateLines()
     return Texts::tr("\nDate format is %1\n(ex: %2)")
         .arg(datePatternText(hallFormat().dateFormat, true), shortDateExample(QDate(1976, 9, 1)));
 }
-const QString kPhoneMessage =
-    Texts::tr("Please enter a valid phone number.\n10 digits, no delimiters.(ex. 9075552346)"
-              "\nNote:Phone numbers are not required.");
+QString kPhoneMessage()
+{
+    return Texts::tr("Please enter a valid phone number.\n10 digits, no delimiters.(ex. 9075552346)"
+                     "\nNote:Phone numbers are not required.");
+}
 QString kSsnLines()
 {
     return Texts::tr("\nFormat is 9 digits, no delimiters\n(ex: 123456789)");
@@ -127,9 +129,9 @@ std::optional<EmployeeFieldProblem> validateEmployeeInfo(EmployeeFields& f,
         return problem(9, Texts::tr("Please enter a zip code."), Zip);
 
     if (!allDigits(f[Phone]))
-        return problem(10, kPhoneMessage, Phone, 11);
+        return problem(10, kPhoneMessage(), Phone, 11);
     if (!allDigits(f[Phone2]))
-        return problem(11, kPhoneMessage, Phone2, 11);
+        return problem(11, kPhoneMessage(), Phone2, 11);
 
     const QString genderMessage = Texts::tr("Please enter M/F for gender.");
     if (f[Gender].isEmpty())

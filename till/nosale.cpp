@@ -1,5 +1,7 @@
 #include "till/nosale.h"
 
+#include <QCoreApplication>
+
 #include "core/services.h"
 #include "data/audit.h"
 #include "data/clock.h"
@@ -12,7 +14,16 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("No Sale");
+// This file's texts in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(nosale)
+};
+
+QString title()
+{
+    return Texts::tr("No Sale");
+}
 
 } // namespace
 
@@ -31,26 +42,26 @@ void runNoSale(Services& services, QWidget* parent)
 {
     if (!services.counter || !services.counter->hasReceiptPrinter()) {
         services.dialogs.inform(parent,
-                                QStringLiteral("No cash drawer is connected to this "
-                                               "workstation.\nThe receipt printer it is "
-                                               "attached to is chosen in the settings."),
-                                kTitle);
+                                Texts::tr("No cash drawer is connected to this "
+                                          "workstation.\nThe receipt printer it is "
+                                          "attached to is chosen in the settings."),
+                                title());
         return;
     }
     const Access access = authorize(services, parent, Right::openAllCashDrawers);
     if (!access)
         return;
     const QString reason = services.dialogs.input(
-        parent, QStringLiteral("Why is the cash drawer opened without a sale?"), kTitle);
+        parent, Texts::tr("Why is the cash drawer opened without a sale?"), title());
     try {
         if (!recordNoSale(services.db, {services.clock.now(), access.empid}, reason))
             return;
     } catch (const DbError& e) {
         services.dialogs.warn(parent,
-                              QStringLiteral("The drawer was not opened: the reason could not "
-                                             "be stored.\n\n")
+                              Texts::tr("The drawer was not opened: the reason could not "
+                                        "be stored.\n\n")
                                   + e.text(),
-                              QStringLiteral("Database Error"));
+                              Texts::tr("Database Error"));
         return;
     }
     services.counter->openCashDrawer();

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>About</name>
+    <message>
+        <source>Tavoro %1</source>
+        <translation>Tavoro %1</translation>
+    </message>
+    <message>
+        <source>The front desk of a pool hall.</source>
+        <translation>Die Theke eines Billardsalons.</translation>
+    </message>
+    <message>
+        <source>Tavoro is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Tavoro ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder ändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Es wird ohne jede Gewährleistung geliefert.</translation>
+    </message>
+    <message>
+        <source>The full text of the licence is in /usr/share/common-licenses/GPL-3 (named by /usr/share/doc/tavoro/copyright), in the file LICENSE of the source, and at https://www.gnu.org/licenses/gpl-3.0.html.</source>
+        <translation>Der vollständige Text der Lizenz steht in /usr/share/common-licenses/GPL-3 (genannt in /usr/share/doc/tavoro/copyright), in der Datei LICENSE der Quellen und unter https://www.gnu.org/licenses/gpl-3.0.html.</translation>
+    </message>
+    <message>
+        <source>Built on:</source>
+        <translation>Gebaut auf:</translation>
+    </message>
+    <message>
+        <source>Qt %1 (Widgets, SQL, Print Support), under the GNU LGPL 3.0</source>
+        <translation>Qt %1 (Widgets, SQL, Print Support), unter der GNU LGPL 3.0</translation>
+    </message>
+    <message>
+        <source>Qt Charts, under the GNU GPL 3.0</source>
+        <translation>Qt Charts, unter der GNU GPL 3.0</translation>
+    </message>
+    <message>
+        <source>libsodium %1, under the ISC licence</source>
+        <translation>libsodium %1, unter der ISC-Lizenz</translation>
+    </message>
+    <message>
+        <source>SQLite, in the public domain</source>
+        <translation>SQLite, gemeinfrei</translation>
+    </message>
+    <message>
+        <source>libpq, PostgreSQL&apos;s client library, under the PostgreSQL Licence</source>
+        <translation>libpq, die Client-Bibliothek von PostgreSQL, unter der PostgreSQL-Lizenz</translation>
+    </message>
+</context>
+<context>
     <name>AlarmPanel</name>
     <message>
         <source>Set one of the alarm amounts:</source>
@@ -30,6 +73,64 @@
     <message>
         <source>The number of minutes can be at most 32767.</source>
         <translation>Die Anzahl der Minuten darf höchstens 32767 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>CounterDevices</name>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The cash drawer did not open: %1</source>
+        <translation>Die Kassenlade hat sich nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>The customer display does not answer: %1</source>
+        <translation>Die Kundenanzeige antwortet nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayCloses</name>
+    <message>
+        <source>Day Closes</source>
+        <translation>Tagesabschlüsse</translation>
+    </message>
+    <message>
+        <source>Z Number</source>
+        <translation>Z-Nummer</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Till Total</source>
+        <translation>Kasse gesamt</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Report Number</source>
+        <translation>Berichtsnummer</translation>
+    </message>
+    <message>
+        <source>No till was counted down in this period.</source>
+        <translation>In diesem Zeitraum wurde keine Kasse gezählt.</translation>
+    </message>
+    <message>
+        <source>Z numbers %1 to %2; the variance of them all is %3.</source>
+        <translation>Z-Nummern %1 bis %2; die Differenz aller zusammen beträgt %3.</translation>
     </message>
 </context>
 <context>
@@ -114,6 +215,14 @@
         <source>Hourly rate per table:</source>
         <translation>Stundenpreis pro Tisch:</translation>
     </message>
+    <message>
+        <source>There are no tables yet in the database</source>
+        <translation>Es gibt noch keine Tabellen in der Datenbank</translation>
+    </message>
+    <message>
+        <source>Answer these questions to create them there, for every workstation of the hall. If the hall&apos;s tables should be there already, Cancel: this workstation may be set up for another server or database.</source>
+        <translation>Beantworten Sie diese Fragen, um sie dort für alle Arbeitsplätze des Billardsalons anzulegen. Sollten die Tabellen des Billardsalons schon dort sein, Abbrechen: dieser Arbeitsplatz ist vielleicht für einen anderen Server oder eine andere Datenbank eingerichtet.</translation>
+    </message>
 </context>
 <context>
     <name>FloorPlan</name>
@@ -128,6 +237,33 @@
     <message>
         <source>Plyr=</source>
         <translation>Spl=</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>Table %1, players playing</source>
+        <translation>Tisch %1, Spieler am Spielen</translation>
+    </message>
+</context>
+<context>
+    <name>HallFormat</name>
+    <message>
+        <source>day/month/year</source>
+        <translation>Tag/Monat/Jahr</translation>
+    </message>
+    <message>
+        <source>day.month.year</source>
+        <translation>Tag.Monat.Jahr</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>Jahr-Monat-Tag</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>Monat/Tag/Jahr</translation>
     </message>
 </context>
 <context>
@@ -257,6 +393,44 @@
     </message>
 </context>
 <context>
+    <name>HttpRelay</name>
+    <message>
+        <source>not an http address: %1</source>
+        <translation>keine HTTP-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>keine Antwort innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1 %2</source>
+        <translation>HTTP %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardHelp</name>
+    <message>
+        <source>Menu commands:</source>
+        <translation>Menübefehle:</translation>
+    </message>
+    <message>
+        <source>On this screen:</source>
+        <translation>Auf diesem Bildschirm:</translation>
+    </message>
+    <message>
+        <source>F1 = these keys; Alt and the underlined letter opens a menu or reaches a field.</source>
+        <translation>F1 = diese Tasten; Alt und der unterstrichene Buchstabe öffnet ein Menü oder springt in ein Feld.</translation>
+    </message>
+    <message>
+        <source>Keyboard Commands</source>
+        <translation>Tastaturbefehle</translation>
+    </message>
+</context>
+<context>
     <name>LayoutMode</name>
     <message>
         <source>Layout Functions</source>
@@ -284,10 +458,203 @@
     </message>
 </context>
 <context>
+    <name>LightMarks</name>
+    <message>
+        <source>light?</source>
+        <translation>Licht?</translation>
+    </message>
+</context>
+<context>
+    <name>LightSwitchboardWorker</name>
+    <message>
+        <source>controller %1 is no longer set up</source>
+        <translation>Controller %1 ist nicht mehr eingerichtet</translation>
+    </message>
+    <message>
+        <source>controller %1 is not set up</source>
+        <translation>Controller %1 ist nicht eingerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>Lights</name>
+    <message>
+        <source>Light controller %1 does not answer: %2</source>
+        <translation>Licht-Controller %1 antwortet nicht: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LightsReport</name>
+    <message>
+        <source>%1 on by %2: %3</source>
+        <translation>%1 an durch %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 off by %2: %3</source>
+        <translation>%1 aus durch %2: %3</translation>
+    </message>
+    <message>
+        <source>the till</source>
+        <translation>die Kasse</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Minutes lit, nobody signed in</source>
+        <translation>Minuten mit Licht, niemand angemeldet</translation>
+    </message>
+    <message>
+        <source>Minutes signed in, light off</source>
+        <translation>Minuten angemeldet, Licht aus</translation>
+    </message>
+    <message>
+        <source>Switched by hand</source>
+        <translation>Von Hand geschaltet</translation>
+    </message>
+    <message>
+        <source>Every light followed the floor.</source>
+        <translation>Jedes Licht folgte dem Saal.</translation>
+    </message>
+    <message>
+        <source>Minutes from the lights&apos; log, as the controllers confirmed them.</source>
+        <translation>Minuten aus dem Protokoll der Lichter, wie die Controller sie bestätigt haben.</translation>
+    </message>
+</context>
+<context>
+    <name>LightsSetup</name>
+    <message>
+        <source>A controller&apos;s number must be 1 to 999.</source>
+        <translation>Die Nummer eines Controllers muss zwischen 1 und 999 liegen.</translation>
+    </message>
+    <message>
+        <source>Controller %1 is set up twice.</source>
+        <translation>Controller %1 ist doppelt eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Controller %1 needs an address.</source>
+        <translation>Controller %1 braucht eine Adresse.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s address must be an http:// URL.</source>
+        <translation>Die Adresse von Controller %1 muss eine http://-URL sein.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s URL must hold {channel} and {state}.</source>
+        <translation>Die URL von Controller %1 muss {channel} und {state} enthalten.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s port must be 1 to 65535.</source>
+        <translation>Der Port von Controller %1 muss zwischen 1 und 65535 liegen.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s unit ID must be 0 to 247.</source>
+        <translation>Die Unit-ID von Controller %1 muss zwischen 0 und 247 liegen.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s baud rate must be 50 to 4000000.</source>
+        <translation>Die Baudrate von Controller %1 muss zwischen 50 und 4000000 liegen.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s timeout must be 100 to 60000 ms.</source>
+        <translation>Die Wartezeit von Controller %1 muss zwischen 100 und 60000 ms liegen.</translation>
+    </message>
+    <message>
+        <source>Table %1 is given two lights.</source>
+        <translation>Tisch %1 sind zwei Lichter zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s controller %2 is not set up.</source>
+        <translation>Der Controller %2 von Tisch %1 ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s channel must be 1 to 255 on a relay board.</source>
+        <translation>Der Kanal von Tisch %1 muss auf einer Relaisplatine zwischen 1 und 255 liegen.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s channel must be 0 to 65535.</source>
+        <translation>Der Kanal von Tisch %1 muss zwischen 0 und 65535 liegen.</translation>
+    </message>
+    <message>
+        <source>Controller %1 channel %2 is given to two tables.</source>
+        <translation>Kanal %2 von Controller %1 ist zwei Tischen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The seconds a light stays on must be 0 to 3600.</source>
+        <translation>Die Sekunden, die ein Licht an bleibt, müssen zwischen 0 und 3600 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSwitch</name>
+    <message>
+        <source>Table %1 has no light set up.</source>
+        <translation>Für Tisch %1 ist kein Licht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Licht schalten</translation>
+    </message>
+    <message>
+        <source>Why is table %1&apos;s light switched on?</source>
+        <translation>Warum wird das Licht von Tisch %1 eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>Why is table %1&apos;s light switched off?</source>
+        <translation>Warum wird das Licht von Tisch %1 ausgeschaltet?</translation>
+    </message>
+    <message>
+        <source>Nothing was switched: a reason is needed.</source>
+        <translation>Nichts wurde geschaltet: ein Grund ist nötig.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
     <name>MemberForm</name>
     <message>
         <source>* Required fields</source>
         <translation>* Pflichtfelder</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRelay</name>
+    <message>
+        <source>no connection within %1 ms</source>
+        <translation>keine Verbindung innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>coil %1 not read back</source>
+        <translation>Coil %1 nicht zurückgelesen</translation>
+    </message>
+    <message>
+        <source>coil %1 reads on</source>
+        <translation>Coil %1 meldet an</translation>
+    </message>
+    <message>
+        <source>coil %1 reads off</source>
+        <translation>Coil %1 meldet aus</translation>
+    </message>
+    <message>
+        <source>coil %1 on</source>
+        <translation>Coil %1 an</translation>
+    </message>
+    <message>
+        <source>coil %1 off</source>
+        <translation>Coil %1 aus</translation>
     </message>
 </context>
 <context>
@@ -312,6 +679,10 @@
         <source>Move player %1 to table %2? (Y/N)</source>
         <translation>Spieler %1 auf Tisch %2 umsetzen? (Y/N)</translation>
     </message>
+    <message>
+        <source>Move? (Y/N)</source>
+        <translation>Umsetzen? (Y/N)</translation>
+    </message>
 </context>
 <context>
     <name>OpenOrderPanel</name>
@@ -333,6 +704,13 @@
     </message>
 </context>
 <context>
+    <name>Payment</name>
+    <message>
+        <source>Change %1</source>
+        <translation>Rückgeld %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerHistoryBox</name>
     <message>
         <source>Press any key to close</source>
@@ -349,6 +727,36 @@
     <message>
         <source>Total </source>
         <translation>Summe </translation>
+    </message>
+</context>
+<context>
+    <name>Quit</name>
+    <message>
+        <source>1 table is in play.</source>
+        <translation>An 1 Tisch wird gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 tables are in play.</source>
+        <translation>An %1 Tischen wird gespielt.</translation>
+    </message>
+    <message>
+        <source>Quit anyway? (Y/N)</source>
+        <translation>Trotzdem beenden? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>RelayBoard</name>
+    <message>
+        <source>the frame was not sent within %1 ms</source>
+        <translation>der Rahmen wurde nicht innerhalb von %1 ms gesendet</translation>
+    </message>
+    <message>
+        <source>channel %1 is not 1 to 255</source>
+        <translation>Kanal %1 liegt nicht zwischen 1 und 255</translation>
+    </message>
+    <message>
+        <source>sent %1</source>
+        <translation>gesendet %1</translation>
     </message>
 </context>
 <context>
@@ -387,6 +795,109 @@
     <message>
         <source>A party is 1 to %1 players.</source>
         <translation>Eine Gruppe hat 1 bis %1 Spieler.</translation>
+    </message>
+    <message>
+        <source>The league needs a name.</source>
+        <translation>Die Liga braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The league needs at least one table.</source>
+        <translation>Die Liga braucht mindestens einen Tisch.</translation>
+    </message>
+    <message>
+        <source>The league needs at least one weekday.</source>
+        <translation>Die Liga braucht mindestens einen Wochentag.</translation>
+    </message>
+    <message>
+        <source>Start and end are times of day, 00:00 to 23:59.</source>
+        <translation>Beginn und Ende sind Uhrzeiten von 00:00 bis 23:59.</translation>
+    </message>
+    <message>
+        <source>The league night needs an end other than its start.</source>
+        <translation>Der Ligaabend braucht ein Ende, das nicht sein Beginn ist.</translation>
+    </message>
+    <message>
+        <source>The league needs its first date.</source>
+        <translation>Die Liga braucht ihr erstes Datum.</translation>
+    </message>
+    <message>
+        <source>The last date comes before the first.</source>
+        <translation>Das letzte Datum liegt vor dem ersten.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>Tisch %1 steht nicht im Saal.</translation>
+    </message>
+    <message>
+        <source>The rate period named is not on file.</source>
+        <translation>Die genannte Tarifzeit ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The reservation needs the party&apos;s name.</source>
+        <translation>Die Reservierung braucht den Namen der Gruppe.</translation>
+    </message>
+    <message>
+        <source>The reservation needs a date and a start time.</source>
+        <translation>Die Reservierung braucht ein Datum und eine Anfangszeit.</translation>
+    </message>
+    <message>
+        <source>A reservation lasts from 1 minute to 24 hours.</source>
+        <translation>Eine Reservierung dauert 1 Minute bis 24 Stunden.</translation>
+    </message>
+    <message>
+        <source>Table %1 is reserved for %2 from %3 to %4.</source>
+        <translation>Tisch %1 ist für %2 von %3 bis %4 reserviert.</translation>
+    </message>
+    <message>
+        <source>Every table is reserved at %1.</source>
+        <translation>Um %1 ist jeder Tisch reserviert.</translation>
+    </message>
+    <message>
+        <source>The hall is closed on %1.</source>
+        <translation>Der Billardsalon ist am %1 geschlossen.</translation>
+    </message>
+    <message>
+        <source>The reservation lies outside the opening hours (%1 to %2).</source>
+        <translation>Die Reservierung liegt außerhalb der Öffnungszeiten (%1 bis %2).</translation>
+    </message>
+    <message>
+        <source>The reservation is no longer booked.</source>
+        <translation>Die Reservierung ist nicht mehr gebucht.</translation>
+    </message>
+    <message>
+        <source>any table</source>
+        <translation>beliebiger Tisch</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>seated</source>
+        <translation>platziert</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>no-show</source>
+        <translation>nicht erschienen</translation>
+    </message>
+    <message>
+        <source>league</source>
+        <translation>Liga</translation>
+    </message>
+</context>
+<context>
+    <name>SaleItems</name>
+    <message>
+        <source>Only %1 in stock. Sell %2? (Y/N)</source>
+        <translation>Nur %1 auf Lager. %2 verkaufen? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Only %1 in stock, %2 of them in this sale already. Sell %3 more? (Y/N)</source>
+        <translation>Nur %1 auf Lager, davon %2 schon in diesem Verkauf. %3 weitere verkaufen? (Y/N)</translation>
     </message>
 </context>
 <context>
@@ -434,6 +945,14 @@
     <message>
         <source>Table Signed In</source>
         <translation>Tisch angemeldet</translation>
+    </message>
+    <message>
+        <source>Player %1 member number</source>
+        <translation>Spieler %1 Mitgliedsnummer</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Spieler %1 Name</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1069,18 @@
         <source>active? (Y/N)</source>
         <translation>aktiv setzen? (Y/N)</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>active (A) or paused (I)</source>
+        <translation>aktiv (A) oder pausiert (I)</translation>
+    </message>
+    <message>
+        <source>Change this player? (Y/N)</source>
+        <translation>Diesen Spieler ändern? (Y/N)</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPanel</name>
@@ -560,6 +1091,41 @@
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>TableTile</name>
+    <message>
+        <source>%1 + %2 paused</source>
+        <translation>%1 + %2 pausiert</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>, free</source>
+        <translation>, frei</translation>
+    </message>
+    <message>
+        <source>, played %1, %2</source>
+        <translation>, gespielt %1, %2</translation>
+    </message>
+    <message>
+        <source>, alarm reached</source>
+        <translation>, Alarm erreicht</translation>
+    </message>
+    <message>
+        <source>, alarm set</source>
+        <translation>, Alarm gesetzt</translation>
     </message>
 </context>
 <context>
@@ -664,6 +1230,29 @@ Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translati
     </message>
 </context>
 <context>
+    <name>barcodes</name>
+    <message>
+        <source>Please enter the barcode.</source>
+        <translation>Bitte den Barcode eingeben.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 is not valid: its last digit, the check digit, should be %2.</source>
+        <translation>Der Barcode %1 ist ungültig: seine letzte Ziffer, die Prüfziffer, müsste %2 sein.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 is already on %2 (%3).</source>
+        <translation>Der Barcode %1 gehört schon zu %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is the code of an item; it cannot be a barcode too.</source>
+        <translation>%1 ist die Nummer eines Artikels; sie kann nicht zugleich ein Barcode sein.</translation>
+    </message>
+    <message>
+        <source>The item %1 is not on file.</source>
+        <translation>Der Artikel %1 ist nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>chargehistory</name>
     <message>
         <source>1 player</source>
@@ -676,6 +1265,75 @@ Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translati
     <message>
         <source>%1-%2  %3  %4  %5/h  %6 min  %7</source>
         <translation>%1-%2  %3  %4  %5/h  %6 min  %7</translation>
+    </message>
+</context>
+<context>
+    <name>discounts</name>
+    <message>
+        <source>table time</source>
+        <translation>Tischzeit</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>the sale</source>
+        <translation>den Verkauf</translation>
+    </message>
+    <message>
+        <source>comp of %1</source>
+        <translation>%1 aufs Haus</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>amount typed, off %1</source>
+        <translation>eingegebener Betrag, auf %1</translation>
+    </message>
+    <message>
+        <source>%1 off %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Please enter the discount&apos;s name.</source>
+        <translation>Bitte den Namen des Rabatts eingeben.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s name takes at most 30 characters.</source>
+        <translation>Der Name eines Rabatts hat höchstens 30 Zeichen.</translation>
+    </message>
+    <message>
+        <source>There is already a discount named %1.</source>
+        <translation>Es gibt schon einen Rabatt namens %1.</translation>
+    </message>
+    <message>
+        <source>A percent discount takes more than 0 and at most 100 percent.</source>
+        <translation>Ein Prozentrabatt beträgt mehr als 0 und höchstens 100 Prozent.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s amount is in whole cents, not below 0.</source>
+        <translation>Der Betrag eines Rabatts ist in ganzen Cent, nicht unter 0.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s limit is in whole cents, not below 0.</source>
+        <translation>Die Grenze eines Rabatts ist in ganzen Cent, nicht unter 0.</translation>
+    </message>
+    <message>
+        <source>A discount cannot be below 0.</source>
+        <translation>Ein Rabatt kann nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>A discount is taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Ein Rabatt wird in ganzen Cent angenommen,
+höchstens zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 is more than the %2 of %3 it applies to.</source>
+        <translation>Der Rabatt von %1 ist mehr als die %2 für %3, auf die er sich bezieht.</translation>
     </message>
 </context>
 <context>
@@ -707,6 +1365,10 @@ Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translati
     <message>
         <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
         <translation>In den Ordner %1 können keine Dateien geschrieben werden. Bitte einen anderen PDF-Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>The till read was written to</source>
+        <translation>Der Zwischenbericht wurde geschrieben nach</translation>
     </message>
 </context>
 <context>
@@ -785,14 +1447,6 @@ Nichts wurde gespeichert; der Mitarbeiter wird so gezeigt, wie er jetzt ist.</tr
 </context>
 <context>
     <name>employeevalidation</name>
-    <message>
-        <source>
-Date format is MM/DD/YY
-(ex: 09/01/76)</source>
-        <translation>
-Datumsformat wie eingestellt
-(z. B. 09/01/76)</translation>
-    </message>
     <message>
         <source>
 Format is 9 digits, no delimiters
@@ -892,18 +1546,40 @@ An hourly amount from %1 to %2</source>
 Ein Stundenbetrag von %1 bis %2</translation>
     </message>
     <message>
-        <source>Please enter a valid Last-Raise-Date.
-Date format is MM/DD/YY
-(ex: 06/02/98)</source>
-        <translation>Bitte ein gültiges Datum der letzten Erhöhung eingeben.
-Datum im eingestellten Format
-(z. B. 06/02/98)</translation>
-    </message>
-    <message>
         <source>A password has at most 10 characters.
 Please enter a shorter one.</source>
         <translation>Ein Passwort hat höchstens 10 Zeichen.
 Bitte ein kürzeres eingeben.</translation>
+    </message>
+    <message>
+        <source>
+Date format is %1
+(ex: %2)</source>
+        <translation>
+Datumsformat ist %1
+(z. B. %2)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is %1
+(ex: %2)</source>
+        <translation>Bitte ein gültiges Datum der letzten Erhöhung eingeben.
+Datumsformat ist %1
+(z. B. %2)</translation>
+    </message>
+</context>
+<context>
+    <name>escposlink</name>
+    <message>
+        <source>The printer took no more data (%1).</source>
+        <translation>Der Drucker hat keine weiteren Daten angenommen (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>escposprinter</name>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1682,6 @@ Bitte ein kürzeres eingeben.</translation>
         <translation>&amp;Tag</translation>
     </message>
     <message>
-        <source>month/day/year; empty for every day</source>
-        <translation>Datum wie eingestellt; leer für jeden Tag</translation>
-    </message>
-    <message>
         <source>&amp;Kind</source>
         <translation>&amp;Art</translation>
     </message>
@@ -1054,6 +1726,123 @@ Bitte ein kürzeres eingeben.</translation>
 </source>
         <translation>Das Prüfprotokoll konnte nicht gedruckt werden:
 </translation>
+    </message>
+    <message>
+        <source>%1; empty for every day</source>
+        <translation>%1; leer für jeden Tag</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiscounts</name>
+    <message>
+        <source>Discounts</source>
+        <translation>Rabatte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Takes off</source>
+        <translation>Zieht ab</translation>
+    </message>
+    <message>
+        <source>Login above</source>
+        <translation>Anmeldung ab</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Comp (all of it, with a reason)</source>
+        <translation>Aufs Haus (alles, mit Grund)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>&amp;Percent or amount (an amount of 0 is typed at the sale)</source>
+        <translation>&amp;Prozent oder Betrag (ein Betrag von 0 wird beim Verkauf eingegeben)</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Tischzeit</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>The whole sale</source>
+        <translation>Der ganze Verkauf</translation>
+    </message>
+    <message>
+        <source>&amp;Applies to</source>
+        <translation>&amp;Gilt für</translation>
+    </message>
+    <message>
+        <source>empty: never asked</source>
+        <translation>leer: nie gefragt</translation>
+    </message>
+    <message>
+        <source>&amp;Login of Refunds and Corrections above</source>
+        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>&amp;Hinzufügen oder ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Discount</source>
+        <translation>Rabatt entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>Type the percent or the amount as a number.</source>
+        <translation>Prozent oder Betrag als Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>A percent takes at most two digits after the point.</source>
+        <translation>Ein Prozentsatz hat höchstens zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>Type the limit as an amount, or leave it empty.</source>
+        <translation>Die Grenze als Betrag eingeben oder leer lassen.</translation>
+    </message>
+    <message>
+        <source>Choose the discount to remove.</source>
+        <translation>Den zu entfernenden Rabatt wählen.</translation>
+    </message>
+    <message>
+        <source>The changes to the discounts are not saved.
+Leave without saving them?</source>
+        <translation>Die Änderungen an den Rabatten sind nicht gespeichert.
+Ohne Speichern verlassen?</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +2181,26 @@ remove </source>
         <source>Add To Inventory Error</source>
         <translation>Fehler beim Zugang</translation>
     </message>
+    <message>
+        <source>Barcodes</source>
+        <translation>Barcodes</translation>
+    </message>
+    <message>
+        <source>Add Barcode</source>
+        <translation>Barcode hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Barcode</source>
+        <translation>Barcode entfernen</translation>
+    </message>
+    <message>
+        <source>Barcode Error</source>
+        <translation>Barcode-Fehler</translation>
+    </message>
+    <message>
+        <source>Please choose a barcode in the list.</source>
+        <translation>Bitte einen Barcode in der Liste wählen.</translation>
+    </message>
 </context>
 <context>
     <name>frmLeagues</name>
@@ -1465,7 +2274,7 @@ remove </source>
     </message>
     <message>
         <source>&amp;Rate period number (blank: none)</source>
-        <translation>&amp;Nummer der Tarifzeit (leer: keine)</translation>
+        <translation>N&amp;ummer der Tarifzeit (leer: keine)</translation>
     </message>
     <message>
         <source>N = New    Enter = Change the chosen one    X = Remove it    Esc = Close</source>
@@ -1488,20 +2297,241 @@ remove </source>
         <translation>Bitte die Uhrzeit als Stunden:Minuten eingeben, etwa 19:00.</translation>
     </message>
     <message>
-        <source>Please enter the first night as month/day/year.</source>
-        <translation>Bitte den ersten Abend im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
-        <source>Please enter the last night as month/day/year.</source>
-        <translation>Bitte den letzten Abend im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
         <source>The rate period is its number on the Rate Periods screen.</source>
         <translation>Die Tarifzeit ist ihre Nummer im Bildschirm Tarifzeiten.</translation>
     </message>
     <message>
         <source>Remove the league %1 and all its nights? (Y/N)</source>
         <translation>Die Liga %1 mit allen Abenden entfernen? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as %1.</source>
+        <translation>Bitte den ersten Abend als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as %1.</source>
+        <translation>Bitte den letzten Abend als %1 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLights</name>
+    <message>
+        <source>Lights</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Light &amp;off while all the table&apos;s players are paused</source>
+        <translation>Licht a&amp;us, solange alle Spieler des Tisches pausieren</translation>
+    </message>
+    <message>
+        <source>Seconds on after the last &amp;sale</source>
+        <translation>Sekunden an nach dem letzten &amp;Verkauf</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Controllers</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Timeout ms</source>
+        <translation>Wartezeit ms</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Controller &amp;number</source>
+        <translation>Controller-&amp;Nummer</translation>
+    </message>
+    <message>
+        <source>Modbus TCP relay module</source>
+        <translation>Modbus-TCP-Relaismodul</translation>
+    </message>
+    <message>
+        <source>Modbus RTU relay module</source>
+        <translation>Modbus-RTU-Relaismodul</translation>
+    </message>
+    <message>
+        <source>USB-serial relay board</source>
+        <translation>USB-serielle Relaisplatine</translation>
+    </message>
+    <message>
+        <source>Network relay (HTTP)</source>
+        <translation>Netzwerkrelais (HTTP)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>host; serial port (/dev/ttyUSB0); or http://10.0.0.5/relay/{channel}/{state}</source>
+        <translation>Host; serielle Schnittstelle (/dev/ttyUSB0); oder http://10.0.0.5/relay/{channel}/{state}</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>A&amp;dresse</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>&amp;Unit ID</source>
+        <translation>Unit-&amp;ID</translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate</source>
+        <translation>&amp;Baudrate</translation>
+    </message>
+    <message>
+        <source>T&amp;imeout (ms)</source>
+        <translation>Wartezeit (&amp;ms)</translation>
+    </message>
+    <message>
+        <source>Driven by &amp;workstation</source>
+        <translation>&amp;Gesteuert von Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>&amp;Hinzufügen oder ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Controller</source>
+        <translation>Controller entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tische</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tisch</translation>
+    </message>
+    <message>
+        <source>&amp;Controller</source>
+        <translation>&amp;Controller</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel (a coil from 0, a board&apos;s channel from 1)</source>
+        <translation>&amp;Kanal (eine Coil ab 0, ein Kanal einer Platine ab 1)</translation>
+    </message>
+    <message>
+        <source>&amp;Give Light</source>
+        <translation>Licht &amp;zuweisen</translation>
+    </message>
+    <message>
+        <source>Remove Li&amp;ght</source>
+        <translation>Licht ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>T&amp;est</source>
+        <translation>T&amp;esten</translation>
+    </message>
+    <message>
+        <source>Type the controller&apos;s number (1 to 999).</source>
+        <translation>Die Nummer des Controllers eingeben (1 bis 999).</translation>
+    </message>
+    <message>
+        <source>Port, unit ID, baud rate and timeout are whole numbers.</source>
+        <translation>Port, Unit-ID, Baudrate und Wartezeit sind ganze Zahlen.</translation>
+    </message>
+    <message>
+        <source>Type the number of the controller to remove.</source>
+        <translation>Die Nummer des zu entfernenden Controllers eingeben.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s light is on controller %2: give it another first.</source>
+        <translation>Das Licht von Tisch %1 hängt an Controller %2: zuerst einem anderen zuweisen.</translation>
+    </message>
+    <message>
+        <source>Type the table, its controller and the channel as numbers.</source>
+        <translation>Tisch, Controller und Kanal als Nummern eingeben.</translation>
+    </message>
+    <message>
+        <source>Type the table whose light to remove.</source>
+        <translation>Den Tisch eingeben, dessen Licht entfernt werden soll.</translation>
+    </message>
+    <message>
+        <source>Table %1: switching on...</source>
+        <translation>Tisch %1: wird eingeschaltet...</translation>
+    </message>
+    <message>
+        <source>Choose a table given a light to test.</source>
+        <translation>Zum Testen einen Tisch mit Licht wählen.</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>nein: %1</translation>
+    </message>
+    <message>
+        <source>On: %1. Off in %2 seconds...</source>
+        <translation>An: %1. Aus in %2 Sekunden...</translation>
+    </message>
+    <message>
+        <source>On: %1. Off: %2.</source>
+        <translation>An: %1. Aus: %2.</translation>
+    </message>
+    <message>
+        <source>The changes to the lights are not saved.
+Leave without saving them?</source>
+        <translation>Die Änderungen am Licht sind nicht gespeichert.
+Ohne Speichern verlassen?</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +2771,22 @@ bevor Buchungen möglich sind.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Item description</source>
+        <translation>Artikelbeschreibung</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation>Aufs Haus</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -1824,6 +2870,109 @@ bevor Buchungen möglich sind.</translation>
         <source>Remove the rate period %1?</source>
         <translation>Die Tarifzeit %1 entfernen?</translation>
     </message>
+    <message>
+        <source>Tables (as 1-4, 7; when not all)</source>
+        <translation>Tische (etwa 1-4, 7; wenn nicht alle)</translation>
+    </message>
+    <message>
+        <source>Percentage (%)</source>
+        <translation>Prozentsatz (%)</translation>
+    </message>
+</context>
+<context>
+    <name>frmRefund</name>
+    <message>
+        <source>Refund of Sale %1</source>
+        <translation>Erstattung zu Verkauf %1</translation>
+    </message>
+    <message>
+        <source>Sale %1 of till %2: %3; paid back so far %4</source>
+        <translation>Verkauf %1 der Kasse %2: %3; bisher zurückgezahlt %4</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstatten</translation>
+    </message>
+    <message>
+        <source>To stock</source>
+        <translation>Ins Lager</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity of the line to refund</source>
+        <translation>&amp;Menge der Position, die erstattet wird</translation>
+    </message>
+    <message>
+        <source>Goes back to &amp;stock</source>
+        <translation>Geht zurück ins &amp;Lager</translation>
+    </message>
+    <message>
+        <source>Paid &amp;back in</source>
+        <translation>Zurückgezahlt &amp;in</translation>
+    </message>
+    <message>
+        <source>R&amp;eason</source>
+        <translation>&amp;Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Sale</source>
+        <translation>Ganzer &amp;Verkauf</translation>
+    </message>
+    <message>
+        <source>&amp;Refund</source>
+        <translation>&amp;Erstatten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>To pay back: %1</source>
+        <translation>Zurückzuzahlen: %1</translation>
+    </message>
+    <message>
+        <source>Type how many of a line to refund, or choose Whole Sale.</source>
+        <translation>Eingeben, wie viel einer Position erstattet wird, oder Ganzer Verkauf wählen.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Erstattet wird nur mit Grund.</translation>
+    </message>
+    <message>
+        <source>The refund could not be stored; nothing of it was.
+
+</source>
+        <translation>Die Erstattung konnte nicht gespeichert werden; nichts davon wurde gespeichert.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Refund %1 of sale %2: %3 paid back in %4.</source>
+        <translation>Erstattung %1 zu Verkauf %2: %3 zurückgezahlt in %4.</translation>
+    </message>
 </context>
 <context>
     <name>frmReports</name>
@@ -1864,20 +3013,12 @@ bevor Buchungen möglich sind.</translation>
         <translation>Von - bis</translation>
     </message>
     <message>
-        <source>&amp;From</source>
-        <translation>&amp;Von</translation>
-    </message>
-    <message>
         <source>&amp;To</source>
         <translation>B&amp;is</translation>
     </message>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
-    </message>
-    <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
     </message>
     <message>
         <source>Data Error</source>
@@ -1900,6 +3041,14 @@ bevor Buchungen möglich sind.</translation>
 </source>
         <translation>Der Bericht konnte nicht geschrieben werden:
 </translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Bitte den Tag als %1 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -1958,7 +3107,7 @@ bevor Buchungen möglich sind.</translation>
     </message>
     <message>
         <source>&amp;Phone</source>
-        <translation>&amp;Telefon</translation>
+        <translation>Tele&amp;fon</translation>
     </message>
     <message>
         <source>Party si&amp;ze</source>
@@ -2069,8 +3218,16 @@ bevor Buchungen möglich sind.</translation>
         <translation>An Tisch %1 wird gespielt.</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Bitte den Tag als %1 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -2116,10 +3273,6 @@ bevor Buchungen möglich sind.</translation>
         <translation>Keine Verkäufe an diesem Tag</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Eingabefehler</translation>
     </message>
@@ -2132,6 +3285,18 @@ bevor Buchungen möglich sind.</translation>
     <message>
         <source>Receipt</source>
         <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Rabatt: %1</translation>
+    </message>
+    <message>
+        <source>Discount: %1 (%2)</source>
+        <translation>Rabatt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Bitte den Tag als %1 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +3511,94 @@ Do this only when that workstation no longer uses the till.</source>
         <translation>Kasse „%1“ vom Arbeitsplatz %2 abmelden?
 Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
     </message>
+    <message>
+        <source>Counter Devices (this workstation)</source>
+        <translation>Geräte an der Theke (dieser Arbeitsplatz)</translation>
+    </message>
+    <message>
+        <source>None (the receipt printer above)</source>
+        <translation>Keiner (der Belegdrucker oben)</translation>
+    </message>
+    <message>
+        <source>Network thermal printer</source>
+        <translation>Thermodrucker im Netzwerk</translation>
+    </message>
+    <message>
+        <source>USB thermal printer</source>
+        <translation>USB-Thermodrucker</translation>
+    </message>
+    <message>
+        <source>Serial thermal printer</source>
+        <translation>Serieller Thermodrucker</translation>
+    </message>
+    <message>
+        <source>Thermal printer</source>
+        <translation>Thermodrucker</translation>
+    </message>
+    <message>
+        <source>Printer address</source>
+        <translation>Druckeradresse</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 columns)</source>
+        <translation>%1 mm (%2 Spalten)</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>Papierbreite</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Print the till report on the thermal printer</source>
+        <translation>Den Kassenbericht auf dem Thermodrucker drucken</translation>
+    </message>
+    <message>
+        <source>serial port, such as /dev/ttyUSB0</source>
+        <translation>serielle Schnittstelle, etwa /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>Customer display</source>
+        <translation>Kundenanzeige</translation>
+    </message>
+    <message>
+        <source>A scanned code adds one at once</source>
+        <translation>Ein gescannter Code bucht sofort ein Stück</translation>
+    </message>
+    <message>
+        <source>host or address[:port]</source>
+        <translation>Host oder Adresse[:Port]</translation>
+    </message>
+    <message>
+        <source>Tickets to the Bar and Kitchen</source>
+        <translation>Bons für Bar und Küche</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Artikelgruppe</translation>
+    </message>
+    <message>
+        <source>Order Printer</source>
+        <translation>Bondrucker</translation>
+    </message>
+    <message>
+        <source>item group</source>
+        <translation>Artikelgruppe</translation>
+    </message>
+    <message>
+        <source>Set Order Printer</source>
+        <translation>Bondrucker setzen</translation>
+    </message>
+    <message>
+        <source>Remove Order Printer</source>
+        <translation>Bondrucker entfernen</translation>
+    </message>
+    <message>
+        <source>Please choose an item group that has an order printer.</source>
+        <translation>Bitte eine Artikelgruppe mit Bondrucker wählen.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -2515,6 +3768,24 @@ Die Kassenverwaltung wird geschlossen.</translation>
     <message>
         <source>Till not on file.</source>
         <translation>Kasse nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Read Till</source>
+        <translation>&amp;X-Bericht</translation>
+    </message>
+    <message>
+        <source>No till is assigned to this workstation.</source>
+        <translation>Diesem Arbeitsplatz ist keine Kasse zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Read Till</source>
+        <translation>X-Bericht</translation>
+    </message>
+    <message>
+        <source>An error has occurred trying to print the report.
+Please check your printer connection.</source>
+        <translation>Beim Drucken des Berichts ist ein Fehler aufgetreten.
+Bitte die Verbindung zum Drucker prüfen.</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +3962,38 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Waiting List</source>
         <translation>Warteliste</translation>
     </message>
+    <message>
+        <source>L=Switch the table&apos;s light by hand</source>
+        <translation>L=Licht des Tisches von Hand schalten</translation>
+    </message>
+    <message>
+        <source>No Sale</source>
+        <translation>Kassenlade öffnen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About Tavoro</source>
+        <translation>Über Tavoro</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Tables</source>
+        <translation>&amp;Tische zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Licht schalten</translation>
+    </message>
+    <message>
+        <source>Switch the light of which table?</source>
+        <translation>Das Licht welches Tisches schalten?</translation>
+    </message>
+    <message>
+        <source>Type the table&apos;s number.</source>
+        <translation>Die Nummer des Tisches eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>frmWaitingList</name>
@@ -2782,6 +4085,14 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <source>Take %1 off the list? (Y/N)</source>
         <translation>%1 von der Liste nehmen? (Y/N)</translation>
     </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
 </context>
 <context>
     <name>frmaudittrail</name>
@@ -2794,8 +4105,8 @@ Die Kassenverwaltung wird geschlossen.</translation>
         <translation>Enter = Tag und Art übernehmen    Bild↑/Bild↓ = Tag davor/danach    P = Drucken    Esc = Schließen</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
-        <translation>Bitte den Tag im eingestellten Datumsformat eingeben oder für jeden Tag leer lassen.</translation>
+        <source>Please enter the day as %1, or leave it empty for every day.</source>
+        <translation>Bitte den Tag als %1 eingeben oder für jeden Tag leer lassen.</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +4237,32 @@ if you want to leave it open.</source>
         <translation>Die Bestellung braucht mindestens einen Artikel,
 um sie offen zu lassen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a quantity: a quantity has at most %2 digits.</source>
+        <translation>„%1“ ist keine Menge: eine Menge hat höchstens %2 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>A discount is given before any payment is taken.
+Press Esc to start the payment again.</source>
+        <translation>Ein Rabatt wird gewährt, bevor eine Zahlung angenommen wird.
+Esc drücken, um die Zahlung neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The reason for this comp:</source>
+        <translation>Der Grund, warum dies aufs Haus geht:</translation>
+    </message>
+    <message>
+        <source>A comp is given only with a reason.</source>
+        <translation>Aufs Haus geht nur etwas mit Grund.</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -3026,14 +4363,75 @@ um sie offen zu lassen.</translation>
     </message>
 </context>
 <context>
+    <name>frmrefund</name>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>The refund is stored, but its receipt could not be printed:
+%1
+It can be printed again from the Sales Journal.</source>
+        <translation>Die Erstattung ist gespeichert, aber ihr Beleg konnte nicht gedruckt werden:
+%1
+Er kann im Verkaufsjournal erneut gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>Buchung %1 ist eine Erstattung; eine Erstattung wird nie erstattet.</translation>
+    </message>
+    <message>
+        <source>Everything of sale %1 is refunded already.</source>
+        <translation>Verkauf %1 ist schon ganz erstattet.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this desk&apos;s till, not refunded in part and not yet counted down, can be voided.
+Press R to refund it instead.</source>
+        <translation>Stornieren lässt sich nur ein Verkauf der Kasse dieses Arbeitsplatzes, nicht teilweise erstattet und noch nicht gezählt.
+R drücken, um ihn stattdessen zu erstatten.</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Storno</translation>
+    </message>
+    <message>
+        <source>Void sale %1 of %2? Every tender it took is paid back.</source>
+        <translation>Verkauf %1 über %2 stornieren? Jede Zahlungsart, die er einnahm, wird zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The reason for this void:</source>
+        <translation>Der Grund für dieses Storno:</translation>
+    </message>
+    <message>
+        <source>A void is made only with a reason.</source>
+        <translation>Storniert wird nur mit Grund.</translation>
+    </message>
+    <message>
+        <source>Do the items go back to stock?</source>
+        <translation>Gehen die Artikel zurück ins Lager?</translation>
+    </message>
+    <message>
+        <source>The void could not be stored; nothing of it was.
+
+</source>
+        <translation>Das Storno konnte nicht gespeichert werden; nichts davon wurde gespeichert.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>frmreports</name>
     <message>
         <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
         <translation>Enter = Nächstes Feld / Zeigen    Bild↑/Bild↓ = Zeitraum davor/danach    P = Drucken    E = CSV exportieren    Esc = Schließen</translation>
     </message>
     <message>
-        <source>Please enter the last day as month/day/year, on or after the first day.</source>
-        <translation>Bitte den letzten Tag im eingestellten Datumsformat eingeben, am oder nach dem ersten Tag.</translation>
+        <source>Please enter the last day as %1, on or after the first day.</source>
+        <translation>Bitte den letzten Tag als %1 eingeben, am oder nach dem ersten Tag.</translation>
     </message>
 </context>
 <context>
@@ -3043,8 +4441,8 @@ um sie offen zu lassen.</translation>
         <translation>Datenbankfehler</translation>
     </message>
     <message>
-        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
-        <translation>Enter = Positionen des Verkaufs zeigen    P = Kopie des Belegs drucken    Bild↑/Bild↓ = Tag davor/danach    Esc = Schließen</translation>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    R = Refund    V = Void    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Enter = Positionen des Verkaufs zeigen    P = Kopie des Belegs drucken    R = Erstatten    V = Stornieren    Bild↑/Bild↓ = Tag davor/danach    Esc = Schließen</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +4706,100 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     </message>
 </context>
 <context>
+    <name>nosale</name>
+    <message>
+        <source>No Sale</source>
+        <translation>Kassenlade öffnen</translation>
+    </message>
+    <message>
+        <source>No cash drawer is connected to this workstation.
+The receipt printer it is attached to is chosen in the settings.</source>
+        <translation>An diesem Arbeitsplatz ist keine Kassenlade angeschlossen.
+Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</translation>
+    </message>
+    <message>
+        <source>Why is the cash drawer opened without a sale?</source>
+        <translation>Warum wird die Kassenlade ohne Verkauf geöffnet?</translation>
+    </message>
+    <message>
+        <source>The drawer was not opened: the reason could not be stored.
+
+</source>
+        <translation>Die Kassenlade wurde nicht geöffnet: der Grund konnte nicht gespeichert werden.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>orderprinters</name>
+    <message>
+        <source>Please enter the item group whose tickets the printer prints.</source>
+        <translation>Bitte die Artikelgruppe eingeben, deren Bons der Drucker druckt.</translation>
+    </message>
+    <message>
+        <source>Please enter the order printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100.</source>
+        <translation>Bitte den Hostnamen oder die Adresse des Bondruckers eingeben, mit &quot;:Port&quot;, wenn er nicht 9100 ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ordertickets</name>
+    <message>
+        <source>VOID</source>
+        <translation>STORNO</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>BESTELLUNG</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Theke</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>Table %1, player %2</source>
+        <translation>Tisch %1, Spieler %2</translation>
+    </message>
+    <message>
+        <source>Desk %1</source>
+        <translation>Arbeitsplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>orderticketsender</name>
+    <message>
+        <source>the printer&apos;s address &quot;%1&quot; cannot be read</source>
+        <translation>die Adresse des Druckers „%1“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>out of paper</source>
+        <translation>kein Papier</translation>
+    </message>
+    <message>
+        <source>its cover is open</source>
+        <translation>Abdeckung offen</translation>
+    </message>
+    <message>
+        <source>Every order ticket that waited is printed.</source>
+        <translation>Alle wartenden Bons sind gedruckt.</translation>
+    </message>
+    <message>
+        <source>1 order ticket waits for its printer (%1); it is sent again every %2 seconds.</source>
+        <translation>1 Bon wartet auf seinen Drucker (%1); er wird alle %2 Sekunden erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
+        <translation>%1 Bons warten auf ihre Drucker (%2); sie werden alle %3 Sekunden erneut gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>pendinglines</name>
     <message>
         <source> (open order of table %1 player %2)</source>
@@ -3393,14 +4885,6 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
         <translation>Uhrzeiten werden HH:MM geschrieben, von 00:00 bis 23:59.</translation>
     </message>
     <message>
-        <source>The first date is not a date (MM/DD/YYYY).</source>
-        <translation>Der erste Tag ist kein Datum im eingestellten Format.</translation>
-    </message>
-    <message>
-        <source>The last date is not a date (MM/DD/YYYY).</source>
-        <translation>Der letzte Tag ist kein Datum im eingestellten Format.</translation>
-    </message>
-    <message>
         <source>List the tables by number, as in 1, 3, 5-7.</source>
         <translation>Die Tische nach Nummer aufzählen, etwa 1, 3, 5-7.</translation>
     </message>
@@ -3411,6 +4895,14 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>A rate holds only digits and one decimal point.</source>
         <translation>Ein Tarif enthält nur Ziffern und ein Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (%1).</source>
+        <translation>Der erste Tag ist kein Datum (%1).</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (%1).</source>
+        <translation>Der letzte Tag ist kein Datum (%1).</translation>
     </message>
 </context>
 <context>
@@ -3426,10 +4918,6 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
         <translation>Uhrzeiten werden HH:MM geschrieben, von 00:00 bis 23:59.</translation>
-    </message>
-    <message>
-        <source>The start and the end time cannot be the same.</source>
-        <translation>Beginn und Ende dürfen nicht gleich sein.</translation>
     </message>
     <message>
         <source>The first date cannot be after the last date.</source>
@@ -3522,12 +5010,81 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
         <source>Transaction %1 is not on file.</source>
         <translation>Buchung %1 ist nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>Der Belegdrucker hat kein Papier mehr.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>Die Abdeckung des Belegdruckers ist offen.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>Der Belegdrucker ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>
+The receipt of sale %1 was not printed. The sale is stored; its receipt can be printed again from the Sales Journal.</source>
+        <translation>
+Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein Beleg kann im Verkaufsjournal erneut gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>STORNO zu Verkauf %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>ERSTATTUNG zu Verkauf %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
     <message>
         <source>No such printer is set up.</source>
         <translation>Dieser Drucker ist nicht eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>refunds</name>
+    <message>
+        <source>Line %1 has %2 left to refund.</source>
+        <translation>Von Position %1 sind noch %2 zu erstatten.</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sale to refund.</source>
+        <translation>Vom Verkauf ist nichts mehr zu erstatten.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is not on file.</source>
+        <translation>Verkauf %1 ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>Buchung %1 ist eine Erstattung; eine Erstattung wird nie erstattet.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Erstattet wird nur mit Grund.</translation>
+    </message>
+    <message>
+        <source>A till must be set up for %1 before a refund can be paid out of it.</source>
+        <translation>Für %1 muss eine Kasse eingerichtet sein, bevor daraus erstattet werden kann.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this till, not refunded in part and not yet counted down, can be voided; refund it instead.</source>
+        <translation>Stornieren lässt sich nur ein Verkauf dieser Kasse, nicht teilweise erstattet und noch nicht gezählt; stattdessen erstatten.</translation>
+    </message>
+    <message>
+        <source>This sale cannot be paid back in %1.</source>
+        <translation>Dieser Verkauf kann nicht in %1 zurückgezahlt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
+        <translation>%1 kann nicht in %2 zurückgehen: der Verkauf nahm darin %3 ein, davon gingen %4 schon zurück.</translation>
     </message>
 </context>
 <context>
@@ -3547,6 +5104,14 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>Table-time revenue</source>
         <translation>Tischzeitumsatz</translation>
+    </message>
+    <message>
+        <source>Revenue by weekday and hour</source>
+        <translation>Umsatz nach Wochentag und Stunde</translation>
+    </message>
+    <message>
+        <source>%1 (the best hour)</source>
+        <translation>%1 (die beste Stunde)</translation>
     </message>
 </context>
 <context>
@@ -3589,6 +5154,14 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>Reservations</source>
         <translation>Reservierungen</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Day Closes</source>
+        <translation>Tagesabschlüsse</translation>
     </message>
 </context>
 <context>
@@ -3829,6 +5402,18 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
         <source>League nights are not counted as reservations.</source>
         <translation>Ligaabende zählen nicht als Reservierungen.</translation>
     </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Rabatt: %1</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Rabatte</translation>
+    </message>
+    <message>
+        <source>Refunds and voids</source>
+        <translation>Erstattungen und Stornos</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -3850,6 +5435,14 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>STORNO zu Verkauf %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>ERSTATTUNG zu Verkauf %1</translation>
     </message>
 </context>
 <context>
@@ -3916,6 +5509,30 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
+    <message>
+        <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
+        <translation>den Hostnamen oder die Adresse des Druckers, mit &quot;:Port&quot;, wenn er nicht 9100 ist</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s device file, such as /dev/usb/lp0</source>
+        <translation>die Gerätedatei des Druckers, etwa /dev/usb/lp0</translation>
+    </message>
+    <message>
+        <source>the serial port, such as /dev/ttyS0, with &quot;:baud&quot; when it is not 9600</source>
+        <translation>die serielle Schnittstelle, etwa /dev/ttyS0, mit &quot;:Baud&quot;, wenn sie nicht 9600 ist</translation>
+    </message>
+    <message>
+        <source>Please enter the receipt printer&apos;s address: %1.</source>
+        <translation>Bitte die Adresse des Belegdruckers eingeben: %1.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s code page has no %1 sign. Please choose one that has the hall&apos;s currency sign.</source>
+        <translation>Die Codepage des Druckers hat kein Zeichen %1. Bitte eine wählen, die das Währungszeichen des Billardsalons hat.</translation>
+    </message>
+    <message>
+        <source>Please enter the customer display&apos;s serial port, such as /dev/ttyUSB0, with &quot;:baud&quot; when it is not 9600; or leave it empty.</source>
+        <translation>Bitte die serielle Schnittstelle der Kundenanzeige eingeben, etwa /dev/ttyUSB0, mit &quot;:Baud&quot;, wenn sie nicht 9600 ist; oder leer lassen.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -3958,6 +5575,10 @@ Nichts wurde gespeichert; das Mitglied wird so gezeigt, wie es jetzt ist.</trans
     <message>
         <source>Till &quot;%1&quot; is no longer on file.</source>
         <translation>Die Kasse „%1“ ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The counter of day closes is missing from the file.</source>
+        <translation>Der Zähler der Tagesabschlüsse fehlt in der Datei.</translation>
     </message>
 </context>
 <context>
@@ -4059,6 +5680,53 @@ Die neue Kassennummer eingeben:</translation>
     </message>
 </context>
 <context>
+    <name>tillread</name>
+    <message>
+        <source>READ TILL (X) - NOT A COUNT-DOWN</source>
+        <translation>X-BERICHT (KASSE LESEN) - KEIN KASSENSTURZ</translation>
+    </message>
+    <message>
+        <source>Till Number = </source>
+        <translation>Kassennummer = </translation>
+    </message>
+    <message>
+        <source>Running Totals:</source>
+        <translation>Laufende Summen:</translation>
+    </message>
+    <message>
+        <source>Total %1 = </source>
+        <translation>Summe %1 = </translation>
+    </message>
+    <message>
+        <source>Till Total = </source>
+        <translation>Kasse gesamt = </translation>
+    </message>
+    <message>
+        <source>Starting Cash = </source>
+        <translation>Wechselgeld = </translation>
+    </message>
+    <message>
+        <source>Total Sales = </source>
+        <translation>Umsatz gesamt = </translation>
+    </message>
+    <message>
+        <source>Sales = </source>
+        <translation>Verkäufe = </translation>
+    </message>
+    <message>
+        <source>Last Count-Down = </source>
+        <translation>Letzter Kassensturz = </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Read At = </source>
+        <translation>Gelesen am = </translation>
+    </message>
+</context>
+<context>
     <name>tillreport</name>
     <message>
         <source>Total %1 = </source>
@@ -4095,6 +5763,32 @@ Die neue Kassennummer eingeben:</translation>
     <message>
         <source>Date Closed = </source>
         <translation>Abgeschlossen am = </translation>
+    </message>
+    <message>
+        <source>Z Number = </source>
+        <translation>Z-Nummer = </translation>
+    </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>Der Belegdrucker hat kein Papier mehr.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>Die Abdeckung des Belegdruckers ist offen.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>Der Belegdrucker ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>
+The till report %1 was not printed. It is stored; it can be printed again with Reprint.</source>
+        <translation>
+Der Kassenbericht %1 wurde nicht gedruckt. Er ist gespeichert; er kann mit Nachdruck erneut gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Till Report</source>
+        <translation>Kassenbericht</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>About</name>
+    <message>
+        <source>Tavoro %1</source>
+        <translation>Tavoro %1</translation>
+    </message>
+    <message>
+        <source>The front desk of a pool hall.</source>
+        <translation>El mostrador de una sala de billar.</translation>
+    </message>
+    <message>
+        <source>Tavoro is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Tavoro es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a su elección) cualquier versión posterior (GPL-3.0-or-later). Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>The full text of the licence is in /usr/share/common-licenses/GPL-3 (named by /usr/share/doc/tavoro/copyright), in the file LICENSE of the source, and at https://www.gnu.org/licenses/gpl-3.0.html.</source>
+        <translation>El texto completo de la licencia está en /usr/share/common-licenses/GPL-3 (indicado en /usr/share/doc/tavoro/copyright), en el archivo LICENSE del código fuente y en https://www.gnu.org/licenses/gpl-3.0.html.</translation>
+    </message>
+    <message>
+        <source>Built on:</source>
+        <translation>Construido con:</translation>
+    </message>
+    <message>
+        <source>Qt %1 (Widgets, SQL, Print Support), under the GNU LGPL 3.0</source>
+        <translation>Qt %1 (Widgets, SQL, Print Support), bajo la GNU LGPL 3.0</translation>
+    </message>
+    <message>
+        <source>Qt Charts, under the GNU GPL 3.0</source>
+        <translation>Qt Charts, bajo la GNU GPL 3.0</translation>
+    </message>
+    <message>
+        <source>libsodium %1, under the ISC licence</source>
+        <translation>libsodium %1, bajo la licencia ISC</translation>
+    </message>
+    <message>
+        <source>SQLite, in the public domain</source>
+        <translation>SQLite, de dominio público</translation>
+    </message>
+    <message>
+        <source>libpq, PostgreSQL&apos;s client library, under the PostgreSQL Licence</source>
+        <translation>libpq, la biblioteca cliente de PostgreSQL, bajo la Licencia PostgreSQL</translation>
+    </message>
+</context>
+<context>
     <name>AlarmPanel</name>
     <message>
         <source>Set one of the alarm amounts:</source>
@@ -30,6 +73,64 @@
     <message>
         <source>The number of minutes can be at most 32767.</source>
         <translation>El número de minutos puede ser como máximo 32767.</translation>
+    </message>
+</context>
+<context>
+    <name>CounterDevices</name>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>No hay ninguna impresora configurada.</translation>
+    </message>
+    <message>
+        <source>The cash drawer did not open: %1</source>
+        <translation>El cajón no se abrió: %1</translation>
+    </message>
+    <message>
+        <source>The customer display does not answer: %1</source>
+        <translation>El visor del cliente no responde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayCloses</name>
+    <message>
+        <source>Day Closes</source>
+        <translation>Cierres del día</translation>
+    </message>
+    <message>
+        <source>Z Number</source>
+        <translation>Número Z</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Till Total</source>
+        <translation>Total de caja</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Report Number</source>
+        <translation>Número de informe</translation>
+    </message>
+    <message>
+        <source>No till was counted down in this period.</source>
+        <translation>En este periodo no se arqueó ninguna caja.</translation>
+    </message>
+    <message>
+        <source>Z numbers %1 to %2; the variance of them all is %3.</source>
+        <translation>Números Z del %1 al %2; la diferencia de todos ellos es %3.</translation>
     </message>
 </context>
 <context>
@@ -114,6 +215,14 @@
         <source>Hourly rate per table:</source>
         <translation>Tarifa por hora de cada mesa:</translation>
     </message>
+    <message>
+        <source>There are no tables yet in the database</source>
+        <translation>Todavía no hay tablas en la base de datos</translation>
+    </message>
+    <message>
+        <source>Answer these questions to create them there, for every workstation of the hall. If the hall&apos;s tables should be there already, Cancel: this workstation may be set up for another server or database.</source>
+        <translation>Responda a estas preguntas para crearlas ahí, para todos los puestos del billar. Si las tablas del billar ya deberían estar ahí, cancele: quizá este puesto esté configurado para otro servidor u otra base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>FloorPlan</name>
@@ -128,6 +237,33 @@
     <message>
         <source>Plyr=</source>
         <translation>Jug=</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>Table %1, players playing</source>
+        <translation>Mesa %1, jugadores jugando</translation>
+    </message>
+</context>
+<context>
+    <name>HallFormat</name>
+    <message>
+        <source>day/month/year</source>
+        <translation>día/mes/año</translation>
+    </message>
+    <message>
+        <source>day.month.year</source>
+        <translation>día.mes.año</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>año-mes-día</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mes/día/año</translation>
     </message>
 </context>
 <context>
@@ -257,6 +393,44 @@
     </message>
 </context>
 <context>
+    <name>HttpRelay</name>
+    <message>
+        <source>not an http address: %1</source>
+        <translation>no es una dirección http: %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>sin respuesta en %1 ms</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1 %2</source>
+        <translation>HTTP %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardHelp</name>
+    <message>
+        <source>Menu commands:</source>
+        <translation>Órdenes de menú:</translation>
+    </message>
+    <message>
+        <source>On this screen:</source>
+        <translation>En esta pantalla:</translation>
+    </message>
+    <message>
+        <source>F1 = these keys; Alt and the underlined letter opens a menu or reaches a field.</source>
+        <translation>F1 = estas teclas; Alt y la letra subrayada abre un menú o lleva a un campo.</translation>
+    </message>
+    <message>
+        <source>Keyboard Commands</source>
+        <translation>Órdenes de teclado</translation>
+    </message>
+</context>
+<context>
     <name>LayoutMode</name>
     <message>
         <source>Layout Functions</source>
@@ -284,10 +458,203 @@
     </message>
 </context>
 <context>
+    <name>LightMarks</name>
+    <message>
+        <source>light?</source>
+        <translation>¿luz?</translation>
+    </message>
+</context>
+<context>
+    <name>LightSwitchboardWorker</name>
+    <message>
+        <source>controller %1 is no longer set up</source>
+        <translation>el controlador %1 ya no está configurado</translation>
+    </message>
+    <message>
+        <source>controller %1 is not set up</source>
+        <translation>el controlador %1 no está configurado</translation>
+    </message>
+</context>
+<context>
+    <name>Lights</name>
+    <message>
+        <source>Light controller %1 does not answer: %2</source>
+        <translation>El controlador de luces %1 no responde: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LightsReport</name>
+    <message>
+        <source>%1 on by %2: %3</source>
+        <translation>%1 encendida por %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 off by %2: %3</source>
+        <translation>%1 apagada por %2: %3</translation>
+    </message>
+    <message>
+        <source>the till</source>
+        <translation>la caja</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Minutes lit, nobody signed in</source>
+        <translation>Minutos con luz, sin nadie en la mesa</translation>
+    </message>
+    <message>
+        <source>Minutes signed in, light off</source>
+        <translation>Minutos con la mesa abierta, luz apagada</translation>
+    </message>
+    <message>
+        <source>Switched by hand</source>
+        <translation>Encendida o apagada a mano</translation>
+    </message>
+    <message>
+        <source>Every light followed the floor.</source>
+        <translation>Todas las luces siguieron a la sala.</translation>
+    </message>
+    <message>
+        <source>Minutes from the lights&apos; log, as the controllers confirmed them.</source>
+        <translation>Minutos del registro de las luces, tal como los confirmaron los controladores.</translation>
+    </message>
+</context>
+<context>
+    <name>LightsSetup</name>
+    <message>
+        <source>A controller&apos;s number must be 1 to 999.</source>
+        <translation>El número de un controlador debe ser de 1 a 999.</translation>
+    </message>
+    <message>
+        <source>Controller %1 is set up twice.</source>
+        <translation>El controlador %1 está configurado dos veces.</translation>
+    </message>
+    <message>
+        <source>Controller %1 needs an address.</source>
+        <translation>El controlador %1 necesita una dirección.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s address must be an http:// URL.</source>
+        <translation>La dirección del controlador %1 debe ser una URL http://.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s URL must hold {channel} and {state}.</source>
+        <translation>La URL del controlador %1 debe contener {channel} y {state}.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s port must be 1 to 65535.</source>
+        <translation>El puerto del controlador %1 debe ser de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s unit ID must be 0 to 247.</source>
+        <translation>El ID de unidad del controlador %1 debe ser de 0 a 247.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s baud rate must be 50 to 4000000.</source>
+        <translation>La velocidad en baudios del controlador %1 debe ser de 50 a 4000000.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s timeout must be 100 to 60000 ms.</source>
+        <translation>El tiempo de espera del controlador %1 debe ser de 100 a 60000 ms.</translation>
+    </message>
+    <message>
+        <source>Table %1 is given two lights.</source>
+        <translation>La mesa %1 tiene dos luces asignadas.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s controller %2 is not set up.</source>
+        <translation>El controlador %2 de la mesa %1 no está configurado.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s channel must be 1 to 255 on a relay board.</source>
+        <translation>El canal de la mesa %1 debe ser de 1 a 255 en una placa de relés.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s channel must be 0 to 65535.</source>
+        <translation>El canal de la mesa %1 debe ser de 0 a 65535.</translation>
+    </message>
+    <message>
+        <source>Controller %1 channel %2 is given to two tables.</source>
+        <translation>El canal %2 del controlador %1 está asignado a dos mesas.</translation>
+    </message>
+    <message>
+        <source>The seconds a light stays on must be 0 to 3600.</source>
+        <translation>Los segundos que una luz sigue encendida deben ser de 0 a 3600.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSwitch</name>
+    <message>
+        <source>Table %1 has no light set up.</source>
+        <translation>La mesa %1 no tiene luz configurada.</translation>
+    </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Encender o apagar la luz</translation>
+    </message>
+    <message>
+        <source>Why is table %1&apos;s light switched on?</source>
+        <translation>¿Por qué se enciende la luz de la mesa %1?</translation>
+    </message>
+    <message>
+        <source>Why is table %1&apos;s light switched off?</source>
+        <translation>¿Por qué se apaga la luz de la mesa %1?</translation>
+    </message>
+    <message>
+        <source>Nothing was switched: a reason is needed.</source>
+        <translation>No se cambió nada: hace falta un motivo.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+</context>
+<context>
     <name>MemberForm</name>
     <message>
         <source>* Required fields</source>
         <translation>* Campos obligatorios</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRelay</name>
+    <message>
+        <source>no connection within %1 ms</source>
+        <translation>sin conexión en %1 ms</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>coil %1 not read back</source>
+        <translation>la bobina %1 no se pudo releer</translation>
+    </message>
+    <message>
+        <source>coil %1 reads on</source>
+        <translation>la bobina %1 indica encendida</translation>
+    </message>
+    <message>
+        <source>coil %1 reads off</source>
+        <translation>la bobina %1 indica apagada</translation>
+    </message>
+    <message>
+        <source>coil %1 on</source>
+        <translation>bobina %1 encendida</translation>
+    </message>
+    <message>
+        <source>coil %1 off</source>
+        <translation>bobina %1 apagada</translation>
     </message>
 </context>
 <context>
@@ -312,6 +679,10 @@
         <source>Move player %1 to table %2? (Y/N)</source>
         <translation>¿Mover al jugador %1 a la mesa %2? (Y/N)</translation>
     </message>
+    <message>
+        <source>Move? (Y/N)</source>
+        <translation>¿Mover? (Y/N)</translation>
+    </message>
 </context>
 <context>
     <name>OpenOrderPanel</name>
@@ -333,6 +704,13 @@
     </message>
 </context>
 <context>
+    <name>Payment</name>
+    <message>
+        <source>Change %1</source>
+        <translation>Cambio %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerHistoryBox</name>
     <message>
         <source>Press any key to close</source>
@@ -349,6 +727,36 @@
     <message>
         <source>Total </source>
         <translation>Total </translation>
+    </message>
+</context>
+<context>
+    <name>Quit</name>
+    <message>
+        <source>1 table is in play.</source>
+        <translation>Se está jugando en 1 mesa.</translation>
+    </message>
+    <message>
+        <source>%1 tables are in play.</source>
+        <translation>Se está jugando en %1 mesas.</translation>
+    </message>
+    <message>
+        <source>Quit anyway? (Y/N)</source>
+        <translation>¿Salir igualmente? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>RelayBoard</name>
+    <message>
+        <source>the frame was not sent within %1 ms</source>
+        <translation>la trama no se envió en %1 ms</translation>
+    </message>
+    <message>
+        <source>channel %1 is not 1 to 255</source>
+        <translation>el canal %1 no está entre 1 y 255</translation>
+    </message>
+    <message>
+        <source>sent %1</source>
+        <translation>enviado %1</translation>
     </message>
 </context>
 <context>
@@ -387,6 +795,109 @@
     <message>
         <source>A party is 1 to %1 players.</source>
         <translation>Un grupo es de 1 a %1 jugadores.</translation>
+    </message>
+    <message>
+        <source>The league needs a name.</source>
+        <translation>La liga necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>The league needs at least one table.</source>
+        <translation>La liga necesita al menos una mesa.</translation>
+    </message>
+    <message>
+        <source>The league needs at least one weekday.</source>
+        <translation>La liga necesita al menos un día de la semana.</translation>
+    </message>
+    <message>
+        <source>Start and end are times of day, 00:00 to 23:59.</source>
+        <translation>El inicio y el fin son horas del día, de 00:00 a 23:59.</translation>
+    </message>
+    <message>
+        <source>The league night needs an end other than its start.</source>
+        <translation>La noche de liga necesita un fin distinto de su inicio.</translation>
+    </message>
+    <message>
+        <source>The league needs its first date.</source>
+        <translation>La liga necesita su primera fecha.</translation>
+    </message>
+    <message>
+        <source>The last date comes before the first.</source>
+        <translation>La última fecha es anterior a la primera.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La mesa %1 no está en la sala.</translation>
+    </message>
+    <message>
+        <source>The rate period named is not on file.</source>
+        <translation>La franja de tarifa indicada no está registrada.</translation>
+    </message>
+    <message>
+        <source>The reservation needs the party&apos;s name.</source>
+        <translation>La reserva necesita el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>The reservation needs a date and a start time.</source>
+        <translation>La reserva necesita una fecha y una hora de inicio.</translation>
+    </message>
+    <message>
+        <source>A reservation lasts from 1 minute to 24 hours.</source>
+        <translation>Una reserva dura de 1 minuto a 24 horas.</translation>
+    </message>
+    <message>
+        <source>Table %1 is reserved for %2 from %3 to %4.</source>
+        <translation>La mesa %1 está reservada para %2 de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Every table is reserved at %1.</source>
+        <translation>A las %1 todas las mesas están reservadas.</translation>
+    </message>
+    <message>
+        <source>The hall is closed on %1.</source>
+        <translation>El billar está cerrado el %1.</translation>
+    </message>
+    <message>
+        <source>The reservation lies outside the opening hours (%1 to %2).</source>
+        <translation>La reserva queda fuera del horario de apertura (de %1 a %2).</translation>
+    </message>
+    <message>
+        <source>The reservation is no longer booked.</source>
+        <translation>La reserva ya no está vigente.</translation>
+    </message>
+    <message>
+        <source>any table</source>
+        <translation>cualquier mesa</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>seated</source>
+        <translation>sentados</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>no-show</source>
+        <translation>no se presentó</translation>
+    </message>
+    <message>
+        <source>league</source>
+        <translation>liga</translation>
+    </message>
+</context>
+<context>
+    <name>SaleItems</name>
+    <message>
+        <source>Only %1 in stock. Sell %2? (Y/N)</source>
+        <translation>Solo hay %1 en existencias. ¿Vender %2? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Only %1 in stock, %2 of them in this sale already. Sell %3 more? (Y/N)</source>
+        <translation>Solo hay %1 en existencias, %2 de ellas ya en esta venta. ¿Vender %3 más? (Y/N)</translation>
     </message>
 </context>
 <context>
@@ -434,6 +945,14 @@
     <message>
         <source>Table Signed In</source>
         <translation>Mesa abierta</translation>
+    </message>
+    <message>
+        <source>Player %1 member number</source>
+        <translation>Jugador %1 número de socio</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Jugador %1 nombre</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1069,18 @@
         <source>active? (Y/N)</source>
         <translation>activo? (Y/N)</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>active (A) or paused (I)</source>
+        <translation>activo (A) o en pausa (I)</translation>
+    </message>
+    <message>
+        <source>Change this player? (Y/N)</source>
+        <translation>¿Cambiar a este jugador? (Y/N)</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPanel</name>
@@ -560,6 +1091,41 @@
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+</context>
+<context>
+    <name>TableTile</name>
+    <message>
+        <source>%1 + %2 paused</source>
+        <translation>%1 + %2 en pausa</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 jugador</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 jugadores</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>, free</source>
+        <translation>, libre</translation>
+    </message>
+    <message>
+        <source>, played %1, %2</source>
+        <translation>, jugado %1, %2</translation>
+    </message>
+    <message>
+        <source>, alarm reached</source>
+        <translation>, alarma alcanzada</translation>
+    </message>
+    <message>
+        <source>, alarm set</source>
+        <translation>, alarma puesta</translation>
     </message>
 </context>
 <context>
@@ -664,6 +1230,29 @@ La base de datos no ha cambiado; se puede seguir trabajando.</translation>
     </message>
 </context>
 <context>
+    <name>barcodes</name>
+    <message>
+        <source>Please enter the barcode.</source>
+        <translation>Introduzca el código de barras.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 is not valid: its last digit, the check digit, should be %2.</source>
+        <translation>El código de barras %1 no es válido: su última cifra, el dígito de control, debería ser %2.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 is already on %2 (%3).</source>
+        <translation>El código de barras %1 ya está en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is the code of an item; it cannot be a barcode too.</source>
+        <translation>%1 es el código de un artículo; no puede ser también un código de barras.</translation>
+    </message>
+    <message>
+        <source>The item %1 is not on file.</source>
+        <translation>El artículo %1 no está registrado.</translation>
+    </message>
+</context>
+<context>
     <name>chargehistory</name>
     <message>
         <source>1 player</source>
@@ -676,6 +1265,75 @@ La base de datos no ha cambiado; se puede seguir trabajando.</translation>
     <message>
         <source>%1-%2  %3  %4  %5/h  %6 min  %7</source>
         <translation>%1-%2  %3  %4  %5/h  %6 min  %7</translation>
+    </message>
+</context>
+<context>
+    <name>discounts</name>
+    <message>
+        <source>table time</source>
+        <translation>tiempo de mesa</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>artículos</translation>
+    </message>
+    <message>
+        <source>the sale</source>
+        <translation>la venta</translation>
+    </message>
+    <message>
+        <source>comp of %1</source>
+        <translation>%1 por cuenta de la casa</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>amount typed, off %1</source>
+        <translation>importe escrito, sobre %1</translation>
+    </message>
+    <message>
+        <source>%1 off %2</source>
+        <translation>%1 menos en %2</translation>
+    </message>
+    <message>
+        <source>Please enter the discount&apos;s name.</source>
+        <translation>Introduzca el nombre del descuento.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s name takes at most 30 characters.</source>
+        <translation>El nombre de un descuento tiene como máximo 30 caracteres.</translation>
+    </message>
+    <message>
+        <source>There is already a discount named %1.</source>
+        <translation>Ya hay un descuento llamado %1.</translation>
+    </message>
+    <message>
+        <source>A percent discount takes more than 0 and at most 100 percent.</source>
+        <translation>Un descuento en porcentaje es de más de 0 y como máximo 100 por ciento.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s amount is in whole cents, not below 0.</source>
+        <translation>El importe de un descuento va en céntimos enteros, no menos de 0.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s limit is in whole cents, not below 0.</source>
+        <translation>El límite de un descuento va en céntimos enteros, no menos de 0.</translation>
+    </message>
+    <message>
+        <source>A discount cannot be below 0.</source>
+        <translation>Un descuento no puede ser menor que 0.</translation>
+    </message>
+    <message>
+        <source>A discount is taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Un descuento se toma en céntimos enteros,
+como máximo dos decimales.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 is more than the %2 of %3 it applies to.</source>
+        <translation>El descuento de %1 supera los %2 de %3 a los que se aplica.</translation>
     </message>
 </context>
 <context>
@@ -707,6 +1365,10 @@ La base de datos no ha cambiado; se puede seguir trabajando.</translation>
     <message>
         <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
         <translation>No se pueden guardar archivos en la carpeta %1. Elija otra carpeta para los PDF.</translation>
+    </message>
+    <message>
+        <source>The till read was written to</source>
+        <translation>La lectura de caja se guardó en</translation>
     </message>
 </context>
 <context>
@@ -785,14 +1447,6 @@ No se guardó nada; se muestra el empleado tal como está ahora.</translation>
 </context>
 <context>
     <name>employeevalidation</name>
-    <message>
-        <source>
-Date format is MM/DD/YY
-(ex: 09/01/76)</source>
-        <translation>
-Fecha en el formato configurado
-(p. ej.: 09/01/76)</translation>
-    </message>
     <message>
         <source>
 Format is 9 digits, no delimiters
@@ -892,18 +1546,40 @@ An hourly amount from %1 to %2</source>
 Un importe por hora de %1 a %2</translation>
     </message>
     <message>
-        <source>Please enter a valid Last-Raise-Date.
-Date format is MM/DD/YY
-(ex: 06/02/98)</source>
-        <translation>Introduzca una fecha de último aumento válida.
-Fecha en el formato configurado
-(p. ej.: 06/02/98)</translation>
-    </message>
-    <message>
         <source>A password has at most 10 characters.
 Please enter a shorter one.</source>
         <translation>Una contraseña tiene como máximo 10 caracteres.
 Introduzca una más corta.</translation>
+    </message>
+    <message>
+        <source>
+Date format is %1
+(ex: %2)</source>
+        <translation>
+El formato de fecha es %1
+(p. ej.: %2)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is %1
+(ex: %2)</source>
+        <translation>Introduzca una fecha de último aumento válida.
+El formato de fecha es %1
+(p. ej.: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>escposlink</name>
+    <message>
+        <source>The printer took no more data (%1).</source>
+        <translation>La impresora no admitió más datos (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>escposprinter</name>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>No hay ninguna impresora configurada.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1682,6 @@ Introduzca una más corta.</translation>
         <translation>&amp;Día</translation>
     </message>
     <message>
-        <source>month/day/year; empty for every day</source>
-        <translation>fecha en el formato configurado; vacío para todos los días</translation>
-    </message>
-    <message>
         <source>&amp;Kind</source>
         <translation>&amp;Tipo</translation>
     </message>
@@ -1054,6 +1726,123 @@ Introduzca una más corta.</translation>
 </source>
         <translation>No se pudo imprimir el registro de auditoría:
 </translation>
+    </message>
+    <message>
+        <source>%1; empty for every day</source>
+        <translation>%1; vacío para todos los días</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiscounts</name>
+    <message>
+        <source>Discounts</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Takes off</source>
+        <translation>Descuenta</translation>
+    </message>
+    <message>
+        <source>Login above</source>
+        <translation>Identificación por encima de</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Comp (all of it, with a reason)</source>
+        <translation>Por cuenta de la casa (todo, con un motivo)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Percent or amount (an amount of 0 is typed at the sale)</source>
+        <translation>&amp;Porcentaje o importe (un importe de 0 se escribe en la venta)</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Tiempo de mesa</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>The whole sale</source>
+        <translation>Toda la venta</translation>
+    </message>
+    <message>
+        <source>&amp;Applies to</source>
+        <translation>Se &amp;aplica a</translation>
+    </message>
+    <message>
+        <source>empty: never asked</source>
+        <translation>vacío: nunca se pide</translation>
+    </message>
+    <message>
+        <source>&amp;Login of Refunds and Corrections above</source>
+        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>Añadir o &amp;cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Discount</source>
+        <translation>&amp;Quitar descuento</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>Type the percent or the amount as a number.</source>
+        <translation>Escriba el porcentaje o el importe como número.</translation>
+    </message>
+    <message>
+        <source>A percent takes at most two digits after the point.</source>
+        <translation>Un porcentaje tiene como máximo dos decimales.</translation>
+    </message>
+    <message>
+        <source>Type the limit as an amount, or leave it empty.</source>
+        <translation>Escriba el límite como importe o déjelo vacío.</translation>
+    </message>
+    <message>
+        <source>Choose the discount to remove.</source>
+        <translation>Elija el descuento que quiere quitar.</translation>
+    </message>
+    <message>
+        <source>The changes to the discounts are not saved.
+Leave without saving them?</source>
+        <translation>Los cambios de los descuentos no están guardados.
+¿Salir sin guardarlos?</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +2181,26 @@ remove </source>
         <source>Add To Inventory Error</source>
         <translation>Error al sumar al inventario</translation>
     </message>
+    <message>
+        <source>Barcodes</source>
+        <translation>Códigos de barras</translation>
+    </message>
+    <message>
+        <source>Add Barcode</source>
+        <translation>Añadir código de barras</translation>
+    </message>
+    <message>
+        <source>Remove Barcode</source>
+        <translation>Quitar código de barras</translation>
+    </message>
+    <message>
+        <source>Barcode Error</source>
+        <translation>Error de código de barras</translation>
+    </message>
+    <message>
+        <source>Please choose a barcode in the list.</source>
+        <translation>Elija un código de barras de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>frmLeagues</name>
@@ -1465,7 +2274,7 @@ remove </source>
     </message>
     <message>
         <source>&amp;Rate period number (blank: none)</source>
-        <translation>&amp;Número de franja de tarifa (vacío: ninguna)</translation>
+        <translation>Número de franja de &amp;tarifa (vacío: ninguna)</translation>
     </message>
     <message>
         <source>N = New    Enter = Change the chosen one    X = Remove it    Esc = Close</source>
@@ -1488,20 +2297,241 @@ remove </source>
         <translation>Introduzca la hora como horas:minutos, por ejemplo 19:00.</translation>
     </message>
     <message>
-        <source>Please enter the first night as month/day/year.</source>
-        <translation>Introduzca la primera noche en el formato de fecha configurado.</translation>
-    </message>
-    <message>
-        <source>Please enter the last night as month/day/year.</source>
-        <translation>Introduzca la última noche en el formato de fecha configurado.</translation>
-    </message>
-    <message>
         <source>The rate period is its number on the Rate Periods screen.</source>
         <translation>La franja de tarifa es su número en la pantalla de franjas de tarifa.</translation>
     </message>
     <message>
         <source>Remove the league %1 and all its nights? (Y/N)</source>
         <translation>¿Quitar la liga %1 y todas sus noches? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Error de datos</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as %1.</source>
+        <translation>Introduzca la primera noche como %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as %1.</source>
+        <translation>Introduzca la última noche como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLights</name>
+    <message>
+        <source>Lights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Light &amp;off while all the table&apos;s players are paused</source>
+        <translation>Luz apagada mientras todos los &amp;jugadores de la mesa estén en pausa</translation>
+    </message>
+    <message>
+        <source>Seconds on after the last &amp;sale</source>
+        <translation>Segundos encendida tras la última &amp;venta</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Controllers</source>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>Timeout ms</source>
+        <translation>Espera ms</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Controller &amp;number</source>
+        <translation>&amp;Número de controlador</translation>
+    </message>
+    <message>
+        <source>Modbus TCP relay module</source>
+        <translation>Módulo de relés Modbus TCP</translation>
+    </message>
+    <message>
+        <source>Modbus RTU relay module</source>
+        <translation>Módulo de relés Modbus RTU</translation>
+    </message>
+    <message>
+        <source>USB-serial relay board</source>
+        <translation>Placa de relés USB-serie</translation>
+    </message>
+    <message>
+        <source>Network relay (HTTP)</source>
+        <translation>Relé de red (HTTP)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>host; serial port (/dev/ttyUSB0); or http://10.0.0.5/relay/{channel}/{state}</source>
+        <translation>host; puerto serie (/dev/ttyUSB0); o http://10.0.0.5/relay/{channel}/{state}</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>&amp;Unit ID</source>
+        <translation>&amp;ID de unidad</translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate</source>
+        <translation>&amp;Baudios</translation>
+    </message>
+    <message>
+        <source>T&amp;imeout (ms)</source>
+        <translation>Tiempo de espera (&amp;ms)</translation>
+    </message>
+    <message>
+        <source>Driven by &amp;workstation</source>
+        <translation>Controlado por &amp;el puesto</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>&amp;Añadir o cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Controller</source>
+        <translation>&amp;Quitar controlador</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Mesas</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>Me&amp;sa</translation>
+    </message>
+    <message>
+        <source>&amp;Controller</source>
+        <translation>C&amp;ontrolador</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel (a coil from 0, a board&apos;s channel from 1)</source>
+        <translation>Canal (&amp;una bobina desde 0, un canal de placa desde 1)</translation>
+    </message>
+    <message>
+        <source>&amp;Give Light</source>
+        <translation>Asignar &amp;luz</translation>
+    </message>
+    <message>
+        <source>Remove Li&amp;ght</source>
+        <translation>Quitar lu&amp;z</translation>
+    </message>
+    <message>
+        <source>T&amp;est</source>
+        <translation>P&amp;robar</translation>
+    </message>
+    <message>
+        <source>Type the controller&apos;s number (1 to 999).</source>
+        <translation>Escriba el número del controlador (de 1 a 999).</translation>
+    </message>
+    <message>
+        <source>Port, unit ID, baud rate and timeout are whole numbers.</source>
+        <translation>El puerto, el ID de unidad, los baudios y el tiempo de espera son números enteros.</translation>
+    </message>
+    <message>
+        <source>Type the number of the controller to remove.</source>
+        <translation>Escriba el número del controlador que quiere quitar.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s light is on controller %2: give it another first.</source>
+        <translation>La luz de la mesa %1 está en el controlador %2: asígnele otro antes.</translation>
+    </message>
+    <message>
+        <source>Type the table, its controller and the channel as numbers.</source>
+        <translation>Escriba la mesa, su controlador y el canal como números.</translation>
+    </message>
+    <message>
+        <source>Type the table whose light to remove.</source>
+        <translation>Escriba la mesa cuya luz quiere quitar.</translation>
+    </message>
+    <message>
+        <source>Table %1: switching on...</source>
+        <translation>Mesa %1: encendiendo...</translation>
+    </message>
+    <message>
+        <source>Choose a table given a light to test.</source>
+        <translation>Elija una mesa con luz asignada para probarla.</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>no: %1</translation>
+    </message>
+    <message>
+        <source>On: %1. Off in %2 seconds...</source>
+        <translation>Encendida: %1. Se apaga en %2 segundos...</translation>
+    </message>
+    <message>
+        <source>On: %1. Off: %2.</source>
+        <translation>Encendida: %1. Apagada: %2.</translation>
+    </message>
+    <message>
+        <source>The changes to the lights are not saved.
+Leave without saving them?</source>
+        <translation>Los cambios de las luces no están guardados.
+¿Salir sin guardarlos?</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +2771,22 @@ registrar operaciones.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Item description</source>
+        <translation>Descripción del artículo</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation>Invitación</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -1824,6 +2870,109 @@ registrar operaciones.</translation>
         <source>Remove the rate period %1?</source>
         <translation>¿Quitar la franja de tarifa %1?</translation>
     </message>
+    <message>
+        <source>Tables (as 1-4, 7; when not all)</source>
+        <translation>Mesas (como 1-4, 7; si no son todas)</translation>
+    </message>
+    <message>
+        <source>Percentage (%)</source>
+        <translation>Porcentaje (%)</translation>
+    </message>
+</context>
+<context>
+    <name>frmRefund</name>
+    <message>
+        <source>Refund of Sale %1</source>
+        <translation>Reembolso de la venta %1</translation>
+    </message>
+    <message>
+        <source>Sale %1 of till %2: %3; paid back so far %4</source>
+        <translation>Venta %1 de la caja %2: %3; devuelto hasta ahora %4</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendido</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Queda</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolsar</translation>
+    </message>
+    <message>
+        <source>To stock</source>
+        <translation>A existencias</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity of the line to refund</source>
+        <translation>Ca&amp;ntidad de la línea a reembolsar</translation>
+    </message>
+    <message>
+        <source>Goes back to &amp;stock</source>
+        <translation>Vuelve a las &amp;existencias</translation>
+    </message>
+    <message>
+        <source>Paid &amp;back in</source>
+        <translation>&amp;Devolver en</translation>
+    </message>
+    <message>
+        <source>R&amp;eason</source>
+        <translation>&amp;Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Sale</source>
+        <translation>&amp;Toda la venta</translation>
+    </message>
+    <message>
+        <source>&amp;Refund</source>
+        <translation>&amp;Reembolsar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>To pay back: %1</source>
+        <translation>A devolver: %1</translation>
+    </message>
+    <message>
+        <source>Type how many of a line to refund, or choose Whole Sale.</source>
+        <translation>Escriba cuántas unidades de una línea se reembolsan, o elija Toda la venta.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un reembolso solo se hace con un motivo.</translation>
+    </message>
+    <message>
+        <source>The refund could not be stored; nothing of it was.
+
+</source>
+        <translation>No se pudo guardar el reembolso; no se guardó nada de él.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Refund %1 of sale %2: %3 paid back in %4.</source>
+        <translation>Reembolso %1 de la venta %2: %3 devueltos en %4.</translation>
+    </message>
 </context>
 <context>
     <name>frmReports</name>
@@ -1864,20 +3013,12 @@ registrar operaciones.</translation>
         <translation>Desde - hasta</translation>
     </message>
     <message>
-        <source>&amp;From</source>
-        <translation>&amp;Desde</translation>
-    </message>
-    <message>
         <source>&amp;To</source>
         <translation>&amp;Hasta</translation>
     </message>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
-    </message>
-    <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Introduzca el día en el formato de fecha configurado.</translation>
     </message>
     <message>
         <source>Data Error</source>
@@ -1900,6 +3041,14 @@ registrar operaciones.</translation>
 </source>
         <translation>No se pudo guardar el informe:
 </translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Introduzca el día como %1.</translation>
     </message>
 </context>
 <context>
@@ -1974,7 +3123,7 @@ registrar operaciones.</translation>
     </message>
     <message>
         <source>&amp;Length (h:mm or minutes)</source>
-        <translation>&amp;Duración (h:mm o minutos)</translation>
+        <translation>D&amp;uración (h:mm o minutos)</translation>
     </message>
     <message>
         <source>N&amp;ote</source>
@@ -2069,8 +3218,16 @@ registrar operaciones.</translation>
         <translation>En la mesa %1 se está jugando.</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Introduzca el día en el formato de fecha configurado.</translation>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Error de datos</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Introduzca el día como %1.</translation>
     </message>
 </context>
 <context>
@@ -2116,10 +3273,6 @@ registrar operaciones.</translation>
         <translation>No hay ventas este día</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Introduzca el día en el formato de fecha configurado.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Error de datos</translation>
     </message>
@@ -2132,6 +3285,18 @@ registrar operaciones.</translation>
     <message>
         <source>Receipt</source>
         <translation>Tique</translation>
+    </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Descuento: %1</translation>
+    </message>
+    <message>
+        <source>Discount: %1 (%2)</source>
+        <translation>Descuento: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Introduzca el día como %1.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +3507,98 @@ Do this only when that workstation no longer uses the till.</source>
         <translation>¿Liberar la caja «%1» del puesto %2?
 Hágalo solo si ese puesto ya no usa la caja.</translation>
     </message>
+    <message>
+        <source>Counter Devices (this workstation)</source>
+        <translation>Dispositivos del mostrador (este puesto)</translation>
+    </message>
+    <message>
+        <source>None (the receipt printer above)</source>
+        <translation>Ninguna (la impresora de tiques de arriba)</translation>
+    </message>
+    <message>
+        <source>Network thermal printer</source>
+        <translation>Impresora térmica de red</translation>
+    </message>
+    <message>
+        <source>USB thermal printer</source>
+        <translation>Impresora térmica USB</translation>
+    </message>
+    <message>
+        <source>Serial thermal printer</source>
+        <translation>Impresora térmica serie</translation>
+    </message>
+    <message>
+        <source>Thermal printer</source>
+        <translation>Impresora térmica</translation>
+    </message>
+    <message>
+        <source>Printer address</source>
+        <translation>Dirección de la impresora</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 columns)</source>
+        <translation>%1 mm (%2 columnas)</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>Ancho del papel</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Página de códigos</translation>
+    </message>
+    <message>
+        <source>Print the till report on the thermal printer</source>
+        <translation>Imprimir el informe de caja en la impresora térmica</translation>
+    </message>
+    <message>
+        <source>serial port, such as /dev/ttyUSB0</source>
+        <translation>puerto serie, como /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>Customer display</source>
+        <translation>Visor del cliente</translation>
+    </message>
+    <message>
+        <source>A scanned code adds one at once</source>
+        <translation>Un código escaneado añade una unidad al instante</translation>
+    </message>
+    <message>
+        <source>host or address[:port]</source>
+        <translation>host o dirección[:puerto]</translation>
+    </message>
+    <message>
+        <source>&amp;Discounts...</source>
+        <translation>&amp;Descuentos...</translation>
+    </message>
+    <message>
+        <source>Tickets to the Bar and Kitchen</source>
+        <translation>Comandas para la barra y la cocina</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Grupo de artículos</translation>
+    </message>
+    <message>
+        <source>Order Printer</source>
+        <translation>Impresora de comandas</translation>
+    </message>
+    <message>
+        <source>item group</source>
+        <translation>grupo de artículos</translation>
+    </message>
+    <message>
+        <source>Set Order Printer</source>
+        <translation>Asignar impresora de comandas</translation>
+    </message>
+    <message>
+        <source>Remove Order Printer</source>
+        <translation>Quitar impresora de comandas</translation>
+    </message>
+    <message>
+        <source>Please choose an item group that has an order printer.</source>
+        <translation>Elija un grupo de artículos que tenga impresora de comandas.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -2511,6 +3768,24 @@ La gestión de cajas se cerrará.</translation>
     <message>
         <source>Till not on file.</source>
         <translation>La caja no está registrada.</translation>
+    </message>
+    <message>
+        <source>&amp;Read Till</source>
+        <translation>Lectura &amp;X</translation>
+    </message>
+    <message>
+        <source>No till is assigned to this workstation.</source>
+        <translation>No hay ninguna caja asignada a este puesto.</translation>
+    </message>
+    <message>
+        <source>Read Till</source>
+        <translation>Lectura X</translation>
+    </message>
+    <message>
+        <source>An error has occurred trying to print the report.
+Please check your printer connection.</source>
+        <translation>Se ha producido un error al imprimir el informe.
+Compruebe la conexión de la impresora.</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +3962,38 @@ La gestión de cajas se cerrará.</translation>
         <source>Waiting List</source>
         <translation>Lista de espera</translation>
     </message>
+    <message>
+        <source>L=Switch the table&apos;s light by hand</source>
+        <translation>L=Encender o apagar a mano la luz de la mesa</translation>
+    </message>
+    <message>
+        <source>No Sale</source>
+        <translation>Abrir cajón</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About Tavoro</source>
+        <translation>Acerca de Tavoro</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Tables</source>
+        <translation>Reiniciar &amp;mesas</translation>
+    </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Encender o apagar la luz</translation>
+    </message>
+    <message>
+        <source>Switch the light of which table?</source>
+        <translation>¿De qué mesa se enciende o apaga la luz?</translation>
+    </message>
+    <message>
+        <source>Type the table&apos;s number.</source>
+        <translation>Escriba el número de la mesa.</translation>
+    </message>
 </context>
 <context>
     <name>frmWaitingList</name>
@@ -2778,6 +4085,14 @@ La gestión de cajas se cerrará.</translation>
         <source>Take %1 off the list? (Y/N)</source>
         <translation>¿Quitar a %1 de la lista? (Y/N)</translation>
     </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Error de datos</translation>
+    </message>
 </context>
 <context>
     <name>frmaudittrail</name>
@@ -2790,8 +4105,8 @@ La gestión de cajas se cerrará.</translation>
         <translation>Intro = Aplicar día y tipo    RePág/AvPág = Día anterior/siguiente    P = Imprimir    Esc = Cerrar</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
-        <translation>Introduzca el día en el formato de fecha configurado o déjelo vacío para todos los días.</translation>
+        <source>Please enter the day as %1, or leave it empty for every day.</source>
+        <translation>Introduzca el día como %1 o déjelo vacío para todos los días.</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +4237,32 @@ if you want to leave it open.</source>
         <translation>El pedido debe tener al menos un artículo
 para dejarlo abierto.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a quantity: a quantity has at most %2 digits.</source>
+        <translation>«%1» no es una cantidad: una cantidad tiene como máximo %2 cifras.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Error de datos</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <source>A discount is given before any payment is taken.
+Press Esc to start the payment again.</source>
+        <translation>El descuento se aplica antes de cobrar nada.
+Pulse Esc para empezar de nuevo el cobro.</translation>
+    </message>
+    <message>
+        <source>The reason for this comp:</source>
+        <translation>El motivo de esta invitación:</translation>
+    </message>
+    <message>
+        <source>A comp is given only with a reason.</source>
+        <translation>Una invitación solo se da con un motivo.</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -3022,14 +4363,75 @@ para dejarlo abierto.</translation>
     </message>
 </context>
 <context>
+    <name>frmrefund</name>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>The refund is stored, but its receipt could not be printed:
+%1
+It can be printed again from the Sales Journal.</source>
+        <translation>El reembolso está guardado, pero no se pudo imprimir su tique:
+%1
+Se puede volver a imprimir desde el diario de ventas.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La operación %1 es un reembolso; un reembolso nunca se reembolsa.</translation>
+    </message>
+    <message>
+        <source>Everything of sale %1 is refunded already.</source>
+        <translation>La venta %1 ya está reembolsada por completo.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this desk&apos;s till, not refunded in part and not yet counted down, can be voided.
+Press R to refund it instead.</source>
+        <translation>Solo se puede anular una venta de la caja de este puesto, sin reembolsos parciales y aún no arqueada.
+Pulse R para reembolsarla en su lugar.</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Void sale %1 of %2? Every tender it took is paid back.</source>
+        <translation>¿Anular la venta %1 de %2? Se devuelve cada forma de pago que cobró.</translation>
+    </message>
+    <message>
+        <source>The reason for this void:</source>
+        <translation>El motivo de esta anulación:</translation>
+    </message>
+    <message>
+        <source>A void is made only with a reason.</source>
+        <translation>Una anulación solo se hace con un motivo.</translation>
+    </message>
+    <message>
+        <source>Do the items go back to stock?</source>
+        <translation>¿Vuelven los artículos a las existencias?</translation>
+    </message>
+    <message>
+        <source>The void could not be stored; nothing of it was.
+
+</source>
+        <translation>No se pudo guardar la anulación; no se guardó nada de ella.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>frmreports</name>
     <message>
         <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
         <translation>Intro = Campo siguiente / Mostrar    RePág/AvPág = Periodo anterior/siguiente    P = Imprimir    E = Exportar CSV    Esc = Cerrar</translation>
     </message>
     <message>
-        <source>Please enter the last day as month/day/year, on or after the first day.</source>
-        <translation>Introduzca el último día en el formato de fecha configurado, igual o posterior al primero.</translation>
+        <source>Please enter the last day as %1, on or after the first day.</source>
+        <translation>Introduzca el último día como %1, igual o posterior al primero.</translation>
     </message>
 </context>
 <context>
@@ -3039,8 +4441,8 @@ para dejarlo abierto.</translation>
         <translation>Error de base de datos</translation>
     </message>
     <message>
-        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
-        <translation>Intro = Ver las líneas de la venta    P = Imprimir una copia del tique    RePág/AvPág = Día anterior/siguiente    Esc = Cerrar</translation>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    R = Refund    V = Void    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Intro = Ver las líneas de la venta    P = Imprimir una copia del tique    R = Reembolsar    V = Anular    RePág/AvPág = Día anterior/siguiente    Esc = Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +4706,100 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     </message>
 </context>
 <context>
+    <name>nosale</name>
+    <message>
+        <source>No Sale</source>
+        <translation>Abrir cajón</translation>
+    </message>
+    <message>
+        <source>No cash drawer is connected to this workstation.
+The receipt printer it is attached to is chosen in the settings.</source>
+        <translation>No hay ningún cajón conectado a este puesto.
+La impresora de tiques a la que va conectado se elige en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Why is the cash drawer opened without a sale?</source>
+        <translation>¿Por qué se abre el cajón sin una venta?</translation>
+    </message>
+    <message>
+        <source>The drawer was not opened: the reason could not be stored.
+
+</source>
+        <translation>No se abrió el cajón: no se pudo guardar el motivo.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+</context>
+<context>
+    <name>orderprinters</name>
+    <message>
+        <source>Please enter the item group whose tickets the printer prints.</source>
+        <translation>Introduzca el grupo de artículos cuyas comandas imprime la impresora.</translation>
+    </message>
+    <message>
+        <source>Please enter the order printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100.</source>
+        <translation>Introduzca el nombre de host o la dirección de la impresora de comandas, con &quot;:puerto&quot; si no es 9100.</translation>
+    </message>
+</context>
+<context>
+    <name>ordertickets</name>
+    <message>
+        <source>VOID</source>
+        <translation>ANULADO</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>COMANDA</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Mostrador</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>Table %1, player %2</source>
+        <translation>Mesa %1, jugador %2</translation>
+    </message>
+    <message>
+        <source>Desk %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+</context>
+<context>
+    <name>orderticketsender</name>
+    <message>
+        <source>the printer&apos;s address &quot;%1&quot; cannot be read</source>
+        <translation>la dirección de la impresora «%1» no se puede leer</translation>
+    </message>
+    <message>
+        <source>out of paper</source>
+        <translation>sin papel</translation>
+    </message>
+    <message>
+        <source>its cover is open</source>
+        <translation>la tapa está abierta</translation>
+    </message>
+    <message>
+        <source>Every order ticket that waited is printed.</source>
+        <translation>Todas las comandas pendientes están impresas.</translation>
+    </message>
+    <message>
+        <source>1 order ticket waits for its printer (%1); it is sent again every %2 seconds.</source>
+        <translation>1 comanda espera a su impresora (%1); se vuelve a enviar cada %2 segundos.</translation>
+    </message>
+    <message>
+        <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
+        <translation>%1 comandas esperan a sus impresoras (%2); se vuelven a enviar cada %3 segundos.</translation>
+    </message>
+</context>
+<context>
     <name>pendinglines</name>
     <message>
         <source> (open order of table %1 player %2)</source>
@@ -3389,14 +4885,6 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
         <translation>Las horas se escriben HH:MM, de 00:00 a 23:59.</translation>
     </message>
     <message>
-        <source>The first date is not a date (MM/DD/YYYY).</source>
-        <translation>El primer día no es una fecha en el formato configurado.</translation>
-    </message>
-    <message>
-        <source>The last date is not a date (MM/DD/YYYY).</source>
-        <translation>El último día no es una fecha en el formato configurado.</translation>
-    </message>
-    <message>
         <source>List the tables by number, as in 1, 3, 5-7.</source>
         <translation>Indique las mesas por número, como 1, 3, 5-7.</translation>
     </message>
@@ -3407,6 +4895,14 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>A rate holds only digits and one decimal point.</source>
         <translation>Una tarifa solo lleva cifras y un separador decimal.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (%1).</source>
+        <translation>El primer día no es una fecha (%1).</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (%1).</source>
+        <translation>El último día no es una fecha (%1).</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +4918,6 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
         <translation>Las horas se escriben HH:MM, de 00:00 a 23:59.</translation>
-    </message>
-    <message>
-        <source>The start and the end time cannot be the same.</source>
-        <translation>La hora de inicio y la de fin no pueden ser iguales.</translation>
     </message>
     <message>
         <source>The first date cannot be after the last date.</source>
@@ -3518,12 +5010,81 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
         <source>Transaction %1 is not on file.</source>
         <translation>La operación %1 no está registrada.</translation>
     </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>La impresora de tiques no tiene papel.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>La tapa de la impresora de tiques está abierta.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>No se puede acceder a la impresora de tiques: %1</translation>
+    </message>
+    <message>
+        <source>
+The receipt of sale %1 was not printed. The sale is stored; its receipt can be printed again from the Sales Journal.</source>
+        <translation>
+No se imprimió el tique de la venta %1. La venta está guardada; su tique se puede volver a imprimir desde el diario de ventas.</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Tique</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANULACIÓN de la venta %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REEMBOLSO de la venta %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
     <message>
         <source>No such printer is set up.</source>
         <translation>Esa impresora no está configurada.</translation>
+    </message>
+</context>
+<context>
+    <name>refunds</name>
+    <message>
+        <source>Line %1 has %2 left to refund.</source>
+        <translation>A la línea %1 le quedan %2 por reembolsar.</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sale to refund.</source>
+        <translation>No queda nada de la venta por reembolsar.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is not on file.</source>
+        <translation>La venta %1 no está registrada.</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La operación %1 es un reembolso; un reembolso nunca se reembolsa.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un reembolso solo se hace con un motivo.</translation>
+    </message>
+    <message>
+        <source>A till must be set up for %1 before a refund can be paid out of it.</source>
+        <translation>Debe configurarse una caja para %1 antes de poder reembolsar desde ella.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this till, not refunded in part and not yet counted down, can be voided; refund it instead.</source>
+        <translation>Solo se puede anular una venta de esta caja, sin reembolsos parciales y aún no arqueada; reembólsela en su lugar.</translation>
+    </message>
+    <message>
+        <source>This sale cannot be paid back in %1.</source>
+        <translation>Esta venta no se puede devolver en %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
+        <translation>No se pueden devolver %1 en %2: la venta cobró %3 así, de los que ya se devolvieron %4.</translation>
     </message>
 </context>
 <context>
@@ -3543,6 +5104,14 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>Table-time revenue</source>
         <translation>Ingresos de tiempo de mesa</translation>
+    </message>
+    <message>
+        <source>Revenue by weekday and hour</source>
+        <translation>Ingresos por día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>%1 (the best hour)</source>
+        <translation>%1 (la mejor hora)</translation>
     </message>
 </context>
 <context>
@@ -3585,6 +5154,14 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>Reservations</source>
         <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Day Closes</source>
+        <translation>Cierres del día</translation>
     </message>
 </context>
 <context>
@@ -3825,6 +5402,18 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
         <source>League nights are not counted as reservations.</source>
         <translation>Las noches de liga no cuentan como reservas.</translation>
     </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Descuento: %1</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Refunds and voids</source>
+        <translation>Reembolsos y anulaciones</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -3846,6 +5435,14 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANULACIÓN de la venta %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REEMBOLSO de la venta %1</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +5509,30 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
         <source>Sunday</source>
         <translation>domingo</translation>
     </message>
+    <message>
+        <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
+        <translation>el nombre de host o la dirección de la impresora, con &quot;:puerto&quot; si no es 9100</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s device file, such as /dev/usb/lp0</source>
+        <translation>el archivo de dispositivo de la impresora, como /dev/usb/lp0</translation>
+    </message>
+    <message>
+        <source>the serial port, such as /dev/ttyS0, with &quot;:baud&quot; when it is not 9600</source>
+        <translation>el puerto serie, como /dev/ttyS0, con &quot;:baudios&quot; si no es 9600</translation>
+    </message>
+    <message>
+        <source>Please enter the receipt printer&apos;s address: %1.</source>
+        <translation>Introduzca la dirección de la impresora de tiques: %1.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s code page has no %1 sign. Please choose one that has the hall&apos;s currency sign.</source>
+        <translation>La página de códigos de la impresora no tiene el signo %1. Elija una que tenga el signo de la moneda del billar.</translation>
+    </message>
+    <message>
+        <source>Please enter the customer display&apos;s serial port, such as /dev/ttyUSB0, with &quot;:baud&quot; when it is not 9600; or leave it empty.</source>
+        <translation>Introduzca el puerto serie del visor del cliente, como /dev/ttyUSB0, con &quot;:baudios&quot; si no es 9600; o déjelo vacío.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -3954,6 +5575,10 @@ No se guardó nada; se muestra el socio tal como está ahora.</translation>
     <message>
         <source>Till &quot;%1&quot; is no longer on file.</source>
         <translation>La caja «%1» ya no está registrada.</translation>
+    </message>
+    <message>
+        <source>The counter of day closes is missing from the file.</source>
+        <translation>Falta en el archivo el contador de cierres del día.</translation>
     </message>
 </context>
 <context>
@@ -4055,6 +5680,53 @@ Introduzca el número de la nueva caja:</translation>
     </message>
 </context>
 <context>
+    <name>tillread</name>
+    <message>
+        <source>READ TILL (X) - NOT A COUNT-DOWN</source>
+        <translation>LECTURA DE CAJA (X) - NO ES UN ARQUEO</translation>
+    </message>
+    <message>
+        <source>Till Number = </source>
+        <translation>Número de caja = </translation>
+    </message>
+    <message>
+        <source>Running Totals:</source>
+        <translation>Totales en curso:</translation>
+    </message>
+    <message>
+        <source>Total %1 = </source>
+        <translation>Total %1 = </translation>
+    </message>
+    <message>
+        <source>Till Total = </source>
+        <translation>Total de caja = </translation>
+    </message>
+    <message>
+        <source>Starting Cash = </source>
+        <translation>Fondo de caja = </translation>
+    </message>
+    <message>
+        <source>Total Sales = </source>
+        <translation>Total de ventas = </translation>
+    </message>
+    <message>
+        <source>Sales = </source>
+        <translation>Ventas = </translation>
+    </message>
+    <message>
+        <source>Last Count-Down = </source>
+        <translation>Último arqueo = </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Read At = </source>
+        <translation>Leída el = </translation>
+    </message>
+</context>
+<context>
     <name>tillreport</name>
     <message>
         <source>Total %1 = </source>
@@ -4091,6 +5763,32 @@ Introduzca el número de la nueva caja:</translation>
     <message>
         <source>Date Closed = </source>
         <translation>Fecha de cierre = </translation>
+    </message>
+    <message>
+        <source>Z Number = </source>
+        <translation>Número Z = </translation>
+    </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>La impresora de tiques no tiene papel.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>La tapa de la impresora de tiques está abierta.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>No se puede acceder a la impresora de tiques: %1</translation>
+    </message>
+    <message>
+        <source>
+The till report %1 was not printed. It is stored; it can be printed again with Reprint.</source>
+        <translation>
+No se imprimió el informe de caja %1. Está guardado; se puede volver a imprimir con Reimprimir.</translation>
+    </message>
+    <message>
+        <source>Till Report</source>
+        <translation>Informe de caja</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>About</name>
+    <message>
+        <source>Tavoro %1</source>
+        <translation>Tavoro %1</translation>
+    </message>
+    <message>
+        <source>The front desk of a pool hall.</source>
+        <translation>L&apos;accueil d&apos;une salle de billard.</translation>
+    </message>
+    <message>
+        <source>Tavoro is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Tavoro est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>The full text of the licence is in /usr/share/common-licenses/GPL-3 (named by /usr/share/doc/tavoro/copyright), in the file LICENSE of the source, and at https://www.gnu.org/licenses/gpl-3.0.html.</source>
+        <translation>Le texte complet de la licence se trouve dans /usr/share/common-licenses/GPL-3 (indiqué par /usr/share/doc/tavoro/copyright), dans le fichier LICENSE des sources et à l&apos;adresse https://www.gnu.org/licenses/gpl-3.0.html.</translation>
+    </message>
+    <message>
+        <source>Built on:</source>
+        <translation>Construit avec :</translation>
+    </message>
+    <message>
+        <source>Qt %1 (Widgets, SQL, Print Support), under the GNU LGPL 3.0</source>
+        <translation>Qt %1 (Widgets, SQL, Print Support), sous la GNU LGPL 3.0</translation>
+    </message>
+    <message>
+        <source>Qt Charts, under the GNU GPL 3.0</source>
+        <translation>Qt Charts, sous la GNU GPL 3.0</translation>
+    </message>
+    <message>
+        <source>libsodium %1, under the ISC licence</source>
+        <translation>libsodium %1, sous la licence ISC</translation>
+    </message>
+    <message>
+        <source>SQLite, in the public domain</source>
+        <translation>SQLite, dans le domaine public</translation>
+    </message>
+    <message>
+        <source>libpq, PostgreSQL&apos;s client library, under the PostgreSQL Licence</source>
+        <translation>libpq, la bibliothèque cliente de PostgreSQL, sous la licence PostgreSQL</translation>
+    </message>
+</context>
+<context>
     <name>AlarmPanel</name>
     <message>
         <source>Set one of the alarm amounts:</source>
@@ -30,6 +73,64 @@
     <message>
         <source>The number of minutes can be at most 32767.</source>
         <translation>Le nombre de minutes ne peut pas dépasser 32767.</translation>
+    </message>
+</context>
+<context>
+    <name>CounterDevices</name>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Aucune imprimante n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>The cash drawer did not open: %1</source>
+        <translation>Le tiroir-caisse ne s&apos;est pas ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The customer display does not answer: %1</source>
+        <translation>L&apos;afficheur client ne répond pas : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayCloses</name>
+    <message>
+        <source>Day Closes</source>
+        <translation>Clôtures de journée</translation>
+    </message>
+    <message>
+        <source>Z Number</source>
+        <translation>Numéro Z</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>Caisse</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Clôturé</translation>
+    </message>
+    <message>
+        <source>Till Total</source>
+        <translation>Total de la caisse</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Report Number</source>
+        <translation>Numéro de rapport</translation>
+    </message>
+    <message>
+        <source>No till was counted down in this period.</source>
+        <translation>Aucune caisse n&apos;a été comptée sur cette période.</translation>
+    </message>
+    <message>
+        <source>Z numbers %1 to %2; the variance of them all is %3.</source>
+        <translation>Numéros Z %1 à %2 ; l&apos;écart de l&apos;ensemble est de %3.</translation>
     </message>
 </context>
 <context>
@@ -114,6 +215,14 @@
         <source>Hourly rate per table:</source>
         <translation>Tarif horaire par table :</translation>
     </message>
+    <message>
+        <source>There are no tables yet in the database</source>
+        <translation>Il n&apos;y a pas encore de tables dans la base de données</translation>
+    </message>
+    <message>
+        <source>Answer these questions to create them there, for every workstation of the hall. If the hall&apos;s tables should be there already, Cancel: this workstation may be set up for another server or database.</source>
+        <translation>Répondez à ces questions pour les créer à cet endroit, pour tous les postes de la salle. Si les tables de la salle devraient déjà s&apos;y trouver, annulez : ce poste est peut-être configuré pour un autre serveur ou une autre base de données.</translation>
+    </message>
 </context>
 <context>
     <name>FloorPlan</name>
@@ -128,6 +237,33 @@
     <message>
         <source>Plyr=</source>
         <translation>Jrs=</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>Table %1, players playing</source>
+        <translation>Table %1, joueurs en jeu</translation>
+    </message>
+</context>
+<context>
+    <name>HallFormat</name>
+    <message>
+        <source>day/month/year</source>
+        <translation>jour/mois/année</translation>
+    </message>
+    <message>
+        <source>day.month.year</source>
+        <translation>jour.mois.année</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>année-mois-jour</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mois/jour/année</translation>
     </message>
 </context>
 <context>
@@ -257,6 +393,44 @@
     </message>
 </context>
 <context>
+    <name>HttpRelay</name>
+    <message>
+        <source>not an http address: %1</source>
+        <translation>pas une adresse http : %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>aucune réponse en %1 ms</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1 %2</source>
+        <translation>HTTP %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardHelp</name>
+    <message>
+        <source>Menu commands:</source>
+        <translation>Commandes des menus :</translation>
+    </message>
+    <message>
+        <source>On this screen:</source>
+        <translation>Sur cet écran :</translation>
+    </message>
+    <message>
+        <source>F1 = these keys; Alt and the underlined letter opens a menu or reaches a field.</source>
+        <translation>F1 = ces touches ; Alt et la lettre soulignée ouvre un menu ou atteint un champ.</translation>
+    </message>
+    <message>
+        <source>Keyboard Commands</source>
+        <translation>Commandes au clavier</translation>
+    </message>
+</context>
+<context>
     <name>LayoutMode</name>
     <message>
         <source>Layout Functions</source>
@@ -284,10 +458,203 @@
     </message>
 </context>
 <context>
+    <name>LightMarks</name>
+    <message>
+        <source>light?</source>
+        <translation>lumière ?</translation>
+    </message>
+</context>
+<context>
+    <name>LightSwitchboardWorker</name>
+    <message>
+        <source>controller %1 is no longer set up</source>
+        <translation>le contrôleur %1 n&apos;est plus configuré</translation>
+    </message>
+    <message>
+        <source>controller %1 is not set up</source>
+        <translation>le contrôleur %1 n&apos;est pas configuré</translation>
+    </message>
+</context>
+<context>
+    <name>Lights</name>
+    <message>
+        <source>Light controller %1 does not answer: %2</source>
+        <translation>Le contrôleur d&apos;éclairage %1 ne répond pas : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LightsReport</name>
+    <message>
+        <source>%1 on by %2: %3</source>
+        <translation>%1 allumée par %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 off by %2: %3</source>
+        <translation>%1 éteinte par %2 : %3</translation>
+    </message>
+    <message>
+        <source>the till</source>
+        <translation>la caisse</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Minutes lit, nobody signed in</source>
+        <translation>Minutes allumée, personne à la table</translation>
+    </message>
+    <message>
+        <source>Minutes signed in, light off</source>
+        <translation>Minutes table ouverte, lumière éteinte</translation>
+    </message>
+    <message>
+        <source>Switched by hand</source>
+        <translation>Commutée à la main</translation>
+    </message>
+    <message>
+        <source>Every light followed the floor.</source>
+        <translation>Chaque lumière a suivi la salle.</translation>
+    </message>
+    <message>
+        <source>Minutes from the lights&apos; log, as the controllers confirmed them.</source>
+        <translation>Minutes tirées du journal de l&apos;éclairage, telles que les contrôleurs les ont confirmées.</translation>
+    </message>
+</context>
+<context>
+    <name>LightsSetup</name>
+    <message>
+        <source>A controller&apos;s number must be 1 to 999.</source>
+        <translation>Le numéro d&apos;un contrôleur doit être compris entre 1 et 999.</translation>
+    </message>
+    <message>
+        <source>Controller %1 is set up twice.</source>
+        <translation>Le contrôleur %1 est configuré deux fois.</translation>
+    </message>
+    <message>
+        <source>Controller %1 needs an address.</source>
+        <translation>Le contrôleur %1 a besoin d&apos;une adresse.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s address must be an http:// URL.</source>
+        <translation>L&apos;adresse du contrôleur %1 doit être une URL http://.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s URL must hold {channel} and {state}.</source>
+        <translation>L&apos;URL du contrôleur %1 doit contenir {channel} et {state}.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s port must be 1 to 65535.</source>
+        <translation>Le port du contrôleur %1 doit être compris entre 1 et 65535.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s unit ID must be 0 to 247.</source>
+        <translation>L&apos;ID d&apos;unité du contrôleur %1 doit être compris entre 0 et 247.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s baud rate must be 50 to 4000000.</source>
+        <translation>Le débit en bauds du contrôleur %1 doit être compris entre 50 et 4000000.</translation>
+    </message>
+    <message>
+        <source>Controller %1&apos;s timeout must be 100 to 60000 ms.</source>
+        <translation>Le délai d&apos;attente du contrôleur %1 doit être compris entre 100 et 60000 ms.</translation>
+    </message>
+    <message>
+        <source>Table %1 is given two lights.</source>
+        <translation>La table %1 reçoit deux lumières.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s controller %2 is not set up.</source>
+        <translation>Le contrôleur %2 de la table %1 n&apos;est pas configuré.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s channel must be 1 to 255 on a relay board.</source>
+        <translation>Le canal de la table %1 doit être compris entre 1 et 255 sur une carte relais.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s channel must be 0 to 65535.</source>
+        <translation>Le canal de la table %1 doit être compris entre 0 et 65535.</translation>
+    </message>
+    <message>
+        <source>Controller %1 channel %2 is given to two tables.</source>
+        <translation>Le canal %2 du contrôleur %1 est attribué à deux tables.</translation>
+    </message>
+    <message>
+        <source>The seconds a light stays on must be 0 to 3600.</source>
+        <translation>Les secondes pendant lesquelles une lumière reste allumée doivent être comprises entre 0 et 3600.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSwitch</name>
+    <message>
+        <source>Table %1 has no light set up.</source>
+        <translation>La table %1 n&apos;a pas de lumière configurée.</translation>
+    </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Commuter la lumière</translation>
+    </message>
+    <message>
+        <source>Why is table %1&apos;s light switched on?</source>
+        <translation>Pourquoi la lumière de la table %1 est-elle allumée ?</translation>
+    </message>
+    <message>
+        <source>Why is table %1&apos;s light switched off?</source>
+        <translation>Pourquoi la lumière de la table %1 est-elle éteinte ?</translation>
+    </message>
+    <message>
+        <source>Nothing was switched: a reason is needed.</source>
+        <translation>Rien n&apos;a été commuté : un motif est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
     <name>MemberForm</name>
     <message>
         <source>* Required fields</source>
         <translation>* Champs obligatoires</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRelay</name>
+    <message>
+        <source>no connection within %1 ms</source>
+        <translation>aucune connexion en %1 ms</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>coil %1 not read back</source>
+        <translation>la bobine %1 n&apos;a pas été relue</translation>
+    </message>
+    <message>
+        <source>coil %1 reads on</source>
+        <translation>la bobine %1 indique allumée</translation>
+    </message>
+    <message>
+        <source>coil %1 reads off</source>
+        <translation>la bobine %1 indique éteinte</translation>
+    </message>
+    <message>
+        <source>coil %1 on</source>
+        <translation>bobine %1 allumée</translation>
+    </message>
+    <message>
+        <source>coil %1 off</source>
+        <translation>bobine %1 éteinte</translation>
     </message>
 </context>
 <context>
@@ -312,6 +679,10 @@
         <source>Move player %1 to table %2? (Y/N)</source>
         <translation>Déplacer le joueur %1 vers la table %2 ? (Y/N)</translation>
     </message>
+    <message>
+        <source>Move? (Y/N)</source>
+        <translation>Déplacer ? (Y/N)</translation>
+    </message>
 </context>
 <context>
     <name>OpenOrderPanel</name>
@@ -333,6 +704,13 @@
     </message>
 </context>
 <context>
+    <name>Payment</name>
+    <message>
+        <source>Change %1</source>
+        <translation>Monnaie %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerHistoryBox</name>
     <message>
         <source>Press any key to close</source>
@@ -349,6 +727,36 @@
     <message>
         <source>Total </source>
         <translation>Total </translation>
+    </message>
+</context>
+<context>
+    <name>Quit</name>
+    <message>
+        <source>1 table is in play.</source>
+        <translation>1 table est en jeu.</translation>
+    </message>
+    <message>
+        <source>%1 tables are in play.</source>
+        <translation>%1 tables sont en jeu.</translation>
+    </message>
+    <message>
+        <source>Quit anyway? (Y/N)</source>
+        <translation>Quitter quand même ? (Y/N)</translation>
+    </message>
+</context>
+<context>
+    <name>RelayBoard</name>
+    <message>
+        <source>the frame was not sent within %1 ms</source>
+        <translation>la trame n&apos;a pas été envoyée en %1 ms</translation>
+    </message>
+    <message>
+        <source>channel %1 is not 1 to 255</source>
+        <translation>le canal %1 n&apos;est pas compris entre 1 et 255</translation>
+    </message>
+    <message>
+        <source>sent %1</source>
+        <translation>envoyé %1</translation>
     </message>
 </context>
 <context>
@@ -387,6 +795,109 @@
     <message>
         <source>A party is 1 to %1 players.</source>
         <translation>Un groupe compte de 1 à %1 joueurs.</translation>
+    </message>
+    <message>
+        <source>The league needs a name.</source>
+        <translation>La ligue a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>The league needs at least one table.</source>
+        <translation>La ligue a besoin d&apos;au moins une table.</translation>
+    </message>
+    <message>
+        <source>The league needs at least one weekday.</source>
+        <translation>La ligue a besoin d&apos;au moins un jour de la semaine.</translation>
+    </message>
+    <message>
+        <source>Start and end are times of day, 00:00 to 23:59.</source>
+        <translation>Le début et la fin sont des heures de la journée, de 00:00 à 23:59.</translation>
+    </message>
+    <message>
+        <source>The league night needs an end other than its start.</source>
+        <translation>La soirée de ligue a besoin d&apos;une fin différente de son début.</translation>
+    </message>
+    <message>
+        <source>The league needs its first date.</source>
+        <translation>La ligue a besoin de sa première date.</translation>
+    </message>
+    <message>
+        <source>The last date comes before the first.</source>
+        <translation>La dernière date précède la première.</translation>
+    </message>
+    <message>
+        <source>Table %1 is not on the floor.</source>
+        <translation>La table %1 n&apos;est pas dans la salle.</translation>
+    </message>
+    <message>
+        <source>The rate period named is not on file.</source>
+        <translation>La période tarifaire indiquée n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The reservation needs the party&apos;s name.</source>
+        <translation>La réservation a besoin du nom du groupe.</translation>
+    </message>
+    <message>
+        <source>The reservation needs a date and a start time.</source>
+        <translation>La réservation a besoin d&apos;une date et d&apos;une heure de début.</translation>
+    </message>
+    <message>
+        <source>A reservation lasts from 1 minute to 24 hours.</source>
+        <translation>Une réservation dure de 1 minute à 24 heures.</translation>
+    </message>
+    <message>
+        <source>Table %1 is reserved for %2 from %3 to %4.</source>
+        <translation>La table %1 est réservée pour %2 de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>Every table is reserved at %1.</source>
+        <translation>À %1, toutes les tables sont réservées.</translation>
+    </message>
+    <message>
+        <source>The hall is closed on %1.</source>
+        <translation>La salle est fermée le %1.</translation>
+    </message>
+    <message>
+        <source>The reservation lies outside the opening hours (%1 to %2).</source>
+        <translation>La réservation est en dehors des heures d&apos;ouverture (%1 à %2).</translation>
+    </message>
+    <message>
+        <source>The reservation is no longer booked.</source>
+        <translation>La réservation n&apos;est plus en cours.</translation>
+    </message>
+    <message>
+        <source>any table</source>
+        <translation>n&apos;importe quelle table</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>seated</source>
+        <translation>installé</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>no-show</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>league</source>
+        <translation>ligue</translation>
+    </message>
+</context>
+<context>
+    <name>SaleItems</name>
+    <message>
+        <source>Only %1 in stock. Sell %2? (Y/N)</source>
+        <translation>Seulement %1 en stock. En vendre %2 ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Only %1 in stock, %2 of them in this sale already. Sell %3 more? (Y/N)</source>
+        <translation>Seulement %1 en stock, dont %2 déjà dans cette vente. En vendre %3 de plus ? (Y/N)</translation>
     </message>
 </context>
 <context>
@@ -434,6 +945,14 @@
     <message>
         <source>Table Signed In</source>
         <translation>Table ouverte</translation>
+    </message>
+    <message>
+        <source>Player %1 member number</source>
+        <translation>Joueur %1 numéro de membre</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Joueur %1 nom</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1069,18 @@
         <source>active? (Y/N)</source>
         <translation>actif ? (Y/N)</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>active (A) or paused (I)</source>
+        <translation>actif (A) ou en pause (I)</translation>
+    </message>
+    <message>
+        <source>Change this player? (Y/N)</source>
+        <translation>Modifier ce joueur ? (Y/N)</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPanel</name>
@@ -560,6 +1091,41 @@
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>TableTile</name>
+    <message>
+        <source>%1 + %2 paused</source>
+        <translation>%1 + %2 en pause</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 joueur</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>, free</source>
+        <translation>, libre</translation>
+    </message>
+    <message>
+        <source>, played %1, %2</source>
+        <translation>, jouée %1, %2</translation>
+    </message>
+    <message>
+        <source>, alarm reached</source>
+        <translation>, alarme atteinte</translation>
+    </message>
+    <message>
+        <source>, alarm set</source>
+        <translation>, alarme réglée</translation>
     </message>
 </context>
 <context>
@@ -664,6 +1230,29 @@ La base de données n&apos;a pas changé ; le travail continue normalement.</tra
     </message>
 </context>
 <context>
+    <name>barcodes</name>
+    <message>
+        <source>Please enter the barcode.</source>
+        <translation>Veuillez saisir le code-barres.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 is not valid: its last digit, the check digit, should be %2.</source>
+        <translation>Le code-barres %1 n&apos;est pas valide : son dernier chiffre, la clé de contrôle, devrait être %2.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 is already on %2 (%3).</source>
+        <translation>Le code-barres %1 est déjà sur %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is the code of an item; it cannot be a barcode too.</source>
+        <translation>%1 est le code d&apos;un article ; il ne peut pas être aussi un code-barres.</translation>
+    </message>
+    <message>
+        <source>The item %1 is not on file.</source>
+        <translation>L&apos;article %1 n&apos;est pas enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>chargehistory</name>
     <message>
         <source>1 player</source>
@@ -676,6 +1265,75 @@ La base de données n&apos;a pas changé ; le travail continue normalement.</tra
     <message>
         <source>%1-%2  %3  %4  %5/h  %6 min  %7</source>
         <translation>%1-%2  %3  %4  %5/h  %6 min  %7</translation>
+    </message>
+</context>
+<context>
+    <name>discounts</name>
+    <message>
+        <source>table time</source>
+        <translation>temps de table</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>articles</translation>
+    </message>
+    <message>
+        <source>the sale</source>
+        <translation>la vente</translation>
+    </message>
+    <message>
+        <source>comp of %1</source>
+        <translation>%1 offert</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>amount typed, off %1</source>
+        <translation>montant saisi, sur %1</translation>
+    </message>
+    <message>
+        <source>%1 off %2</source>
+        <translation>%1 de moins sur %2</translation>
+    </message>
+    <message>
+        <source>Please enter the discount&apos;s name.</source>
+        <translation>Veuillez saisir le nom de la remise.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s name takes at most 30 characters.</source>
+        <translation>Le nom d&apos;une remise a au plus 30 caractères.</translation>
+    </message>
+    <message>
+        <source>There is already a discount named %1.</source>
+        <translation>Il existe déjà une remise nommée %1.</translation>
+    </message>
+    <message>
+        <source>A percent discount takes more than 0 and at most 100 percent.</source>
+        <translation>Une remise en pourcentage est de plus de 0 et d&apos;au plus 100 pour cent.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s amount is in whole cents, not below 0.</source>
+        <translation>Le montant d&apos;une remise est en centimes entiers, pas en dessous de 0.</translation>
+    </message>
+    <message>
+        <source>A discount&apos;s limit is in whole cents, not below 0.</source>
+        <translation>La limite d&apos;une remise est en centimes entiers, pas en dessous de 0.</translation>
+    </message>
+    <message>
+        <source>A discount cannot be below 0.</source>
+        <translation>Une remise ne peut pas être inférieure à 0.</translation>
+    </message>
+    <message>
+        <source>A discount is taken in whole cents,
+at most two digits after the point.</source>
+        <translation>Une remise est prise en centimes entiers,
+deux décimales au plus.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 is more than the %2 of %3 it applies to.</source>
+        <translation>La remise de %1 dépasse les %2 de %3 auxquels elle s&apos;applique.</translation>
     </message>
 </context>
 <context>
@@ -707,6 +1365,10 @@ La base de données n&apos;a pas changé ; le travail continue normalement.</tra
     <message>
         <source>Files cannot be written into the folder %1. Please choose another PDF folder.</source>
         <translation>Impossible d&apos;écrire des fichiers dans le dossier %1. Veuillez choisir un autre dossier PDF.</translation>
+    </message>
+    <message>
+        <source>The till read was written to</source>
+        <translation>Le rapport X a été écrit dans</translation>
     </message>
 </context>
 <context>
@@ -785,14 +1447,6 @@ Rien n&apos;a été enregistré ; l&apos;employé est affiché tel qu&apos;il es
 </context>
 <context>
     <name>employeevalidation</name>
-    <message>
-        <source>
-Date format is MM/DD/YY
-(ex: 09/01/76)</source>
-        <translation>
-Date au format réglé
-(ex. : 09/01/76)</translation>
-    </message>
     <message>
         <source>
 Format is 9 digits, no delimiters
@@ -892,18 +1546,40 @@ An hourly amount from %1 to %2</source>
 Un montant horaire de %1 à %2</translation>
     </message>
     <message>
-        <source>Please enter a valid Last-Raise-Date.
-Date format is MM/DD/YY
-(ex: 06/02/98)</source>
-        <translation>Veuillez saisir une date de dernière augmentation valide.
-Date au format réglé
-(ex. : 06/02/98)</translation>
-    </message>
-    <message>
         <source>A password has at most 10 characters.
 Please enter a shorter one.</source>
         <translation>Un mot de passe a 10 caractères au plus.
 Veuillez en saisir un plus court.</translation>
+    </message>
+    <message>
+        <source>
+Date format is %1
+(ex: %2)</source>
+        <translation>
+Le format de date est %1
+(ex. : %2)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Last-Raise-Date.
+Date format is %1
+(ex: %2)</source>
+        <translation>Veuillez saisir une date de dernière augmentation valide.
+Le format de date est %1
+(ex. : %2)</translation>
+    </message>
+</context>
+<context>
+    <name>escposlink</name>
+    <message>
+        <source>The printer took no more data (%1).</source>
+        <translation>L&apos;imprimante n&apos;a plus accepté de données (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>escposprinter</name>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Aucune imprimante n&apos;est configurée.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1682,6 @@ Veuillez en saisir un plus court.</translation>
         <translation>&amp;Jour</translation>
     </message>
     <message>
-        <source>month/day/year; empty for every day</source>
-        <translation>date au format réglé ; vide pour tous les jours</translation>
-    </message>
-    <message>
         <source>&amp;Kind</source>
         <translation>&amp;Type</translation>
     </message>
@@ -1054,6 +1726,123 @@ Veuillez en saisir un plus court.</translation>
 </source>
         <translation>Le journal d&apos;audit n&apos;a pas pu être imprimé :
 </translation>
+    </message>
+    <message>
+        <source>%1; empty for every day</source>
+        <translation>%1 ; vide pour tous les jours</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiscounts</name>
+    <message>
+        <source>Discounts</source>
+        <translation>Remises</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Takes off</source>
+        <translation>Retire</translation>
+    </message>
+    <message>
+        <source>Login above</source>
+        <translation>Connexion au-delà de</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Comp (all of it, with a reason)</source>
+        <translation>Offert (en totalité, avec un motif)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>&amp;Percent or amount (an amount of 0 is typed at the sale)</source>
+        <translation>&amp;Pourcentage ou montant (un montant de 0 se saisit à la vente)</translation>
+    </message>
+    <message>
+        <source>Table time</source>
+        <translation>Temps de table</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>The whole sale</source>
+        <translation>Toute la vente</translation>
+    </message>
+    <message>
+        <source>&amp;Applies to</source>
+        <translation>S&apos;&amp;applique à</translation>
+    </message>
+    <message>
+        <source>empty: never asked</source>
+        <translation>vide : jamais demandée</translation>
+    </message>
+    <message>
+        <source>&amp;Login of Refunds and Corrections above</source>
+        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>A&amp;jouter ou modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Discount</source>
+        <translation>&amp;Retirer la remise</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>Type the percent or the amount as a number.</source>
+        <translation>Saisissez le pourcentage ou le montant sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>A percent takes at most two digits after the point.</source>
+        <translation>Un pourcentage a au plus deux décimales.</translation>
+    </message>
+    <message>
+        <source>Type the limit as an amount, or leave it empty.</source>
+        <translation>Saisissez la limite sous forme de montant, ou laissez-la vide.</translation>
+    </message>
+    <message>
+        <source>Choose the discount to remove.</source>
+        <translation>Choisissez la remise à retirer.</translation>
+    </message>
+    <message>
+        <source>The changes to the discounts are not saved.
+Leave without saving them?</source>
+        <translation>Les modifications des remises ne sont pas enregistrées.
+Quitter sans les enregistrer ?</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +2181,26 @@ retirer </translation>
         <source>Add To Inventory Error</source>
         <translation>Erreur d&apos;ajout au stock</translation>
     </message>
+    <message>
+        <source>Barcodes</source>
+        <translation>Codes-barres</translation>
+    </message>
+    <message>
+        <source>Add Barcode</source>
+        <translation>Ajouter un code-barres</translation>
+    </message>
+    <message>
+        <source>Remove Barcode</source>
+        <translation>Retirer le code-barres</translation>
+    </message>
+    <message>
+        <source>Barcode Error</source>
+        <translation>Erreur de code-barres</translation>
+    </message>
+    <message>
+        <source>Please choose a barcode in the list.</source>
+        <translation>Veuillez choisir un code-barres dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>frmLeagues</name>
@@ -1465,7 +2274,7 @@ retirer </translation>
     </message>
     <message>
         <source>&amp;Rate period number (blank: none)</source>
-        <translation>&amp;Numéro de période tarifaire (vide : aucune)</translation>
+        <translation>Numéro de &amp;période tarifaire (vide : aucune)</translation>
     </message>
     <message>
         <source>N = New    Enter = Change the chosen one    X = Remove it    Esc = Close</source>
@@ -1488,20 +2297,241 @@ retirer </translation>
         <translation>Veuillez saisir l&apos;heure en heures:minutes, par exemple 19:00.</translation>
     </message>
     <message>
-        <source>Please enter the first night as month/day/year.</source>
-        <translation>Veuillez saisir la première soirée au format de date réglé.</translation>
-    </message>
-    <message>
-        <source>Please enter the last night as month/day/year.</source>
-        <translation>Veuillez saisir la dernière soirée au format de date réglé.</translation>
-    </message>
-    <message>
         <source>The rate period is its number on the Rate Periods screen.</source>
         <translation>La période tarifaire est son numéro à l&apos;écran Périodes tarifaires.</translation>
     </message>
     <message>
         <source>Remove the league %1 and all its nights? (Y/N)</source>
         <translation>Retirer la ligue %1 et toutes ses soirées ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Please enter the first night as %1.</source>
+        <translation>Veuillez saisir la première soirée sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the last night as %1.</source>
+        <translation>Veuillez saisir la dernière soirée sous la forme %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLights</name>
+    <message>
+        <source>Lights</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Light &amp;off while all the table&apos;s players are paused</source>
+        <translation>Lumière éteinte &amp;quand tous les joueurs de la table sont en pause</translation>
+    </message>
+    <message>
+        <source>Seconds on after the last &amp;sale</source>
+        <translation>Secondes allumée après la dernière &amp;vente</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Controllers</source>
+        <translation>Contrôleurs</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Bauds</translation>
+    </message>
+    <message>
+        <source>Timeout ms</source>
+        <translation>Délai ms</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Controller &amp;number</source>
+        <translation>&amp;Numéro du contrôleur</translation>
+    </message>
+    <message>
+        <source>Modbus TCP relay module</source>
+        <translation>Module relais Modbus TCP</translation>
+    </message>
+    <message>
+        <source>Modbus RTU relay module</source>
+        <translation>Module relais Modbus RTU</translation>
+    </message>
+    <message>
+        <source>USB-serial relay board</source>
+        <translation>Carte relais USB-série</translation>
+    </message>
+    <message>
+        <source>Network relay (HTTP)</source>
+        <translation>Relais réseau (HTTP)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>T&amp;ype</translation>
+    </message>
+    <message>
+        <source>host; serial port (/dev/ttyUSB0); or http://10.0.0.5/relay/{channel}/{state}</source>
+        <translation>hôte ; port série (/dev/ttyUSB0) ; ou http://10.0.0.5/relay/{channel}/{state}</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>A&amp;dresse</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>P&amp;ort</translation>
+    </message>
+    <message>
+        <source>&amp;Unit ID</source>
+        <translation>&amp;ID d&apos;unité</translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate</source>
+        <translation>Débit (&amp;bauds)</translation>
+    </message>
+    <message>
+        <source>T&amp;imeout (ms)</source>
+        <translation>Délai d&apos;attente (&amp;ms)</translation>
+    </message>
+    <message>
+        <source>Driven by &amp;workstation</source>
+        <translation>&amp;Piloté par le poste</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>A&amp;jouter ou modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Controller</source>
+        <translation>&amp;Retirer le contrôleur</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Contrôleur</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&amp;Controller</source>
+        <translation>&amp;Contrôleur</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel (a coil from 0, a board&apos;s channel from 1)</source>
+        <translation>Canal (&amp;une bobine à partir de 0, un canal de carte à partir de 1)</translation>
+    </message>
+    <message>
+        <source>&amp;Give Light</source>
+        <translation>&amp;Attribuer la lumière</translation>
+    </message>
+    <message>
+        <source>Remove Li&amp;ght</source>
+        <translation>Retirer &amp;la lumière</translation>
+    </message>
+    <message>
+        <source>T&amp;est</source>
+        <translation>Te&amp;ster</translation>
+    </message>
+    <message>
+        <source>Type the controller&apos;s number (1 to 999).</source>
+        <translation>Saisissez le numéro du contrôleur (1 à 999).</translation>
+    </message>
+    <message>
+        <source>Port, unit ID, baud rate and timeout are whole numbers.</source>
+        <translation>Le port, l&apos;ID d&apos;unité, le débit en bauds et le délai sont des nombres entiers.</translation>
+    </message>
+    <message>
+        <source>Type the number of the controller to remove.</source>
+        <translation>Saisissez le numéro du contrôleur à retirer.</translation>
+    </message>
+    <message>
+        <source>Table %1&apos;s light is on controller %2: give it another first.</source>
+        <translation>La lumière de la table %1 est sur le contrôleur %2 : attribuez-lui d&apos;abord un autre.</translation>
+    </message>
+    <message>
+        <source>Type the table, its controller and the channel as numbers.</source>
+        <translation>Saisissez la table, son contrôleur et le canal sous forme de numéros.</translation>
+    </message>
+    <message>
+        <source>Type the table whose light to remove.</source>
+        <translation>Saisissez la table dont la lumière est à retirer.</translation>
+    </message>
+    <message>
+        <source>Table %1: switching on...</source>
+        <translation>Table %1 : allumage...</translation>
+    </message>
+    <message>
+        <source>Choose a table given a light to test.</source>
+        <translation>Choisissez une table dotée d&apos;une lumière pour la tester.</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>non : %1</translation>
+    </message>
+    <message>
+        <source>On: %1. Off in %2 seconds...</source>
+        <translation>Allumée : %1. Extinction dans %2 secondes...</translation>
+    </message>
+    <message>
+        <source>On: %1. Off: %2.</source>
+        <translation>Allumée : %1. Éteinte : %2.</translation>
+    </message>
+    <message>
+        <source>The changes to the lights are not saved.
+Leave without saving them?</source>
+        <translation>Les modifications de l&apos;éclairage ne sont pas enregistrées.
+Quitter sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
     </message>
 </context>
 <context>
@@ -1578,7 +2608,7 @@ retirer </translation>
     </message>
     <message>
         <source>&amp;Add Member</source>
-        <translation>Ajouter le &amp;membre</translation>
+        <translation>A&amp;jouter le membre</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1741,6 +2771,22 @@ enregistrer des ventes.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Item description</source>
+        <translation>Description de l&apos;article</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation>Offert</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -1824,6 +2870,109 @@ enregistrer des ventes.</translation>
         <source>Remove the rate period %1?</source>
         <translation>Retirer la période tarifaire %1 ?</translation>
     </message>
+    <message>
+        <source>Tables (as 1-4, 7; when not all)</source>
+        <translation>Tables (par ex. 1-4, 7 ; si pas toutes)</translation>
+    </message>
+    <message>
+        <source>Percentage (%)</source>
+        <translation>Pourcentage (%)</translation>
+    </message>
+</context>
+<context>
+    <name>frmRefund</name>
+    <message>
+        <source>Refund of Sale %1</source>
+        <translation>Remboursement de la vente %1</translation>
+    </message>
+    <message>
+        <source>Sale %1 of till %2: %3; paid back so far %4</source>
+        <translation>Vente %1 de la caisse %2 : %3 ; déjà remboursé %4</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendu</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Rembourser</translation>
+    </message>
+    <message>
+        <source>To stock</source>
+        <translation>En stock</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity of the line to refund</source>
+        <translation>&amp;Quantité de la ligne à rembourser</translation>
+    </message>
+    <message>
+        <source>Goes back to &amp;stock</source>
+        <translation>Retourne en &amp;stock</translation>
+    </message>
+    <message>
+        <source>Paid &amp;back in</source>
+        <translation>Remboursé &amp;en</translation>
+    </message>
+    <message>
+        <source>R&amp;eason</source>
+        <translation>&amp;Motif</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Sale</source>
+        <translation>&amp;Toute la vente</translation>
+    </message>
+    <message>
+        <source>&amp;Refund</source>
+        <translation>&amp;Rembourser</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>To pay back: %1</source>
+        <translation>À rembourser : %1</translation>
+    </message>
+    <message>
+        <source>Type how many of a line to refund, or choose Whole Sale.</source>
+        <translation>Saisissez combien d&apos;une ligne rembourser, ou choisissez Toute la vente.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un remboursement ne se fait qu&apos;avec un motif.</translation>
+    </message>
+    <message>
+        <source>The refund could not be stored; nothing of it was.
+
+</source>
+        <translation>Le remboursement n&apos;a pas pu être enregistré ; rien n&apos;en a été enregistré.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Refund %1 of sale %2: %3 paid back in %4.</source>
+        <translation>Remboursement %1 de la vente %2 : %3 rendus en %4.</translation>
+    </message>
 </context>
 <context>
     <name>frmReports</name>
@@ -1864,20 +3013,12 @@ enregistrer des ventes.</translation>
         <translation>Du - au</translation>
     </message>
     <message>
-        <source>&amp;From</source>
-        <translation>D&amp;u</translation>
-    </message>
-    <message>
         <source>&amp;To</source>
         <translation>&amp;Au</translation>
     </message>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
-    </message>
-    <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Veuillez saisir le jour au format de date réglé.</translation>
     </message>
     <message>
         <source>Data Error</source>
@@ -1900,6 +3041,14 @@ enregistrer des ventes.</translation>
 </source>
         <translation>Le rapport n&apos;a pas pu être enregistré :
 </translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>&amp;Du</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Veuillez saisir le jour sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -1974,7 +3123,7 @@ enregistrer des ventes.</translation>
     </message>
     <message>
         <source>&amp;Length (h:mm or minutes)</source>
-        <translation>&amp;Durée (h:mm ou minutes)</translation>
+        <translation>Du&amp;rée (h:mm ou minutes)</translation>
     </message>
     <message>
         <source>N&amp;ote</source>
@@ -2069,8 +3218,16 @@ enregistrer des ventes.</translation>
         <translation>La table %1 est en jeu.</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Veuillez saisir le jour au format de date réglé.</translation>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Veuillez saisir le jour sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -2116,10 +3273,6 @@ enregistrer des ventes.</translation>
         <translation>Aucune vente ce jour-là</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year.</source>
-        <translation>Veuillez saisir le jour au format de date réglé.</translation>
-    </message>
-    <message>
         <source>Data Error</source>
         <translation>Erreur de saisie</translation>
     </message>
@@ -2132,6 +3285,18 @@ enregistrer des ventes.</translation>
     <message>
         <source>Receipt</source>
         <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Remise : %1</translation>
+    </message>
+    <message>
+        <source>Discount: %1 (%2)</source>
+        <translation>Remise : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Please enter the day as %1.</source>
+        <translation>Veuillez saisir le jour sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +3507,98 @@ Do this only when that workstation no longer uses the till.</source>
         <translation>Libérer la caisse « %1 » du poste %2 ?
 À faire seulement si ce poste n&apos;utilise plus la caisse.</translation>
     </message>
+    <message>
+        <source>Counter Devices (this workstation)</source>
+        <translation>Appareils du comptoir (ce poste)</translation>
+    </message>
+    <message>
+        <source>None (the receipt printer above)</source>
+        <translation>Aucune (l&apos;imprimante à tickets ci-dessus)</translation>
+    </message>
+    <message>
+        <source>Network thermal printer</source>
+        <translation>Imprimante thermique réseau</translation>
+    </message>
+    <message>
+        <source>USB thermal printer</source>
+        <translation>Imprimante thermique USB</translation>
+    </message>
+    <message>
+        <source>Serial thermal printer</source>
+        <translation>Imprimante thermique série</translation>
+    </message>
+    <message>
+        <source>Thermal printer</source>
+        <translation>Imprimante thermique</translation>
+    </message>
+    <message>
+        <source>Printer address</source>
+        <translation>Adresse de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 columns)</source>
+        <translation>%1 mm (%2 colonnes)</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>Largeur du papier</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Page de codes</translation>
+    </message>
+    <message>
+        <source>Print the till report on the thermal printer</source>
+        <translation>Imprimer le rapport de caisse sur l&apos;imprimante thermique</translation>
+    </message>
+    <message>
+        <source>serial port, such as /dev/ttyUSB0</source>
+        <translation>port série, par exemple /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>Customer display</source>
+        <translation>Afficheur client</translation>
+    </message>
+    <message>
+        <source>A scanned code adds one at once</source>
+        <translation>Un code scanné ajoute une unité aussitôt</translation>
+    </message>
+    <message>
+        <source>host or address[:port]</source>
+        <translation>hôte ou adresse[:port]</translation>
+    </message>
+    <message>
+        <source>&amp;Discounts...</source>
+        <translation>Remises et &amp;gratuités...</translation>
+    </message>
+    <message>
+        <source>Tickets to the Bar and Kitchen</source>
+        <translation>Bons pour le bar et la cuisine</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Groupe d&apos;articles</translation>
+    </message>
+    <message>
+        <source>Order Printer</source>
+        <translation>Imprimante de bons</translation>
+    </message>
+    <message>
+        <source>item group</source>
+        <translation>groupe d&apos;articles</translation>
+    </message>
+    <message>
+        <source>Set Order Printer</source>
+        <translation>Définir l&apos;imprimante de bons</translation>
+    </message>
+    <message>
+        <source>Remove Order Printer</source>
+        <translation>Retirer l&apos;imprimante de bons</translation>
+    </message>
+    <message>
+        <source>Please choose an item group that has an order printer.</source>
+        <translation>Veuillez choisir un groupe d&apos;articles qui a une imprimante de bons.</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -2511,6 +3768,24 @@ La gestion des caisses va se fermer.</translation>
     <message>
         <source>Till not on file.</source>
         <translation>Caisse non enregistrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Read Till</source>
+        <translation>Lecture &amp;X</translation>
+    </message>
+    <message>
+        <source>No till is assigned to this workstation.</source>
+        <translation>Aucune caisse n&apos;est attribuée à ce poste.</translation>
+    </message>
+    <message>
+        <source>Read Till</source>
+        <translation>Lecture X</translation>
+    </message>
+    <message>
+        <source>An error has occurred trying to print the report.
+Please check your printer connection.</source>
+        <translation>Une erreur s&apos;est produite à l&apos;impression du rapport.
+Veuillez vérifier la connexion de l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +3962,38 @@ La gestion des caisses va se fermer.</translation>
         <source>Waiting List</source>
         <translation>Liste d&apos;attente</translation>
     </message>
+    <message>
+        <source>L=Switch the table&apos;s light by hand</source>
+        <translation>L=Commuter à la main la lumière de la table</translation>
+    </message>
+    <message>
+        <source>No Sale</source>
+        <translation>Ouvrir le tiroir-caisse</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About Tavoro</source>
+        <translation>À propos de Tavoro</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Tables</source>
+        <translation>Réinitialiser les &amp;tables</translation>
+    </message>
+    <message>
+        <source>Switch Light</source>
+        <translation>Commuter la lumière</translation>
+    </message>
+    <message>
+        <source>Switch the light of which table?</source>
+        <translation>Commuter la lumière de quelle table ?</translation>
+    </message>
+    <message>
+        <source>Type the table&apos;s number.</source>
+        <translation>Saisissez le numéro de la table.</translation>
+    </message>
 </context>
 <context>
     <name>frmWaitingList</name>
@@ -2778,6 +4085,14 @@ La gestion des caisses va se fermer.</translation>
         <source>Take %1 off the list? (Y/N)</source>
         <translation>Retirer %1 de la liste ? (Y/N)</translation>
     </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
 </context>
 <context>
     <name>frmaudittrail</name>
@@ -2790,8 +4105,8 @@ La gestion des caisses va se fermer.</translation>
         <translation>Entrée = Appliquer le jour et le type    PgPréc/PgSuiv = Jour précédent/suivant    P = Imprimer    Échap = Fermer</translation>
     </message>
     <message>
-        <source>Please enter the day as month/day/year, or leave it empty for every day.</source>
-        <translation>Veuillez saisir le jour au format de date réglé, ou le laisser vide pour tous les jours.</translation>
+        <source>Please enter the day as %1, or leave it empty for every day.</source>
+        <translation>Veuillez saisir le jour sous la forme %1, ou le laisser vide pour tous les jours.</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +4237,32 @@ if you want to leave it open.</source>
         <translation>La commande doit contenir au moins un article
 pour rester ouverte.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a quantity: a quantity has at most %2 digits.</source>
+        <translation>« %1 » n&apos;est pas une quantité : une quantité a au plus %2 chiffres.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>A discount is given before any payment is taken.
+Press Esc to start the payment again.</source>
+        <translation>Une remise est accordée avant tout paiement.
+Appuyez sur Échap pour recommencer le paiement.</translation>
+    </message>
+    <message>
+        <source>The reason for this comp:</source>
+        <translation>Le motif de cette gratuité :</translation>
+    </message>
+    <message>
+        <source>A comp is given only with a reason.</source>
+        <translation>Une gratuité ne s&apos;accorde qu&apos;avec un motif.</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -3022,14 +4363,75 @@ pour rester ouverte.</translation>
     </message>
 </context>
 <context>
+    <name>frmrefund</name>
+    <message>
+        <source>Refund</source>
+        <translation>Remboursement</translation>
+    </message>
+    <message>
+        <source>The refund is stored, but its receipt could not be printed:
+%1
+It can be printed again from the Sales Journal.</source>
+        <translation>Le remboursement est enregistré, mais son ticket n&apos;a pas pu être imprimé :
+%1
+Il peut être réimprimé depuis le journal des ventes.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La transaction %1 est un remboursement ; un remboursement n&apos;est jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>Everything of sale %1 is refunded already.</source>
+        <translation>La vente %1 est déjà entièrement remboursée.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this desk&apos;s till, not refunded in part and not yet counted down, can be voided.
+Press R to refund it instead.</source>
+        <translation>Seule une vente de la caisse de ce poste, sans remboursement partiel et pas encore comptée, peut être annulée.
+Appuyez sur R pour la rembourser à la place.</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Void sale %1 of %2? Every tender it took is paid back.</source>
+        <translation>Annuler la vente %1 de %2 ? Chaque moyen de paiement encaissé est rendu.</translation>
+    </message>
+    <message>
+        <source>The reason for this void:</source>
+        <translation>Le motif de cette annulation :</translation>
+    </message>
+    <message>
+        <source>A void is made only with a reason.</source>
+        <translation>Une annulation ne se fait qu&apos;avec un motif.</translation>
+    </message>
+    <message>
+        <source>Do the items go back to stock?</source>
+        <translation>Les articles retournent-ils en stock ?</translation>
+    </message>
+    <message>
+        <source>The void could not be stored; nothing of it was.
+
+</source>
+        <translation>L&apos;annulation n&apos;a pas pu être enregistrée ; rien n&apos;en a été enregistré.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>frmreports</name>
     <message>
         <source>Enter = Next field / Show    PgUp/PgDn = Period before/after    P = Print    E = Export CSV    Esc = Close</source>
         <translation>Entrée = Champ suivant / Afficher    PgPréc/PgSuiv = Période précédente/suivante    P = Imprimer    E = Exporter en CSV    Échap = Fermer</translation>
     </message>
     <message>
-        <source>Please enter the last day as month/day/year, on or after the first day.</source>
-        <translation>Veuillez saisir le dernier jour au format de date réglé, le premier jour ou après.</translation>
+        <source>Please enter the last day as %1, on or after the first day.</source>
+        <translation>Veuillez saisir le dernier jour sous la forme %1, le premier jour ou après.</translation>
     </message>
 </context>
 <context>
@@ -3039,8 +4441,8 @@ pour rester ouverte.</translation>
         <translation>Erreur de base de données</translation>
     </message>
     <message>
-        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    PgUp/PgDn = Day before/after    Esc = Close</source>
-        <translation>Entrée = Afficher les lignes de la vente    P = Imprimer une copie du ticket    PgPréc/PgSuiv = Jour précédent/suivant    Échap = Fermer</translation>
+        <source>Enter = Show the sale&apos;s lines    P = Print a copy of its receipt    R = Refund    V = Void    PgUp/PgDn = Day before/after    Esc = Close</source>
+        <translation>Entrée = Afficher les lignes de la vente    P = Imprimer une copie du ticket    R = Rembourser    V = Annuler    PgPréc/PgSuiv = Jour précédent/suivant    Échap = Fermer</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +4706,100 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     </message>
 </context>
 <context>
+    <name>nosale</name>
+    <message>
+        <source>No Sale</source>
+        <translation>Ouvrir le tiroir-caisse</translation>
+    </message>
+    <message>
+        <source>No cash drawer is connected to this workstation.
+The receipt printer it is attached to is chosen in the settings.</source>
+        <translation>Aucun tiroir-caisse n&apos;est relié à ce poste.
+L&apos;imprimante à tickets à laquelle il est branché se choisit dans les réglages.</translation>
+    </message>
+    <message>
+        <source>Why is the cash drawer opened without a sale?</source>
+        <translation>Pourquoi le tiroir-caisse est-il ouvert sans vente ?</translation>
+    </message>
+    <message>
+        <source>The drawer was not opened: the reason could not be stored.
+
+</source>
+        <translation>Le tiroir n&apos;a pas été ouvert : le motif n&apos;a pas pu être enregistré.
+
+</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>orderprinters</name>
+    <message>
+        <source>Please enter the item group whose tickets the printer prints.</source>
+        <translation>Veuillez saisir le groupe d&apos;articles dont l&apos;imprimante imprime les bons.</translation>
+    </message>
+    <message>
+        <source>Please enter the order printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100.</source>
+        <translation>Veuillez saisir le nom d&apos;hôte ou l&apos;adresse de l&apos;imprimante de bons, avec &quot;:port&quot; s&apos;il n&apos;est pas 9100.</translation>
+    </message>
+</context>
+<context>
+    <name>ordertickets</name>
+    <message>
+        <source>VOID</source>
+        <translation>ANNULÉ</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>COMMANDE</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Comptoir</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>Table %1, player %2</source>
+        <translation>Table %1, joueur %2</translation>
+    </message>
+    <message>
+        <source>Desk %1</source>
+        <translation>Poste %1</translation>
+    </message>
+</context>
+<context>
+    <name>orderticketsender</name>
+    <message>
+        <source>the printer&apos;s address &quot;%1&quot; cannot be read</source>
+        <translation>l&apos;adresse de l&apos;imprimante « %1 » est illisible</translation>
+    </message>
+    <message>
+        <source>out of paper</source>
+        <translation>plus de papier</translation>
+    </message>
+    <message>
+        <source>its cover is open</source>
+        <translation>capot ouvert</translation>
+    </message>
+    <message>
+        <source>Every order ticket that waited is printed.</source>
+        <translation>Tous les bons en attente sont imprimés.</translation>
+    </message>
+    <message>
+        <source>1 order ticket waits for its printer (%1); it is sent again every %2 seconds.</source>
+        <translation>1 bon attend son imprimante (%1) ; il est renvoyé toutes les %2 secondes.</translation>
+    </message>
+    <message>
+        <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
+        <translation>%1 bons attendent leurs imprimantes (%2) ; ils sont renvoyés toutes les %3 secondes.</translation>
+    </message>
+</context>
+<context>
     <name>pendinglines</name>
     <message>
         <source> (open order of table %1 player %2)</source>
@@ -3389,14 +4885,6 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
         <translation>Les heures s&apos;écrivent HH:MM, de 00:00 à 23:59.</translation>
     </message>
     <message>
-        <source>The first date is not a date (MM/DD/YYYY).</source>
-        <translation>Le premier jour n&apos;est pas une date au format réglé.</translation>
-    </message>
-    <message>
-        <source>The last date is not a date (MM/DD/YYYY).</source>
-        <translation>Le dernier jour n&apos;est pas une date au format réglé.</translation>
-    </message>
-    <message>
         <source>List the tables by number, as in 1, 3, 5-7.</source>
         <translation>Indiquez les tables par numéro, par exemple 1, 3, 5-7.</translation>
     </message>
@@ -3407,6 +4895,14 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>A rate holds only digits and one decimal point.</source>
         <translation>Un tarif ne contient que des chiffres et un séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>The first date is not a date (%1).</source>
+        <translation>Le premier jour n&apos;est pas une date (%1).</translation>
+    </message>
+    <message>
+        <source>The last date is not a date (%1).</source>
+        <translation>Le dernier jour n&apos;est pas une date (%1).</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +4918,6 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>Times of day are written HH:MM, from 00:00 to 23:59.</source>
         <translation>Les heures s&apos;écrivent HH:MM, de 00:00 à 23:59.</translation>
-    </message>
-    <message>
-        <source>The start and the end time cannot be the same.</source>
-        <translation>L&apos;heure de début et l&apos;heure de fin ne peuvent pas être identiques.</translation>
     </message>
     <message>
         <source>The first date cannot be after the last date.</source>
@@ -3518,12 +5010,81 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
         <source>Transaction %1 is not on file.</source>
         <translation>La transaction %1 n&apos;est pas enregistrée.</translation>
     </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>L&apos;imprimante à tickets n&apos;a plus de papier.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>Le capot de l&apos;imprimante à tickets est ouvert.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>L&apos;imprimante à tickets est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>
+The receipt of sale %1 was not printed. The sale is stored; its receipt can be printed again from the Sales Journal.</source>
+        <translation>
+Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée ; son ticket peut être réimprimé depuis le journal des ventes.</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANNULATION de la vente %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REMBOURSEMENT de la vente %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
     <message>
         <source>No such printer is set up.</source>
         <translation>Cette imprimante n&apos;est pas configurée.</translation>
+    </message>
+</context>
+<context>
+    <name>refunds</name>
+    <message>
+        <source>Line %1 has %2 left to refund.</source>
+        <translation>Il reste %2 à rembourser sur la ligne %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sale to refund.</source>
+        <translation>Il ne reste rien de la vente à rembourser.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is not on file.</source>
+        <translation>La vente %1 n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Transaction %1 is a refund; a refund is never refunded.</source>
+        <translation>La transaction %1 est un remboursement ; un remboursement n&apos;est jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>A refund is given only with a reason.</source>
+        <translation>Un remboursement ne se fait qu&apos;avec un motif.</translation>
+    </message>
+    <message>
+        <source>A till must be set up for %1 before a refund can be paid out of it.</source>
+        <translation>Une caisse doit être configurée pour %1 avant de pouvoir y prendre un remboursement.</translation>
+    </message>
+    <message>
+        <source>Only a sale of this till, not refunded in part and not yet counted down, can be voided; refund it instead.</source>
+        <translation>Seule une vente de cette caisse, sans remboursement partiel et pas encore comptée, peut être annulée ; remboursez-la à la place.</translation>
+    </message>
+    <message>
+        <source>This sale cannot be paid back in %1.</source>
+        <translation>Cette vente ne peut pas être remboursée en %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
+        <translation>%1 ne peut pas être rendu en %2 : la vente y a encaissé %3, dont %4 déjà rendus.</translation>
     </message>
 </context>
 <context>
@@ -3543,6 +5104,14 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>Table-time revenue</source>
         <translation>Recettes du temps de table</translation>
+    </message>
+    <message>
+        <source>Revenue by weekday and hour</source>
+        <translation>Recette par jour de la semaine et par heure</translation>
+    </message>
+    <message>
+        <source>%1 (the best hour)</source>
+        <translation>%1 (la meilleure heure)</translation>
     </message>
 </context>
 <context>
@@ -3585,6 +5154,14 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>Reservations</source>
         <translation>Réservations</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Day Closes</source>
+        <translation>Clôtures de journée</translation>
     </message>
 </context>
 <context>
@@ -3825,6 +5402,18 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
         <source>League nights are not counted as reservations.</source>
         <translation>Les soirées de ligue ne comptent pas comme réservations.</translation>
     </message>
+    <message>
+        <source>Discount: %1</source>
+        <translation>Remise : %1</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Remises</translation>
+    </message>
+    <message>
+        <source>Refunds and voids</source>
+        <translation>Remboursements et annulations</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -3846,6 +5435,14 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>VOID of sale %1</source>
+        <translation>ANNULATION de la vente %1</translation>
+    </message>
+    <message>
+        <source>REFUND of sale %1</source>
+        <translation>REMBOURSEMENT de la vente %1</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +5509,30 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
+    <message>
+        <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
+        <translation>le nom d&apos;hôte ou l&apos;adresse de l&apos;imprimante, avec &quot;:port&quot; s&apos;il n&apos;est pas 9100</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s device file, such as /dev/usb/lp0</source>
+        <translation>le fichier de périphérique de l&apos;imprimante, par exemple /dev/usb/lp0</translation>
+    </message>
+    <message>
+        <source>the serial port, such as /dev/ttyS0, with &quot;:baud&quot; when it is not 9600</source>
+        <translation>le port série, par exemple /dev/ttyS0, avec &quot;:bauds&quot; s&apos;il n&apos;est pas 9600</translation>
+    </message>
+    <message>
+        <source>Please enter the receipt printer&apos;s address: %1.</source>
+        <translation>Veuillez saisir l&apos;adresse de l&apos;imprimante à tickets : %1.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s code page has no %1 sign. Please choose one that has the hall&apos;s currency sign.</source>
+        <translation>La page de codes de l&apos;imprimante n&apos;a pas le signe %1. Veuillez en choisir une qui a le signe de la monnaie de la salle.</translation>
+    </message>
+    <message>
+        <source>Please enter the customer display&apos;s serial port, such as /dev/ttyUSB0, with &quot;:baud&quot; when it is not 9600; or leave it empty.</source>
+        <translation>Veuillez saisir le port série de l&apos;afficheur client, par exemple /dev/ttyUSB0, avec &quot;:bauds&quot; s&apos;il n&apos;est pas 9600 ; ou laissez-le vide.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -3954,6 +5575,10 @@ Rien n&apos;a été enregistré ; le membre est affiché tel qu&apos;il est main
     <message>
         <source>Till &quot;%1&quot; is no longer on file.</source>
         <translation>La caisse « %1 » n&apos;est plus enregistrée.</translation>
+    </message>
+    <message>
+        <source>The counter of day closes is missing from the file.</source>
+        <translation>Le compteur des clôtures de journée manque dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -4055,6 +5680,53 @@ Saisissez le numéro de la nouvelle caisse :</translation>
     </message>
 </context>
 <context>
+    <name>tillread</name>
+    <message>
+        <source>READ TILL (X) - NOT A COUNT-DOWN</source>
+        <translation>LECTURE DE CAISSE (X) - PAS UN COMPTAGE</translation>
+    </message>
+    <message>
+        <source>Till Number = </source>
+        <translation>Numéro de caisse = </translation>
+    </message>
+    <message>
+        <source>Running Totals:</source>
+        <translation>Totaux en cours :</translation>
+    </message>
+    <message>
+        <source>Total %1 = </source>
+        <translation>Total %1 = </translation>
+    </message>
+    <message>
+        <source>Till Total = </source>
+        <translation>Total de la caisse = </translation>
+    </message>
+    <message>
+        <source>Starting Cash = </source>
+        <translation>Fond de caisse = </translation>
+    </message>
+    <message>
+        <source>Total Sales = </source>
+        <translation>Total des ventes = </translation>
+    </message>
+    <message>
+        <source>Sales = </source>
+        <translation>Ventes = </translation>
+    </message>
+    <message>
+        <source>Last Count-Down = </source>
+        <translation>Dernier comptage = </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Read At = </source>
+        <translation>Lue le = </translation>
+    </message>
+</context>
+<context>
     <name>tillreport</name>
     <message>
         <source>Total %1 = </source>
@@ -4091,6 +5763,32 @@ Saisissez le numéro de la nouvelle caisse :</translation>
     <message>
         <source>Date Closed = </source>
         <translation>Date de clôture = </translation>
+    </message>
+    <message>
+        <source>Z Number = </source>
+        <translation>Numéro Z = </translation>
+    </message>
+    <message>
+        <source>The receipt printer is out of paper.</source>
+        <translation>L&apos;imprimante à tickets n&apos;a plus de papier.</translation>
+    </message>
+    <message>
+        <source>The receipt printer&apos;s cover is open.</source>
+        <translation>Le capot de l&apos;imprimante à tickets est ouvert.</translation>
+    </message>
+    <message>
+        <source>The receipt printer cannot be reached: %1</source>
+        <translation>L&apos;imprimante à tickets est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>
+The till report %1 was not printed. It is stored; it can be printed again with Reprint.</source>
+        <translation>
+Le rapport de caisse %1 n&apos;a pas été imprimé. Il est enregistré ; il peut être réimprimé avec Réimpression.</translation>
+    </message>
+    <message>
+        <source>Till Report</source>
+        <translation>Rapport de caisse</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "journal/salesjournal.h"
 #include "reports/dayreport.h"
 #include "reports/salesbyitem.h"
+#include "reports/tabletimehistory.h"
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/receipt.h"
@@ -170,6 +171,11 @@ TEST_F(Refunds, ALineInPartsNeverBeyondWhatIsLeftAndThePartsAddUpToTheSale)
     EXPECT_EQ(report.total, Currency());
     EXPECT_EQ(report.tax(), Currency());
     EXPECT_EQ(salesByItem(db(), day).total, Currency());
+    // The table time's refund takes its revenue back and is no sale of table time itself.
+    const TableTimeHistory history = tableTimeHistory(db(), day);
+    ASSERT_TRUE(history.tables.contains(2));
+    EXPECT_EQ(history.tables[2].revenue, Currency());
+    EXPECT_EQ(history.tables[2].salesWithoutHistory, 1);
     const QList<JournalEntry> journal = journalForDay(db(), clock.today());
     ASSERT_EQ(journal.size(), 4);
     EXPECT_EQ(journal[0].refundOf, sale);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -232,6 +233,8 @@ TEST_F(JournalScreen, RRefundsChosenLinesAndVVoidsASaleOfThisTill)
     EXPECT_EQ(tillCash(db(), QStringLiteral("1")), -money(2.14));
     EXPECT_EQ(rows(list("lstSales")).first().section(QStringLiteral(" | "), 1),
               QStringLiteral("4 | ($2.14) | REFUND of sale 2: Cash ($2.14)"));
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblDaySummary"))->text(),
+              QStringLiteral("2 sales, 1 refund, $32.14"));
 
     // V on sale 3, paid 10.00 cash and a check of 20.00.
     QApplication::setActiveWindow(screen);
@@ -248,6 +251,36 @@ TEST_F(JournalScreen, RRefundsChosenLinesAndVVoidsASaleOfThisTill)
     EXPECT_EQ(tillCash(db(), QStringLiteral("1")), -money(12.14));
     EXPECT_EQ(tillCheck(db(), QStringLiteral("1")), -money(20.00));
     EXPECT_TRUE(rows(list("lstSales")).first().contains(QStringLiteral("VOID of sale 3")));
+}
+
+// Without Refunds and Corrections the login refuses the refund and nothing is stored.
+TEST_F(JournalScreen, ARefundWithoutTheRightIsRefusedAndStoresNothing)
+{
+    fixtureTill(db(), QStringLiteral("1"));
+    t.globals.assignedTill = QStringLiteral("1");
+    fixtureLoginEmployee(db(), QStringLiteral("CLERK"), QStringLiteral("rack"),
+                         {Right::tableManagement, Right::employeeManagement});
+    open();
+    key(Qt::Key_R);
+    frmRefund* refund = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* r = qobject_cast<frmRefund*>(w); r && r->isVisible())
+            refund = r;
+    }
+    ASSERT_NE(refund, nullptr);
+    refund->findChild<QPushButton*>(QStringLiteral("cmdWholeSale"))->click();
+    refund->findChild<QLineEdit*>(QStringLiteral("txtRefundReason"))->setText(QStringLiteral("Slow"));
+    BoxAnswerer login([](QWidget* box) {
+        logInOn(box, QStringLiteral("clerk"), QStringLiteral("rack"));
+    });
+    refund->findChild<QPushButton*>(QStringLiteral("cmdRefund"))->click();
+    EXPECT_TRUE(login.answered());
+    EXPECT_EQ(t.dialogs.lastMessageText(), QStringLiteral("You do not have access to this area."));
+    EXPECT_TRUE(refund->isVisible());
+    EXPECT_FALSE(dumpAllTables(db()).contains(QStringLiteral("Slow")));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblTransaction")), 3);
+    EXPECT_EQ(tillCash(db(), QStringLiteral("1")), Currency());
+    refund->close();
 }
 
 // A year of a busy hall: 100,000 sales, one every five minutes or so. Each day lists exactly

@@ -14,6 +14,7 @@
 #include "reservations/waitinglist.h"
 #include "tests/support/scopedtimezone.h"
 #include "tests/support/testdb.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -154,6 +155,17 @@ TEST_F(ReservationRules, OutsideTheOpeningHoursIsAWarningOnly)
     EXPECT_EQ(outsideOpeningHours(db(), saturday), QStringLiteral("The hall is closed on Saturday."));
     // Stored all the same once the operator accepts.
     EXPECT_EQ(addReservation(db(), stamp(), booking("A", 1, "15:00", 60)).refusal, QString());
+}
+
+TEST_F(ReservationRules, AClosedDayIsNamedInTheLanguageSpoken)
+{
+    db().write(QStringLiteral("UPDATE tblOpeningHours SET closed = 1 WHERE weekday = 6"));
+    Reservation saturday = booking("A", 1, "18:00", 60);
+    saturday.start = saturday.start.addDays(1);
+    ASSERT_TRUE(speakLanguage(QStringLiteral("de")));
+    const std::optional<QString> german = outsideOpeningHours(db(), saturday);
+    speakLanguage(QStringLiteral("en"));
+    EXPECT_EQ(german, QStringLiteral("Der Billardsalon ist am Samstag geschlossen."));
 }
 
 TEST_F(ReservationRules, TheFloorIsToldOfAPartyWithinTheLeadTimeAndTheSignInIsAsked)

@@ -14,15 +14,22 @@
 
 #include "app/firststartdialog.h"
 #include "audit/frmaudittrail.h"
+#include "journal/frmrefund.h"
 #include "journal/frmsalesjournal.h"
+#include "lights/frmlights.h"
 #include "reports/frmreports.h"
+#include "reservations/frmleagues.h"
+#include "reservations/frmreservations.h"
+#include "reservations/frmwaitinglist.h"
 #include "sale/frminventory.h"
 #include "sale/frmpurchase.h"
+#include "settings/frmdiscounts.h"
 #include "settings/frmsettings.h"
 #include "staff/frmaddmember.h"
 #include "staff/frmemployee.h"
 #include "staff/frmlogin.h"
 #include "staff/frmmemberlist.h"
+#include "staff/frmmembermanagement.h"
 #include "tabletime/frmrateperiods.h"
 #include "tests/support/testservices.h"
 #include "till/frmtillcountdown.h"
@@ -108,6 +115,16 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
         {"frmRatePeriods", made<frmRatePeriods>()},
         {"frmInventory", made<frmInventory>()},
         {"frmPurchase", made<frmPurchase>()},
+        {"frmMemberManagement", made<frmMemberManagement>()},
+        {"frmLights", made<frmLights>()},
+        {"frmDiscounts", made<frmDiscounts>()},
+        {"frmReservations", made<frmReservations>()},
+        {"frmLeagues", made<frmLeagues>()},
+        {"frmWaitingList", made<frmWaitingList>()},
+        {"frmRefund",
+         [](TestServices& t, QWidget* owner) {
+             return std::unique_ptr<QWidget>(new frmRefund(t.services, owner, RefundableSale{}, [] {}));
+         }},
         {"frmLogin",
          [](TestServices& t, QWidget* owner) {
              return std::unique_ptr<QWidget>(new frmLogin(t.services, owner, 1));
