@@ -18,7 +18,7 @@ struct Services;
 struct TillRead
 {
     TillRow till;
-    qint64 sales = 0;       // sales posted into it since its last count-down
+    qint64 sales = 0;       // sales posted into it since its last count-down, not its refunds
     QDateTime lastCountDown; // invalid when it was never counted down
     QDateTime readAt;
 };
