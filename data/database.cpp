@@ -1,5 +1,7 @@
 #include "data/database.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -115,7 +117,7 @@ QString quickCheckProblem(QSqlDatabase& db)
 
 QString damagedMessage(const QString& path, const QString& damage)
 {
-    return QStringLiteral("The file %1 is damaged: %2\nIt is left as it was. Put a backup copy "
+    return QCoreApplication::translate("Database", "The file %1 is damaged: %2\nIt is left as it was. Put a backup copy "
                           "in its place before the program uses it.")
         .arg(path, damage.simplified());
 }
@@ -139,7 +141,7 @@ QString upgradeNotice(const QString& path, int fromVersion, const QString& copy)
                                       + step.filledNote()
                                 : QString::fromUtf8(step.note));
     }
-    return QStringLiteral("The file %1 was upgraded from version %2 to version %3 (%4). A copy "
+    return QCoreApplication::translate("Database", "The file %1 was upgraded from version %2 to version %3 (%4). A copy "
                           "of it as it was is %5.")
         .arg(path)
         .arg(fromVersion)
@@ -250,7 +252,7 @@ Database::OpenResult Database::open(const QString& path, Check check)
             removeLogsMadeSince(path, logsBefore);
             // A full disk fails whatever SQLite tries first; the operator is told the cause.
             if (status != OpenStatus::InUse && noSpaceLeftFor(path))
-                result.problem = QStringLiteral("The file %1 cannot be opened: no space is left "
+                result.problem = QCoreApplication::translate("Database", "The file %1 cannot be opened: no space is left "
                                                 "on its disk. Make room on it and start again; "
                                                 "nothing was changed.\n(%2)")
                                      .arg(path, problem);
@@ -264,7 +266,7 @@ Database::OpenResult Database::open(const QString& path, Check check)
         // session's sales, and belongs to the file that went missing.
         if (const QStringList logs = leftoverLogFiles(path); !logs.isEmpty())
             return refuse(OpenStatus::LeftoverLog,
-                          QStringLiteral("The file %1 is missing, but the log files of its last "
+                          QCoreApplication::translate("Database", "The file %1 is missing, but the log files of its last "
                                          "session are still beside it:\n%2\nThey may hold the "
                                          "last sales. Put %3 back in its folder, or, if it is "
                                          "truly lost, move these log files to another folder "
@@ -272,29 +274,29 @@ Database::OpenResult Database::open(const QString& path, Check check)
                               .arg(path, logs.join(u'\n'), info.fileName()));
         if (const QString why = writeProblem(path); !why.isEmpty())
             return refuse(OpenStatus::ReadOnly,
-                          QStringLiteral("The file %1 cannot be written (%2).").arg(path, why));
-        return refuse(OpenStatus::Missing, QStringLiteral("The file %1 does not exist.").arg(path));
+                          QCoreApplication::translate("Database", "The file %1 cannot be written (%2).").arg(path, why));
+        return refuse(OpenStatus::Missing, QCoreApplication::translate("Database", "The file %1 does not exist.").arg(path));
     }
     if (!info.isFile() || !info.isReadable())
         return refuse(OpenStatus::Unreadable,
-                      QStringLiteral("The file %1 cannot be read.").arg(path));
+                      QCoreApplication::translate("Database", "The file %1 cannot be read.").arg(path));
     if (const QString why = writeProblem(path); !why.isEmpty())
         return refuse(OpenStatus::ReadOnly,
-                      QStringLiteral("The file %1 cannot be written (%2).").arg(path, why));
+                      QCoreApplication::translate("Database", "The file %1 cannot be written (%2).").arg(path, why));
 
     // The lock comes first, so that nothing below runs while another copy has the file.
     OneCopyLock::Result locked = OneCopyLock::take(path + QStringLiteral(".lock"));
     locking = locked.outcome == OneCopyLock::Outcome::Held;
     if (locked.outcome == OneCopyLock::Outcome::InUse) {
         QString problem =
-            QStringLiteral("The file %1 is in use by another copy of the program.").arg(path);
+            QCoreApplication::translate("Database", "The file %1 is in use by another copy of the program.").arg(path);
         if (!locked.holder.isEmpty())
             problem += QStringLiteral(" (Its lock file names %1.)").arg(locked.holder);
         return refuse(OpenStatus::InUse, problem);
     }
     if (!locked.lock)
         return refuse(OpenStatus::ReadOnly,
-                      QStringLiteral("The file %1 cannot be written (its lock file %1.lock cannot "
+                      QCoreApplication::translate("Database", "The file %1 cannot be written (its lock file %1.lock cannot "
                                      "be made: %2).").arg(path, locked.error));
 
     // A file of this user that others can read (made by an older version, or copied in) is
@@ -307,7 +309,7 @@ Database::OpenResult Database::open(const QString& path, Check check)
     std::unique_ptr<Database> db(new Database(path, nextConnectionName()));
     db->m_lock = std::move(locked.lock);
     if (!db->m_db.open())
-        return refuse(OpenStatus::Unreadable, QStringLiteral("The file %1 cannot be opened: %2")
+        return refuse(OpenStatus::Unreadable, QCoreApplication::translate("Database", "The file %1 cannot be opened: %2")
                                                   .arg(path, db->m_db.lastError().text()));
     {
         QSqlQuery probe(db->m_db);
@@ -315,15 +317,15 @@ Database::OpenResult Database::open(const QString& path, Check check)
             const QSqlError e = probe.lastError();
             if (mentions(e, "locked") || mentions(e, "busy"))
                 return refuse(OpenStatus::Locked,
-                              QStringLiteral("The file %1 is locked by another program: %2")
+                              QCoreApplication::translate("Database", "The file %1 is locked by another program: %2")
                                   .arg(path, e.text()));
             if (mentions(e, "malformed") || mentions(e, "corrupt"))
                 return refuse(OpenStatus::Damaged, damagedMessage(path, e.text()));
             if (mentions(e, "not a database"))
                 return refuse(OpenStatus::NotADatabase,
-                              QStringLiteral("The file %1 is not a Tavoro database.").arg(path));
+                              QCoreApplication::translate("Database", "The file %1 is not a Tavoro database.").arg(path));
             return refuse(OpenStatus::Unreadable,
-                          QStringLiteral("The file %1 cannot be read: %2").arg(path, e.text()));
+                          QCoreApplication::translate("Database", "The file %1 cannot be read: %2").arg(path, e.text()));
         }
     }
     const int version = userVersion(db->m_db);
@@ -337,7 +339,7 @@ Database::OpenResult Database::open(const QString& path, Check check)
     }
     if (version > kSchemaVersion)
         return refuse(OpenStatus::NewerVersion,
-                      QStringLiteral("The file %1 was written by a newer version of Tavoro "
+                      QCoreApplication::translate("Database", "The file %1 was written by a newer version of Tavoro "
                                      "(schema version %2; this program reads up to version %3). "
                                      "It is left as it was: open it with that newer version.")
                           .arg(path)
@@ -351,14 +353,14 @@ Database::OpenResult Database::open(const QString& path, Check check)
     }
     if (const QString problem = schemaProblem(db->m_db); !problem.isEmpty())
         return refuse(OpenStatus::WrongSchema,
-                      QStringLiteral("The file %1 is not a Tavoro database: %2.")
+                      QCoreApplication::translate("Database", "The file %1 is not a Tavoro database: %2.")
                           .arg(path, problem));
     try {
         db->plain(QStringLiteral("PRAGMA journal_mode=WAL"));
         db->plain(QStringLiteral("PRAGMA synchronous=FULL"));
     } catch (const DbError& e) {
         return refuse(OpenStatus::Unreadable,
-                      QStringLiteral("The file %1 cannot be prepared for use: %2")
+                      QCoreApplication::translate("Database", "The file %1 cannot be prepared for use: %2")
                           .arg(path, e.text()));
     }
     db->m_identity = fileIdentity(path);
@@ -443,9 +445,9 @@ std::unique_ptr<Database> Database::create(const QString& path,
 {
     if (QFileInfo::exists(path))
         throw DbError(
-            QStringLiteral("The file %1 cannot be created: it already exists.").arg(path));
+            QCoreApplication::translate("Database", "The file %1 cannot be created: it already exists.").arg(path));
     if (const QStringList logs = leftoverLogFiles(path); !logs.isEmpty())
-        throw DbError(QStringLiteral("The file %1 cannot be created: the log files of an earlier "
+        throw DbError(QCoreApplication::translate("Database", "The file %1 cannot be created: the log files of an earlier "
                                      "session are still beside it (%2).")
                           .arg(path, logs.join(QStringLiteral(", "))));
     const QString building = path + QStringLiteral(".new");
@@ -458,11 +460,11 @@ std::unique_ptr<Database> Database::create(const QString& path,
     // Made empty and private first: SQLite builds its tables into it and gives its log files
     // the same mode.
     if (!createOwnerOnlyFile(building))
-        throw DbError(QStringLiteral("The file %1 cannot be created.").arg(building));
+        throw DbError(QCoreApplication::translate("Database", "The file %1 cannot be created.").arg(building));
     {
         Database db(building, nextConnectionName());
         if (!db.m_db.open())
-            throw DbError(QStringLiteral("The file %1 cannot be created: %2")
+            throw DbError(QCoreApplication::translate("Database", "The file %1 cannot be created: %2")
                               .arg(building, db.m_db.lastError().text()));
         try {
             Transaction t(db);
@@ -475,7 +477,7 @@ std::unique_ptr<Database> Database::create(const QString& path,
             db.close();
             removeBuilding();
             if (noSpaceLeftFor(path))
-                throw DbError(QStringLiteral("The file %1 cannot be created: no space is left on "
+                throw DbError(QCoreApplication::translate("Database", "The file %1 cannot be created: no space is left on "
                                              "its disk. Make room on it and start again.\n(%2)")
                                   .arg(path, e.text()));
             throw;
@@ -488,7 +490,7 @@ std::unique_ptr<Database> Database::create(const QString& path,
     }
     if (QFile::exists(path) || !QFile::rename(building, path)) {
         removeBuilding();
-        throw DbError(QStringLiteral("The file %1 cannot be created.").arg(path));
+        throw DbError(QCoreApplication::translate("Database", "The file %1 cannot be created.").arg(path));
     }
     OpenResult opened = open(path);
     if (!opened.db)
@@ -512,7 +514,7 @@ QString Database::upgradeFrom(int version, QString* copyWritten)
         vacuum.addBindValue(copy);
         if (!vacuum.exec()) {
             QFile::remove(copy);
-            return QStringLiteral("The file %1 could not be upgraded: its copy %2 could not be "
+            return QCoreApplication::translate("Database", "The file %1 could not be upgraded: its copy %2 could not be "
                                   "written (%3). The file is left as it was.")
                 .arg(m_path, copy, vacuum.lastError().text());
         }
@@ -532,14 +534,14 @@ QString Database::upgradeFrom(int version, QString* copyWritten)
         // round: the audit row takes the computer's time.
         if (tableExists(m_db, QStringLiteral("tblAudit")))
             appendAudit(*this, QDateTime::currentDateTime(), AuditAction::schemaUpgraded,
-                        QStringLiteral("From version %1 to %2; the file as it was is kept as %3")
+                        QCoreApplication::translate("Database", "From version %1 to %2; the file as it was is kept as %3")
                             .arg(version)
                             .arg(upgradeTargetVersion())
                             .arg(QFileInfo(copy).fileName()));
         plain(QStringLiteral("PRAGMA user_version = %1").arg(upgradeTargetVersion()));
         t.commit();
     } catch (const DbError& e) {
-        return QStringLiteral("The file %1 could not be upgraded from version %2 to version %3 "
+        return QCoreApplication::translate("Database", "The file %1 could not be upgraded from version %2 to version %3 "
                               "(%4). The file is left as it was; a copy of it is %5.")
             .arg(m_path)
             .arg(version)
@@ -661,7 +663,7 @@ qint64 Database::insertRow(const QString& sql, const QVariantList& values)
     execOrThrow(q, returning);
     if (!q.next()) {
         q.finish();
-        throw DbError(QStringLiteral("Database error: no row added (%1)").arg(sql));
+        throw DbError(QCoreApplication::translate("Database", "Database error: no row added (%1)").arg(sql));
     }
     const qint64 id = q.value(0).toLongLong();
     q.finish();
@@ -675,7 +677,7 @@ qint64 Database::lastInsertRowId()
     if (!q.exec(m_engine == Engine::File ? QStringLiteral("SELECT last_insert_rowid()")
                                          : QStringLiteral("SELECT lastval()"))
         || !q.next())
-        throw DbError(QStringLiteral("Database error: %1").arg(q.lastError().text()));
+        throw DbError(QCoreApplication::translate("Database", "Database error: %1").arg(q.lastError().text()));
     return q.value(0).toLongLong();
 }
 
@@ -689,7 +691,7 @@ void Database::checkStillThere() const
 {
     if (!m_identity || fileIdentity(m_path) == m_identity)
         return;
-    throw FileGoneError(QStringLiteral("The file %1 is no longer the file the program opened: it "
+    throw FileGoneError(QCoreApplication::translate("Database", "The file %1 is no longer the file the program opened: it "
                                        "was deleted, moved or replaced while the program ran. "
                                        "Nothing was stored. Put the file back in its place, then "
                                        "try again.").arg(m_path));
@@ -722,7 +724,7 @@ void Database::commit()
 {
     if (m_depth == 1) {
         const std::optional<bool> lose = std::exchange(m_loseAtCommit, std::nullopt);
-        const QString unknown = QStringLiteral("The connection to the database %1 was lost while "
+        const QString unknown = QCoreApplication::translate("Database", "The connection to the database %1 was lost while "
                                                "the action was being stored: it may have been "
                                                "stored or not.").arg(m_path);
         if (lose && !*lose)

@@ -1,5 +1,7 @@
 #include "data/recordset.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -189,7 +191,7 @@ void RecordSet::update()
                                 .arg(quotedIdentifier(m_table), sets.join(u',')),
                             values)
                 == 0)
-                throw RowGoneError(QStringLiteral("The row being changed is no longer on file "
+                throw RowGoneError(QCoreApplication::translate("Database", "The row being changed is no longer on file "
                                                   "(%1): nothing was changed.").arg(m_table));
         }
         // The row keeps its place in the set even when an order column changed.
@@ -229,7 +231,7 @@ void RecordSet::remove()
     if (m_db->write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedIdentifier(m_table)),
                     {m_window[m_pos].id})
         == 0)
-        throw RowGoneError(QStringLiteral("The row being removed is no longer on file (%1).")
+        throw RowGoneError(QCoreApplication::translate("Database", "The row being removed is no longer on file (%1).")
                                .arg(m_table));
     m_deletedKey = m_window[m_pos].key;
     m_window.removeAt(m_pos);

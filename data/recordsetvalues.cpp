@@ -1,5 +1,7 @@
 #include "data/recordsetvalues.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 #include "data/currency.h"
@@ -43,7 +45,7 @@ bool isCurrency(const QVariant& v)
 
 [[noreturn]] void refuse(const QString& column, const QVariant& value)
 {
-    throw DbError(QStringLiteral("The value \"%1\" cannot be stored in the column %2.")
+    throw DbError(QCoreApplication::translate("Database", "The value \"%1\" cannot be stored in the column %2.")
                       .arg(value.toString(), column));
 }
 

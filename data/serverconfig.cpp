@@ -1,5 +1,7 @@
 #include "data/serverconfig.h"
 
+#include <QCoreApplication>
+
 #include <libpq-fe.h>
 
 #include <QHash>
@@ -57,15 +59,15 @@ QString firstRemote(const QString& list)
 std::optional<ServerConfig> checked(ServerConfig c, QString* problem)
 {
     if (c.database.isEmpty()) {
-        *problem = QStringLiteral("The server configuration names no database.");
+        *problem = QCoreApplication::translate("Database", "The server configuration names no database.");
         return std::nullopt;
     }
     if (c.port < 1 || c.port > 65535) {
-        *problem = QStringLiteral("The server port must be a number from 1 to 65535.");
+        *problem = QCoreApplication::translate("Database", "The server port must be a number from 1 to 65535.");
         return std::nullopt;
     }
     if (!c.sslMode.isEmpty() && !kTlsModes.contains(c.sslMode)) {
-        *problem = QStringLiteral("The TLS mode \"%1\" is not one of %2.")
+        *problem = QCoreApplication::translate("Database", "The TLS mode \"%1\" is not one of %2.")
                        .arg(c.sslMode, kTlsModes.join(QStringLiteral(", ")));
         return std::nullopt;
     }
@@ -88,7 +90,7 @@ std::optional<ServerConfig> checked(ServerConfig c, QString* problem)
         if (c.sslMode.isEmpty())
             c.sslMode = QStringLiteral("verify-full");
         if (kTlsModes.indexOf(c.sslMode) < kTlsModes.indexOf(QStringLiteral("require"))) {
-            *problem = QStringLiteral("The server %1 is not on this computer: its TLS mode must "
+            *problem = QCoreApplication::translate("Database", "The server %1 is not on this computer: its TLS mode must "
                                       "be require, verify-ca or verify-full, not %2%3.")
                            .arg(remote, c.sslMode, source);
             return std::nullopt;
@@ -106,7 +108,7 @@ std::optional<ServerConfig> ServerConfig::fromWords(const QString& words, QStrin
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(words.toUtf8().constData(), &error);
     if (!options) {
-        *problem = QStringLiteral("The server words cannot be read (%1); write them as "
+        *problem = QCoreApplication::translate("Database", "The server words cannot be read (%1); write them as "
                                   "key=value, separated by blanks.")
                        .arg(error ? QString::fromUtf8(error).trimmed()
                                   : QStringLiteral("out of memory"));
@@ -134,11 +136,11 @@ std::optional<ServerConfig> ServerConfig::fromWords(const QString& words, QStrin
         } else if (key == u"sslmode") {
             c.sslMode = value;
         } else if (key == u"password") {
-            refused = QStringLiteral("The server configuration must not hold a password: put "
+            refused = QCoreApplication::translate("Database", "The server configuration must not hold a password: put "
                                      "it in the PostgreSQL password file (~/.pgpass).");
             break;
         } else if (refused.isEmpty()) {
-            refused = QStringLiteral("The server word \"%1\" is not known (known: host, port, "
+            refused = QCoreApplication::translate("Database", "The server word \"%1\" is not known (known: host, port, "
                                      "dbname, user, sslmode).").arg(key);
         }
     }
@@ -163,7 +165,7 @@ std::optional<ServerConfig> ServerConfig::configured(QString* problem)
     if (file.childKeys().isEmpty())
         return std::nullopt;
     if (file.contains(QStringLiteral("password"))) {
-        *problem = QStringLiteral("The settings file %1 must not hold a password: put it in the "
+        *problem = QCoreApplication::translate("Database", "The settings file %1 must not hold a password: put it in the "
                                   "PostgreSQL password file (~/.pgpass).").arg(file.fileName());
         return std::nullopt;
     }

@@ -2,6 +2,8 @@
 // schema on PostgreSQL. The statements come from the file's schema through serverdialect.h.
 #include "data/database.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 #include <libpq-fe.h>
@@ -52,10 +54,10 @@ QString collationProblem(QSqlDatabase& db, const QString& name)
     if (!q.exec(QStringLiteral("SELECT datctype, datcollate FROM pg_database "
                                "WHERE datname = current_database()"))
         || !q.next())
-        return QStringLiteral("The database %1 cannot be read: %2")
+        return QCoreApplication::translate("Database", "The database %1 cannot be read: %2")
             .arg(name, q.lastError().text());
     if (q.value(0).toString() != u"C" || q.value(1).toString() != u"C")
-        return QStringLiteral("The database %1 has the collation %2 and character type %3; "
+        return QCoreApplication::translate("Database", "The database %1 has the collation %2 and character type %3; "
                               "Tavoro needs both to be C. Create it with CREATE DATABASE ... "
                               "TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'.")
             .arg(name, q.value(1).toString(), q.value(0).toString());
@@ -135,7 +137,7 @@ Database::OpenResult Database::openServer(const ServerConfig& config)
     const QString name = db->m_path;
     if (const QString why = db->connectToServer(); !why.isEmpty()) {
         result.status = OpenStatus::Unreadable;
-        result.problem = QStringLiteral("The database %1 cannot be reached: %2").arg(name, why);
+        result.problem = QCoreApplication::translate("Database", "The database %1 cannot be reached: %2").arg(name, why);
         return result;
     }
     if (const QString problem = collationProblem(db->m_db, name); !problem.isEmpty()) {
@@ -148,10 +150,10 @@ Database::OpenResult Database::openServer(const ServerConfig& config)
     if (!hasVersion || *hasVersion != u"true") {
         if (tableCount(db->m_db) == 0) {
             result.status = OpenStatus::Missing;
-            result.problem = QStringLiteral("The database %1 holds no tables yet.").arg(name);
+            result.problem = QCoreApplication::translate("Database", "The database %1 holds no tables yet.").arg(name);
         } else {
             result.status = OpenStatus::WrongSchema;
-            result.problem = QStringLiteral("The database %1 is not a Tavoro database.").arg(name);
+            result.problem = QCoreApplication::translate("Database", "The database %1 is not a Tavoro database.").arg(name);
         }
         return result;
     }
@@ -160,7 +162,7 @@ Database::OpenResult Database::openServer(const ServerConfig& config)
     const int v = version ? version->toInt() : -1;
     if (v > kSchemaVersion) {
         result.status = OpenStatus::WrongSchema;
-        result.problem = QStringLiteral("The database %1 was written by a newer version of Tavoro "
+        result.problem = QCoreApplication::translate("Database", "The database %1 was written by a newer version of Tavoro "
                                         "(schema version %2; this program reads up to version "
                                         "%3).")
                              .arg(name)
@@ -177,7 +179,7 @@ Database::OpenResult Database::openServer(const ServerConfig& config)
     }
     if (const QString problem = schemaProblemOnServer(db->m_db); !problem.isEmpty()) {
         result.status = OpenStatus::WrongSchema;
-        result.problem = QStringLiteral("The database %1 is not a Tavoro database: %2.")
+        result.problem = QCoreApplication::translate("Database", "The database %1 is not a Tavoro database: %2.")
                              .arg(name, problem);
         return result;
     }
@@ -191,14 +193,14 @@ std::unique_ptr<Database> Database::createOnServer(const ServerConfig& config,
     std::unique_ptr<Database> db(new Database(config, nextServerConnectionName()));
     const QString name = db->m_path;
     if (const QString why = db->connectToServer(); !why.isEmpty())
-        throw DbError(QStringLiteral("The database %1 cannot be reached: %2").arg(name, why));
+        throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be reached: %2").arg(name, why));
     if (const QString problem = collationProblem(db->m_db, name); !problem.isEmpty())
         throw DbError(problem);
     {
         Transaction t(*db);
         db->plain(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLockKey));
         if (tableCount(db->m_db) != 0)
-            throw DbError(QStringLiteral("The database %1 is not empty: another workstation "
+            throw DbError(QCoreApplication::translate("Database", "The database %1 is not empty: another workstation "
                                          "may have set it up just now. Start the program "
                                          "again.").arg(name));
         // citext is a trusted extension: the database's owner may add it.
@@ -242,7 +244,7 @@ QString Database::upgradeServerFrom(int version)
         write(QStringLiteral("UPDATE %1 SET version = ?").arg(versionTable()), {kSchemaVersion});
         t.commit();
     } catch (const DbError& e) {
-        return QStringLiteral("The database %1 could not be upgraded from version %2 (%3). It "
+        return QCoreApplication::translate("Database", "The database %1 could not be upgraded from version %2 (%3). It "
                               "is left as it was.")
             .arg(m_path)
             .arg(version)
@@ -267,7 +269,7 @@ void Database::listenToOthers(std::function<void(const QString& payload)> onChan
     QSqlDriver* driver = m_db.driver();
     m_listening = true;
     if (!driver->subscribeToNotification(kChangesChannel))
-        throw DbError(QStringLiteral("The database %1 cannot pass on the other desks' changes: "
+        throw DbError(QCoreApplication::translate("Database", "The database %1 cannot pass on the other desks' changes: "
                                      "%2").arg(m_path, driver->lastError().text()));
     QObject::connect(driver, &QSqlDriver::notification, driver,
                      [onChange = std::move(onChange)](const QString& name,
@@ -284,17 +286,17 @@ DbError Database::failure(const QSqlError& error, const QString& sql)
         // SQLSTATE 40001 serialization failure, 40P01 deadlock detected.
         const QString state = error.nativeErrorCode();
         if (state == u"40001" || state == u"40P01")
-            throw ConflictError(QStringLiteral("Another workstation was changing the same rows "
+            throw ConflictError(QCoreApplication::translate("Database", "Another workstation was changing the same rows "
                                                "at the same moment. Nothing of this action was "
                                                "stored; please try it again."));
         // SQLSTATE 55P03 lock not available: the lock timeout ran out behind another desk.
         if (state == u"55P03")
-            throw RowsHeldError(QStringLiteral("Another workstation is holding the same rows. "
+            throw RowsHeldError(QCoreApplication::translate("Database", "Another workstation is holding the same rows. "
                                                "Nothing of this action was stored; please try "
                                                "it again."));
         // SQLSTATE 23505 unique violation: another desk stored the key first.
         if (state == u"23505")
-            throw DuplicateKeyError(QStringLiteral("Database error: %1 (%2)")
+            throw DuplicateKeyError(QCoreApplication::translate("Database", "Database error: %1 (%2)")
                                         .arg(error.text(), sql));
         static const char* const gone[] = {"server closed the connection", "no connection to the server",
                                            "terminating connection", "could not receive data",
@@ -305,13 +307,13 @@ DbError Database::failure(const QSqlError& error, const QString& sql)
             lost = lost || error.text().contains(QLatin1String(words), Qt::CaseInsensitive);
         if (lost) {
             m_lost = true;
-            throw ConnectionLostError(QStringLiteral("The connection to the database %1 was lost (%2). "
+            throw ConnectionLostError(QCoreApplication::translate("Database", "The connection to the database %1 was lost (%2). "
                                           "Nothing of it was stored; try again once the server "
                                           "is back.")
                                .arg(m_path, error.text().trimmed()));
         }
     }
-    return DbError(QStringLiteral("Database error: %1 (%2)").arg(error.text(), sql));
+    return DbError(QCoreApplication::translate("Database", "Database error: %1 (%2)").arg(error.text(), sql));
 }
 
 void Database::reconnectIfLost()
@@ -324,7 +326,7 @@ void Database::reconnectIfLost()
     m_statements.clear();
     m_db.close();
     if (const QString why = connectToServer(); !why.isEmpty())
-        throw DbError(QStringLiteral("The database %1 cannot be reached: %2. Nothing was "
+        throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be reached: %2. Nothing was "
                                      "stored; try again once the server is back.")
                           .arg(m_path, why));
     m_lost = false;
