@@ -1,11 +1,19 @@
 #include "sale/saledisplay.h"
 
+#include <QCoreApplication>
+
 #include "core/services.h"
 #include "devices/counterdevices.h"
 #include "devices/customerdisplay.h"
 #include "ui/moneytext.h"
 
 namespace {
+
+// The customer's lines in the operator's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(saledisplay)
+};
 
 void show(Services& services, const QString& top, const QString& bottom)
 {
@@ -21,24 +29,24 @@ void displayLineAdded(Services& services, const QString& description, const QStr
     show(services,
          displayLine(QStringLiteral("%1 x%2").arg(description.trimmed(), quantity),
                      moneyText(linePrice)),
-         displayLine(QStringLiteral("Sub-Total"), moneyText(subTotal)));
+         displayLine(Texts::tr("Sub-Total"), moneyText(subTotal)));
 }
 
 void displayLineRemoved(Services& services, const QString& description, Currency subTotal)
 {
-    show(services, displayLine(QStringLiteral("Void %1").arg(description.trimmed())),
-         displayLine(QStringLiteral("Sub-Total"), moneyText(subTotal)));
+    show(services, displayLine(Texts::tr("Void %1").arg(description.trimmed())),
+         displayLine(Texts::tr("Sub-Total"), moneyText(subTotal)));
 }
 
 void displayTotalDue(Services& services, Currency total)
 {
-    show(services, displayLine(QStringLiteral("Total"), moneyText(total)), QString());
+    show(services, displayLine(Texts::tr("Total"), moneyText(total)), QString());
 }
 
 void displayChange(Services& services, Currency total, Currency change)
 {
-    show(services, displayLine(QStringLiteral("Total"), moneyText(total)),
-         displayLine(QStringLiteral("Change"), moneyText(change)));
+    show(services, displayLine(Texts::tr("Total"), moneyText(total)),
+         displayLine(Texts::tr("Change"), moneyText(change)));
 }
 
 void displayIdle(Services& services)

@@ -91,6 +91,235 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>The file %1 is damaged: %2
+It is left as it was. Put a backup copy in its place before the program uses it.</source>
+        <translation>Die Datei %1 ist beschädigt: %2
+Sie bleibt, wie sie war. Legen Sie eine Sicherungskopie an ihre Stelle, bevor das Programm sie benutzt.</translation>
+    </message>
+    <message>
+        <source>The file %1 was upgraded from version %2 to version %3 (%4). A copy of it as it was is %5.</source>
+        <translation>Die Datei %1 wurde von Version %2 auf Version %3 aktualisiert (%4). Eine Kopie des vorherigen Stands ist %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: no space is left on its disk. Make room on it and start again; nothing was changed.
+(%2)</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: auf ihrem Datenträger ist kein Platz mehr. Schaffen Sie Platz und starten Sie erneut; nichts wurde geändert.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 is missing, but the log files of its last session are still beside it:
+%2
+They may hold the last sales. Put %3 back in its folder, or, if it is truly lost, move these log files to another folder before a new file is set up. Nothing was changed.</source>
+        <translation>Die Datei %1 fehlt, aber die Protokolldateien ihrer letzten Sitzung liegen noch daneben:
+%2
+Sie können die letzten Verkäufe enthalten. Legen Sie %3 zurück in ihren Ordner oder, wenn sie wirklich verloren ist, verschieben Sie diese Protokolldateien in einen anderen Ordner, bevor eine neue Datei eingerichtet wird. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of the program.</source>
+        <translation>Die Datei %1 wird von einer anderen Instanz des Programms benutzt.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (its lock file %1.lock cannot be made: %2).</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden (ihre Sperrdatei %1.lock kann nicht angelegt werden: %2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is locked by another program: %2</source>
+        <translation>Die Datei %1 ist von einem anderen Programm gesperrt: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tavoro database.</source>
+        <translation>Die Datei %1 ist keine Tavoro-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 was written by a newer version of Tavoro (schema version %2; this program reads up to version %3). It is left as it was: open it with that newer version.</source>
+        <translation>Die Datei %1 wurde von einer neueren Version von Tavoro geschrieben (Schemaversion %2; dieses Programm liest bis Version %3). Sie bleibt, wie sie war: öffnen Sie sie mit dieser neueren Version.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tavoro database: %2.</source>
+        <translation>Die Datei %1 ist keine Tavoro-Datenbank: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be prepared for use: %2</source>
+        <translation>Die Datei %1 kann nicht für die Benutzung vorbereitet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: it already exists.</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: sie existiert bereits.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: the log files of an earlier session are still beside it (%2).</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: die Protokolldateien einer früheren Sitzung liegen noch daneben (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created.</source>
+        <translation>Die Datei %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: no space is left on its disk. Make room on it and start again.
+(%2)</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: auf dem Datenträger ist kein Platz mehr. Schaffen Sie Platz und starten Sie erneut.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be upgraded: its copy %2 could not be written (%3). The file is left as it was.</source>
+        <translation>Die Datei %1 konnte nicht aktualisiert werden: ihre Kopie %2 konnte nicht geschrieben werden (%3). Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>From version %1 to %2; the file as it was is kept as %3</source>
+        <translation>Von Version %1 auf %2; die Datei im vorherigen Stand bleibt als %3 erhalten</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be upgraded from version %2 to version %3 (%4). The file is left as it was; a copy of it is %5.</source>
+        <translation>Die Datei %1 konnte nicht von Version %2 auf Version %3 aktualisiert werden (%4). Die Datei bleibt, wie sie war; eine Kopie davon ist %5.</translation>
+    </message>
+    <message>
+        <source>Database error: no row added (%1)</source>
+        <translation>Datenbankfehler: keine Zeile hinzugefügt (%1)</translation>
+    </message>
+    <message>
+        <source>Database error: %1</source>
+        <translation>Datenbankfehler: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer the file the program opened: it was deleted, moved or replaced while the program ran. Nothing was stored. Put the file back in its place, then try again.</source>
+        <translation>Die Datei %1 ist nicht mehr die Datei, die das Programm geöffnet hat: sie wurde während des Betriebs gelöscht, verschoben oder ersetzt. Nichts wurde gespeichert. Legen Sie die Datei zurück an ihren Platz und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the database %1 was lost while the action was being stored: it may have been stored or not.</source>
+        <translation>Die Verbindung zur Datenbank %1 brach ab, während die Aktion gespeichert wurde: sie ist vielleicht gespeichert, vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>The row being changed is no longer on file (%1): nothing was changed.</source>
+        <translation>Die geänderte Zeile ist nicht mehr gespeichert (%1): nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The row being removed is no longer on file (%1).</source>
+        <translation>Die zu entfernende Zeile ist nicht mehr gespeichert (%1).</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>
+        <translation>Der Wert „%1“ kann nicht in der Spalte %2 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The server configuration names no database.</source>
+        <translation>Die Serverkonfiguration nennt keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The server port must be a number from 1 to 65535.</source>
+        <translation>Der Serverport muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The TLS mode &quot;%1&quot; is not one of %2.</source>
+        <translation>Der TLS-Modus „%1“ ist keiner von %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 is not on this computer: its TLS mode must be require, verify-ca or verify-full, not %2%3.</source>
+        <translation>Der Server %1 ist nicht auf diesem Rechner: sein TLS-Modus muss require, verify-ca oder verify-full sein, nicht %2%3.</translation>
+    </message>
+    <message>
+        <source>The server words cannot be read (%1); write them as key=value, separated by blanks.</source>
+        <translation>Die Serverangaben können nicht gelesen werden (%1); schreiben Sie sie als key=value, durch Leerzeichen getrennt.</translation>
+    </message>
+    <message>
+        <source>The server configuration must not hold a password: put it in the PostgreSQL password file (~/.pgpass).</source>
+        <translation>Die Serverkonfiguration darf kein Passwort enthalten: tragen Sie es in die PostgreSQL-Passwortdatei (~/.pgpass) ein.</translation>
+    </message>
+    <message>
+        <source>The server word &quot;%1&quot; is not known (known: host, port, dbname, user, sslmode).</source>
+        <translation>Die Serverangabe „%1“ ist unbekannt (bekannt: host, port, dbname, user, sslmode).</translation>
+    </message>
+    <message>
+        <source>The settings file %1 must not hold a password: put it in the PostgreSQL password file (~/.pgpass).</source>
+        <translation>Die Einstellungsdatei %1 darf kein Passwort enthalten: tragen Sie es in die PostgreSQL-Passwortdatei (~/.pgpass) ein.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read: %2</source>
+        <translation>Die Datenbank %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 has the collation %2 and character type %3; Tavoro needs both to be C. Create it with CREATE DATABASE ... TEMPLATE template0 ENCODING &apos;UTF8&apos; LC_COLLATE &apos;C&apos; LC_CTYPE &apos;C&apos;.</source>
+        <translation>Die Datenbank %1 hat die Sortierung %2 und den Zeichentyp %3; Tavoro braucht für beide C. Legen Sie sie mit CREATE DATABASE ... TEMPLATE template0 ENCODING &apos;UTF8&apos; LC_COLLATE &apos;C&apos; LC_CTYPE &apos;C&apos; an.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be reached: %2</source>
+        <translation>Die Datenbank %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no tables yet.</source>
+        <translation>Die Datenbank %1 enthält noch keine Tabellen.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a Tavoro database.</source>
+        <translation>Die Datenbank %1 ist keine Tavoro-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 was written by a newer version of Tavoro (schema version %2; this program reads up to version %3).</source>
+        <translation>Die Datenbank %1 wurde von einer neueren Version von Tavoro geschrieben (Schemaversion %2; dieses Programm liest bis Version %3).</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a Tavoro database: %2.</source>
+        <translation>Die Datenbank %1 ist keine Tavoro-Datenbank: %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not empty: another workstation may have set it up just now. Start the program again.</source>
+        <translation>Die Datenbank %1 ist nicht leer: ein anderer Arbeitsplatz hat sie vielleicht gerade eingerichtet. Starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be upgraded from version %2 (%3). It is left as it was.</source>
+        <translation>Die Datenbank %1 konnte nicht von Version %2 aktualisiert werden (%3). Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot pass on the other desks&apos; changes: %2</source>
+        <translation>Die Datenbank %1 kann die Änderungen der anderen Arbeitsplätze nicht weitergeben: %2</translation>
+    </message>
+    <message>
+        <source>Another workstation was changing the same rows at the same moment. Nothing of this action was stored; please try it again.</source>
+        <translation>Ein anderer Arbeitsplatz hat im selben Moment dieselben Zeilen geändert. Nichts von dieser Aktion wurde gespeichert; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Another workstation is holding the same rows. Nothing of this action was stored; please try it again.</source>
+        <translation>Ein anderer Arbeitsplatz hält dieselben Zeilen fest. Nichts von dieser Aktion wurde gespeichert; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Database error: %1 (%2)</source>
+        <translation>Datenbankfehler: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The connection to the database %1 was lost (%2). Nothing of it was stored; try again once the server is back.</source>
+        <translation>Die Verbindung zur Datenbank %1 brach ab (%2). Nichts davon wurde gespeichert; versuchen Sie es erneut, sobald der Server wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be reached: %2. Nothing was stored; try again once the server is back.</source>
+        <translation>Die Datenbank %1 ist nicht erreichbar: %2. Nichts wurde gespeichert; versuchen Sie es erneut, sobald der Server wieder da ist.</translation>
+    </message>
+</context>
+<context>
     <name>DayCloses</name>
     <message>
         <source>Day Closes</source>
@@ -5428,6 +5657,25 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>    Closed Date=</source>
         <translation>    Abgeschlossen am=</translation>
+    </message>
+</context>
+<context>
+    <name>saledisplay</name>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Zw.-Summe</translation>
+    </message>
+    <message>
+        <source>Void %1</source>
+        <translation>Storno %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Rückgeld</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,235 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>The file %1 is damaged: %2
+It is left as it was. Put a backup copy in its place before the program uses it.</source>
+        <translation>El archivo %1 está dañado: %2
+Se deja como estaba. Ponga una copia de seguridad en su lugar antes de que el programa lo use.</translation>
+    </message>
+    <message>
+        <source>The file %1 was upgraded from version %2 to version %3 (%4). A copy of it as it was is %5.</source>
+        <translation>El archivo %1 se actualizó de la versión %2 a la versión %3 (%4). Una copia de cómo estaba es %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: no space is left on its disk. Make room on it and start again; nothing was changed.
+(%2)</source>
+        <translation>No se puede abrir el archivo %1: no queda espacio en su disco. Libere espacio y vuelva a empezar; no se cambió nada.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 is missing, but the log files of its last session are still beside it:
+%2
+They may hold the last sales. Put %3 back in its folder, or, if it is truly lost, move these log files to another folder before a new file is set up. Nothing was changed.</source>
+        <translation>Falta el archivo %1, pero los archivos de registro de su última sesión siguen a su lado:
+%2
+Pueden contener las últimas ventas. Vuelva a poner %3 en su carpeta o, si de verdad se ha perdido, mueva estos archivos de registro a otra carpeta antes de crear un archivo nuevo. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>No se puede escribir en el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of the program.</source>
+        <translation>Otra copia del programa está usando el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (its lock file %1.lock cannot be made: %2).</source>
+        <translation>No se puede escribir en el archivo %1 (no se puede crear su archivo de bloqueo %1.lock: %2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is locked by another program: %2</source>
+        <translation>Otro programa tiene bloqueado el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tavoro database.</source>
+        <translation>El archivo %1 no es una base de datos de Tavoro.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 was written by a newer version of Tavoro (schema version %2; this program reads up to version %3). It is left as it was: open it with that newer version.</source>
+        <translation>El archivo %1 lo escribió una versión más reciente de Tavoro (versión de esquema %2; este programa lee hasta la versión %3). Se deja como estaba: ábralo con esa versión más reciente.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tavoro database: %2.</source>
+        <translation>El archivo %1 no es una base de datos de Tavoro: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be prepared for use: %2</source>
+        <translation>No se puede preparar el archivo %1 para su uso: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: it already exists.</source>
+        <translation>No se puede crear el archivo %1: ya existe.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: the log files of an earlier session are still beside it (%2).</source>
+        <translation>No se puede crear el archivo %1: los archivos de registro de una sesión anterior siguen a su lado (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created.</source>
+        <translation>No se puede crear el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: no space is left on its disk. Make room on it and start again.
+(%2)</source>
+        <translation>No se puede crear el archivo %1: no queda espacio en su disco. Libere espacio y vuelva a empezar.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be upgraded: its copy %2 could not be written (%3). The file is left as it was.</source>
+        <translation>No se pudo actualizar el archivo %1: no se pudo escribir su copia %2 (%3). El archivo se deja como estaba.</translation>
+    </message>
+    <message>
+        <source>From version %1 to %2; the file as it was is kept as %3</source>
+        <translation>De la versión %1 a la %2; el archivo tal como estaba se guarda como %3</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be upgraded from version %2 to version %3 (%4). The file is left as it was; a copy of it is %5.</source>
+        <translation>No se pudo actualizar el archivo %1 de la versión %2 a la versión %3 (%4). El archivo se deja como estaba; una copia suya es %5.</translation>
+    </message>
+    <message>
+        <source>Database error: no row added (%1)</source>
+        <translation>Error de base de datos: no se añadió ninguna fila (%1)</translation>
+    </message>
+    <message>
+        <source>Database error: %1</source>
+        <translation>Error de base de datos: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer the file the program opened: it was deleted, moved or replaced while the program ran. Nothing was stored. Put the file back in its place, then try again.</source>
+        <translation>El archivo %1 ya no es el que abrió el programa: se borró, movió o sustituyó mientras el programa funcionaba. No se guardó nada. Vuelva a poner el archivo en su sitio y reinténtelo.</translation>
+    </message>
+    <message>
+        <source>The connection to the database %1 was lost while the action was being stored: it may have been stored or not.</source>
+        <translation>Se perdió la conexión con la base de datos %1 mientras se guardaba la acción: puede que se haya guardado o no.</translation>
+    </message>
+    <message>
+        <source>The row being changed is no longer on file (%1): nothing was changed.</source>
+        <translation>La fila que se cambiaba ya no está registrada (%1): no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The row being removed is no longer on file (%1).</source>
+        <translation>La fila que se quitaba ya no está registrada (%1).</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>
+        <translation>El valor «%1» no se puede guardar en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The server configuration names no database.</source>
+        <translation>La configuración del servidor no indica ninguna base de datos.</translation>
+    </message>
+    <message>
+        <source>The server port must be a number from 1 to 65535.</source>
+        <translation>El puerto del servidor debe ser un número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>The TLS mode &quot;%1&quot; is not one of %2.</source>
+        <translation>El modo TLS «%1» no es uno de %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 is not on this computer: its TLS mode must be require, verify-ca or verify-full, not %2%3.</source>
+        <translation>El servidor %1 no está en este ordenador: su modo TLS debe ser require, verify-ca o verify-full, no %2%3.</translation>
+    </message>
+    <message>
+        <source>The server words cannot be read (%1); write them as key=value, separated by blanks.</source>
+        <translation>No se pueden leer los datos del servidor (%1); escríbalos como key=value, separados por espacios.</translation>
+    </message>
+    <message>
+        <source>The server configuration must not hold a password: put it in the PostgreSQL password file (~/.pgpass).</source>
+        <translation>La configuración del servidor no debe contener una contraseña: póngala en el archivo de contraseñas de PostgreSQL (~/.pgpass).</translation>
+    </message>
+    <message>
+        <source>The server word &quot;%1&quot; is not known (known: host, port, dbname, user, sslmode).</source>
+        <translation>El dato de servidor «%1» no se conoce (conocidos: host, port, dbname, user, sslmode).</translation>
+    </message>
+    <message>
+        <source>The settings file %1 must not hold a password: put it in the PostgreSQL password file (~/.pgpass).</source>
+        <translation>El archivo de ajustes %1 no debe contener una contraseña: póngala en el archivo de contraseñas de PostgreSQL (~/.pgpass).</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read: %2</source>
+        <translation>No se puede leer la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 has the collation %2 and character type %3; Tavoro needs both to be C. Create it with CREATE DATABASE ... TEMPLATE template0 ENCODING &apos;UTF8&apos; LC_COLLATE &apos;C&apos; LC_CTYPE &apos;C&apos;.</source>
+        <translation>La base de datos %1 tiene la intercalación %2 y el tipo de carácter %3; Tavoro necesita C en ambos. Créela con CREATE DATABASE ... TEMPLATE template0 ENCODING &apos;UTF8&apos; LC_COLLATE &apos;C&apos; LC_CTYPE &apos;C&apos;.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be reached: %2</source>
+        <translation>No se puede acceder a la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no tables yet.</source>
+        <translation>La base de datos %1 aún no tiene tablas.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a Tavoro database.</source>
+        <translation>La base de datos %1 no es una base de datos de Tavoro.</translation>
+    </message>
+    <message>
+        <source>The database %1 was written by a newer version of Tavoro (schema version %2; this program reads up to version %3).</source>
+        <translation>La base de datos %1 la escribió una versión más reciente de Tavoro (versión de esquema %2; este programa lee hasta la versión %3).</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a Tavoro database: %2.</source>
+        <translation>La base de datos %1 no es una base de datos de Tavoro: %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not empty: another workstation may have set it up just now. Start the program again.</source>
+        <translation>La base de datos %1 no está vacía: quizá otro puesto acaba de configurarla. Vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be upgraded from version %2 (%3). It is left as it was.</source>
+        <translation>No se pudo actualizar la base de datos %1 desde la versión %2 (%3). Se deja como estaba.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot pass on the other desks&apos; changes: %2</source>
+        <translation>La base de datos %1 no puede transmitir los cambios de los otros puestos: %2</translation>
+    </message>
+    <message>
+        <source>Another workstation was changing the same rows at the same moment. Nothing of this action was stored; please try it again.</source>
+        <translation>Otro puesto cambiaba las mismas filas en ese mismo momento. No se guardó nada de esta acción; vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Another workstation is holding the same rows. Nothing of this action was stored; please try it again.</source>
+        <translation>Otro puesto está reteniendo las mismas filas. No se guardó nada de esta acción; vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Database error: %1 (%2)</source>
+        <translation>Error de base de datos: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The connection to the database %1 was lost (%2). Nothing of it was stored; try again once the server is back.</source>
+        <translation>Se perdió la conexión con la base de datos %1 (%2). No se guardó nada; vuelva a intentarlo cuando el servidor vuelva.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be reached: %2. Nothing was stored; try again once the server is back.</source>
+        <translation>No se puede acceder a la base de datos %1: %2. No se guardó nada; vuelva a intentarlo cuando el servidor vuelva.</translation>
+    </message>
+</context>
+<context>
     <name>DayCloses</name>
     <message>
         <source>Day Closes</source>
@@ -5428,6 +5657,25 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>    Closed Date=</source>
         <translation>    Fecha de cierre=</translation>
+    </message>
+</context>
+<context>
+    <name>saledisplay</name>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Void %1</source>
+        <translation>Anulado %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,235 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>The file %1 is damaged: %2
+It is left as it was. Put a backup copy in its place before the program uses it.</source>
+        <translation>Le fichier %1 est endommagé : %2
+Il est laissé tel quel. Mettez une copie de sauvegarde à sa place avant que le programme l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>The file %1 was upgraded from version %2 to version %3 (%4). A copy of it as it was is %5.</source>
+        <translation>Le fichier %1 a été mis à niveau de la version %2 à la version %3 (%4). Une copie de son état d&apos;avant est %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: no space is left on its disk. Make room on it and start again; nothing was changed.
+(%2)</source>
+        <translation>Le fichier %1 ne peut pas être ouvert : son disque est plein. Libérez de la place et recommencez ; rien n&apos;a été modifié.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 is missing, but the log files of its last session are still beside it:
+%2
+They may hold the last sales. Put %3 back in its folder, or, if it is truly lost, move these log files to another folder before a new file is set up. Nothing was changed.</source>
+        <translation>Le fichier %1 est introuvable, mais les fichiers journaux de sa dernière session sont encore à côté :
+%2
+Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&apos;il est vraiment perdu, déplacez ces fichiers journaux dans un autre dossier avant de créer un nouveau fichier. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Le fichier %1 ne peut pas être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of the program.</source>
+        <translation>Le fichier %1 est utilisé par une autre copie du programme.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (its lock file %1.lock cannot be made: %2).</source>
+        <translation>Le fichier %1 ne peut pas être écrit (son fichier de verrou %1.lock ne peut pas être créé : %2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation>Le fichier %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is locked by another program: %2</source>
+        <translation>Le fichier %1 est verrouillé par un autre programme : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tavoro database.</source>
+        <translation>Le fichier %1 n&apos;est pas une base de données Tavoro.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 was written by a newer version of Tavoro (schema version %2; this program reads up to version %3). It is left as it was: open it with that newer version.</source>
+        <translation>Le fichier %1 a été écrit par une version plus récente de Tavoro (version de schéma %2 ; ce programme lit jusqu&apos;à la version %3). Il est laissé tel quel : ouvrez-le avec cette version plus récente.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tavoro database: %2.</source>
+        <translation>Le fichier %1 n&apos;est pas une base de données Tavoro : %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be prepared for use: %2</source>
+        <translation>Le fichier %1 ne peut pas être préparé pour l&apos;usage : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: it already exists.</source>
+        <translation>Le fichier %1 ne peut pas être créé : il existe déjà.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: the log files of an earlier session are still beside it (%2).</source>
+        <translation>Le fichier %1 ne peut pas être créé : les fichiers journaux d&apos;une session précédente sont encore à côté (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created.</source>
+        <translation>Le fichier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation>Le fichier %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: no space is left on its disk. Make room on it and start again.
+(%2)</source>
+        <translation>Le fichier %1 ne peut pas être créé : son disque est plein. Libérez de la place et recommencez.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be upgraded: its copy %2 could not be written (%3). The file is left as it was.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être mis à niveau : sa copie %2 n&apos;a pas pu être écrite (%3). Le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>From version %1 to %2; the file as it was is kept as %3</source>
+        <translation>De la version %1 à la %2 ; le fichier tel qu&apos;il était est conservé sous %3</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be upgraded from version %2 to version %3 (%4). The file is left as it was; a copy of it is %5.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être mis à niveau de la version %2 à la version %3 (%4). Le fichier est laissé tel quel ; une copie en est %5.</translation>
+    </message>
+    <message>
+        <source>Database error: no row added (%1)</source>
+        <translation>Erreur de base de données : aucune ligne ajoutée (%1)</translation>
+    </message>
+    <message>
+        <source>Database error: %1</source>
+        <translation>Erreur de base de données : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer the file the program opened: it was deleted, moved or replaced while the program ran. Nothing was stored. Put the file back in its place, then try again.</source>
+        <translation>Le fichier %1 n&apos;est plus celui que le programme a ouvert : il a été supprimé, déplacé ou remplacé pendant que le programme tournait. Rien n&apos;a été enregistré. Remettez le fichier à sa place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The connection to the database %1 was lost while the action was being stored: it may have been stored or not.</source>
+        <translation>La connexion à la base de données %1 a été perdue pendant l&apos;enregistrement de l&apos;action : elle a pu être enregistrée ou non.</translation>
+    </message>
+    <message>
+        <source>The row being changed is no longer on file (%1): nothing was changed.</source>
+        <translation>La ligne modifiée n&apos;est plus enregistrée (%1) : rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The row being removed is no longer on file (%1).</source>
+        <translation>La ligne à retirer n&apos;est plus enregistrée (%1).</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be stored in the column %2.</source>
+        <translation>La valeur « %1 » ne peut pas être enregistrée dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The server configuration names no database.</source>
+        <translation>La configuration du serveur ne nomme aucune base de données.</translation>
+    </message>
+    <message>
+        <source>The server port must be a number from 1 to 65535.</source>
+        <translation>Le port du serveur doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The TLS mode &quot;%1&quot; is not one of %2.</source>
+        <translation>Le mode TLS « %1 » ne fait pas partie de %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 is not on this computer: its TLS mode must be require, verify-ca or verify-full, not %2%3.</source>
+        <translation>Le serveur %1 n&apos;est pas sur cet ordinateur : son mode TLS doit être require, verify-ca ou verify-full, et non %2%3.</translation>
+    </message>
+    <message>
+        <source>The server words cannot be read (%1); write them as key=value, separated by blanks.</source>
+        <translation>Les paramètres du serveur ne peuvent pas être lus (%1) ; écrivez-les sous la forme key=value, séparés par des espaces.</translation>
+    </message>
+    <message>
+        <source>The server configuration must not hold a password: put it in the PostgreSQL password file (~/.pgpass).</source>
+        <translation>La configuration du serveur ne doit pas contenir de mot de passe : mettez-le dans le fichier de mots de passe de PostgreSQL (~/.pgpass).</translation>
+    </message>
+    <message>
+        <source>The server word &quot;%1&quot; is not known (known: host, port, dbname, user, sslmode).</source>
+        <translation>Le paramètre de serveur « %1 » est inconnu (connus : host, port, dbname, user, sslmode).</translation>
+    </message>
+    <message>
+        <source>The settings file %1 must not hold a password: put it in the PostgreSQL password file (~/.pgpass).</source>
+        <translation>Le fichier de réglages %1 ne doit pas contenir de mot de passe : mettez-le dans le fichier de mots de passe de PostgreSQL (~/.pgpass).</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read: %2</source>
+        <translation>La base de données %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The database %1 has the collation %2 and character type %3; Tavoro needs both to be C. Create it with CREATE DATABASE ... TEMPLATE template0 ENCODING &apos;UTF8&apos; LC_COLLATE &apos;C&apos; LC_CTYPE &apos;C&apos;.</source>
+        <translation>La base de données %1 a le classement %2 et le type de caractères %3 ; Tavoro a besoin de C pour les deux. Créez-la avec CREATE DATABASE ... TEMPLATE template0 ENCODING &apos;UTF8&apos; LC_COLLATE &apos;C&apos; LC_CTYPE &apos;C&apos;.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be reached: %2</source>
+        <translation>La base de données %1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no tables yet.</source>
+        <translation>La base de données %1 ne contient encore aucune table.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a Tavoro database.</source>
+        <translation>La base de données %1 n&apos;est pas une base de données Tavoro.</translation>
+    </message>
+    <message>
+        <source>The database %1 was written by a newer version of Tavoro (schema version %2; this program reads up to version %3).</source>
+        <translation>La base de données %1 a été écrite par une version plus récente de Tavoro (version de schéma %2 ; ce programme lit jusqu&apos;à la version %3).</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a Tavoro database: %2.</source>
+        <translation>La base de données %1 n&apos;est pas une base de données Tavoro : %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not empty: another workstation may have set it up just now. Start the program again.</source>
+        <translation>La base de données %1 n&apos;est pas vide : un autre poste vient peut-être de la configurer. Relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be upgraded from version %2 (%3). It is left as it was.</source>
+        <translation>La base de données %1 n&apos;a pas pu être mise à niveau depuis la version %2 (%3). Elle est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot pass on the other desks&apos; changes: %2</source>
+        <translation>La base de données %1 ne peut pas transmettre les modifications des autres postes : %2</translation>
+    </message>
+    <message>
+        <source>Another workstation was changing the same rows at the same moment. Nothing of this action was stored; please try it again.</source>
+        <translation>Un autre poste modifiait les mêmes lignes au même moment. Rien de cette action n&apos;a été enregistré ; veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Another workstation is holding the same rows. Nothing of this action was stored; please try it again.</source>
+        <translation>Un autre poste bloque les mêmes lignes. Rien de cette action n&apos;a été enregistré ; veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Database error: %1 (%2)</source>
+        <translation>Erreur de base de données : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The connection to the database %1 was lost (%2). Nothing of it was stored; try again once the server is back.</source>
+        <translation>La connexion à la base de données %1 a été perdue (%2). Rien n&apos;a été enregistré ; réessayez quand le serveur sera revenu.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be reached: %2. Nothing was stored; try again once the server is back.</source>
+        <translation>La base de données %1 est injoignable : %2. Rien n&apos;a été enregistré ; réessayez quand le serveur sera revenu.</translation>
+    </message>
+</context>
+<context>
     <name>DayCloses</name>
     <message>
         <source>Day Closes</source>
@@ -5428,6 +5657,25 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>    Closed Date=</source>
         <translation>    Date de clôture=</translation>
+    </message>
+</context>
+<context>
+    <name>saledisplay</name>
+    <message>
+        <source>Sub-Total</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Void %1</source>
+        <translation>Annulé %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Monnaie</translation>
     </message>
 </context>
 <context>

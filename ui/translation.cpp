@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/mnemonics.h"
+
 namespace {
 
 std::unique_ptr<QTranslator> g_program;
@@ -59,6 +61,7 @@ bool speakLanguage(const QString& language)
             installed->reset();
         }
     }
+    completeMnemonicsAsShown(false);
     if (!translatedLanguages().contains(language))
         return language == QStringLiteral("en") || language.isEmpty();
     auto program = std::make_unique<QTranslator>();
@@ -66,6 +69,8 @@ bool speakLanguage(const QString& language)
         return false;
     QCoreApplication::installTranslator(program.get());
     g_program = std::move(program);
+    // Its menus' captions mark no letters: each bar and menu marks its own as it is shown.
+    completeMnemonicsAsShown(true);
     // Qt's own texts (Cancel, Yes, No of the standard buttons), when the system has them.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_") + language,

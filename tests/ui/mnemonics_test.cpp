@@ -123,7 +123,8 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
         {"frmWaitingList", made<frmWaitingList>()},
         {"frmRefund",
          [](TestServices& t, QWidget* owner) {
-             return std::unique_ptr<QWidget>(new frmRefund(t.services, owner, RefundableSale{}, [] {}));
+             return std::unique_ptr<QWidget>(
+                 new frmRefund(t.services, owner, RefundableSale{}, [] {}));
          }},
         {"frmLogin",
          [](TestServices& t, QWidget* owner) {
