@@ -74,7 +74,7 @@ void CounterDevices::showOnDisplay(const QString& top, const QString& bottom)
                               // Told once when it stops answering, not at every line.
                               if (failing && !m_displayFailing)
                                   emit trouble(tr("The customer display does not "
-                                                                  "answer: %1")
+                                                  "answer: %1")
                                                    .arg(outcome.detail));
                               m_displayFailing = failing;
                           });

@@ -344,7 +344,7 @@ void frmSettings::receiptConnectionChosen()
         m_txtReceiptAddress->setPlaceholderText(QStringLiteral("/dev/usb/lp0"));
         break;
     case DeviceAddress::Kind::Serial:
-        m_txtReceiptAddress->setPlaceholderText(QStringLiteral("/dev/ttyS0[:baud]"));
+        m_txtReceiptAddress->setPlaceholderText(tr("/dev/ttyS0[:baud]"));
         break;
     }
 }

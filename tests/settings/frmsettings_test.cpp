@@ -588,3 +588,53 @@ TEST_F(SettingsScreen, TheCounterDevicesAreThisDesksOwn)
     EXPECT_EQ(find<QComboBox>("cboPaperWidth")->currentData().toInt(), 58);
     t.services.counter = nullptr;
 }
+
+// The bar's and the kitchen's printers from the keyboard: the group, Enter, the printer,
+// Enter, Enter on the button; a printer that is no address is refused in a box with the
+// field to correct; choosing a row and Remove Order Printer takes it off.
+TEST_F(SettingsScreen, OrderPrintersAreSetAndRemovedFromTheKeyboard)
+{
+    open();
+    const auto rows = [&] {
+        QStringList shown;
+        auto* list = find<QTreeWidget>("lstOrderPrinters");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            shown << list->topLevelItem(i)->text(0) + u' ' + list->topLevelItem(i)->text(1);
+        return shown;
+    };
+    const auto setByKeys = [&](const QString& group, const QString& printer) {
+        find("txtOrderGroup")->setFocus();
+        QTest::keyClicks(focusedWidget(), group);
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedWidget(), find("txtOrderPrinter"));
+        QTest::keyClicks(focusedWidget(), printer);
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedWidget(), find<QPushButton>("cmdSetOrderPrinter"));
+        key(Qt::Key_Return);
+    };
+    setByKeys(QStringLiteral("Food"), QStringLiteral("kitchen printer"));
+    EXPECT_EQ(t.dialogs.count(), 1);
+    EXPECT_TRUE(t.dialogs.lastMessageText().startsWith(
+        QStringLiteral("Please enter the order printer's host name")));
+    EXPECT_EQ(focusedWidget(), find("txtOrderPrinter"));
+    EXPECT_TRUE(rows().isEmpty());
+
+    find("txtOrderGroup")->clear();
+    find("txtOrderPrinter")->clear();
+    setByKeys(QStringLiteral("Food"), QStringLiteral("10.0.0.9"));
+    setByKeys(QStringLiteral("Drinks"), QStringLiteral("bar:9101"));
+    EXPECT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(rows(), (QStringList{"Drinks bar:9101", "Food 10.0.0.9"}));
+    EXPECT_EQ(focusedWidget(), find("txtOrderGroup"));
+
+    // Shown again as stored when the screen is opened anew; a row chosen fills the fields.
+    open();
+    EXPECT_EQ(rows(), (QStringList{"Drinks bar:9101", "Food 10.0.0.9"}));
+    auto* list = find<QTreeWidget>("lstOrderPrinters");
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_EQ(find("txtOrderGroup")->text(), QStringLiteral("Food"));
+    EXPECT_EQ(find("txtOrderPrinter")->text(), QStringLiteral("10.0.0.9"));
+    find<QPushButton>("cmdRemoveOrderPrinter")->click();
+    EXPECT_EQ(rows(), QStringList{"Drinks bar:9101"});
+    EXPECT_EQ(t.dialogs.count(), 1);
+}
