@@ -12,11 +12,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "reservations/floorreservations.h"
 #include "reservations/frmreservations.h"
 #include "reservations/frmwaitinglist.h"
 #include "reservations/reservationbook.h"
 #include "reservations/reservations.h"
 #include "reservations/seating.h"
+#include "reservations/tableoffers.h"
 #include "core/handoff.h"
 #include "audit/frmaudittrail.h"
 #include "core/services.h"
@@ -154,6 +156,8 @@ frmTimeKeeping::frmTimeKeeping(Services& services) : m_services(services)
     m_lblLightsStatus->hide();
     m_lightMarks = new LightMarks(services, *m_floor, *m_lblLightsStatus);
     connect(m_lights, &LightKeeper::lightsChanged, m_lightMarks, &LightMarks::refresh);
+    m_floorReservations = new FloorReservations(services, *m_floor);
+    m_tableOffers = new TableOffers(services, *this);
 
     m_tmrTest = new QTimer(this);
     m_tmrTest->setObjectName(QStringLiteral("tmrTest"));
@@ -199,6 +203,8 @@ bool frmTimeKeeping::load()
     m_tmrSummary->start();
     m_lights->start();
     m_lightMarks->refresh();
+    m_floorReservations->refresh();
+    m_tableOffers->takeStock();
     return runTillPrompt(m_services, this);
 }
 
@@ -517,8 +523,10 @@ void frmTimeKeeping::buildSummary()
 {
     // A party not seated within the grace after its start frees its table for the floor.
     try {
-        markNoShows(m_services.db, m_services.clock.now(),
-                    reservationTimes(m_services.db).graceMinutes);
+        if (markNoShows(m_services.db, m_services.clock.now(),
+                        reservationTimes(m_services.db).graceMinutes)
+            > 0)
+            announceReservationsChanged(m_services);
     } catch (const DbError&) {
         // The summary's own rebuild reports what the database refuses.
     }
@@ -592,6 +600,8 @@ void frmTimeKeeping::openDrawer(bool cashMoved)
 void frmTimeKeeping::settingsChanged(int layoutBackColor)
 {
     m_floor->setBackColor(layoutBackColor);
+    // The lead time may have changed.
+    m_floorReservations->refresh();
 }
 
 void frmTimeKeeping::showStatusMessage(const QString& text)
@@ -779,10 +789,12 @@ void frmTimeKeeping::onResetTables()
         if (m_status->isShown())
             m_status->closeTableStatus();
         resetTables(m_services.db, m_services.clock);
-        // The summary tells the same as the floor at once, not at its next minute.
-        repopulateSummary();
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        redrawTables();
+        return;
     }
-    redrawTables();
+    // Every view, the lights and the other desks follow, and the summary tells the same as
+    // the floor at once, not at its next minute.
+    announceTablesChanged(m_services, {0}, Repricing::AfterSale);
 }

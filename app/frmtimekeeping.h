@@ -24,6 +24,8 @@ class SummaryPanel;
 class LayoutMode;
 class LightKeeper;
 class LightMarks;
+class FloorReservations;
+class TableOffers;
 class QRect;
 class QSizeF;
 
@@ -59,6 +61,8 @@ public:
     AlarmPanel& alarm() { return *m_alarm; }
     LightKeeper& lights() { return *m_lights; }
     LightMarks& lightMarks() { return *m_lightMarks; }
+    FloorReservations& floorReservations() { return *m_floorReservations; }
+    TableOffers& tableOffers() { return *m_tableOffers; }
 
     // FloorShell
     FloorPlan& floor() override { return *m_floor; }
@@ -141,6 +145,8 @@ private:
     KeyboardHelp* m_keyboardHelp = nullptr;
     LightKeeper* m_lights = nullptr;
     LightMarks* m_lightMarks = nullptr;
+    FloorReservations* m_floorReservations = nullptr;
+    TableOffers* m_tableOffers = nullptr;
     QFrame* m_keyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;
     QFrame* m_fraSignPlayers = nullptr;

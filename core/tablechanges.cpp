@@ -18,6 +18,9 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(tablechanges)
 };
 
+// What a desk tells the others when the reservations or the waiting list changed.
+const QString kReservationsWord = QStringLiteral("reservations");
+
 } // namespace
 
 void announceTablesChanged(Services& services, const QList<int>& tableNos,
@@ -31,6 +34,7 @@ void announceTablesChanged(Services& services, const QList<int>& tableNos,
     }
     if (repricing != Repricing::None)
         emit services.changes.pricingChanged(repricing == Repricing::AfterSale);
+    emit services.changes.announcedHere(tableNos);
     if (services.db.engine() == Database::Engine::Server) {
         QStringList tables;
         for (const int tableNo : tableNos)
@@ -43,9 +47,25 @@ void announceTablesChanged(Services& services, const QList<int>& tableNos,
     }
 }
 
+void announceReservationsChanged(Services& services)
+{
+    Q_ASSERT(!services.db.inTransaction());
+    emit services.changes.reservationsChanged();
+    try {
+        services.db.notifyOthers(kReservationsWord);
+    } catch (const DbError&) {
+        // The others see the change when they next read the reservations.
+    }
+}
+
 void followOtherDesks(Services& services)
 {
-    services.db.listenToOthers([&services](const QString&) {
+    services.db.listenToOthers([&services](const QString& word) {
+        if (word == kReservationsWord) {
+            services.ticks.run(&services.changes.reservationsKey(),
+                               [&services] { emit services.changes.reservationsChanged(); });
+            return;
+        }
         // Coalesced: changes told while this desk is busy are followed once, for every table.
         services.ticks.run(&services.changes, [&services] {
             {

@@ -26,10 +26,22 @@ class TableChanges : public QObject
 public:
     using QObject::QObject;
 
+    // What the other desks' changes of the reservations wait under while this desk is busy.
+    const QObject& reservationsKey() const { return m_reservationsKey; }
+
 signals:
     // tableNo 0: any table may have changed.
     void tablesChanged(int tableNo);
     void pricingChanged(bool afterSale);
+    // Last of an announcement made at this desk, never of another desk's change: the tables
+    // this desk's action changed (0: any).
+    void announcedHere(const QList<int>& tableNos);
+    // The reservations, the league nights or the waiting list changed, here or at another
+    // desk. Its followers only read and redraw.
+    void reservationsChanged();
+
+private:
+    QObject m_reservationsKey;
 };
 
 // Announces a change of these tables (0: of any table) through services.changes: each
@@ -37,6 +49,10 @@ signals:
 // after they commit.
 void announceTablesChanged(Services& services, const QList<int>& tableNos,
                            Repricing repricing);
+
+// Announces that the reservations, the league nights or the waiting list changed, once the
+// rule has committed; on the shared server the other desks are told too.
+void announceReservationsChanged(Services& services);
 
 // A follower that could not read what it shows: the "Database Error" box over parent comes
 // once the announcement is over, since a follower opens no box itself.

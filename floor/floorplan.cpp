@@ -222,6 +222,7 @@ void FloorPlan::drawStoredTables()
         const int inactive = row.playersInactive;
         placeSlot(k, row.twips);
         s.button->setText(QString::number(tableNo));
+        s.button->setComing(m_coming.value(tableNo));
         setButtonColor(k, colorFromStored(row.color));
         s.button->setBusy(false);
         if (active + inactive <= 0)
@@ -339,6 +340,15 @@ void FloorPlan::markAlarmReached(int tableNo)
         facts.alarmFired = true;
         facts.alarmSet = false;
         m_slots[k].button->setFacts(facts);
+    }
+}
+
+void FloorPlan::showComing(const QHash<int, QString>& comingByTable)
+{
+    m_coming = comingByTable;
+    for (int k = 1; k <= kSlots; ++k) {
+        if (!m_slots[k].button->isHidden())
+            m_slots[k].button->setComing(m_coming.value(m_slots[k].button->text().toInt()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QColor>
+#include <QHash>
 #include <QSet>
 #include <QRectF>
 #include <QWidget>
@@ -63,6 +64,9 @@ public:
     void showLiveFacts(const QList<SummaryRow>& rows);
     // Table n's alarm has gone off: its tile shows so until the table is free again.
     void markAlarmReached(int tableNo);
+    // The parties expected soon, by table number ("20:00 Smith"): each tile shows its own,
+    // over every redraw, until the next call; the other tiles show none.
+    void showComing(const QHash<int, QString>& comingByTable);
     TableTile* tile(int k) const;
 
 signals:
@@ -106,4 +110,5 @@ private:
     double m_scale = 1.0;
     // Tables whose alarm went off while they are busy.
     QSet<int> m_alarmReached;
+    QHash<int, QString> m_coming;
 };

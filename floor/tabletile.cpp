@@ -61,14 +61,27 @@ QList<TileLine> stacked(const QList<std::pair<TileLine::Kind, QString>>& texts, 
 } // namespace
 
 TileLayout layOutTile(const QSize& size, int tableNo, bool busy, const TileFacts& facts,
-                      const QFont& font)
+                      const QFont& font, const QString& coming)
 {
     TileLayout layout;
     const QString number = QString::number(tableNo);
     const int pad = std::max(2, std::min(size.width(), size.height()) / 14);
-    const QRect inner = QRect(QPoint(0, 0), size).adjusted(pad, pad, -pad, -pad);
+    QRect inner = QRect(QPoint(0, 0), size).adjusted(pad, pad, -pad, -pad);
     if (inner.width() <= 0 || inner.height() <= 0)
         return layout;
+    if (!coming.isEmpty()) {
+        // A quarter of the tile at most, so the number stays the largest thing on it.
+        const int bandHeight = std::max(kSmallestLetters + 2, inner.height() / 4);
+        const int px = fittingSize({coming}, inner.width(), bandHeight,
+                                   std::max(kSmallestLetters, inner.height() / 6), font, false);
+        const QFontMetrics m(sized(font, px, false));
+        const QRect band(inner.left(), inner.top(), inner.width(), m.height());
+        layout.lines.append({TileLine::Coming,
+                             m.elidedText(coming, Qt::ElideRight, band.width()), band, px});
+        inner.setTop(band.bottom() + 1);
+        if (inner.height() <= 0)
+            return layout;
+    }
     if (!busy) {
         const int px = fittingSize({number}, inner.width(), inner.height(),
                                    inner.height() * 3 / 4, font, true);
@@ -170,14 +183,25 @@ void TableTile::setFacts(const TileFacts& facts)
     update();
 }
 
+void TableTile::setComing(const QString& coming)
+{
+    if (m_coming == coming)
+        return;
+    m_coming = coming;
+    updateSpokenText();
+    update();
+}
+
 TileLayout TableTile::currentLayout() const
 {
-    return layOutTile(size(), text().toInt(), m_busy, m_facts, font());
+    return layOutTile(size(), text().toInt(), m_busy, m_facts, font(), m_coming);
 }
 
 QString TableTile::spokenText() const
 {
     QString spoken = tr("Table %1").arg(text());
+    if (!m_coming.isEmpty())
+        spoken += tr(", reserved %1").arg(m_coming);
     if (!m_busy)
         return spoken + tr(", free");
     spoken += QStringLiteral(", ") + playersText(m_facts.playersActive, m_facts.playersPaused);
@@ -214,7 +238,15 @@ void TableTile::paintEvent(QPaintEvent*)
         f.setPixelSize(line.pixelSize);
         f.setBold(line.kind == TileLine::Number);
         p.setFont(f);
-        p.setPen(ink);
+        if (line.kind == TileLine::Coming) {
+            // The party expected soon stands out on any colour of table: dark on pale yellow.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 242, 168));
+            p.drawRoundedRect(QRectF(line.rect), 3, 3);
+            p.setPen(QColor(0, 0, 0));
+        } else {
+            p.setPen(ink);
+        }
         p.drawText(line.rect, Qt::AlignCenter, line.text);
     }
     for (const TileMark& mark : layout.marks) {

@@ -21,7 +21,7 @@ struct TileFacts
 // One line of a tile as drawn: its text, where it goes and how large its letters are.
 struct TileLine
 {
-    enum Kind { Number, Players, Time, Cost };
+    enum Kind { Number, Players, Time, Cost, Coming };
     Kind kind;
     QString text;
     QRect rect;
@@ -45,9 +45,11 @@ struct TileLayout
 // The look of a table on the floor, laid out for a tile of `size` pixels: the number alone
 // on a free table, large; on a busy one the number beside (or above, on a tall tile) the
 // players, the time played as h:mm and the running cost, each line as large as the tile
-// allows. `font` is the family and weight to measure with.
+// allows. A party expected soon (`coming`, its time and name) takes a band across the top of
+// the tile, busy or free, shortened with "..." where the tile is too narrow for it. `font` is
+// the family and weight to measure with.
 TileLayout layOutTile(const QSize& size, int tableNo, bool busy, const TileFacts& facts,
-                      const QFont& font);
+                      const QFont& font, const QString& coming = QString());
 
 // The table button cmdTable(k): it keeps the table number as its caption (what the rules
 // and the tests read) and draws the tile's look over the whole button in its colour.
@@ -64,6 +66,9 @@ public:
     bool busy() const { return m_busy; }
     void setFacts(const TileFacts& facts);
     const TileFacts& facts() const { return m_facts; }
+    // The party expected at the table soon, "20:00 Smith"; empty when none is.
+    void setComing(const QString& coming);
+    const QString& coming() const { return m_coming; }
 
     TileLayout currentLayout() const;
     // The texts a screen reader says for the tile.
@@ -80,4 +85,5 @@ private:
     QColor m_color;
     bool m_busy = false;
     TileFacts m_facts;
+    QString m_coming;
 };

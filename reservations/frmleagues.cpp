@@ -21,11 +21,10 @@
 #include "tabletime/rateperiodstore.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
-#include "ui/focuscolors.h"
+#include "ui/formfield.h"
 #include "ui/keys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
-#include "ui/selectonfocus.h"
 
 namespace {
 
@@ -103,17 +102,7 @@ frmLeagues::frmLeagues(Services& services, QWidget* owner)
     auto* form = new QFormLayout;
     auto* order = new FieldOrder(this);
     auto field = [&](const QString& name, const QString& caption, int maxLength) {
-        auto* f = new QLineEdit(this);
-        f->setObjectName(name);
-        f->setMaxLength(maxLength);
-        installFocusColors(f);
-        selectAllOnFocus(f);
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(f);
-        f->setAccessibleName(QString(caption).remove(u'&'));
-        form->addRow(label, f);
-        order->add(f);
-        return f;
+        return addFormField(this, *form, *order, name, caption, maxLength);
     };
     m_txtName = field(QStringLiteral("txtName"), tr("&Name"), 40);
     m_txtTables = field(QStringLiteral("txtTables"), tr("&Tables (2,3)"), 60);
@@ -132,10 +121,13 @@ frmLeagues::frmLeagues(Services& services, QWidget* owner)
     layout->addWidget(help);
     m_lstLeagues->installEventFilter(this);
     m_txtRatePeriod->installEventFilter(this);
+    connect(&services.changes, &TableChanges::reservationsChanged, this, &frmLeagues::refresh);
 }
 
 void frmLeagues::refresh()
 {
+    const QTreeWidgetItem* chosen = m_lstLeagues->currentItem();
+    const qint64 chosenID = chosen ? chosen->data(0, Qt::UserRole).toLongLong() : 0;
     m_lstLeagues->clear();
     QList<League> leagues;
     try {
@@ -158,8 +150,7 @@ void frmLeagues::refresh()
         item->setText(6, l.lastDate.isValid() ? dateText(l.lastDate) : QString());
         item->setData(0, Qt::UserRole, l.id);
     }
-    if (m_lstLeagues->topLevelItemCount() > 0)
-        m_lstLeagues->setCurrentItem(m_lstLeagues->topLevelItem(0));
+    chooseRowWithID(*m_lstLeagues, chosenID);
 }
 
 void frmLeagues::clearFields()
@@ -242,8 +233,8 @@ void frmLeagues::store()
         m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
-    announceTablesChanged(m_services, {0}, Repricing::None);
     clearFields();
+    announceReservationsChanged(m_services);
     refresh();
     m_lstLeagues->setFocus();
 }
@@ -264,7 +255,7 @@ void frmLeagues::removeChosen()
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), databaseError());
     }
-    announceTablesChanged(m_services, {0}, Repricing::None);
+    announceReservationsChanged(m_services);
     refresh();
 }
 

@@ -26,6 +26,7 @@
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 #include "ui/focuscolors.h"
+#include "ui/formfield.h"
 #include "ui/keys.h"
 #include "ui/listkeys.h"
 #include "ui/screenmenu.h"
@@ -43,16 +44,6 @@ QString dataError()
 QString databaseError()
 {
     return frmReservations::tr("Database Error");
-}
-
-QLineEdit* field(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(maxLength);
-    installFocusColors(f);
-    selectAllOnFocus(f);
-    return f;
 }
 
 // "90", "1:30" or "1.5" hours are all an hour and a half; minutes when no separator.
@@ -96,7 +87,11 @@ frmReservations::frmReservations(Services& services, QWidget* owner)
     addFileMenuWithQuit(this, layout);
     auto* dayRow = new QHBoxLayout;
     auto* dayLabel = new QLabel(tr("&Day"), this);
-    m_txtDay = field(QStringLiteral("txtDay"), 10, this);
+    m_txtDay = new QLineEdit(this);
+    m_txtDay->setObjectName(QStringLiteral("txtDay"));
+    m_txtDay->setMaxLength(10);
+    installFocusColors(m_txtDay);
+    selectAllOnFocus(m_txtDay);
     m_txtDay->setMaximumWidth(120);
     dayLabel->setBuddy(m_txtDay);
     dayRow->addWidget(dayLabel);
@@ -118,26 +113,17 @@ frmReservations::frmReservations(Services& services, QWidget* owner)
     m_lblEditing->setObjectName(QStringLiteral("lblEditing"));
     layout->addWidget(m_lblEditing);
     auto* form = new QFormLayout;
-    m_txtPartyName = field(QStringLiteral("txtPartyName"), 40, this);
-    m_txtPhone = field(QStringLiteral("txtPhone"), 20, this);
-    m_txtPartySize = field(QStringLiteral("txtPartySize"), 1, this);
-    m_txtTable = field(QStringLiteral("txtTable"), 2, this);
-    m_txtStart = field(QStringLiteral("txtStart"), 5, this);
-    m_txtLength = field(QStringLiteral("txtLength"), 5, this);
-    m_txtNote = field(QStringLiteral("txtNote"), 80, this);
-    const QList<std::pair<QString, QLineEdit*>> rows = {
-        {tr("&Name"), m_txtPartyName},   {tr("&Phone"), m_txtPhone},
-        {tr("Party si&ze"), m_txtPartySize}, {tr("&Table (0 = any free table)"), m_txtTable},
-        {tr("&Start (HH:MM)"), m_txtStart}, {tr("&Length (h:mm or minutes)"), m_txtLength},
-        {tr("N&ote"), m_txtNote}};
     auto* order = new FieldOrder(this);
-    for (const auto& [caption, edit] : rows) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(edit);
-        edit->setAccessibleName(QString(caption).remove(u'&'));
-        form->addRow(label, edit);
-        order->add(edit);
-    }
+    auto field = [&](const QString& name, const QString& caption, int maxLength) {
+        return addFormField(this, *form, *order, name, caption, maxLength);
+    };
+    m_txtPartyName = field(QStringLiteral("txtPartyName"), tr("&Name"), 40);
+    m_txtPhone = field(QStringLiteral("txtPhone"), tr("&Phone"), 20);
+    m_txtPartySize = field(QStringLiteral("txtPartySize"), tr("Party si&ze"), 1);
+    m_txtTable = field(QStringLiteral("txtTable"), tr("&Table (0 = any free table)"), 2);
+    m_txtStart = field(QStringLiteral("txtStart"), tr("&Start (HH:MM)"), 5);
+    m_txtLength = field(QStringLiteral("txtLength"), tr("&Length (h:mm or minutes)"), 5);
+    m_txtNote = field(QStringLiteral("txtNote"), tr("N&ote"), 80);
     layout->addLayout(form);
     auto* help = new QLabel(tr("N = New    Enter = Change the chosen one    X = Cancel it    "
                                "S = Seat the party now    L = League nights    PgUp/PgDn = Day "
@@ -152,9 +138,14 @@ frmReservations::frmReservations(Services& services, QWidget* owner)
     m_txtLength->setText(QStringLiteral("1:00"));
     m_txtPartySize->setText(QStringLiteral("2"));
     m_txtTable->setText(QStringLiteral("0"));
+    // What this desk and the others change shows at once; the fields keep what is typed.
+    connect(&services.changes, &TableChanges::reservationsChanged, this, [this] {
+        if (m_day.isValid())
+            showDay(m_day, chosenID());
+    });
 }
 
-void frmReservations::showDay(const QDate& day)
+void frmReservations::showDay(const QDate& day, qint64 keepChosen)
 {
     m_day = day;
     m_txtDay->setText(dateText(day));
@@ -190,8 +181,7 @@ void frmReservations::showDay(const QDate& day)
         item->setData(0, Qt::UserRole + 1, r.leagueID);
         item->setData(0, Qt::UserRole + 2, r.start);
     }
-    if (m_lstReservations->topLevelItemCount() > 0)
-        m_lstReservations->setCurrentItem(m_lstReservations->topLevelItem(0));
+    chooseRowWithID(*m_lstReservations, keepChosen);
 }
 
 qint64 frmReservations::chosenID() const
@@ -296,8 +286,8 @@ void frmReservations::store()
         m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
-    announceTablesChanged(m_services, {0}, Repricing::None);
     clearFields();
+    announceReservationsChanged(m_services);
     showDay(m_day);
     m_lstReservations->setFocus();
 }
@@ -321,7 +311,7 @@ void frmReservations::cancelChosen()
         } catch (const DbError& e) {
             m_services.dialogs.critical(this, e.text(), databaseError());
         }
-        announceTablesChanged(m_services, {0}, Repricing::None);
+        announceReservationsChanged(m_services);
         showDay(m_day);
         return;
     }
@@ -339,7 +329,7 @@ void frmReservations::cancelChosen()
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), databaseError());
     }
-    announceTablesChanged(m_services, {0}, Repricing::None);
+    announceReservationsChanged(m_services);
     showDay(m_day);
 }
 
@@ -378,6 +368,7 @@ void frmReservations::seatChosen()
         switch (outcome) {
         case SeatOutcome::Seated:
             announceTablesChanged(m_services, {table}, Repricing::Now);
+            announceReservationsChanged(m_services);
             break;
         case SeatOutcome::Gone:
             m_services.dialogs.warn(this, tr("The reservation is no longer booked."), dataError());

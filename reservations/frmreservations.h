@@ -20,7 +20,8 @@ class frmReservations : public QWidget
 public:
     frmReservations(Services& services, QWidget* owner);
 
-    void showDay(const QDate& day);
+    // keepChosen: the reservation to leave chosen when it is still listed.
+    void showDay(const QDate& day, qint64 keepChosen = 0);
     QDate day() const { return m_day; }
 
 protected:

@@ -19,12 +19,11 @@
 #include "reservations/waitinglist.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
-#include "ui/focuscolors.h"
+#include "ui/formfield.h"
 #include "ui/keys.h"
 #include "ui/listkeys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
-#include "ui/selectonfocus.h"
 
 namespace {
 
@@ -62,17 +61,7 @@ frmWaitingList::frmWaitingList(Services& services, QWidget* owner)
     auto* form = new QFormLayout;
     auto* order = new FieldOrder(this);
     auto field = [&](const QString& name, const QString& caption, int maxLength) {
-        auto* f = new QLineEdit(this);
-        f->setObjectName(name);
-        f->setMaxLength(maxLength);
-        installFocusColors(f);
-        selectAllOnFocus(f);
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(f);
-        f->setAccessibleName(QString(caption).remove(u'&'));
-        form->addRow(label, f);
-        order->add(f);
-        return f;
+        return addFormField(this, *form, *order, name, caption, maxLength);
     };
     m_txtPartyName = field(QStringLiteral("txtPartyName"), tr("&Name"), 40);
     m_txtPartySize = field(QStringLiteral("txtPartySize"), tr("Party si&ze"), 1);
@@ -86,10 +75,29 @@ frmWaitingList::frmWaitingList(Services& services, QWidget* owner)
     layout->addWidget(help);
     m_lstWaiting->installEventFilter(this);
     m_txtPhone->installEventFilter(this);
+    // The list, its waits and its estimates follow what this desk and the others change.
+    connect(&services.changes, &TableChanges::reservationsChanged, this,
+            &frmWaitingList::refreshSoon);
+    connect(&services.changes, &TableChanges::tablesChanged, this, &frmWaitingList::refreshSoon);
+}
+
+void frmWaitingList::refreshSoon()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshPending = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmWaitingList::refresh()
 {
+    const qint64 chosen = chosenID();
     m_lstWaiting->clear();
     try {
         const QDateTime now = m_services.clock.now();
@@ -114,8 +122,7 @@ void frmWaitingList::refresh()
         m_services.dialogs.critical(this, e.text(), databaseError());
         return;
     }
-    if (m_lstWaiting->topLevelItemCount() > 0)
-        m_lstWaiting->setCurrentItem(m_lstWaiting->topLevelItem(0));
+    chooseRowWithID(*m_lstWaiting, chosen);
 }
 
 qint64 frmWaitingList::chosenID() const
@@ -149,6 +156,7 @@ void frmWaitingList::store()
     m_txtPartyName->clear();
     m_txtPhone->clear();
     m_txtPartySize->setText(QStringLiteral("2"));
+    announceReservationsChanged(m_services);
     refresh();
     m_lstWaiting->setFocus();
 }
@@ -176,6 +184,7 @@ void frmWaitingList::seatChosen()
                                  m_services.db.workstation())) {
         case SeatWaitingOutcome::Seated:
             announceTablesChanged(m_services, {table}, Repricing::Now);
+            announceReservationsChanged(m_services);
             break;
         case SeatWaitingOutcome::Gone:
             m_services.dialogs.warn(this, tr("The party is no longer on the list."), dataError());
@@ -209,6 +218,7 @@ void frmWaitingList::leftChosen()
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), databaseError());
     }
+    announceReservationsChanged(m_services);
     refresh();
 }
 

@@ -22,6 +22,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Once for a burst of announcements, after them.
+    void refreshSoon();
     void store();
     void seatChosen();
     void leftChosen();
@@ -32,6 +34,7 @@ private:
     QLineEdit* m_txtPartyName = nullptr;
     QLineEdit* m_txtPartySize = nullptr;
     QLineEdit* m_txtPhone = nullptr;
+    bool m_refreshPending = false;
 };
 
 // Opens the waiting list owned by owner and makes it active.

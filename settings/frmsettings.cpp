@@ -28,6 +28,7 @@
 #include "data/keyfold.h"
 #include "devices/escposcodepage.h"
 #include "lights/frmlights.h"
+#include "reservations/reservationbook.h"
 #include "settings/frmdiscounts.h"
 #include "settings/hallformatfields.h"
 #include "settings/orderprinters.h"
@@ -121,6 +122,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     auto* left = new QVBoxLayout;
     left->addWidget(buildBusiness());
     left->addWidget(buildHours());
+    left->addWidget(buildReservations());
     left->addWidget(buildOrderPrinters(), 1);
     auto* right = new QVBoxLayout;
     right->addWidget(buildOutput());
@@ -163,6 +165,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
                 m_txtTaxRate, m_cmdFloorColor});
     for (int day = 1; day <= 7; ++day)
         order->add({m_txtOpens[day], m_txtCloses[day], m_chkClosed[day]});
+    order->add({m_txtReservationLead, m_txtNoShowGrace});
     order->add({m_chkPrintReceipt, m_cboReceiptPrinter, m_cboReportPrinter, m_chkAlwaysPdf,
                 m_txtPdfFolder, m_chkApplyMinimumCharge, m_chkBackupsEnabled,
                 m_txtBackupsToKeep, m_cmdSave});
@@ -241,6 +244,20 @@ QWidget* frmSettings::buildHours()
                                       "Equal times: open all day."),
                             frame);
     grid->addWidget(note, 8, 0, 1, 4);
+    return frame;
+}
+
+QWidget* frmSettings::buildReservations()
+{
+    auto* frame = new QGroupBox(tr("Reservations"), this);
+    frame->setObjectName(QStringLiteral("fraReservations"));
+    auto* form = new QFormLayout(frame);
+    m_txtReservationLead = entryField(QStringLiteral("txtReservationLead"), 4, frame);
+    m_txtReservationLead->setMaximumWidth(70);
+    form->addRow(tr("Shown on the table (minutes ahead)"), m_txtReservationLead);
+    m_txtNoShowGrace = entryField(QStringLiteral("txtNoShowGrace"), 4, frame);
+    m_txtNoShowGrace->setMaximumWidth(70);
+    form->addRow(tr("A no-show when this late (minutes)"), m_txtNoShowGrace);
     return frame;
 }
 
@@ -550,8 +567,10 @@ void frmSettings::fillPrinters(QComboBox* box, const QString& stored)
 void frmSettings::load()
 {
     HallSettings s;
+    ReservationTimes times;
     try {
         s = readHallSettings(m_services.db);
+        times = reservationTimes(m_services.db);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;
@@ -585,6 +604,8 @@ void frmSettings::load()
     m_chkBackupsEnabled->setChecked(s.backupsEnabled);
     m_txtBackupsToKeep->setEnabled(s.backupsEnabled);
     m_txtBackupsToKeep->setText(QString::number(s.backupsToKeep));
+    m_txtReservationLead->setText(QString::number(times.leadMinutes));
+    m_txtNoShowGrace->setText(QString::number(times.graceMinutes));
     showCounter(s.counter);
     fillOrderPrinters();
     fillTills();
@@ -642,6 +663,8 @@ SettingsInput frmSettings::typed() const
     in.applyMinimumCharge = m_chkApplyMinimumCharge->isChecked();
     in.backupsEnabled = m_chkBackupsEnabled->isChecked();
     in.backupsToKeep = m_txtBackupsToKeep->text();
+    in.reservationLead = m_txtReservationLead->text();
+    in.noShowGrace = m_txtNoShowGrace->text();
     in.receiptConnection =
         static_cast<DeviceAddress::Kind>(m_cboReceiptConnection->currentData().toInt());
     in.receiptAddress = m_txtReceiptAddress->text();
@@ -687,7 +710,7 @@ void frmSettings::save()
         }
     }
     try {
-        applyHallSettings(m_services, stamp(), *check.settings);
+        applyHallSettings(m_services, stamp(), *check.settings, check.reservationTimes);
     } catch (const DbError& e) {
         m_services.dialogs.critical(this, e.text(), kDatabaseError());
         return;

@@ -43,6 +43,7 @@ private:
     AuditStamp stamp() const;
     QWidget* buildBusiness();
     QWidget* buildHours();
+    QWidget* buildReservations();
     QWidget* buildOutput();
     QWidget* buildCounter();
     void showCounter(const CounterSetup& setup);
@@ -84,6 +85,8 @@ private:
     ControlArray<QLineEdit> m_txtOpens;
     ControlArray<QLineEdit> m_txtCloses;
     ControlArray<QCheckBox> m_chkClosed;
+    QLineEdit* m_txtReservationLead = nullptr;
+    QLineEdit* m_txtNoShowGrace = nullptr;
     QCheckBox* m_chkPrintReceipt = nullptr;
     QComboBox* m_cboReceiptPrinter = nullptr;
     QComboBox* m_cboReportPrinter = nullptr;

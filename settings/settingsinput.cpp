@@ -5,6 +5,8 @@
 
 #include "core/mainscreenapi.h"
 #include "core/services.h"
+#include "data/retry.h"
+#include "data/transaction.h"
 #include "devices/counterdevices.h"
 #include "data/typedtext.h"
 #include "devices/escposcodepage.h"
@@ -19,6 +21,7 @@ struct Texts
 };
 
 constexpr int kMostBackups = 999;
+constexpr int kMostReservationMinutes = 24 * 60;
 
 QString indexed(const char* name, int i)
 {
@@ -163,6 +166,21 @@ SettingsCheck checkSettings(const SettingsInput& in)
         return refuse(Texts::tr("Please keep from 1 to %1 backups.").arg(kMostBackups),
                       QStringLiteral("txtBackupsToKeep"));
     s.backupsToKeep = static_cast<int>(*keep);
+    const std::optional<qint64> lead =
+        readTypedInteger(in.reservationLead, 0, kMostReservationMinutes);
+    if (!lead || in.reservationLead.contains(u'.'))
+        return refuse(Texts::tr("Please enter how many minutes ahead a reservation shows on its "
+                                "table, from 0 to %1.")
+                          .arg(kMostReservationMinutes),
+                      QStringLiteral("txtReservationLead"));
+    const std::optional<qint64> grace =
+        readTypedInteger(in.noShowGrace, 0, kMostReservationMinutes);
+    if (!grace || in.noShowGrace.contains(u'.'))
+        return refuse(Texts::tr("Please enter how many minutes late a party may come before it "
+                                "is a no-show, from 0 to %1.")
+                          .arg(kMostReservationMinutes),
+                      QStringLiteral("txtNoShowGrace"));
+    check.reservationTimes = {static_cast<int>(*lead), static_cast<int>(*grace)};
 
     const std::optional<DeviceAddress> printer =
         readTypedAddress(in.receiptConnection, in.receiptAddress);
@@ -212,9 +230,15 @@ SettingsCheck checkSettings(const SettingsInput& in)
     return check;
 }
 
-void applyHallSettings(Services& services, const AuditStamp& stamp, const HallSettings& settings)
+void applyHallSettings(Services& services, const AuditStamp& stamp, const HallSettings& settings,
+                       const ReservationTimes& reservationTimes)
 {
-    storeHallSettings(services.db, stamp, settings);
+    retryingConflicts(services.db, [&] {
+        Transaction transaction(services.db);
+        storeHallSettings(services.db, stamp, settings);
+        storeReservationTimes(services.db, stamp, reservationTimes);
+        transaction.commit();
+    });
     const int backColor = loadSettings(services.db, services.globals);
     if (services.counter)
         services.counter->reconfigure(settings.counter);

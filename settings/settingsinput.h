@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/settings.h"
+#include "reservations/reservationbook.h"
 #include "settings/hallformatinput.h"
 
 struct Services;
@@ -43,6 +44,9 @@ struct SettingsInput
     bool tillReportOnReceiptPrinter = false;
     QString customerDisplay; // the serial port[:baud], empty for none
     bool scanAddsOne = false;
+    // How far ahead the floor shows a reservation, and how late a party may come.
+    QString reservationLead;
+    QString noShowGrace;
 
     bool operator==(const SettingsInput&) const = default;
 };
@@ -52,6 +56,8 @@ struct SettingsInput
 struct SettingsCheck
 {
     std::optional<HallSettings> settings;
+    ReservationTimes reservationTimes; // with the settings
+
     QString problem;
     QString field;
 };
@@ -69,7 +75,8 @@ std::optional<QString> readTimeOfDay(const QString& typed);
 // The weekday names in the operator's language, 1 = Monday.
 QString weekdayName(int weekday);
 
-// Stores the settings as one transaction and brings them into the program-wide values and
-// the main screen at once; the audit trail's row names stamp's employee. Throws DbError
-// (nothing changed).
-void applyHallSettings(Services& services, const AuditStamp& stamp, const HallSettings& settings);
+// Stores the settings and the reservations' times as one transaction and brings them into
+// the program-wide values and the main screen at once; the audit trail's rows name stamp's
+// employee. Throws DbError (nothing changed).
+void applyHallSettings(Services& services, const AuditStamp& stamp, const HallSettings& settings,
+                       const ReservationTimes& reservationTimes);

@@ -176,7 +176,7 @@ class Pricer
 {
 public:
     Pricer(Database& db, std::optional<int> tableNo)
-        : m_tables(readTables(db, tableNo)), m_prices{loadRateBook(db), {}}
+        : m_tables(readTables(db, tableNo)), m_prices{loadPricingRateBook(db), {}}
     {
     }
     const QHash<int, TableNow>& tables() const { return m_tables; }
@@ -796,7 +796,7 @@ RateInForce rateInForce(Database& db, int tableNo, const QString& memberID, cons
     if (table == tables.constEnd())
         return result;
     result.headCount = table->headCount;
-    PriceBook prices{loadRateBook(db), {}};
+    PriceBook prices{loadPricingRateBook(db), {}};
     int period = -1;
     if (prices.rules.coversTable(tableNo)) {
         const qint64 moment = at.toSecsSinceEpoch();

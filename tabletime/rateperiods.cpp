@@ -19,7 +19,9 @@ bool RatePeriod::onDay(const QDate& day) const
         return false;
     if (firstDate.isValid() && day < firstDate)
         return false;
-    return !lastDate.isValid() || day <= lastDate;
+    if (lastDate.isValid() && day > lastDate)
+        return false;
+    return !daysLeftOut.contains(day);
 }
 
 bool RatePeriod::coversTable(int tableNo) const

@@ -34,6 +34,9 @@ struct RatePeriod
     QTime end;
     QDate firstDate; // invalid: no first date
     QDate lastDate;  // invalid: no last date
+    // Days on which the rule does not start although it would (a league night cancelled
+    // alone); the small hours after such a day are left out with it.
+    QList<QDate> daysLeftOut;
     bool allTables = true;
     QList<int> tables; // the tables covered when not allTables
     bool membersOnly = false;

@@ -74,6 +74,48 @@ RateBook loadRateBook(Database& db)
     return RateBook(periods);
 }
 
+RateBook loadPricingRateBook(Database& db)
+{
+    const RateBook stored = loadRateBook(db);
+    QHash<qint64, RatePeriod> byID;
+    for (const RatePeriod& p : stored.periods())
+        byID.insert(p.id, p);
+    QHash<qint64, QList<int>> tables;
+    QSqlQuery t = db.read(QStringLiteral("SELECT leagueID, tableNo FROM tblLeagueTable "
+                                         "ORDER BY leagueID, tableNo"));
+    while (t.next())
+        tables[t.value(0).toLongLong()] << t.value(1).toInt();
+    QHash<qint64, QList<QDate>> cancelled;
+    QSqlQuery c = db.read(QStringLiteral("SELECT leagueID, night FROM tblLeagueNightCancelled"));
+    while (c.next())
+        cancelled[c.value(0).toLongLong()] << dateOf(c.value(1));
+
+    QList<RatePeriod> periods;
+    QSqlQuery q = db.read(QStringLiteral("SELECT leagueID, leagueName, weekdays, startTime, "
+                                         "endTime, firstDate, lastDate, periodID FROM tblLeague "
+                                         "WHERE periodID <> 0 ORDER BY leagueName, leagueID"));
+    while (q.next()) {
+        const auto named = byID.constFind(q.value(7).toLongLong());
+        if (named == byID.constEnd())
+            continue;
+        const qint64 block = q.value(0).toLongLong();
+        RatePeriod p = *named;
+        p.name = Texts::tr("%1 (%2)").arg(q.value(1).toString(), named->name);
+        p.weekdays = q.value(2).toInt();
+        p.start = timeOfDayFromText(q.value(3).toString());
+        p.end = timeOfDayFromText(q.value(4).toString());
+        p.firstDate = dateOf(q.value(5));
+        p.lastDate = dateOf(q.value(6));
+        p.daysLeftOut = cancelled.value(block);
+        p.allTables = false;
+        p.tables = tables.value(block);
+        p.membersOnly = false;
+        periods << p;
+    }
+    periods << stored.periods();
+    return RateBook(periods);
+}
+
 std::optional<RatePeriodFault> ratePeriodFault(const RatePeriod& period,
                                                const QList<int>& tablesOnFloor)
 {

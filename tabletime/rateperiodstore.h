@@ -14,6 +14,13 @@ struct AuditStamp;
 // order. Throws DbError.
 RateBook loadRateBook(Database& db);
 
+// What table time is priced by: the rate periods above and, ahead of them all, one rule for
+// each weekly block of tables that names a rate period (a league's nights, tblLeague): that
+// period's rates on the block's tables, its weekdays and hours, from its first to its last
+// night, every player alike, the nights cancelled alone left out. A block naming a period
+// no longer on file prices nothing. Throws DbError.
+RateBook loadPricingRateBook(Database& db);
+
 // Why the rule cannot be stored, in the words the Rate Periods screen shows, and the part of
 // it at fault; none when it can. tablesOnFloor: the table numbers that exist.
 struct RatePeriodFault

@@ -194,4 +194,44 @@ TEST(FloorTile, TimePlayedInHoursAndMinutes)
         EXPECT_EQ(playedText(c.minutes), QString::fromLatin1(c.text)) << c.minutes;
 }
 
+// A party expected soon takes a band across the top of any tile, free or busy, wide or tall:
+// inside it, above everything else, smaller than the number, shortened when it does not fit.
+TEST(FloorTile, ThePartyComingSitsAboveTheRestOfTheTile)
+{
+    const QString coming = QStringLiteral("8:00 PM Smith-Montgomery family");
+    TileFacts facts;
+    facts.playersActive = 3;
+    facts.minutesPlayed = 65;
+    facts.total = Currency::fromWhole(123);
+    facts.alarmSet = true;
+    facts.known = true;
+    const struct
+    {
+        QSize size;
+        bool busy;
+    } cases[] = {{QSize(300, 160), false}, {QSize(300, 160), true}, {QSize(120, 90), true},
+                 {QSize(70, 150), true},   {QSize(60, 45), false}};
+    TableTile tile(nullptr);
+    tile.setText(QStringLiteral("12"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(c.size.width()).arg(c.size.height())
+                         .arg(c.busy ? "busy" : "free").toStdString());
+        tile.resize(c.size);
+        const TileLayout layout = layOutTile(c.size, 12, c.busy, facts, tile.font(), coming);
+        expectInside(&tile, layout);
+        ASSERT_FALSE(layout.lines.isEmpty());
+        const TileLine& band = layout.lines.first();
+        ASSERT_EQ(band.kind, TileLine::Coming);
+        EXPECT_TRUE(band.text == coming || band.text.endsWith(QChar(0x2026))) << band.text.toStdString();
+        for (qsizetype i = 1; i < layout.lines.size(); ++i)
+            EXPECT_GT(layout.lines[i].rect.top(), band.rect.bottom()) << i;
+        for (const TileMark& mark : layout.marks)
+            EXPECT_GT(mark.rect.top(), band.rect.bottom());
+        EXPECT_GE(sizeOf(layout, TileLine::Number), band.pixelSize);
+        EXPECT_EQ(layout.lines.size(), c.busy ? 5 : 2);
+    }
+    // Without a party the tile is laid out as before.
+    EXPECT_EQ(layOutTile(QSize(300, 160), 12, false, facts, tile.font()).lines.size(), 1);
+}
+
 } // namespace

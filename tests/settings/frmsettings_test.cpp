@@ -18,7 +18,9 @@
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "tests/support/screendriver.h"
+#include "reservations/reservationbook.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/faultinjection.h"
 #include "tests/support/loginfixture.h"
 #include "tests/support/mainscreenfixture.h"
 #include "tests/support/qtprinters.h"
@@ -203,6 +205,14 @@ TEST_F(SettingsScreen, RefusedValuesStoreNothingAndPointAtTheField)
                                  "00:00 to 23:59."},
         {"txtBackupsToKeep", "0", "Please keep from 1 to 999 backups."},
         {"txtBackupsToKeep", "2.5", "Please keep from 1 to 999 backups."},
+        {"txtReservationLead", "1441", "Please enter how many minutes ahead a reservation "
+                                       "shows on its table, from 0 to 1440."},
+        {"txtReservationLead", "soon", "Please enter how many minutes ahead a reservation "
+                                       "shows on its table, from 0 to 1440."},
+        {"txtNoShowGrace", "-5", "Please enter how many minutes late a party may come before "
+                                 "it is a no-show, from 0 to 1440."},
+        {"txtNoShowGrace", "7.5", "Please enter how many minutes late a party may come before "
+                                  "it is a no-show, from 0 to 1440."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -222,6 +232,48 @@ TEST_F(SettingsScreen, RefusedValuesStoreNothingAndPointAtTheField)
         delete screen;
         screen = nullptr;
     }
+}
+
+// The reservations' lead and grace are shown, typed from the keyboard after the opening
+// hours and stored with the other settings in one transaction, with their audit row; the
+// main screen's floor reads the new lead at once.
+TEST_F(SettingsScreen, TheReservationTimesAreShownStoredAndAudited)
+{
+    open();
+    EXPECT_EQ(find("txtReservationLead")->text(), QStringLiteral("30"));
+    EXPECT_EQ(find("txtNoShowGrace")->text(), QStringLiteral("10"));
+    find("txtCloses(7)")->setFocus();
+    key(Qt::Key_Return); // the day's Closed box
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusedWidget(), find("txtReservationLead"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("45"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusedWidget(), find("txtNoShowGrace"));
+    QTest::keyClicks(focusedWidget(), QStringLiteral("15"));
+    find("txtBusinessName")->setText(QStringLiteral("Cue Club Billiards"));
+    save();
+    EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(reservationTimes(db()), (ReservationTimes{45, 15}));
+    QSqlQuery audit = db().read(QStringLiteral("SELECT detail FROM tblAudit WHERE detail LIKE "
+                                               "'reservations shown%'"));
+    ASSERT_TRUE(audit.next());
+    EXPECT_EQ(audit.value(0).toString(), QStringLiteral("reservations shown 30 -> 45 minutes "
+                                                        "ahead; no-show after 10 -> 15 minutes"));
+
+    // A write that fails stores neither the business name nor the times.
+    const int failurePoints = exerciseWriteFailures(
+        db(),
+        [&] {
+            open();
+            retype("txtReservationLead", QStringLiteral("20"));
+            find("txtBusinessName")->setText(QStringLiteral("Other Name"));
+            t.dialogs.clear();
+            save();
+        },
+        [&](int) { EXPECT_EQ(t.dialogs.last().kind, MessageKind::Critical); });
+    EXPECT_GT(failurePoints, 1);
+    EXPECT_EQ(reservationTimes(db()).leadMinutes, 20);
+    EXPECT_EQ(readHallSettings(db()).businessName, QStringLiteral("Other Name"));
 }
 
 // A PDF folder that cannot be made is refused on Save, not first when a document is due.
