@@ -41,7 +41,9 @@ struct Hall
         c.setup.controllerNo = 1;
         c.setup.address = QStringLiteral("127.0.0.1");
         c.setup.port = port ? port : module.port();
-        c.setup.timeoutMs = 500;
+        // Generous: the module answers from this test's own thread, which a loaded machine
+        // may hold up; a reply late past the timeout would begin a second outage.
+        c.setup.timeoutMs = 3000;
         setup.controllers << c;
         for (int t = 1; t <= 3; ++t)
             setup.tables << TableLightRow{t, 1, t - 1};
@@ -343,8 +345,8 @@ TEST(LightsUnreachable, ASignInIsAsFastAsWithoutLightsAndTheTableIsMarked)
         withLights += timeSignIns(hall.ts, t);
         without += timeSignIns(plain, t);
     }
-    // The controller's timeout is 500 ms a try; three sign-ins that waited for it would take
-    // at least 1.5 s.
+    // The controller's timeout is 3 s a try; three sign-ins that waited for it would take at
+    // least 9 s.
     EXPECT_LT(withLights, 500'000'000LL) << "with " << withLights << " without " << without;
 
     // Each table is marked, the status line's text names the controller, and the outage is

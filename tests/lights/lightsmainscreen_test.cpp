@@ -32,7 +32,7 @@ void setUpLights(Database& db, const QDateTime& at, quint16 port)
     c.setup.controllerNo = 1;
     c.setup.address = QStringLiteral("127.0.0.1");
     c.setup.port = port;
-    c.setup.timeoutMs = 300;
+    c.setup.timeoutMs = 3000; // the module answers from this test's loaded thread
     setup.controllers << c;
     for (int t = 1; t <= 3; ++t)
         setup.tables << TableLightRow{t, 1, t - 1};

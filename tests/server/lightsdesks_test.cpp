@@ -75,7 +75,7 @@ TEST(LightsTwoDesks, TheDrivingDeskFollowsTheOtherAndBothShowTheSameMarks)
         c.setup.controllerNo = 1;
         c.setup.address = QStringLiteral("127.0.0.1");
         c.setup.port = port;
-        c.setup.timeoutMs = 300;
+        c.setup.timeoutMs = 3000; // the module answers from this test's loaded thread
         c.workstation = QStringLiteral("BAR");
         setup.controllers << c;
         for (int t = 1; t <= 3; ++t)
