@@ -421,10 +421,9 @@ QWidget* frmSettings::buildOrderPrinters()
     m_txtOrderGroup->setPlaceholderText(tr("item group"));
     m_txtOrderPrinter = entryField(QStringLiteral("txtOrderPrinter"), 255, frame);
     m_txtOrderPrinter->setPlaceholderText(tr("host or address[:port]"));
-    auto* set = button(QStringLiteral("cmdSetOrderPrinter"),
-                       withMnemonic(tr("Set Order Printer"), u'e'), frame);
-    auto* remove = button(QStringLiteral("cmdRemoveOrderPrinter"),
-                          withMnemonic(tr("Remove Order Printer"), u'v'), frame);
+    auto* set = button(QStringLiteral("cmdSetOrderPrinter"), tr("S&et Order Printer"), frame);
+    auto* remove =
+        button(QStringLiteral("cmdRemoveOrderPrinter"), tr("Remo&ve Order Printer"), frame);
     connect(set, &QPushButton::clicked, this, &frmSettings::setOrderPrinter);
     connect(remove, &QPushButton::clicked, this, &frmSettings::removeOrderPrinter);
     grid->addWidget(m_lstOrderPrinters, 0, 0, 1, 2);

@@ -33,7 +33,7 @@ frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmMemberManagement"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("MemberManagement"));
+    setWindowTitle(tr("MemberManagement"));
 
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout);

@@ -1323,6 +1323,25 @@ Sie können die letzten Verkäufe enthalten. Legen Sie %3 zurück in ihren Ordne
     </message>
 </context>
 <context>
+    <name>TableOffers</name>
+    <message>
+        <source>Table %1 is free. Seat %2 (%3)? (Y/N)</source>
+        <translation>Tisch %1 ist frei. %2 (%3) platzieren? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Waiting List</source>
+        <translation>Warteliste</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Table %1 was taken meanwhile.</source>
+        <translation>Tisch %1 wurde inzwischen belegt.</translation>
+    </message>
+</context>
+<context>
     <name>TableTile</name>
     <message>
         <source>%1 + %2 paused</source>
@@ -1355,6 +1374,10 @@ Sie können die letzten Verkäufe enthalten. Legen Sie %3 zurück in ihren Ordne
     <message>
         <source>, alarm set</source>
         <translation>, Alarm gesetzt</translation>
+    </message>
+    <message>
+        <source>, reserved %1</source>
+        <translation>, reserviert %1</translation>
     </message>
 </context>
 <context>
@@ -2897,6 +2920,10 @@ member </source>
         <source>Delete Member</source>
         <translation>Mitglied löschen</translation>
     </message>
+    <message>
+        <source>MemberManagement</source>
+        <translation>Mitgliederverwaltung</translation>
+    </message>
 </context>
 <context>
     <name>frmPurchase</name>
@@ -3817,16 +3844,32 @@ Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
         <translation>Artikelgruppe</translation>
     </message>
     <message>
-        <source>Set Order Printer</source>
-        <translation>Bondrucker setzen</translation>
-    </message>
-    <message>
-        <source>Remove Order Printer</source>
-        <translation>Bondrucker entfernen</translation>
-    </message>
-    <message>
         <source>Please choose an item group that has an order printer.</source>
         <translation>Bitte eine Artikelgruppe mit Bondrucker wählen.</translation>
+    </message>
+    <message>
+        <source>S&amp;et Order Printer</source>
+        <translation>Bondrucker se&amp;tzen</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Order Printer</source>
+        <translation>B&amp;ondrucker entfernen</translation>
+    </message>
+    <message>
+        <source>/dev/ttyS0[:baud]</source>
+        <translation>/dev/ttyS0[:Baud]</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservierungen</translation>
+    </message>
+    <message>
+        <source>Shown on the table (minutes ahead)</source>
+        <translation>Am Tisch angezeigt (Minuten vorher)</translation>
+    </message>
+    <message>
+        <source>A no-show when this late (minutes)</source>
+        <translation>Nicht erschienen ab dieser Verspätung (Minuten)</translation>
     </message>
 </context>
 <context>
@@ -5188,6 +5231,10 @@ Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</transl
         <source>, its own rates</source>
         <translation>, eigene Tarife</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -5780,6 +5827,14 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Please enter the customer display&apos;s serial port, such as /dev/ttyUSB0, with &quot;:baud&quot; when it is not 9600; or leave it empty.</source>
         <translation>Bitte die serielle Schnittstelle der Kundenanzeige eingeben, etwa /dev/ttyUSB0, mit &quot;:Baud&quot;, wenn sie nicht 9600 ist; oder leer lassen.</translation>
+    </message>
+    <message>
+        <source>Please enter how many minutes ahead a reservation shows on its table, from 0 to %1.</source>
+        <translation>Bitte eingeben, wie viele Minuten vorher eine Reservierung an ihrem Tisch angezeigt wird, von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>Please enter how many minutes late a party may come before it is a no-show, from 0 to %1.</source>
+        <translation>Bitte eingeben, wie viele Minuten eine Gruppe zu spät kommen darf, bevor sie als nicht erschienen gilt, von 0 bis %1.</translation>
     </message>
 </context>
 <context>

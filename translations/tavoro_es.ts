@@ -1323,6 +1323,25 @@ Pueden contener las últimas ventas. Vuelva a poner %3 en su carpeta o, si de ve
     </message>
 </context>
 <context>
+    <name>TableOffers</name>
+    <message>
+        <source>Table %1 is free. Seat %2 (%3)? (Y/N)</source>
+        <translation>La mesa %1 está libre. ¿Sentar a %2 (%3)? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Waiting List</source>
+        <translation>Lista de espera</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Table %1 was taken meanwhile.</source>
+        <translation>La mesa %1 se ocupó mientras tanto.</translation>
+    </message>
+</context>
+<context>
     <name>TableTile</name>
     <message>
         <source>%1 + %2 paused</source>
@@ -1355,6 +1374,10 @@ Pueden contener las últimas ventas. Vuelva a poner %3 en su carpeta o, si de ve
     <message>
         <source>, alarm set</source>
         <translation>, alarma puesta</translation>
+    </message>
+    <message>
+        <source>, reserved %1</source>
+        <translation>, reservada %1</translation>
     </message>
 </context>
 <context>
@@ -2897,6 +2920,10 @@ al socio </translation>
         <source>Delete Member</source>
         <translation>Eliminar socio</translation>
     </message>
+    <message>
+        <source>MemberManagement</source>
+        <translation>Gestión de socios</translation>
+    </message>
 </context>
 <context>
     <name>frmPurchase</name>
@@ -3817,16 +3844,32 @@ Hágalo solo si ese puesto ya no usa la caja.</translation>
         <translation>grupo de artículos</translation>
     </message>
     <message>
-        <source>Set Order Printer</source>
-        <translation>Asignar impresora de comandas</translation>
-    </message>
-    <message>
-        <source>Remove Order Printer</source>
-        <translation>Quitar impresora de comandas</translation>
-    </message>
-    <message>
         <source>Please choose an item group that has an order printer.</source>
         <translation>Elija un grupo de artículos que tenga impresora de comandas.</translation>
+    </message>
+    <message>
+        <source>S&amp;et Order Printer</source>
+        <translation>Asigna&amp;r impresora de comandas</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Order Printer</source>
+        <translation>Qui&amp;tar impresora de comandas</translation>
+    </message>
+    <message>
+        <source>/dev/ttyS0[:baud]</source>
+        <translation>/dev/ttyS0[:baudios]</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>Shown on the table (minutes ahead)</source>
+        <translation>Se muestra en la mesa (minutos antes)</translation>
+    </message>
+    <message>
+        <source>A no-show when this late (minutes)</source>
+        <translation>No presentado con este retraso (minutos)</translation>
     </message>
 </context>
 <context>
@@ -5188,6 +5231,10 @@ La impresora de tiques a la que va conectado se elige en los ajustes.</translati
         <source>, its own rates</source>
         <translation>, tarifas propias</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -5780,6 +5827,14 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Please enter the customer display&apos;s serial port, such as /dev/ttyUSB0, with &quot;:baud&quot; when it is not 9600; or leave it empty.</source>
         <translation>Introduzca el puerto serie del visor del cliente, como /dev/ttyUSB0, con &quot;:baudios&quot; si no es 9600; o déjelo vacío.</translation>
+    </message>
+    <message>
+        <source>Please enter how many minutes ahead a reservation shows on its table, from 0 to %1.</source>
+        <translation>Introduzca cuántos minutos antes se muestra una reserva en su mesa, de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Please enter how many minutes late a party may come before it is a no-show, from 0 to %1.</source>
+        <translation>Introduzca cuántos minutos de retraso puede llegar un grupo antes de darlo por no presentado, de 0 a %1.</translation>
     </message>
 </context>
 <context>

@@ -1323,6 +1323,25 @@ Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&a
     </message>
 </context>
 <context>
+    <name>TableOffers</name>
+    <message>
+        <source>Table %1 is free. Seat %2 (%3)? (Y/N)</source>
+        <translation>La table %1 est libre. Installer %2 (%3) ? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Waiting List</source>
+        <translation>Liste d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Table %1 was taken meanwhile.</source>
+        <translation>La table %1 a été prise entre-temps.</translation>
+    </message>
+</context>
+<context>
     <name>TableTile</name>
     <message>
         <source>%1 + %2 paused</source>
@@ -1355,6 +1374,10 @@ Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&a
     <message>
         <source>, alarm set</source>
         <translation>, alarme réglée</translation>
+    </message>
+    <message>
+        <source>, reserved %1</source>
+        <translation>, réservée %1</translation>
     </message>
 </context>
 <context>
@@ -2897,6 +2920,10 @@ le membre </translation>
         <source>Delete Member</source>
         <translation>Supprimer le membre</translation>
     </message>
+    <message>
+        <source>MemberManagement</source>
+        <translation>Gestion des membres</translation>
+    </message>
 </context>
 <context>
     <name>frmPurchase</name>
@@ -3817,16 +3844,32 @@ Do this only when that workstation no longer uses the till.</source>
         <translation>groupe d&apos;articles</translation>
     </message>
     <message>
-        <source>Set Order Printer</source>
-        <translation>Définir l&apos;imprimante de bons</translation>
-    </message>
-    <message>
-        <source>Remove Order Printer</source>
-        <translation>Retirer l&apos;imprimante de bons</translation>
-    </message>
-    <message>
         <source>Please choose an item group that has an order printer.</source>
         <translation>Veuillez choisir un groupe d&apos;articles qui a une imprimante de bons.</translation>
+    </message>
+    <message>
+        <source>S&amp;et Order Printer</source>
+        <translation>&amp;Définir l&apos;imprimante de bons</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Order Printer</source>
+        <translation>Retirer l&apos;imprimante de &amp;bons</translation>
+    </message>
+    <message>
+        <source>/dev/ttyS0[:baud]</source>
+        <translation>/dev/ttyS0[:bauds]</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Réservations</translation>
+    </message>
+    <message>
+        <source>Shown on the table (minutes ahead)</source>
+        <translation>Affichée sur la table (minutes avant)</translation>
+    </message>
+    <message>
+        <source>A no-show when this late (minutes)</source>
+        <translation>Absent à partir de ce retard (minutes)</translation>
     </message>
 </context>
 <context>
@@ -5188,6 +5231,10 @@ L&apos;imprimante à tickets à laquelle il est branché se choisit dans les ré
         <source>, its own rates</source>
         <translation>, ses propres tarifs</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -5780,6 +5827,14 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Please enter the customer display&apos;s serial port, such as /dev/ttyUSB0, with &quot;:baud&quot; when it is not 9600; or leave it empty.</source>
         <translation>Veuillez saisir le port série de l&apos;afficheur client, par exemple /dev/ttyUSB0, avec &quot;:bauds&quot; s&apos;il n&apos;est pas 9600 ; ou laissez-le vide.</translation>
+    </message>
+    <message>
+        <source>Please enter how many minutes ahead a reservation shows on its table, from 0 to %1.</source>
+        <translation>Veuillez saisir combien de minutes avant une réservation s&apos;affiche sur sa table, de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Please enter how many minutes late a party may come before it is a no-show, from 0 to %1.</source>
+        <translation>Veuillez saisir combien de minutes de retard un groupe peut avoir avant d&apos;être compté absent, de 0 à %1.</translation>
     </message>
 </context>
 <context>
