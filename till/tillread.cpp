@@ -56,9 +56,9 @@ std::optional<TillRead> readTill(Database& db, const QString& tillNumber, const 
             read.lastCountDown = fromStoredDateTime(q.value(0).toString());
     }
     QSqlQuery q = db.read(
-        QStringLiteral("SELECT COUNT(*) FROM tblTransaction WHERE empid = ? AND transactionDate "
-                       "> COALESCE((SELECT MAX(dateClosed) FROM tblClosedTill "
-                       "WHERE tillNumber = ?), '')"),
+        QStringLiteral("SELECT COUNT(*) FROM tblTransaction WHERE empid = ? AND refundOf = 0 "
+                       "AND transactionDate > COALESCE((SELECT MAX(dateClosed) FROM "
+                       "tblClosedTill WHERE tillNumber = ?), '')"),
         {till->empid, till->empid});
     if (q.next())
         read.sales = q.value(0).toLongLong();

@@ -19,7 +19,7 @@ struct Services;
 struct TillRead
 {
     TillRow till;
-    qint64 sales = 0;       // sales posted into it since its last count-down
+    qint64 sales = 0;       // sales posted into it since its last count-down, not its refunds
     QDateTime lastCountDown; // invalid when it was never counted down
     QDateTime readAt;
     QList<PaidRow> paid; // the paid-ins and paid-outs since its last count-down
