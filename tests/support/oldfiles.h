@@ -37,7 +37,7 @@ QStringList rowsInEveryTable(int version, const QStringList& instead = {});
 // clock, CSV mark and language), for upgrade tests that compare rows across it.
 QStringList hallFormatColumns();
 
-// The columns version 15 adds to older tables (members' accounts: a sale's Account tender and
+// The columns version 24 adds to older tables (members' accounts: a sale's Account tender and
 // the money it held, a pending line's top-up, a member's credit limit), for upgrade tests that
 // compare rows across it; each name is a column of one table only.
 QStringList accountColumns();
