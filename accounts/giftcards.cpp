@@ -132,10 +132,10 @@ std::optional<GiftCard> giftCardByID(Database& db, qint64 cardID, bool hold)
 }
 
 SoldGiftCard issueGiftCard(Database& db, const QDateTime& at, Currency amount,
-                           qint64 transactionID, const QString& till)
+                           qint64 transactionID, const QString& till, const QString& code)
 {
     SoldGiftCard card;
-    card.code = newGiftCardCode();
+    card.code = normalizedGiftCardCode(code).isEmpty() ? newGiftCardCode() : code;
     card.amount = amount;
     db.write(QStringLiteral("INSERT INTO tblGiftCard (codeHash, soldAt, transactionID) "
                             "VALUES (?, ?, ?)"),

@@ -56,9 +56,11 @@ struct SoldGiftCard
     Currency amount;
 };
 
-// Inside the sale's transaction: a new card holding amount, sold by that sale. Throws DbError.
+// Inside the sale's transaction: a new card holding amount, sold by that sale, under the code
+// given (a new one when empty). Throws DbError.
 SoldGiftCard issueGiftCard(Database& db, const QDateTime& at, Currency amount,
-                           qint64 transactionID, const QString& till);
+                           qint64 transactionID, const QString& till,
+                           const QString& code = QString());
 // Inside the caller's transaction: one entry of the card (amount signed: a spending is below
 // 0). Throws DbError.
 void appendGiftCardEntry(Database& db, qint64 cardID, const QDateTime& at, const QString& kind,

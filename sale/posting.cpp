@@ -301,9 +301,9 @@ void postGiftCards(Database& db, const Clock& clock, const SaleToPost& sale,
 {
     for (const LineToPost& line : lines) {
         if (line.giftCard)
-            result.giftCards.append(issueGiftCard(db, clock.now(),
-                                                  Currency::fromUnits(line.linePrice),
-                                                  result.transactionID, sale.till));
+            result.giftCards.append(issueGiftCard(
+                db, clock.now(), Currency::fromUnits(line.linePrice), result.transactionID,
+                sale.till, sale.giftCardCodes.value(result.giftCards.size())));
     }
     if (const Currency taken = sale.paid[PaymentMethod::GiftCard]; !taken.isZero())
         appendGiftCardEntry(db, sale.giftCardID, clock.now(), GiftCardEntryKind::spent, -taken,

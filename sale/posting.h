@@ -25,6 +25,11 @@ struct SaleToPost
     QString accountMember;
     // The gift card that pays paid[GiftCard] (tblGiftCard.cardID); 0 when none does.
     qint64 giftCardID = 0;
+    // The codes of the gift cards the sale sells, one per card line in their order, made by
+    // the screen before its first try (newGiftCardCode) and kept across tries: a sale found
+    // stored after a commit that went unanswered has its cards under codes still known.
+    // Missing ones are made here.
+    QStringList giftCardCodes;
     bool tableTimeIncluded = false;
     qint16 saleTable = 0;
     qint16 salePlayer = 0; // 0 = the whole table

@@ -169,6 +169,31 @@ TEST_F(GiftCards, ACardIsSoldUntaxedIntoTheTillAndItsCodeIsOnTheFirstReceiptAlon
     EXPECT_TRUE(texts(receiptLines(QStringLiteral("Hall"), *record, false)).contains(card.code));
 }
 
+// The screen makes the codes before its first try and keeps them across tries, so a sale found
+// stored after its commit went unanswered sold its cards under codes it still knows.
+TEST_F(GiftCards, TheCardsAreSoldUnderTheCodesTheSaleCarries)
+{
+    const qint32 purchase = ++m_purchase;
+    addGiftCardLine(db(), purchase, money(10), kTill);
+    addGiftCardLine(db(), purchase, money(15), kTill);
+    SaleToPost s;
+    s.purchaseID = purchase;
+    s.till = kTill;
+    s.saleTotal = money(25);
+    s.paid = tendered(PaymentMethod::Cash, money(25));
+    s.giftCardCodes = {newGiftCardCode(), newGiftCardCode()};
+    const PostedSale sold = postSale(db(), clock, s);
+    ASSERT_EQ(sold.outcome, PostedSale::Outcome::Posted) << sold.refusal.toStdString();
+    ASSERT_EQ(sold.giftCards.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sold.giftCards[i].code, s.giftCardCodes[i]);
+        const std::optional<GiftCard> card = findGiftCard(db(), s.giftCardCodes[i]);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->cardID, sold.giftCards[i].cardID);
+        EXPECT_EQ(card->balance, i == 0 ? money(10) : money(15));
+    }
+}
+
 TEST_F(GiftCards, ACardPaysAcrossSalesToExactlyNothingAndNotACentMore)
 {
     const qint64 cardID = cardOf(money(20));
