@@ -2546,10 +2546,6 @@ remove </source>
         <translation>&amp;Tische (2,3)</translation>
     </message>
     <message>
-        <source>&amp;Days (Mon,Thu)</source>
-        <translation>Ta&amp;ge (Mon,Thu)</translation>
-    </message>
-    <message>
         <source>&amp;Start (HH:MM)</source>
         <translation>&amp;Beginn (HH:MM)</translation>
     </message>
@@ -2582,10 +2578,6 @@ remove </source>
         <translation>Bitte die Tische der Liga als Nummern eingeben, etwa 2,3.</translation>
     </message>
     <message>
-        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
-        <translation>Bitte die Wochentage als Mon, Tue, Wed, Thu, Fri, Sat, Sun eingeben.</translation>
-    </message>
-    <message>
         <source>Please enter the time as hours:minutes, 19:00 say.</source>
         <translation>Bitte die Uhrzeit als Stunden:Minuten eingeben, etwa 19:00.</translation>
     </message>
@@ -2612,6 +2604,14 @@ remove </source>
     <message>
         <source>Please enter the last night as %1.</source>
         <translation>Bitte den letzten Abend als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>&amp;Days (%1)</source>
+        <translation>Ta&amp;ge (%1)</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as %1.</source>
+        <translation>Bitte die Wochentage als %1 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -5584,6 +5584,14 @@ Es wurde nichts entnommen.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <translation>beliebiges Datum</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -6126,34 +6134,6 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <translation>Bitte die Schließzeit am %1 als HH:MM eingeben, von 00:00 bis 23:59.</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
         <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
         <translation>den Hostnamen oder die Adresse des Druckers, mit &quot;:Port&quot;, wenn er nicht 9100 ist</translation>
     </message>
@@ -6611,6 +6591,65 @@ Vor dem Entfernen einen Kassensturz machen.</translation>
     <message>
         <source>(clocked in)</source>
         <translation>(eingestempelt)</translation>
+    </message>
+</context>
+<context>
+    <name>weekdays</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
     </message>
 </context>
 <context>
