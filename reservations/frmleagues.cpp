@@ -90,7 +90,7 @@ frmLeagues::frmLeagues(Services& services, QWidget* owner)
     m_txtDays = field(QStringLiteral("txtDays"), tr("&Days (%1)").arg(weekdaysText(1 | 8, QStringLiteral(","))), 40);
     m_txtStart = field(QStringLiteral("txtStart"), tr("&Start (HH:MM)"), 5);
     m_txtEnd = field(QStringLiteral("txtEnd"), tr("&End (HH:MM)"), 5);
-    m_txtFirstDate = field(QStringLiteral("txtFirstDate"), tr("&First night"), 10);
+    m_txtFirstDate = field(QStringLiteral("txtFirstDate"), tr("F&irst night"), 10);
     m_txtLastDate = field(QStringLiteral("txtLastDate"), tr("&Last night (blank: no end)"), 10);
     m_txtRatePeriod = field(QStringLiteral("txtRatePeriod"),
                             tr("&Rate period number (blank: none)"), 9);

@@ -2088,10 +2088,6 @@ Datumsformat ist %1
         <translation>leer: nie gefragt</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>&amp;Hinzufügen oder ändern</translation>
     </message>
@@ -2136,6 +2132,10 @@ Datumsformat ist %1
 Leave without saving them?</source>
         <translation>Die Änderungen an den Rabatten sind nicht gespeichert.
 Ohne Speichern verlassen?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
     </message>
 </context>
 <context>
@@ -2554,10 +2554,6 @@ remove </source>
         <translation>&amp;Ende (HH:MM)</translation>
     </message>
     <message>
-        <source>&amp;First night</source>
-        <translation>E&amp;rster Abend</translation>
-    </message>
-    <message>
         <source>&amp;Last night (blank: no end)</source>
         <translation>&amp;Letzter Abend (leer: kein Ende)</translation>
     </message>
@@ -2612,6 +2608,10 @@ remove </source>
     <message>
         <source>Please enter the weekdays as %1.</source>
         <translation>Bitte die Wochentage als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>E&amp;rster Abend</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2765,6 @@ remove </source>
         <translation>Licht &amp;zuweisen</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Licht ent&amp;fernen</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>T&amp;esten</translation>
     </message>
@@ -2825,6 +2821,10 @@ Ohne Speichern verlassen?</translation>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Licht ent&amp;fernen</translation>
     </message>
 </context>
 <context>

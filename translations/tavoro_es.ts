@@ -2088,10 +2088,6 @@ El formato de fecha es %1
         <translation>vacío: nunca se pide</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>Añadir o &amp;cambiar</translation>
     </message>
@@ -2136,6 +2132,10 @@ El formato de fecha es %1
 Leave without saving them?</source>
         <translation>Los cambios de los descuentos no están guardados.
 ¿Salir sin guardarlos?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
     </message>
 </context>
 <context>
@@ -2554,10 +2554,6 @@ remove </source>
         <translation>&amp;Fin (HH:MM)</translation>
     </message>
     <message>
-        <source>&amp;First night</source>
-        <translation>P&amp;rimera noche</translation>
-    </message>
-    <message>
         <source>&amp;Last night (blank: no end)</source>
         <translation>Ú&amp;ltima noche (vacío: sin fin)</translation>
     </message>
@@ -2612,6 +2608,10 @@ remove </source>
     <message>
         <source>Please enter the weekdays as %1.</source>
         <translation>Introduzca los días como %1.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>P&amp;rimera noche</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2765,6 @@ remove </source>
         <translation>Asignar &amp;luz</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Quitar lu&amp;z</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>P&amp;robar</translation>
     </message>
@@ -2825,6 +2821,10 @@ Leave without saving them?</source>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Quitar lu&amp;z</translation>
     </message>
 </context>
 <context>

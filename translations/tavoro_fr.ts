@@ -2088,10 +2088,6 @@ Le format de date est %1
         <translation>vide : jamais demandée</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>A&amp;jouter ou modifier</translation>
     </message>
@@ -2136,6 +2132,10 @@ Le format de date est %1
 Leave without saving them?</source>
         <translation>Les modifications des remises ne sont pas enregistrées.
 Quitter sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
     </message>
 </context>
 <context>
@@ -2554,10 +2554,6 @@ retirer </translation>
         <translation>&amp;Fin (HH:MM)</translation>
     </message>
     <message>
-        <source>&amp;First night</source>
-        <translation>P&amp;remière soirée</translation>
-    </message>
-    <message>
         <source>&amp;Last night (blank: no end)</source>
         <translation>Dernière &amp;soirée (vide : sans fin)</translation>
     </message>
@@ -2612,6 +2608,10 @@ retirer </translation>
     <message>
         <source>Please enter the weekdays as %1.</source>
         <translation>Veuillez saisir les jours comme %1.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>P&amp;remière soirée</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2765,6 @@ retirer </translation>
         <translation>&amp;Attribuer la lumière</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Retirer &amp;la lumière</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>Te&amp;ster</translation>
     </message>
@@ -2825,6 +2821,10 @@ Quitter sans les enregistrer ?</translation>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Retirer &amp;la lumière</translation>
     </message>
 </context>
 <context>
