@@ -177,7 +177,8 @@ QWidget* frmLights::buildTables()
     column->addLayout(form);
     auto* buttons = new QHBoxLayout;
     m_cmdPutTable = namedButton(QStringLiteral("cmdPutTableLight"), tr("&Give Light"), box);
-    m_cmdRemoveTable = namedButton(QStringLiteral("cmdRemoveTableLight"), tr("Remove Li&ght"), box);
+    m_cmdRemoveTable =
+        namedButton(QStringLiteral("cmdRemoveTableLight"), tr("Re&move Light"), box);
     m_cmdTestLight = namedButton(QStringLiteral("cmdTestLight"), tr("T&est"), box);
     connect(m_cmdPutTable, &QPushButton::clicked, this, &frmLights::putTable);
     connect(m_cmdRemoveTable, &QPushButton::clicked, this, &frmLights::removeTable);

@@ -47,6 +47,7 @@
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
 #include "ui/typinglimit.h"
+#include "ui/weekdays.h"
 
 namespace {
 
