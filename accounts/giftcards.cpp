@@ -190,6 +190,21 @@ QList<SoldGiftCard> giftCardsSoldBy(Database& db, qint64 transactionID)
     return cards;
 }
 
+QList<SoldGiftCard> giftCardsSoldUnder(Database& db, const QStringList& codes)
+{
+    QList<SoldGiftCard> cards;
+    for (const QString& code : codes) {
+        const std::optional<GiftCard> card = findGiftCard(db, code);
+        if (!card)
+            continue;
+        QSqlQuery q = db.read(QStringLiteral("SELECT amount FROM tblGiftCardEntry WHERE "
+                                             "cardID = ? AND kind = ? ORDER BY entryID"),
+                              {card->cardID, GiftCardEntryKind::sold});
+        cards.append({card->cardID, code, q.next() ? money(q, 0) : Currency()});
+    }
+    return cards;
+}
+
 Currency giftCardsSold(Database& db, const QString& storedFrom, const QString& storedTo)
 {
     QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM tblGiftCardEntry "

@@ -74,6 +74,10 @@ qint64 giftCardOfTender(Database& db, qint64 transactionID);
 // The cards a sale sold, each with its amount, in the order sold (no code: the file has none).
 QList<SoldGiftCard> giftCardsSoldBy(Database& db, qint64 transactionID);
 
+// Of the codes given, those a card was sold under, each with its number and the amount it was
+// sold for, in the order given.
+QList<SoldGiftCard> giftCardsSoldUnder(Database& db, const QStringList& codes);
+
 // What the cards sold from..to came to (stored moments, to excluded), and what every card
 // still held just before storedTo.
 Currency giftCardsSold(Database& db, const QString& storedFrom, const QString& storedTo);
