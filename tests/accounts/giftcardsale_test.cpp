@@ -110,6 +110,38 @@ TEST_F(GiftCardSale, ACardIsSoldWithAColaAndThenPaysForTheNextSale)
     EXPECT_EQ(t.printer.count(), 0); // receipts are off, and no card was sold
 }
 
+// The connection lost as the sale's commit went out, the sale stored or not: either way the
+// card sold is on file once, under the code the box shows.
+TEST_F(GiftCardSale, ACardSoldByASaleWhoseCommitWentUnansweredKeepsTheCodeShown)
+{
+    const QRegularExpression codeIn(QStringLiteral("([0-9A-Z]{4}(-[0-9A-Z]{4}){4})"));
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "not stored");
+        t.dialogs.clear();
+        open();
+        sellCard(QStringLiteral("40"));
+        sell({});
+        toPayment();
+        pay(QStringLiteral("Cash"), QStringLiteral("40"));
+        db().loseConnectionAtCommit(stored);
+        key(Qt::Key_Y);
+        if (!stored) {
+            EXPECT_EQ(t.dialogs.lastMessageTitle(), QStringLiteral("Database Error"));
+            EXPECT_EQ(codesBox(), QString());
+            key(Qt::Key_Y);
+        }
+        EXPECT_TRUE(closed());
+        const QRegularExpressionMatch m = codeIn.match(codesBox());
+        ASSERT_TRUE(m.hasMatch()) << codesBox().toStdString();
+        const std::optional<GiftCard> card = findGiftCard(db(), m.captured(1));
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->balance, money(40));
+        delete screen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("tblGiftCard")), 2);
+}
+
 TEST_F(GiftCardSale, ACardIsRefusedBeyondWhatItHoldsAndTheRestIsPaidOtherwise)
 {
     SaleToPost none; // a card of $1.50 sold earlier
