@@ -6,6 +6,7 @@
 #include <QString>
 
 class Database;
+struct ServerConfig;
 
 // The shape of a busy hall's tavoro.mdb after some years of trade. The defaults are one
 // year of the hall the benchmarks measure: 100,000 sales of about four lines, 5,000 closed
@@ -32,3 +33,8 @@ inline const char* kHistoryPassword = "history";
 // and the history, every row through SQL in one transaction with prepared statements.
 // Returns the file opened as the program opens it. Throws DbError.
 std::unique_ptr<Database> writeHistoryFile(const QString& path, const HistoryShape& shape);
+
+// The same hall and history in the empty database config names on a PostgreSQL server (made
+// as a first start there makes it). Returns it opened. Throws DbError.
+std::unique_ptr<Database> writeHistoryServer(const ServerConfig& config,
+                                             const HistoryShape& shape);
