@@ -9,6 +9,31 @@ namespace {
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 const CopyHooks* g_copyHooks = nullptr;
 
+// Version 23: the staff's time clock.
+const char* const kTimePunchV23 = R"(CREATE TABLE tblTimePunch (
+    punchID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    empid     TEXT    NOT NULL COLLATE NOCASE CHECK (trim(empid) <> ''),
+    punchIn   TEXT    NOT NULL CHECK (datetime(punchIn, '+0 seconds') IS punchIn),
+    inOffset  INTEGER NOT NULL DEFAULT 0 CHECK (inOffset BETWEEN -86400 AND 86400),
+    punchOut  TEXT CHECK (punchOut IS NULL OR datetime(punchOut, '+0 seconds') IS punchOut),
+    outOffset INTEGER NOT NULL DEFAULT 0 CHECK (outOffset BETWEEN -86400 AND 86400),
+    inAt      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    outAt     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    corrected INTEGER NOT NULL DEFAULT 0 CHECK (corrected IN (0, 1))
+) STRICT)";
+
+// Version 22: money paid into and out of the tills.
+const char* const kPaidInOutV22 = R"(CREATE TABLE tblPaidInOut (
+    paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
+    paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
+    kind        TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('in', 'out')),
+    amount      INTEGER NOT NULL DEFAULT 0,
+    reason      TEXT    NOT NULL COLLATE NOCASE CHECK (trim(reason) <> ''),
+    empid       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
 // Version 17: the last day close's number.
 const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
     counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
@@ -560,6 +585,24 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 12 CHECK (backupsMonths BETWEEN 0 AND 600)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDiskShare INTEGER NOT NULL "
                          "DEFAULT 25 CHECK (backupsDiskShare BETWEEN 1 AND 90)")}},
+        // Upgrade: 21->22: a new table and columns that start at nothing: no till of the file
+        // had money paid in or out.
+        {22,
+         "Upgrade: 21->22: money paid into and out of the tills",
+         {QString::fromLatin1(kPaidInOutV22),
+          QStringLiteral("CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt)"),
+          QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidIn INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidOut INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidIn INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidOut INTEGER NOT NULL DEFAULT 0")}},
+        // Upgrade: 22->23: a new table only; nobody has clocked in yet.
+        {23,
+         "Upgrade: 22->23: the staff's time clock",
+         {QString::fromLatin1(kTimePunchV23),
+          QStringLiteral("CREATE INDEX idxTimePunchIn ON tblTimePunch (punchIn)"),
+          QStringLiteral("CREATE INDEX idxTimePunchEmployee ON tblTimePunch (empid, punchIn)"),
+          QStringLiteral("CREATE UNIQUE INDEX idxTimePunchOpen ON tblTimePunch (empid) "
+                         "WHERE punchOut IS NULL")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

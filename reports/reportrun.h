@@ -15,7 +15,7 @@
 
 class Database;
 
-enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights, DayCloses };
+enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights, DayCloses, Hours };
 
 // One report worked out for a period: its table, and the figures its pictures are drawn from.
 struct ReportResult
@@ -28,13 +28,14 @@ struct ReportResult
 };
 
 // "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations",
-// "Lights", "Day Closes", in the screen's order.
+// "Lights", "Day Closes", "Hours", in the screen's order.
 QStringList reportCaptions();
 // "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights",
-// "day-closes": for file names.
+// "day-closes", "hours": for file names.
 QString reportSlug(ReportKind kind);
 
-// now: the moment the lights' states run up to (today's end when not given).
+// now: the moment the lights' states and the shifts still open run up to (today's end when not
+// given).
 ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,
                        const QDate& today, const QDateTime& now = QDateTime());
 

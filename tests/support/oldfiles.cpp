@@ -261,6 +261,16 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
                             "VALUES ('Happy hour', 1, 1000, 0)")},
         };
+    if (version >= 22)
+        rows.append({QStringLiteral("tblPaidInOut"),
+                     QStringLiteral("INSERT INTO tblPaidInOut (till, paidAt, kind, amount, reason, "
+                                    "empid) VALUES ('1', '2026-12-24 18:30:00', 'out', 150000, "
+                                    "'supplier', 'E1')")});
+    if (version >= 23)
+        rows.append({QStringLiteral("tblTimePunch"),
+                     QStringLiteral("INSERT INTO tblTimePunch (empid, punchIn, inOffset, punchOut, "
+                                    "outOffset) VALUES ('E1', '2026-12-24 17:00:00', -18000, "
+                                    "'2026-12-24 23:30:00', -18000)")});
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);
