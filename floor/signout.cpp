@@ -5,7 +5,8 @@
 
 #include "data/database.h"
 #include "lights/lightstate.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
+#include "tabletime/chargesteps.h"
 
 Currency minimumChargeTopUp(Database& db, int tableNo, Currency playerCost)
 {

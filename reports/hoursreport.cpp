@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// This file's texts in the operator's language.
+struct Texts
 {
-    return QCoreApplication::translate("HoursReport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(hoursreport)
+};
 
 QDateTime punch(const QSqlQuery& q, int column)
 {
@@ -78,9 +79,9 @@ HoursReport hoursReport(Database& db, const ReportPeriod& period, const QDateTim
 ReportTable hoursReportTable(const HoursReport& report)
 {
     ReportTable table;
-    table.title = tr("Hours");
-    table.headers = {tr("Employee"), tr("Name"), tr("Shifts"), tr("Hours"), tr("Pay Rate"),
-                     tr("Estimated Pay")};
+    table.title = Texts::tr("Hours");
+    table.headers = {Texts::tr("Employee"), Texts::tr("Name"),     Texts::tr("Shifts"),
+                     Texts::tr("Hours"),    Texts::tr("Pay Rate"), Texts::tr("Estimated Pay")};
     QStringList stillIn;
     for (const EmployeeHours& e : report.rows) {
         table.rows << QList<ReportCell>{ReportCell::ofText(e.empid), ReportCell::ofText(e.name),
@@ -92,16 +93,21 @@ ReportTable hoursReportTable(const HoursReport& report)
             stillIn << e.empid;
     }
     if (report.rows.isEmpty()) {
-        table.notes << tr("Nobody clocked in during this period.");
+        table.notes << Texts::tr("Nobody clocked in during this period.");
         return table;
     }
-    table.rows << QList<ReportCell>{ReportCell::ofText(tr("All employees")), ReportCell::empty(),
-                                    ReportCell::empty(), ReportCell::ofSeconds(report.seconds),
-                                    ReportCell::empty(), ReportCell::ofMoney(report.estimate)};
-    table.notes << tr("The shifts begun in the period, in the real hours worked (a night the "
-                      "clocks change counts the hour it gained or lost). The pay is the rate "
-                      "times the hours: an estimate, before breaks, overtime and deductions.");
+    table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("All employees")),
+                                    ReportCell::empty(),
+                                    ReportCell::empty(),
+                                    ReportCell::ofSeconds(report.seconds),
+                                    ReportCell::empty(),
+                                    ReportCell::ofMoney(report.estimate)};
+    table.notes << Texts::tr("The shifts begun in the period, in the real hours worked (a night "
+                             "the clocks change counts the hour it gained or lost). The pay is "
+                             "the rate times the hours: an estimate, before breaks, overtime and "
+                             "deductions.");
     if (!stillIn.isEmpty())
-        table.notes << tr("Still clocked in, counted to now: %1.").arg(stillIn.join(QStringLiteral(", ")));
+        table.notes << Texts::tr("Still clocked in, counted to now: %1.")
+                           .arg(stillIn.join(QStringLiteral(", ")));
     return table;
 }
