@@ -16,6 +16,7 @@
 #include "data/dberror.h"
 #include "data/serverconfig.h"
 #include "staff/employeestore.h"
+#include "tabletime/chargesteps.h"
 #include "tabletime/pricing.h"
 #include "ui/moneytext.h"
 
