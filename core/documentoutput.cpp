@@ -31,6 +31,8 @@ QString fileStem(DocumentKind kind)
         return QStringLiteral("report");
     case DocumentKind::TillRead:
         return QStringLiteral("till-read");
+    case DocumentKind::Statement:
+        return QStringLiteral("statement");
     }
     return QStringLiteral("document");
 }
@@ -121,6 +123,9 @@ QString savedAsPdfMessage(DocumentKind kind, const QString& pdfPath)
         break;
     case DocumentKind::TillRead:
         what = Texts::tr("The till read was written to");
+        break;
+    case DocumentKind::Statement:
+        what = Texts::tr("The statement was written to");
         break;
     }
     return what + u'\n' + QDir::toNativeSeparators(pdfPath);

@@ -9,7 +9,7 @@
 struct Services;
 
 // The printed documents of the hall.
-enum class DocumentKind { TillReport, Receipt, AuditTrail, Report, TillRead };
+enum class DocumentKind { TillReport, Receipt, AuditTrail, Report, TillRead, Statement };
 
 struct DocumentOutput
 {
@@ -25,9 +25,9 @@ struct DocumentOutput
 // the settings ask for PDF files always, into a PDF file in the PDF folder named by kind,
 // number and date ("till-report-12-2026-12-24.pdf", "receipt-345-2026-12-24.pdf",
 // "audit-trail-day-2026-12-24.pdf", "report-day-report-2026-12-24.pdf", a till's read
-// "till-read-3-2026-12-24.pdf"). The folder
-// is made when missing; a file of that name already there is kept and the new one numbered
-// after it ("...-2.pdf"). A receipt is laid out on an 80 mm roll when it goes to a PDF file or
+// "till-read-3-2026-12-24.pdf", a member's statement "statement-ZM00001-2027-01-31.pdf").
+// The folder is made when missing; a file of that name already there is kept and the new one
+// numbered after it ("...-2.pdf"). A receipt is laid out on an 80 mm roll when it goes to a PDF file or
 // to a printer named for receipts, and on the page of the default printer otherwise.
 DocumentOutput outputDocument(Services& services, DocumentKind kind, const QString& number,
                               const QDate& date, const QList<PrintLine>& lines);

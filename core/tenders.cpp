@@ -61,6 +61,25 @@ const std::array<Tender, kTenderCount> kTenders = {{
      .deposited = false,
      .refundable = true,
      .refundsTo = PaymentMethod::Credit},
+    // Taken from a member's balance (and credit): the sale writes the charge into his ledger
+    // in its own transaction, and a refund of it goes back there.
+    {.method = PaymentMethod::Account,
+     .caption = QT_TRANSLATE_NOOP("Tender", "Account"),
+     .countCaption = QT_TRANSLATE_NOOP("Tender", "Account"),
+     .reportCaption = QT_TRANSLATE_NOOP("Tender", "Account payments"),
+     .controlStem = "Account",
+     .saleScreenPosition = 3,
+     .paidColumn = "amountPaidAccount",
+     .tillColumn = nullptr,
+     .closedTotalColumn = nullptr,
+     .closedCountedColumn = nullptr,
+     .givesChange = false,
+     .counted = false,
+     .countPrompt = nullptr,
+     .countCaptionName = nullptr,
+     .deposited = false,
+     .refundable = true,
+     .refundsTo = PaymentMethod::Account},
 }};
 
 QString translated(const char* text)

@@ -13,8 +13,9 @@
 // and everything else a screen, a report or a statement needs of a tender is its Tender row:
 // adding one is an enumerator here, its row in tenders.cpp and the schema step for its
 // columns.
-enum class PaymentMethod { Cash, Check, Credit };
-inline constexpr int kTenderCount = 3;
+// Account: a member's account (accounts/ledger.h); the till holds nothing of it.
+enum class PaymentMethod { Cash, Check, Credit, Account };
+inline constexpr int kTenderCount = 4;
 
 struct Tender
 {

@@ -13,7 +13,7 @@ QStringList AuditAction::all()
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
             lightControllerBack, discountsChanged, discountGiven,
-            saleRefunded, saleVoided};
+            saleRefunded, saleVoided, accountAdjusted, creditLimitChanged};
 }
 
 void appendAudit(Database& db, const QDateTime& at, const QString& action,

@@ -45,6 +45,8 @@ inline const QString discountsChanged = QStringLiteral("Discounts Changed");
 inline const QString discountGiven = QStringLiteral("Discount Given");
 inline const QString saleRefunded = QStringLiteral("Sale Refunded");
 inline const QString saleVoided = QStringLiteral("Sale Voided");
+inline const QString accountAdjusted = QStringLiteral("Account Adjusted");
+inline const QString creditLimitChanged = QStringLiteral("Credit Limit Changed");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 23 (PRAGMA user_version = 23).
+-- tavoro.mdb, schema version 24 (PRAGMA user_version = 24).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -222,7 +222,8 @@ CREATE TABLE tblOpenOrders (
     player       INTEGER NOT NULL DEFAULT 0 CHECK (player BETWEEN -32768 AND 32767),
     till         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- the till of the sale in progress
     workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- where that sale is open
-    ticketed     INTEGER NOT NULL DEFAULT 0 CHECK (ticketed IN (0, 1)) -- on a ticket to its order printer
+    ticketed     INTEGER NOT NULL DEFAULT 0 CHECK (ticketed IN (0, 1)), -- on a ticket to its order printer
+    accountMember TEXT   NOT NULL DEFAULT '' COLLATE NOCASE -- a top-up of this member's account
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
 CREATE INDEX idxOpenOrdersPlayer ON tblOpenOrders ("table", player);
@@ -244,7 +245,9 @@ CREATE TABLE tblTransaction (
     refundOf         INTEGER NOT NULL DEFAULT 0 CHECK (refundOf BETWEEN -2147483648 AND 2147483647), -- 0: a sale
     refundReason     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     refundBy         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- who allowed the refund
-    isVoid           INTEGER NOT NULL DEFAULT 0 CHECK (isVoid IN (0, 1))
+    isVoid           INTEGER NOT NULL DEFAULT 0 CHECK (isVoid IN (0, 1)),
+    amountPaidAccount INTEGER NOT NULL DEFAULT 0, -- currency
+    heldTotal        INTEGER NOT NULL DEFAULT 0 -- currency: money held for members, untaxed
 ) STRICT;
 CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
 CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf);
@@ -313,7 +316,8 @@ CREATE TABLE tblMember (
     gender         TEXT NOT NULL COLLATE NOCASE CHECK (gender <> ''),
     empid          TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     dateOfPurchase TEXT CHECK (dateOfPurchase IS NULL OR datetime(dateOfPurchase, '+0 seconds') IS dateOfPurchase),
-    expiration     TEXT CHECK (expiration IS NULL OR datetime(expiration, '+0 seconds') IS expiration)
+    expiration     TEXT CHECK (expiration IS NULL OR datetime(expiration, '+0 seconds') IS expiration),
+    creditLimit    INTEGER NOT NULL DEFAULT 0 CHECK (creditLimit >= 0) -- currency
 ) STRICT;
 -- The member list's orders; the unique number last gives members of one name a fixed order.
 CREATE INDEX idxMemberLastName ON tblMember (lastName, firstName, memberID);
@@ -623,4 +627,32 @@ CREATE TABLE tblOrderTicket (
 ) STRICT;
 CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket (workstation);
 
-PRAGMA user_version = 23;
+-- Member accounts (version 24): every change of a member's account is one row, never changed
+-- or removed (the triggers refuse it). The balance is the sum of amount; it may go below 0
+-- down to the member's creditLimit. transactionID is the sale that wrote the entry (0: none),
+-- empid the employee authorized for it ('' for a sale), till and workstation where it was made.
+CREATE TABLE tblAccountEntry (
+    entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
+    entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
+    kind          TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('top-up', 'charge', 'refund', 'adjustment', 'package', 'package use', 'expiry')),
+    amount        INTEGER NOT NULL DEFAULT 0, -- currency
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, entryID);
+CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime);
+CREATE INDEX idxAccountEntrySale ON tblAccountEntry (transactionID);
+CREATE TRIGGER trgAccountEntryNoUpdate BEFORE UPDATE ON tblAccountEntry
+BEGIN
+    SELECT RAISE(ABORT, 'account entries are append-only');
+END;
+CREATE TRIGGER trgAccountEntryNoDelete BEFORE DELETE ON tblAccountEntry
+BEGIN
+    SELECT RAISE(ABORT, 'account entries are append-only');
+END;
+
+PRAGMA user_version = 24;

@@ -307,6 +307,20 @@ const char* const kOrderTicketV20 = R"(CREATE TABLE tblOrderTicket (
     lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
 ) STRICT)";
 
+// Version 24: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV24 = R"(CREATE TABLE tblAccountEntry (
+    entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
+    entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
+    kind          TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('top-up', 'charge', 'refund', 'adjustment', 'package', 'package use', 'expiry')),
+    amount        INTEGER NOT NULL DEFAULT 0,
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -603,6 +617,34 @@ const QList<SchemaUpgrade>& schemaUpgrades()
           QStringLiteral("CREATE INDEX idxTimePunchEmployee ON tblTimePunch (empid, punchIn)"),
           QStringLiteral("CREATE UNIQUE INDEX idxTimePunchOpen ON tblTimePunch (empid) "
                          "WHERE punchOut IS NULL")}},
+        // Upgrade: 23->24: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {24,
+         "Upgrade: 23->24: member accounts (a ledger, a credit limit per member, the Account "
+         "tender and top-ups at the sale)",
+         {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
+                         "DEFAULT '' COLLATE NOCASE"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN amountPaidAccount INTEGER NOT "
+                         "NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN heldTotal INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (creditLimit >= 0)"),
+          QString::fromLatin1(kAccountEntryV24),
+          QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
+                         "entryID)"),
+          QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),
+          QStringLiteral("CREATE INDEX idxAccountEntrySale ON tblAccountEntry (transactionID)"),
+          QStringLiteral("CREATE TRIGGER trgAccountEntryNoUpdate BEFORE UPDATE ON "
+                         "tblAccountEntry\n"
+                         "BEGIN\n"
+                         "    SELECT RAISE(ABORT, 'account entries are append-only');\n"
+                         "END"),
+          QStringLiteral("CREATE TRIGGER trgAccountEntryNoDelete BEFORE DELETE ON "
+                         "tblAccountEntry\n"
+                         "BEGIN\n"
+                         "    SELECT RAISE(ABORT, 'account entries are append-only');\n"
+                         "END")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "accounts/ledger.h"
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -194,6 +195,13 @@ PostedRefund postRefundOnce(Database& db, const Clock& clock, const RefundReques
         back[tn.method] = amount;
     }
 
+    // What goes back to an account goes back to the account the sale took it from.
+    const QString account = back[PaymentMethod::Account].isZero()
+                                ? QString()
+                                : accountChargedBy(db, sale.transactionID);
+    if (!back[PaymentMethod::Account].isZero() && account.isEmpty())
+        return refused(PostedRefund::Outcome::TenderNotOffered,
+                       Texts::tr("No account paid sale %1.").arg(sale.transactionID));
     Currency discountBack;
     for (const LineOut& o : out)
         discountBack += o.discount;
@@ -223,6 +231,18 @@ PostedRefund postRefundOnce(Database& db, const Clock& clock, const RefundReques
     PostedRefund result;
     result.transactionID = db.lastInsertRowId();
     result.amount = amount;
+    if (!account.isEmpty()) {
+        AccountEntry e;
+        e.memberID = account;
+        e.at = clock.now();
+        e.kind = AccountEntryKind::refund;
+        e.amount = back[PaymentMethod::Account];
+        e.transactionID = result.transactionID;
+        e.reason = request.reason.trimmed();
+        e.employeeID = request.allowedBy;
+        e.till = request.till;
+        appendAccountEntry(db, e);
+    }
     db.write(QStringLiteral("UPDATE tblTill SET ") + tillSums.join(QStringLiteral(", "))
                  + QStringLiteral(" WHERE empid = ?"),
              tillAmounts);
@@ -279,7 +299,7 @@ bool RefundableSale::anythingLeft() const
 std::optional<RefundableSale> refundableSale(Database& db, qint64 transactionID)
 {
     QSqlQuery q = db.read(QStringLiteral("SELECT transactionDate, empid, totalCost, \"Change\", "
-                                         "discountName, refundOf, ")
+                                         "discountName, refundOf, heldTotal, ")
                               + tenderColumns(&Tender::paidColumn)
                               + QStringLiteral(" FROM tblTransaction WHERE transactionID = ?"),
                           {transactionID});
@@ -293,7 +313,8 @@ std::optional<RefundableSale> refundableSale(Database& db, qint64 transactionID)
     sale.change = money(q, 3);
     sale.discountName = q.value(4).toString();
     sale.isRefund = q.value(5).toLongLong() != 0;
-    int column = 6;
+    sale.held = money(q, 6);
+    int column = 7;
     for (const Tender& t : tenders())
         sale.paid[t.method] = money(q, column++);
     q.finish();
@@ -368,8 +389,10 @@ QList<PaymentMethod> refundTenders(const RefundableSale& sale)
 
 bool voidable(Database& db, const RefundableSale& sale, const QString& till)
 {
+    // A top-up is the member's money once it is on his account: a void would pay it back in
+    // cash and leave it there too.
     if (sale.isRefund || sale.till.compare(till, Qt::CaseInsensitive) != 0
-        || !sale.refundedTotal.isZero())
+        || !sale.refundedTotal.isZero() || !sale.held.isZero())
         return false;
     for (const RefundableLine& l : sale.lines) {
         if (thousandths(l.refunded) != 0)

@@ -44,6 +44,7 @@ struct RefundableSale
     TenderAmounts paid;
     Currency change;
     QString discountName;
+    Currency held; // put on members' accounts: paid back only by a correction of the account
     bool isRefund = false; // the record is itself a refund: nothing of it can be refunded
     Currency refundedTotal; // paid back so far (positive)
     TenderAmounts refundedPaid; // paid back so far, by tender (positive)

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "accounts/ledger.h"
 #include "data/database.h"
 
 namespace {
@@ -37,7 +38,8 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN refundOf = 0 THEN 1 ELSE 0 END), 0), "
                        "COALESCE(SUM(totalCost), 0), COALESCE(SUM(\"Change\"), 0), "
                        "COALESCE(SUM(CASE WHEN refundOf <> 0 THEN 1 ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN refundOf <> 0 THEN totalCost ELSE 0 END), 0)")
+                       "COALESCE(SUM(CASE WHEN refundOf <> 0 THEN totalCost ELSE 0 END), 0), "
+                       "COALESCE(SUM(heldTotal), 0)")
             + tendered
             + QStringLiteral(" FROM tblTransaction "
                              "WHERE transactionDate >= ? AND transactionDate < ?"),
@@ -48,7 +50,8 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
         report.change = money(sales, 2);
         report.refunds = sales.value(3).toInt();
         report.refundTotal = -money(sales, 4);
-        int column = 5;
+        report.held = money(sales, 5);
+        int column = 6;
         for (const Tender& t : tenders())
             report.tendered[t.method] = money(sales, column++);
     }
@@ -69,6 +72,8 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     }
     lines.finish();
     report.lineTotal = report.tableTime + report.items;
+    report.topUps = entriesTotal(db, AccountEntryKind::topUp, period.storedFrom(),
+                                 period.storedTo());
 
     QSqlQuery discounts = db.read(
         QStringLiteral("SELECT discountName, COALESCE(SUM(CASE WHEN refundOf = 0 THEN 1 ELSE 0 "

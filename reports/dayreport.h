@@ -51,13 +51,17 @@ struct DayReport
     Currency items;     // every other line
     QList<DiscountTaken> discounts; // by name
     Currency discountTotal;         // what the discounts took off the lines before the tax
+    // Money the sales took to hold for members (untaxed, not revenue): the sum of heldTotal,
+    // of which the top-ups of accounts.
+    Currency held;
+    Currency topUps;
     TenderAmounts tendered;
     Currency change; // handed back
     QList<CountedTill> tills;
     bool showsOpenTabs = false; // only a period that includes today lists the tabs open now
     QList<OpenTab> openTabs;
 
-    Currency tax() const { return total - (lineTotal - discountTotal); }
+    Currency tax() const { return total - (lineTotal - discountTotal) - held; }
     Currency cashLessChange() const { return tendered[PaymentMethod::Cash] - change; }
     Currency openTabsTotal() const;
 };

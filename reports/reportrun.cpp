@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "accounts/accountsreport.h"
 #include "data/owneronly.h"
 #include "reports/csvfile.h"
 #include "reports/daycloses.h"
@@ -35,8 +36,8 @@ QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
             Texts::tr("Peak Hours"), Texts::tr("Reservations"),
-            Texts::tr("Lights"), Texts::tr("Day Closes"),
-            Texts::tr("Hours")};
+            Texts::tr("Lights"), Texts::tr("Day Closes"), Texts::tr("Hours"),
+            Texts::tr("Member Accounts")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -58,6 +59,8 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("day-closes");
     case ReportKind::Hours:
         return QStringLiteral("hours");
+    case ReportKind::Accounts:
+        return QStringLiteral("member-accounts");
     }
     return QStringLiteral("report");
 }
@@ -97,6 +100,9 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
     case ReportKind::Hours:
         result.table = hoursReportTable(hoursReport(
             db, result.period, now.isValid() ? now : QDateTime(today.addDays(1), QTime(0, 0))));
+        break;
+    case ReportKind::Accounts:
+        result.table = accountsReportTable(accountsReport(db, result.period.storedTo()));
         break;
     }
     return result;

@@ -15,7 +15,17 @@
 
 class Database;
 
-enum class ReportKind { Day, SalesByItem, TableUse, PeakHours, Reservations, Lights, DayCloses, Hours };
+enum class ReportKind {
+    Day,
+    SalesByItem,
+    TableUse,
+    PeakHours,
+    Reservations,
+    Lights,
+    DayCloses,
+    Hours,
+    Accounts
+};
 
 // One report worked out for a period: its table, and the figures its pictures are drawn from.
 struct ReportResult
@@ -28,10 +38,10 @@ struct ReportResult
 };
 
 // "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations",
-// "Lights", "Day Closes", "Hours", in the screen's order.
+// "Lights", "Day Closes", "Hours", "Member Accounts", in the screen's order.
 QStringList reportCaptions();
 // "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights",
-// "day-closes", "hours": for file names.
+// "day-closes", "hours", "member-accounts": for file names.
 QString reportSlug(ReportKind kind);
 
 // now: the moment the lights' states and the shifts still open run up to (today's end when not

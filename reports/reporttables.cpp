@@ -60,6 +60,7 @@ ReportTable dayReportTable(const DayReport& r)
         t.rows << figure(Texts::tr("Refunds and voids"), C::ofCount(r.refunds),
                          C::ofMoney(-r.refundTotal));
     t.rows << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
+    t.rows << figure(Texts::tr("Top-ups (held for members)"), C::empty(), C::ofMoney(r.topUps));
     for (const Tender& tender : tenders())
         t.rows << figure(tender.reportCaptionText(), C::empty(),
                          C::ofMoney(r.tendered[tender.method]));

@@ -179,8 +179,10 @@ Currency DiscountBase::of(DiscountScope scope) const
 DiscountBase discountBaseOf(const QList<PendingLine>& lines)
 {
     DiscountBase base;
-    for (const PendingLine& line : lines)
-        (line.isTable ? base.tableTime : base.items) += line.linePrice;
+    for (const PendingLine& line : lines) {
+        if (line.accountMember.isEmpty()) // money held for a member is never discounted
+            (line.isTable ? base.tableTime : base.items) += line.linePrice;
+    }
     return base;
 }
 
@@ -219,7 +221,9 @@ QList<Currency> discountShares(const QList<PendingLine>& lines, DiscountScope sc
 {
     QList<Currency> shares(lines.size());
     auto inScope = [scope](const PendingLine& line) {
-        return scope == DiscountScope::Sale || line.isTable == (scope == DiscountScope::TableTime);
+        return line.accountMember.isEmpty()
+               && (scope == DiscountScope::Sale
+                   || line.isTable == (scope == DiscountScope::TableTime));
     };
     Currency base;
     for (const PendingLine& line : lines) {

@@ -13,12 +13,14 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "accounts/ledger.h"
 #include "core/handoff.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/clock.h"
 #include "data/dberror.h"
 #include "sale/pendinglines.h"
 #include "sale/items.h"
@@ -155,7 +157,7 @@ bool frmPurchase::load()
     }
     if (m_tableTimeIncluded)
         bringInTableTime();
-    m_txtSubTotal->setText(moneyText(m_subTotal));
+    showSubTotal();
     fillItemList();
     m_lstItems->setFocus();
     return true;
@@ -265,6 +267,10 @@ bool frmPurchase::previewKey(QKeyEvent* key)
         }
         if (isLetter(key, Qt::Key_C) || key->key() == Qt::Key_F7) {
             chargeToPlayer();
+            return true;
+        }
+        if (isLetter(key, Qt::Key_T)) {
+            topUpAccount();
             return true;
         }
     }
@@ -503,7 +509,7 @@ void frmPurchase::quantityEntered()
     }
     m_lblQuantityTotal->setText(moneyText(*price));
     m_subTotal += *price;
-    m_txtSubTotal->setText(moneyText(m_subTotal));
+    showSubTotal();
     m_lstBag->addItem(m_itemDescription.trimmed() + QStringLiteral(" x ") + typed);
     displayLineAdded(m_services, m_itemDescription, typed, *price, m_subTotal);
     m_txtQuantity->setEnabled(false);
@@ -553,9 +559,10 @@ void frmPurchase::removeSelectedLine()
     sendOrderTickets(); // a line the bar had: its VOID
     const QString removedText = m_lstBag->item(index)->text();
     delete m_lstBag->takeItem(index);
-    m_subTotal -= removed.linePrice;
-    m_txtSubTotal->setText(moneyText(m_subTotal));
-    displayLineRemoved(m_services, removedText.section(QStringLiteral(" x "), 0, 0), m_subTotal);
+    (removed.heldForMember ? m_held : m_subTotal) -= removed.linePrice;
+    showSubTotal();
+    displayLineRemoved(m_services, removedText.section(QStringLiteral(" x "), 0, 0),
+                       m_subTotal + m_held);
     m_lstBag->setFocus();
 }
 
@@ -585,6 +592,9 @@ void frmPurchase::resetPaymentArea()
     m_lblPricePer->clear();
     m_lblQuantityTotal->clear();
     m_payment.drop();
+    m_account.reset();
+    m_lblAccount->clear();
+    m_lblAccount->hide();
     m_entryMode = false;
     m_resetting = false;
 }
@@ -614,10 +624,11 @@ void frmPurchase::startPaymentFor(const SaleDiscount& discount)
 {
     m_saleDiscount = discount;
     const Currency taxable = m_subTotal - discount.amount;
-    m_payment.start(taxable, m_services.globals.currentTaxRate);
+    m_payment.start(taxable, m_services.globals.currentTaxRate, m_held);
     // Table time leaves a sub-total with four decimals; the tax shown is what makes the
     // shown sub-total, discount and total add up, as on the receipt.
-    m_txtTax->setText(moneyText(m_payment.saleTotal() - taxable.roundedToCents()));
+    m_txtTax->setText(
+        moneyText(m_payment.saleTotal() - m_held - taxable.roundedToCents()));
     m_txtTotal->setText(moneyText(m_payment.saleTotal()));
     m_txtNewTotal->setText(m_txtTotal->text());
     displayTotalDue(m_services, m_payment.saleTotal());
@@ -721,7 +732,10 @@ void frmPurchase::discountAmountEntered()
 
 void frmPurchase::methodEntered()
 {
-    if (!paymentMethodFromText(m_cboPaymentType->currentText())) {
+    const std::optional<PaymentMethod> method =
+        paymentMethodFromText(m_cboPaymentType->currentText());
+    if (!method || (*method == PaymentMethod::Account && !chooseAccount())) {
+        m_cboPaymentType->setFocus();
         m_cboPaymentType->lineEdit()->selectAll();
         return;
     }
@@ -756,6 +770,26 @@ void frmPurchase::applyPayment()
                                   tr("Transaction Error"));
         m_txtAmountPaid->selectAll();
         return;
+    }
+    if (*method == PaymentMethod::Account) {
+        if (!m_account && !chooseAccount()) {
+            m_cboPaymentType->setFocus();
+            return;
+        }
+        if (amount > m_payment.amountDue()) {
+            m_services.dialogs.inform(this,
+                                      Texts::tr("An account pays at most the amount due;\n"
+                                                "no change can be given from it."),
+                                      tr("Transaction Error"));
+            m_txtAmountPaid->selectAll();
+            return;
+        }
+        const Currency taken = m_payment.paid()[PaymentMethod::Account] + amount;
+        if (taken > m_account->available()) {
+            m_services.dialogs.inform(this, overLimitText(*m_account, taken), tr("Account"));
+            m_txtAmountPaid->selectAll();
+            return;
+        }
     }
     const Payment::Applied applied = m_payment.apply(*method, amount);
     if (applied.outcome == Payment::Outcome::Refused) {
@@ -796,6 +830,8 @@ void frmPurchase::confirmed()
     sale.taxRate = m_payment.ratePercent();
     sale.saleTotal = m_payment.saleTotal();
     sale.paid = m_payment.paid();
+    if (m_account)
+        sale.accountMember = m_account->memberID;
     sale.discount = m_saleDiscount;
     sale.takeTableTime(m_handOff);
     // A table time that could not be brought in is not in the sale.
@@ -839,6 +875,15 @@ void frmPurchase::confirmed()
                                     ? timeGoneText(sale)
                                     : tabChangedText(sale),
                                 tr("Transaction Error"));
+        notConfirmed();
+        return;
+    }
+    if (posted.outcome == PostedSale::Outcome::AccountRefused) {
+        m_services.dialogs.warn(this,
+                                posted.refusal
+                                    + Texts::tr("\nNothing was stored; the payment must "
+                                                "be taken again."),
+                                tr("Account"));
         notConfirmed();
         return;
     }
@@ -938,11 +983,12 @@ void frmPurchase::refreshSubTotalFromFile()
 {
     try {
         m_subTotal = pendingSubTotal(m_services.db, m_purchaseID);
+        m_held = pendingHeldTotal(m_services.db, m_purchaseID);
     } catch (const DbError& e) {
         showDatabaseError(e.text());
         return;
     }
-    m_txtSubTotal->setText(moneyText(m_subTotal));
+    showSubTotal();
 }
 
 void frmPurchase::notConfirmed()
@@ -969,7 +1015,96 @@ void frmPurchase::chargeToPlayer()
                                   tr("Open-Order Error"));
         return;
     }
+    if (!m_held.isZero()) {
+        m_services.dialogs.inform(this,
+                                  Texts::tr("A top-up cannot be left open on a player:\n"
+                                            "sell it now or remove it from the order."),
+                                  tr("Open-Order Error"));
+        return;
+    }
     m_picOpenOrder->begin();
+}
+
+void frmPurchase::showSubTotal()
+{
+    m_txtSubTotal->setText(moneyText(m_subTotal + m_held));
+}
+
+void frmPurchase::topUpAccount()
+{
+    const QString title = Texts::tr("Top Up Account");
+    const QString typed =
+        m_services.dialogs.input(this, Texts::tr("Member number of the account to top up:"),
+                                 title);
+    if (typed.trimmed().isEmpty())
+        return;
+    std::optional<AccountStanding> standing;
+    try {
+        standing = accountStanding(m_services.db, typed);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    if (!standing) {
+        m_services.dialogs.warn(this, memberNotOnFileText(typed), tr("No Match"));
+        return;
+    }
+    const QString amountTyped = m_services.dialogs.input(
+        this,
+        standing->text(m_services.clock.now().date())
+            + Texts::tr("\n\nAmount to put on the account:"),
+        title);
+    if (amountTyped.trimmed().isEmpty())
+        return;
+    const std::optional<Currency> amount = readTypedAmount(amountTyped);
+    if (!amount || *amount <= Currency() || *amount != amount->roundedToCents()) {
+        m_services.dialogs.inform(this,
+                                  Texts::tr("\"%1\" is no top-up: a top-up is an amount above "
+                                            "0, in whole cents.")
+                                      .arg(amountTyped.trimmed()),
+                                  title);
+        return;
+    }
+    try {
+        addTopUpLine(m_services.db, m_purchaseID, standing->memberID, *amount, m_till);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    m_held += *amount;
+    m_lstBag->addItem(QStringLiteral("%1 %2 = %3")
+                          .arg(topUpCode(standing->memberID), standing->name,
+                               moneyText(*amount)));
+    showSubTotal();
+}
+
+bool frmPurchase::chooseAccount()
+{
+    if (m_account)
+        return true; // one account pays a sale; Esc starts the payment again
+    const QString typed = m_services.dialogs.input(
+        this, Texts::tr("Member number of the account that pays:"), tr("Account"));
+    if (typed.trimmed().isEmpty())
+        return false;
+    std::optional<AccountStanding> standing;
+    try {
+        standing = accountStanding(m_services.db, typed);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return false;
+    }
+    if (!standing) {
+        m_services.dialogs.warn(this, memberNotOnFileText(typed), tr("No Match"));
+        return false;
+    }
+    m_account = standing;
+    m_lblAccount->setText(standing->text(m_services.clock.now().date()));
+    m_lblAccount->show();
+    // What the account can pay of what is due, for the operator to take or change.
+    const Currency offer = std::max(Currency(), std::min(m_payment.amountDue(),
+                                                          standing->available()));
+    m_txtAmountPaid->setText(plainNumberText(offer.roundedToCents()));
+    return true;
 }
 
 void frmPurchase::leaveOrderOpen()

@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+#include "accounts/ledger.h"
 #include "core/handoff.h"
 #include "data/currency.h"
 #include "sale/discounts.h"
@@ -97,6 +100,13 @@ private:
     // that no longer matched them.
     void refreshSubTotalFromFile();
 
+    // T: a top-up of a member's account, sold as a line of this sale.
+    void topUpAccount();
+    // The Account tender: the member whose account pays, chosen once per payment. False
+    // when none was chosen.
+    bool chooseAccount();
+    void showSubTotal();
+
     void chargeToPlayer();
     void leaveOrderOpen();
     void hideOpenOrderPanel();
@@ -118,7 +128,9 @@ private:
     // The till this sale posts into: the workstation's when the sale began. Its lines carry
     // it, so no desk counts or removes the till while the sale is open.
     QString m_till;
-    Currency m_subTotal;
+    Currency m_subTotal; // the lines that are taxed
+    Currency m_held;     // the top-ups: money held for members, untaxed
+    std::optional<AccountStanding> m_account; // the account paying, as chosen
     Payment m_payment;
     // The discount offered by the Discount Type typed (none for a text not on the list) and
     // the one the payment was worked out with.
@@ -158,6 +170,7 @@ private:
     QLineEdit* m_txtNewTotal = nullptr;
     QLineEdit* m_txtChange = nullptr;
     QLabel* m_lblPurchaseID = nullptr;
+    QLabel* m_lblAccount = nullptr; // the account paying: name, standing and balance
     QPushButton* m_cmdLookup = nullptr;
     QGroupBox* m_fraKeyCommands = nullptr;
     QFrame* m_fraGeneral = nullptr;

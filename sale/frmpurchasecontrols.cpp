@@ -168,6 +168,11 @@ void frmPurchase::buildControls()
         payment->addWidget(label, r, 0);
         payment->addWidget(rows[r].second, r, 1);
     }
+    m_lblAccount = new QLabel(this);
+    m_lblAccount->setObjectName(QStringLiteral("lblAccount"));
+    m_lblAccount->setWordWrap(true);
+    m_lblAccount->hide();
+    payment->addWidget(m_lblAccount, static_cast<int>(rows.size()), 0, 1, 2);
     lower->addLayout(payment, 1);
 
     auto* right = new QVBoxLayout;
@@ -181,6 +186,7 @@ void frmPurchase::buildControls()
     const QString emptyCode = Texts::tr("Enter on an empty Product Code = Payment");
     for (const QString& text :
          {Texts::tr("Enter=Sell Item"), emptyCode, Texts::tr("C = Charge To Player"),
+          Texts::tr("T = Top Up Account"),
           Texts::tr("Ctrl+Q = Quit"), Texts::tr("R = Remove Item"), Texts::tr(" Ctrl^Q= Quit")}) {
         QLabel* line = caption(text, m_fraGeneral);
         if (text == emptyCode)

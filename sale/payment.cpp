@@ -32,11 +32,12 @@ Currency taxFor(Currency subTotal, double ratePercent)
     return saleTotalFor(subTotal, ratePercent) - subTotal;
 }
 
-void Payment::start(Currency subTotal, double ratePercent)
+void Payment::start(Currency subTotal, double ratePercent, Currency held)
 {
     m_ratePercent = ratePercent;
     m_subTotal = subTotal;
-    m_saleTotal = saleTotalFor(subTotal, ratePercent);
+    m_held = held;
+    m_saleTotal = saleTotalFor(subTotal, ratePercent) + held;
     m_amountDue = m_saleTotal;
     m_paid = TenderAmounts();
     m_complete = false;

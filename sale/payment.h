@@ -40,14 +40,17 @@ public:
         Currency change; // amount minus the amount due; meaningful when Complete
     };
 
-    // Entering payment: tax and total from the current sub-total; nothing paid yet.
-    void start(Currency subTotal, double ratePercent);
+    // Entering payment: tax and total from the current sub-total; nothing paid yet. held:
+    // the money the sale puts on members' accounts, untaxed (the sale that spends it is
+    // taxed), added to the total as it is.
+    void start(Currency subTotal, double ratePercent, Currency held = Currency());
     // Abandoning payment: every amount taken so far is dropped.
     void drop();
 
     Applied apply(PaymentMethod method, Currency amount);
 
-    Currency tax() const { return m_saleTotal - m_subTotal; }
+    Currency tax() const { return m_saleTotal - m_subTotal - m_held; }
+    Currency held() const { return m_held; }
     // The tax rate the total was worked out with when payment was entered.
     double ratePercent() const { return m_ratePercent; }
     Currency saleTotal() const { return m_saleTotal; }
@@ -62,6 +65,7 @@ public:
 
 private:
     Currency m_subTotal;
+    Currency m_held;
     double m_ratePercent = 0.0;
     Currency m_saleTotal;
     Currency m_amountDue;

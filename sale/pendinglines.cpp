@@ -48,7 +48,8 @@ QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
 {
     QList<PendingLine> lines;
     QSqlQuery q = db.read(QStringLiteral("SELECT recordNumber, itemID, quantity, linePrice, "
-                                         "isTable, \"table\", player FROM tblOpenOrders "
+                                         "isTable, \"table\", player, accountMember "
+                                         "FROM tblOpenOrders "
                                          "WHERE lineItemID = ? ORDER BY recordNumber"),
                           {purchaseID});
     while (q.next()) {
@@ -60,6 +61,7 @@ QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
         line.isTable = q.value(4).toLongLong() != 0;
         line.table = static_cast<qint16>(q.value(5).toInt());
         line.player = static_cast<qint16>(q.value(6).toInt());
+        line.accountMember = q.value(7).toString();
         lines << line;
     }
     return lines;
@@ -68,9 +70,33 @@ QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
 Currency pendingSubTotal(Database& db, qint32 purchaseID)
 {
     QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(SUM(linePrice), 0) FROM tblOpenOrders "
-                                         "WHERE lineItemID = ?"),
+                                         "WHERE lineItemID = ? AND accountMember = ''"),
                           {purchaseID});
     return q.next() ? Currency::fromUnits(q.value(0).toLongLong()) : Currency();
+}
+
+Currency pendingHeldTotal(Database& db, qint32 purchaseID)
+{
+    QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(SUM(linePrice), 0) FROM tblOpenOrders "
+                                         "WHERE lineItemID = ? AND accountMember <> ''"),
+                          {purchaseID});
+    return q.next() ? Currency::fromUnits(q.value(0).toLongLong()) : Currency();
+}
+
+QString topUpCode(const QString& memberID)
+{
+    // Stored with the line, so written the same whatever language the desk speaks.
+    return QStringLiteral("Top-up %1").arg(memberID);
+}
+
+void addTopUpLine(Database& db, qint32 purchaseID, const QString& memberID, Currency amount,
+                  const QString& till)
+{
+    db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
+                            "linePrice, isTable, till, workstation, accountMember) "
+                            "VALUES (?, ?, 1, ?, 0, ?, ?, ?)"),
+             {purchaseID, topUpCode(memberID), QVariant::fromValue(amount), till,
+              db.workstation(), memberID});
 }
 
 std::optional<Currency> linePriceFor(Currency price, qint64 quantity)
@@ -146,6 +172,7 @@ RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, i
     t.commit();
     result.outcome = RemovedLine::Outcome::Removed;
     result.linePrice = line.linePrice;
+    result.heldForMember = !line.accountMember.isEmpty();
     return result;
 }
 

@@ -21,11 +21,16 @@ struct PendingLine
     bool isTable = false;
     qint16 table = 0;  // above 0: an open order of this table's player brought in
     qint16 player = 0;
+    // Not empty: the line tops up this member's account. Money held for him, untaxed; it
+    // becomes an entry of his ledger when the sale is posted.
+    QString accountMember;
 };
 
 QList<PendingLine> pendingLines(Database& db, qint32 purchaseID);
-// The sum of the line prices of the purchase's rows as they stand on file.
+// The sum of the line prices of the purchase's rows as they stand on file, without its
+// top-ups (taxed), and the sum of its top-ups (untaxed).
 Currency pendingSubTotal(Database& db, qint32 purchaseID);
+Currency pendingHeldTotal(Database& db, qint32 purchaseID);
 
 // The price of quantity items at price each; nothing when it does not fit the currency.
 std::optional<Currency> linePriceFor(Currency price, qint64 quantity);
@@ -35,11 +40,19 @@ std::optional<Currency> linePriceFor(Currency price, qint64 quantity);
 void addItemLine(Database& db, qint32 purchaseID, const QString& itemID, double quantity,
                  Currency linePrice, const QString& till);
 
+// A top-up of the member's account by amount, as a line of the sale in progress; its code is
+// topUpCode(memberID).
+void addTopUpLine(Database& db, qint32 purchaseID, const QString& memberID, Currency amount,
+                  const QString& till);
+// "Top-up ZM00001": how a top-up line is named in the bag and its pending row.
+QString topUpCode(const QString& memberID);
+
 struct RemovedLine
 {
     enum class Outcome { NoSuchLine, TableTime, Removed };
     Outcome outcome = Outcome::NoSuchLine;
     Currency linePrice;
+    bool heldForMember = false; // the line was a top-up
 };
 // Removes the line at index (from 0). A line of an open order brought in also lowers its
 // player's openOrderCost by the line's share of it (openOrderCost x the line price / the

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "accounts/ledger.h"
 #include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/clock.h"
@@ -32,6 +33,7 @@ struct LineToPost
     QString description;
     int stock;
     bool isTable;
+    QString accountMember; // a top-up of this member's account
 };
 
 // The purchase's lines with their items. Where rows are locked (the server), the stock rows of
@@ -46,7 +48,8 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
             ? QStringLiteral("tblItem")
             : QStringLiteral("(WITH held AS MATERIALIZED (SELECT rowid, itemID, itemDescription, "
                              "quantityInStock FROM tblItem WHERE itemID IN (SELECT itemID FROM "
-                             "tblOpenOrders WHERE lineItemID = ? AND isTable = 0) ORDER BY rowid")
+                             "tblOpenOrders WHERE lineItemID = ? AND isTable = 0 "
+                             "AND accountMember = '') ORDER BY rowid")
                   + lock + QStringLiteral(") SELECT * FROM held)");
     QVariantList values;
     if (!lock.isEmpty())
@@ -54,15 +57,18 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
     values << purchaseID;
     QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
                                          "i.rowid, i.itemDescription, i.quantityInStock, "
-                                         "o.isTable FROM tblOpenOrders o LEFT JOIN ")
+                                         "o.isTable, o.accountMember "
+                                         "FROM tblOpenOrders o LEFT JOIN ")
                               + items
-                              + QStringLiteral(" i ON o.isTable = 0 AND i.itemID = o.itemID "
+                              + QStringLiteral(" i ON o.isTable = 0 AND o.accountMember = '' "
+                                               "AND i.itemID = o.itemID "
                                                "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
                           values);
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
                       q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
-                      q.value(5).toInt(), q.value(6).toLongLong() != 0});
+                      q.value(5).toInt(), q.value(6).toLongLong() != 0,
+                      q.value(7).toString()});
     return lines;
 }
 
@@ -210,6 +216,67 @@ void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo,
     }
 }
 
+// Holds the account of every member the sale pays into or takes from, in number order (so
+// two desks never hold two accounts the other way round), and checks that the account paying
+// can pay what was taken from it. Returns the refusal; empty: the sale may go on.
+QString holdAccountsOf(Database& db, const SaleToPost& sale, const QList<LineToPost>& lines,
+                       QList<AccountStanding>& held)
+{
+    QStringList members;
+    for (const LineToPost& line : lines) {
+        if (!line.accountMember.isEmpty())
+            members << line.accountMember.toUpper();
+    }
+    const Currency fromAccount = sale.paid[PaymentMethod::Account];
+    if (!fromAccount.isZero())
+        members << sale.accountMember.trimmed().toUpper();
+    members.removeDuplicates();
+    members.sort();
+    for (const QString& member : std::as_const(members)) {
+        const std::optional<AccountStanding> s = holdAccount(db, member);
+        if (!s)
+            return memberNotOnFileText(member);
+        held << *s;
+        if (!fromAccount.isZero() && member == sale.accountMember.trimmed().toUpper()
+            && fromAccount > s->available())
+            return overLimitText(*s, fromAccount);
+    }
+    return QString();
+}
+
+// The sale's entries in the ledgers: each top-up line, then the Account tender's charge.
+void postAccountEntries(Database& db, const Clock& clock, const SaleToPost& sale,
+                        const QList<LineToPost>& lines, const QList<AccountStanding>& accounts,
+                        qint64 transactionID)
+{
+    // Each entry under the number as the member's row has it.
+    const auto stored = [&accounts](const QString& typed) {
+        for (const AccountStanding& s : accounts) {
+            if (s.memberID.compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
+                return s.memberID;
+        }
+        return typed.trimmed();
+    };
+    AccountEntry e;
+    e.at = clock.now();
+    e.transactionID = transactionID;
+    e.till = sale.till;
+    for (const LineToPost& line : lines) {
+        if (line.accountMember.isEmpty())
+            continue;
+        e.memberID = stored(line.accountMember);
+        e.kind = AccountEntryKind::topUp;
+        e.amount = Currency::fromUnits(line.linePrice);
+        appendAccountEntry(db, e);
+    }
+    if (const Currency taken = sale.paid[PaymentMethod::Account]; !taken.isZero()) {
+        e.memberID = stored(sale.accountMember);
+        e.kind = AccountEntryKind::charge;
+        e.amount = -taken;
+        appendAccountEntry(db, e);
+    }
+}
+
 // Whatever steps the sold player (the table for 0) still has after his sign-out.
 void removeSteps(Database& db, qint16 table, int player)
 {
@@ -292,19 +359,31 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         return result;
     }
     Currency subTotal;
+    Currency held;
     for (const LineToPost& line : lines)
-        subTotal += Currency::fromUnits(line.linePrice);
-    const QList<PendingLine> pending = asPending(lines);
+        (line.accountMember.isEmpty() ? subTotal : held) += Currency::fromUnits(line.linePrice);
+    // The lines sold: what tblLineItem gets, what a discount is taken from and is spread over.
+    QList<LineToPost> soldLines = lines;
+    soldLines.removeIf([](const LineToPost& line) { return !line.accountMember.isEmpty(); });
+    const QList<PendingLine> pending = asPending(soldLines);
     const Currency discount = sale.discount.isNone() ? Currency() : sale.discount.amount;
     const Currency discountable = discountBaseOf(pending).of(sale.discount.scope);
-    result.totalOnFile = saleTotalFor(subTotal - std::min(discount, discountable), sale.taxRate);
+    result.totalOnFile =
+        saleTotalFor(subTotal - std::min(discount, discountable), sale.taxRate) + held;
     if (result.totalOnFile != sale.saleTotal || discount > discountable
         || discount < Currency()) {
         result.outcome = PostedSale::Outcome::TotalChanged;
         return result;
     }
+    QList<AccountStanding> accounts;
+    if (const QString refusal = holdAccountsOf(db, sale, lines, accounts); !refusal.isEmpty()) {
+        result.outcome = PostedSale::Outcome::AccountRefused;
+        result.refusal = refusal;
+        return result;
+    }
     const Currency change = sale.paid.total() - sale.saleTotal;
-    QVariantList paid{storedDateTime(clock.now()), sale.till, QVariant::fromValue(sale.saleTotal)};
+    QVariantList paid{storedDateTime(clock.now()), sale.till, QVariant::fromValue(sale.saleTotal),
+                      QVariant::fromValue(held)};
     QString paidMarks;
     QStringList tillSums;
     QVariantList tillAmounts;
@@ -326,12 +405,13 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
          << text(sale.discount.allowedBy);
     tillAmounts << sale.till;
     result.transactionID = db.insertRow(
-        QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, ")
+        QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, heldTotal, ")
             + tenderColumns(&Tender::paidColumn)
             + QStringLiteral(", \"Change\", discountName, discountAmount, discountReason, "
-                             "discountBy) VALUES (?, ?, ?")
+                             "discountBy) VALUES (?, ?, ?, ?")
             + paidMarks + QStringLiteral(", ?, ?, ?, ?, ?)"),
         paid);
+    postAccountEntries(db, clock, sale, lines, accounts, result.transactionID);
     if (!sale.discount.isNone() && (sale.discount.manual || sale.discount.needsRight)) {
         QString detail = QStringLiteral("sale %1: %2 of %3%4")
                              .arg(result.transactionID)
@@ -347,7 +427,7 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
                  + QStringLiteral(" WHERE empid = ?"),
              tillAmounts);
 
-    postLines(db, lines, discountShares(pending, sale.discount.scope, discount),
+    postLines(db, soldLines, discountShares(pending, sale.discount.scope, discount),
               result.transactionID, result);
     if (sale.tableTimeIncluded) {
         // The charge history of the time sold goes with the sale, under its table-time line,
@@ -355,8 +435,8 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         // before the others' intervals are closed.
         const int sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
         int lineNo = 0;
-        for (qsizetype i = 0; i < lines.size() && lineNo == 0; ++i) {
-            if (lines.at(i).isTable)
+        for (qsizetype i = 0; i < soldLines.size() && lineNo == 0; ++i) {
+            if (soldLines.at(i).isTable)
                 lineNo = static_cast<int>(i + 1);
         }
         const QList<std::pair<int, Currency>> players = soldCosts(db, sale, sold);

@@ -20,6 +20,8 @@ struct SaleToPost
     double taxRate = 0.0; // percent, as the payment was taken
     Currency saleTotal;   // the total the payment was taken for, in whole cents
     TenderAmounts paid;
+    // The member whose account pays paid[Account]; empty when nothing is paid so.
+    QString accountMember;
     bool tableTimeIncluded = false;
     qint16 saleTable = 0;
     qint16 salePlayer = 0; // 0 = the whole table
@@ -54,11 +56,14 @@ struct PostedSale
         TimeGone,
         // Orders were left open for the player (the table) at another desk after the sale
         // took his tab: signing him out would leave them unpaid
-        TabChanged
+        TabChanged,
+        // The account cannot pay what was taken from it (spent at another desk meanwhile),
+        // or a member of the sale's account lines is no longer on file (refusal says which)
+        AccountRefused
     };
     Outcome outcome = Outcome::Posted;
     Currency totalOnFile; // TotalChanged: what the rows on file come to with their tax
-    QString refusal;      // TillElsewhere: the text naming that workstation
+    QString refusal;      // TillElsewhere, AccountRefused: the text to show
     qint64 transactionID = 0;
     // Descriptions of the tracked items this sale used up, for the "Out of Stock" boxes the
     // screen shows once the sale is stored.
@@ -74,7 +79,11 @@ struct PostedSale
 // time was sold, and the removal of the purchase's pending tblOpenOrders rows. The total is
 // worked out again inside the transaction from the purchase's own rows and sale.taxRate;
 // the sale is posted only when it is the total the payment was taken for, and only into a
-// till no other workstation has assigned. Either all of it is stored or none: a missing till,
+// till no other workstation has assigned. A line that tops up a member's account is no
+// tblLineItem row but an entry of his ledger, untaxed, and makes the sale's heldTotal; the
+// Account tender is a charge entry of sale.accountMember, refused beyond his balance and
+// credit as they stand inside the transaction (the members' rows are held, in number order,
+// so two desks spending one account take turns). Either all of it is stored or none: a missing till,
 // a till taken by another workstation, a purchase without rows and a total that changed give
 // their outcome, a database failure throws DbError, and in every case nothing has changed.
 // The table whose time is sold is held (tabletime/tablehold.h) and the items sold are

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "accounts/ledger.h"
 #include "core/services.h"
 #include "devices/counterdevices.h"
 #include "data/clock.h"
@@ -11,6 +12,7 @@
 #include "data/recordset.h"
 #include "data/typedtext.h"
 #include "sale/items.h"
+#include "sale/pendinglines.h"
 #include "ui/dialogs.h"
 #include "ui/moneytext.h"
 
@@ -90,6 +92,14 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
         const QString description = q.value(3).toString();
         sale.lines.append({description.isEmpty() ? q.value(0).toString() : description,
                            q.value(1).toDouble(), Currency::fromUnits(q.value(2).toLongLong())});
+    }
+    q.finish();
+    // The sale's top-ups follow its lines, as the bag listed them.
+    for (const AccountEntry& e : entriesOfSale(db, transactionID)) {
+        if (e.kind == AccountEntryKind::topUp)
+            sale.lines.append({topUpCode(e.memberID), 1.0, e.amount});
+        else if (e.kind == AccountEntryKind::charge)
+            sale.accountMember = e.memberID;
     }
     QSqlQuery steps = db.read(QStringLiteral("SELECT playerNo, fromTime, toTime, headCount, amount "
                                              "FROM tblPostedStep WHERE transactionID = ? "
@@ -185,7 +195,10 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     lines << columns(Texts::tr("Total"), moneyText(shownTotal), true);
     for (const Tender& t : tenders()) {
         if (const Currency amount = sale.paid[t.method]; !amount.isZero())
-            lines << columns(t.captionText(), moneyText(amount));
+            lines << columns(t.method == PaymentMethod::Account && !sale.accountMember.isEmpty()
+                                 ? Texts::tr("Account %1").arg(sale.accountMember)
+                                 : t.captionText(),
+                             moneyText(amount));
     }
     lines << columns(Texts::tr("Change"), moneyText(sale.change));
     lines << line(rule);

@@ -30,13 +30,14 @@ struct PostedSaleRecord
     Currency total; // totalCost
     TenderAmounts paid;
     Currency change;
+    QString accountMember; // the member whose account paid paid[Account]
     QString discountName; // empty: no discount
     Currency discount;
     QString discountReason;
     qint64 refundOf = 0; // a refund or void: the sale it paid back, with why
     bool isVoid = false;
     QString refundReason;
-    QList<Line> lines; // in the order they were stored
+    QList<Line> lines; // in the order they were stored, then the top-ups of accounts
     // The table time the sale settled, step by step, as posting copied it.
     struct Step
     {

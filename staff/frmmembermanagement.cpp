@@ -6,13 +6,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accounts/ledger.h"
 #include "core/services.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
+#include "staff/memberaccountpanel.h"
 #include "staff/memberform.h"
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
 #include "ui/dialogs.h"
+#include "ui/moneytext.h"
 #include "ui/screenmenu.h"
 
 namespace {
@@ -55,6 +58,8 @@ frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
     grid->addWidget(list, 2, 0);
     grid->addWidget(m_cmdCancel, 2, 1);
     layout->addLayout(grid);
+    m_account = new MemberAccountPanel(m_services, this);
+    layout->addWidget(m_account);
 
     connect(m_cmdEdit, &QPushButton::clicked, this, &frmMemberManagement::editMemberInfo);
     connect(m_cmdAdd, &QPushButton::clicked, this,
@@ -81,6 +86,7 @@ void frmMemberManagement::resetMemberScreen()
     m_cmdDelete->hide();
     m_loadedNumber.clear();
     m_loadedMember.reset();
+    m_account->showAccount(QString());
     m_cmdCancel->setFocus();
 }
 
@@ -129,6 +135,7 @@ void frmMemberManagement::showMember(const MemberEntry& member)
     m_form->field(kMemberNumber)->setEnabled(false);
     m_cmdApply->show();
     m_cmdDelete->show();
+    m_account->showAccount(m_loadedNumber);
     m_form->field(kFirstName)->setFocus();
 }
 
@@ -179,6 +186,21 @@ void frmMemberManagement::deleteMember()
 {
     if (m_loadedNumber.isEmpty())
         return;
+    try {
+        // Money held for a member, or owed by him, does not leave with his row.
+        if (const Currency balance = accountBalance(m_services.db, m_loadedNumber);
+            !balance.isZero()) {
+            m_services.dialogs.inform(this,
+                                      tr("Member %1 has a balance of %2 on his account.\nSettle "
+                                         "it before deleting him.")
+                                          .arg(m_loadedNumber, moneyText(balance)),
+                                      tr("Delete Member"));
+            return;
+        }
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        return;
+    }
     const QString text = tr("Are you sure you want to delete\nmember ") + m_loadedNumber + u'?';
     if (!m_services.dialogs.askYesNo(this, text, tr("Delete Member")))
         return;

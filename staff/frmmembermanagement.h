@@ -8,6 +8,7 @@
 #include "staff/memberrecords.h"
 
 struct Services;
+class MemberAccountPanel;
 class MemberForm;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,7 @@ private:
 
     Services& m_services;
     MemberForm* m_form = nullptr;
+    MemberAccountPanel* m_account = nullptr;
     QPushButton* m_cmdEdit = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdCancel = nullptr;

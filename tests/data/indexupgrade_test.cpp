@@ -61,7 +61,7 @@ QString everyRow(const QString& path)
                                    "'tblLightSettings', 'tblWorkstationDevice', "
                                    "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
                                    "'tblOrderPrinter', 'tblOrderTicket', 'tblPaidInOut', "
-                                   "'tblTimePunch') "
+                                   "'tblTimePunch', 'tblAccountEntry') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -78,6 +78,7 @@ QString everyRow(const QString& path)
                         || r.fieldName(i).startsWith(QLatin1String("refund"))
                         || r.fieldName(i) == QLatin1String("isVoid")
                         || r.fieldName(i) == QLatin1String("restocked")
+                        || accountColumns().contains(r.fieldName(i))
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))
                         || (tables.value(0).toString() == QLatin1String("tblClosedTill")

@@ -240,7 +240,7 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                      QStringLiteral("backupsDays"), QStringLiteral("backupsWeeks"),
                                      QStringLiteral("backupsMonths"),
                                      QStringLiteral("backupsDiskShare")}
-                             + hallFormatColumns()),
+                             + hallFormatColumns() + accountColumns()),
                   it.value())
             << it.key().toStdString();
     }

@@ -110,7 +110,8 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
     for (const QLabel* l : control("fraGeneral")->findChildren<QLabel*>())
         keyLabels << l->text();
     EXPECT_EQ(keyLabels, QStringList({"Enter=Sell Item", "Enter on an empty Product Code = Payment",
-                                      "C = Charge To Player", "Ctrl+Q = Quit", "R = Remove Item",
+                                      "C = Charge To Player", "T = Top Up Account",
+                                      "Ctrl+Q = Quit", "R = Remove Item",
                                       " Ctrl^Q= Quit"}));
 
     EXPECT_EQ(text("lblPurchaseID"),

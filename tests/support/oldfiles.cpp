@@ -271,6 +271,11 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                      QStringLiteral("INSERT INTO tblTimePunch (empid, punchIn, inOffset, punchOut, "
                                     "outOffset) VALUES ('E1', '2026-12-24 17:00:00', -18000, "
                                     "'2026-12-24 23:30:00', -18000)")});
+    if (version >= 24)
+        rows.append({QStringLiteral("tblAccountEntry"),
+                     QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, "
+                                    "amount, transactionID, till, workstation) VALUES ('M1', "
+                                    "'2026-12-24 18:00:00', 'top-up', 200000, 1, '1', 'Desk 1')")});
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);
@@ -285,6 +290,12 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
     for (const auto& [table, row] : std::as_const(rows))
         sql << (own.contains(table) ? own.value(table) : QStringList{row});
     return sql;
+}
+
+QStringList accountColumns()
+{
+    return {QStringLiteral("accountMember"), QStringLiteral("amountPaidAccount"),
+            QStringLiteral("heldTotal"), QStringLiteral("creditLimit")};
 }
 
 QStringList rowsOf(const QString& path, const QString& columnsFrom)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "data/currency.h"
+#include "reports/reporttable.h"
+
+class Database;
+
+// Every account the hall holds money for, is owed by, or gives credit to, at one moment.
+struct AccountLine
+{
+    QString memberID;
+    QString name; // empty for a member no longer on file: his entries still count
+    Currency balance;
+    Currency creditLimit;
+};
+
+struct AccountsReport
+{
+    QList<AccountLine> lines; // by name, then number
+    // What the hall holds for its members (the balances above 0) and is owed by them (below 0).
+    Currency held() const;
+    Currency owed() const;
+};
+
+// The balances as the entries before `storedTo` make them ("YYYY-MM-DD HH:MM:SS"), with the
+// credit limits as they stand; only accounts with a balance or a credit. Throws DbError.
+AccountsReport accountsReport(Database& db, const QString& storedTo);
+
+ReportTable accountsReportTable(const AccountsReport& report);

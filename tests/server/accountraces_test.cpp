@@ -1,0 +1,109 @@
+// Two desks of one hall spending the same member's account at the same moment: desk A holds
+// its posting open, desk B runs into it, A commits; B finds what A took and is refused what
+// the account no longer holds. Neither takes it past its credit.
+#include <gtest/gtest.h>
+
+#include "accounts/ledger.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "sale/pendinglines.h"
+#include "sale/posting.h"
+#include "tests/support/memberfixtures.h"
+#include "tests/support/racingdesks.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testserver.h"
+
+namespace {
+
+const QDateTime kNow(QDate(2027, 1, 8), QTime(21, 0));
+
+void seedHall(Database& db)
+{
+    db.write(QStringLiteral("INSERT INTO tblSettings (currentTill) VALUES ('-1')"));
+    fixtureTill(db, QStringLiteral("1"));
+    fixtureTill(db, QStringLiteral("2"));
+    fixtureMember(db, QStringLiteral("ZM00001"));
+    AccountEntry paidIn;
+    paidIn.memberID = QStringLiteral("ZM00001");
+    paidIn.at = kNow.addDays(-1);
+    paidIn.kind = AccountEntryKind::topUp;
+    paidIn.amount = Currency::fromWhole(20);
+    appendAccountEntry(db, paidIn);
+}
+
+// A sale of one line of `amount` rung up at a desk, paid whole from the account.
+SaleToPost accountSale(Database& db, qint32 purchase, const QString& till, Currency amount)
+{
+    addItemLine(db, purchase, QStringLiteral("CK"), 1, amount, till);
+    SaleToPost s;
+    s.purchaseID = purchase;
+    s.till = till;
+    s.saleTotal = amount;
+    s.paid[PaymentMethod::Account] = amount;
+    s.accountMember = QStringLiteral("ZM00001");
+    return s;
+}
+
+QString outcome(const PostedSale& p)
+{
+    return p.outcome == PostedSale::Outcome::Posted ? QStringLiteral("posted") : p.refusal;
+}
+
+struct Race
+{
+    const char* name;
+    int creditLimit;  // dollars, besides the $20 paid in
+    int atA, atB;     // what each desk takes
+    const char* outcomeB;
+    int balanceAfter;
+};
+
+const Race kRaces[] = {
+    {"TogetherTheyWouldPassTheLimit", 0, 15, 10,
+     "The account of Jane Doe (ZM00001) has $5.00 available; $10.00 cannot be taken from it.",
+     5},
+    {"TogetherTheyUseTheWholeCredit", 5, 15, 10, "posted", -5},
+};
+
+class AccountRace : public ::testing::TestWithParam<Race>
+{
+};
+
+} // namespace
+
+TEST_P(AccountRace, TheSecondDeskSpendsOnlyWhatTheFirstLeft)
+{
+    REQUIRE_TEST_SERVER();
+    const Race& race = GetParam();
+    ScratchServerDatabase hall;
+    Database::createOnServer(hall.config(), seedHall).reset();
+    auto deskA = Database::openServer(hall.config());
+    auto watcher = Database::openServer(hall.config());
+    ASSERT_NE(deskA.db, nullptr) << deskA.problem.toStdString();
+    ASSERT_NE(watcher.db, nullptr) << watcher.problem.toStdString();
+    Database& a = *deskA.db;
+    a.write(QStringLiteral("UPDATE tblMember SET creditLimit = ?"),
+            {QVariant::fromValue(Currency::fromWhole(race.creditLimit))});
+    const SaleToPost saleA = accountSale(a, 1, QStringLiteral("1"), Currency::fromWhole(race.atA));
+    const SaleToPost saleB = accountSale(a, 2, QStringLiteral("2"), Currency::fromWhole(race.atB));
+
+    const HeldRace run = runHeldRace(
+        hall.config(), a, *watcher.db,
+        [&](Database& db) {
+            ManualClock clock(kNow);
+            return outcome(postSale(db, clock, saleA));
+        },
+        [&](Database& db) {
+            ManualClock clock(kNow);
+            return outcome(postSale(db, clock, saleB));
+        });
+    EXPECT_EQ(run.errorB, QString());
+    EXPECT_TRUE(run.bWaited) << "desk B never waited for desk A: the race did not happen";
+    EXPECT_EQ(run.outcomeA, QStringLiteral("posted"));
+    EXPECT_EQ(run.outcomeB, QString::fromLatin1(race.outcomeB));
+    EXPECT_EQ(accountBalance(a, QStringLiteral("ZM00001")), Currency::fromWhole(race.balanceAfter));
+    EXPECT_EQ(hallProblems(a), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Races, AccountRace, ::testing::ValuesIn(kRaces),
+                         [](const auto& info) { return std::string(info.param.name); });
