@@ -191,7 +191,7 @@ QWidget* frmLights::buildTables()
     column->addLayout(form);
     auto* buttons = new QHBoxLayout;
     m_cmdPutTable = button(QStringLiteral("cmdPutTableLight"), tr("&Give Light"), box);
-    m_cmdRemoveTable = button(QStringLiteral("cmdRemoveTableLight"), tr("Remove Li&ght"), box);
+    m_cmdRemoveTable = button(QStringLiteral("cmdRemoveTableLight"), tr("Re&move Light"), box);
     m_cmdTestLight = button(QStringLiteral("cmdTestLight"), tr("T&est"), box);
     connect(m_cmdPutTable, &QPushButton::clicked, this, &frmLights::putTable);
     connect(m_cmdRemoveTable, &QPushButton::clicked, this, &frmLights::removeTable);

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "data/typedtext.h"
-#include "settings/settingsinput.h"
 #include "reports/reportperiod.h"
 #include "ui/moneytext.h"
+#include "ui/weekdays.h"
 
 namespace {
 

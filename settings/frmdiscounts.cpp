@@ -89,7 +89,7 @@ frmDiscounts::frmDiscounts(Services& services, QWidget* owner, const QString& em
     row(m_cboAppliesTo, tr("&Applies to"));
     m_txtLimit = field(QStringLiteral("txtDiscountLimit"), this);
     m_txtLimit->setPlaceholderText(tr("empty: never asked"));
-    row(m_txtLimit, tr("&Login of Refunds and Corrections above"));
+    row(m_txtLimit, tr("Login of Refunds and Corrections a&bove"));
     layout->addLayout(form);
     connect(m_cboKind, &QComboBox::currentIndexChanged, this, &frmDiscounts::kindChosen);
 

@@ -46,6 +46,7 @@
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
 #include "ui/typinglimit.h"
+#include "ui/weekdays.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "ui/focuscolors.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
+#include "ui/weekdays.h"
 
 namespace {
 
@@ -82,9 +83,8 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
     m_txtPeriodName = field(QStringLiteral("txtPeriodName"), 30, this);
     form->addRow(tr("Name"), m_txtPeriodName);
     auto* days = new QHBoxLayout;
-    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int d = 1; d <= 7; ++d) {
-        auto* box = new QCheckBox(QLatin1String(names[d - 1]), this);
+        auto* box = new QCheckBox(weekdayAbbreviation(d), this);
         box->setObjectName(indexedName(QStringLiteral("chkDay"), d));
         m_chkDay[static_cast<std::size_t>(d)] = box;
         days->addWidget(box);

@@ -75,8 +75,9 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
     if (r.zNumber > 0)
         lines << bold(Texts::tr("Z Number = ") + QString::number(r.zNumber) + kEmptyLine);
     lines << plain(kRule + kEmptyLine);
+    const auto series = denominationsCountedIn(r.counts, r.counted[PaymentMethod::Cash]);
     for (int i = 0; i < kDenominationCount; ++i) {
-        const Denomination& d = denominations()[i];
+        const Denomination& d = series[static_cast<size_t>(i)];
         QString line = d.reportLabel + QStringLiteral(" x ") + QString::number(r.counts[i])
                        + QStringLiteral("= ") + moneyText(d.value * r.counts[i]);
         if (i == kDenominationCount - 1)

@@ -2088,10 +2088,6 @@ Datumsformat ist %1
         <translation>leer: nie gefragt</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>&amp;Hinzufügen oder ändern</translation>
     </message>
@@ -2136,6 +2132,10 @@ Datumsformat ist %1
 Leave without saving them?</source>
         <translation>Die Änderungen an den Rabatten sind nicht gespeichert.
 Ohne Speichern verlassen?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
     </message>
 </context>
 <context>
@@ -2546,20 +2546,12 @@ remove </source>
         <translation>&amp;Tische (2,3)</translation>
     </message>
     <message>
-        <source>&amp;Days (Mon,Thu)</source>
-        <translation>Ta&amp;ge (Mon,Thu)</translation>
-    </message>
-    <message>
         <source>&amp;Start (HH:MM)</source>
         <translation>&amp;Beginn (HH:MM)</translation>
     </message>
     <message>
         <source>&amp;End (HH:MM)</source>
         <translation>&amp;Ende (HH:MM)</translation>
-    </message>
-    <message>
-        <source>&amp;First night</source>
-        <translation>E&amp;rster Abend</translation>
     </message>
     <message>
         <source>&amp;Last night (blank: no end)</source>
@@ -2580,10 +2572,6 @@ remove </source>
     <message>
         <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
         <translation>Bitte die Tische der Liga als Nummern eingeben, etwa 2,3.</translation>
-    </message>
-    <message>
-        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
-        <translation>Bitte die Wochentage als Mon, Tue, Wed, Thu, Fri, Sat, Sun eingeben.</translation>
     </message>
     <message>
         <source>Please enter the time as hours:minutes, 19:00 say.</source>
@@ -2612,6 +2600,18 @@ remove </source>
     <message>
         <source>Please enter the last night as %1.</source>
         <translation>Bitte den letzten Abend als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>&amp;Days (%1)</source>
+        <translation>Ta&amp;ge (%1)</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as %1.</source>
+        <translation>Bitte die Wochentage als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>E&amp;rster Abend</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2765,6 @@ remove </source>
         <translation>Licht &amp;zuweisen</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Licht ent&amp;fernen</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>T&amp;esten</translation>
     </message>
@@ -2825,6 +2821,10 @@ Ohne Speichern verlassen?</translation>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Licht ent&amp;fernen</translation>
     </message>
 </context>
 <context>
@@ -5584,6 +5584,14 @@ Es wurde nichts entnommen.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <translation>beliebiges Datum</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -6126,34 +6134,6 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <translation>Bitte die Schließzeit am %1 als HH:MM eingeben, von 00:00 bis 23:59.</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
         <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
         <translation>den Hostnamen oder die Adresse des Druckers, mit &quot;:Port&quot;, wenn er nicht 9100 ist</translation>
     </message>
@@ -6611,6 +6591,65 @@ Vor dem Entfernen einen Kassensturz machen.</translation>
     <message>
         <source>(clocked in)</source>
         <translation>(eingestempelt)</translation>
+    </message>
+</context>
+<context>
+    <name>weekdays</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
     </message>
 </context>
 <context>

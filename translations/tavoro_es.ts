@@ -2088,10 +2088,6 @@ El formato de fecha es %1
         <translation>vacío: nunca se pide</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>Añadir o &amp;cambiar</translation>
     </message>
@@ -2136,6 +2132,10 @@ El formato de fecha es %1
 Leave without saving them?</source>
         <translation>Los cambios de los descuentos no están guardados.
 ¿Salir sin guardarlos?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
     </message>
 </context>
 <context>
@@ -2546,20 +2546,12 @@ remove </source>
         <translation>&amp;Mesas (2,3)</translation>
     </message>
     <message>
-        <source>&amp;Days (Mon,Thu)</source>
-        <translation>&amp;Días (Mon,Thu)</translation>
-    </message>
-    <message>
         <source>&amp;Start (HH:MM)</source>
         <translation>&amp;Inicio (HH:MM)</translation>
     </message>
     <message>
         <source>&amp;End (HH:MM)</source>
         <translation>&amp;Fin (HH:MM)</translation>
-    </message>
-    <message>
-        <source>&amp;First night</source>
-        <translation>P&amp;rimera noche</translation>
     </message>
     <message>
         <source>&amp;Last night (blank: no end)</source>
@@ -2580,10 +2572,6 @@ remove </source>
     <message>
         <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
         <translation>Introduzca las mesas de la liga como números, por ejemplo 2,3.</translation>
-    </message>
-    <message>
-        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
-        <translation>Introduzca los días como Mon, Tue, Wed, Thu, Fri, Sat, Sun.</translation>
     </message>
     <message>
         <source>Please enter the time as hours:minutes, 19:00 say.</source>
@@ -2612,6 +2600,18 @@ remove </source>
     <message>
         <source>Please enter the last night as %1.</source>
         <translation>Introduzca la última noche como %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Days (%1)</source>
+        <translation>&amp;Días (%1)</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as %1.</source>
+        <translation>Introduzca los días como %1.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>P&amp;rimera noche</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2765,6 @@ remove </source>
         <translation>Asignar &amp;luz</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Quitar lu&amp;z</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>P&amp;robar</translation>
     </message>
@@ -2825,6 +2821,10 @@ Leave without saving them?</source>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Quitar lu&amp;z</translation>
     </message>
 </context>
 <context>
@@ -5584,6 +5584,14 @@ No salió nada.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, de %1 a %2</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <translation>cualquier fecha</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -6126,34 +6134,6 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <translation>Introduzca la hora de cierre del %1 como HH:MM, de 00:00 a 23:59.</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>lunes</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>martes</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>miércoles</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jueves</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>viernes</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
         <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
         <translation>el nombre de host o la dirección de la impresora, con &quot;:puerto&quot; si no es 9100</translation>
     </message>
@@ -6611,6 +6591,65 @@ Arquee la caja antes de quitarla.</translation>
     <message>
         <source>(clocked in)</source>
         <translation>(en turno)</translation>
+    </message>
+</context>
+<context>
+    <name>weekdays</name>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
     </message>
 </context>
 <context>

@@ -2088,10 +2088,6 @@ Le format de date est %1
         <translation>vide : jamais demandée</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>A&amp;jouter ou modifier</translation>
     </message>
@@ -2136,6 +2132,10 @@ Le format de date est %1
 Leave without saving them?</source>
         <translation>Les modifications des remises ne sont pas enregistrées.
 Quitter sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
     </message>
 </context>
 <context>
@@ -2546,20 +2546,12 @@ retirer </translation>
         <translation>&amp;Tables (2,3)</translation>
     </message>
     <message>
-        <source>&amp;Days (Mon,Thu)</source>
-        <translation>&amp;Jours (Mon,Thu)</translation>
-    </message>
-    <message>
         <source>&amp;Start (HH:MM)</source>
         <translation>&amp;Début (HH:MM)</translation>
     </message>
     <message>
         <source>&amp;End (HH:MM)</source>
         <translation>&amp;Fin (HH:MM)</translation>
-    </message>
-    <message>
-        <source>&amp;First night</source>
-        <translation>P&amp;remière soirée</translation>
     </message>
     <message>
         <source>&amp;Last night (blank: no end)</source>
@@ -2580,10 +2572,6 @@ retirer </translation>
     <message>
         <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
         <translation>Veuillez saisir les tables de la ligue par numéro, par exemple 2,3.</translation>
-    </message>
-    <message>
-        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
-        <translation>Veuillez saisir les jours comme Mon, Tue, Wed, Thu, Fri, Sat, Sun.</translation>
     </message>
     <message>
         <source>Please enter the time as hours:minutes, 19:00 say.</source>
@@ -2612,6 +2600,18 @@ retirer </translation>
     <message>
         <source>Please enter the last night as %1.</source>
         <translation>Veuillez saisir la dernière soirée sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Days (%1)</source>
+        <translation>&amp;Jours (%1)</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as %1.</source>
+        <translation>Veuillez saisir les jours comme %1.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>P&amp;remière soirée</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2765,6 @@ retirer </translation>
         <translation>&amp;Attribuer la lumière</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Retirer &amp;la lumière</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>Te&amp;ster</translation>
     </message>
@@ -2825,6 +2821,10 @@ Quitter sans les enregistrer ?</translation>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Retirer &amp;la lumière</translation>
     </message>
 </context>
 <context>
@@ -5584,6 +5584,14 @@ Rien n&apos;a été retiré.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, de %1 à %2</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <translation>n&apos;importe quelle date</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -6126,34 +6134,6 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <translation>Veuillez saisir l&apos;heure de fermeture du %1 au format HH:MM, de 00:00 à 23:59.</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>lundi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>mardi</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>mercredi</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jeudi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>vendredi</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>samedi</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>dimanche</translation>
-    </message>
-    <message>
         <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
         <translation>le nom d&apos;hôte ou l&apos;adresse de l&apos;imprimante, avec &quot;:port&quot; s&apos;il n&apos;est pas 9100</translation>
     </message>
@@ -6611,6 +6591,65 @@ Comptez la caisse avant de la retirer.</translation>
     <message>
         <source>(clocked in)</source>
         <translation>(en service)</translation>
+    </message>
+</context>
+<context>
+    <name>weekdays</name>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim</translation>
     </message>
 </context>
 <context>
