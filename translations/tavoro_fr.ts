@@ -868,6 +868,97 @@ Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&a
     </message>
 </context>
 <context>
+    <name>MemberAccountPanel</name>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>S&amp;tatement</source>
+        <translation>&amp;Relevé</translation>
+    </message>
+    <message>
+        <source>Adj&amp;ust Balance</source>
+        <translation>Ajuster le sol&amp;de</translation>
+    </message>
+    <message>
+        <source>Credit L&amp;imit</source>
+        <translation>Limite de &amp;crédit</translation>
+    </message>
+    <message>
+        <source>Last entries:</source>
+        <translation>Dernières opérations :</translation>
+    </message>
+    <message>
+        <source>Balance %1 · credit limit %2 · available %3</source>
+        <translation>Solde %1 · limite de crédit %2 · disponible %3</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Aucune opération pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Relevé</translation>
+    </message>
+    <message>
+        <source>First day of the statement:</source>
+        <translation>Premier jour du relevé :</translation>
+    </message>
+    <message>
+        <source>Last day of the statement:</source>
+        <translation>Dernier jour du relevé :</translation>
+    </message>
+    <message>
+        <source>Please enter two dates, the first not after the last.</source>
+        <translation>Veuillez saisir deux dates, la première pas après la dernière.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>The statement could not be printed:
+</source>
+        <translation>Le relevé n&apos;a pas pu être imprimé :
+</translation>
+    </message>
+    <message>
+        <source>Adjust Balance</source>
+        <translation>Ajuster le solde</translation>
+    </message>
+    <message>
+        <source>Amount to add to the balance of member %1 (below 0 to take it off):</source>
+        <translation>Montant à ajouter au solde du membre %1 (en dessous de 0 pour le retirer) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>« %1 » n&apos;est pas un montant.</translation>
+    </message>
+    <message>
+        <source>Reason for the adjustment:</source>
+        <translation>Motif de l&apos;ajustement :</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored.</source>
+        <translation>
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Limite de crédit</translation>
+    </message>
+    <message>
+        <source>Credit limit of member %1 (0: prepaid only):</source>
+        <translation>Limite de crédit du membre %1 (0 : prépayé seulement) :</translation>
+    </message>
+</context>
+<context>
     <name>MemberForm</name>
     <message>
         <source>* Required fields</source>
@@ -1433,6 +1524,57 @@ Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&a
         <source>Enter the total amount of all credit/debit cards.</source>
         <translation>Saisissez le montant total de toutes les cartes de crédit et de débit.</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Account payments</source>
+        <translation>Paiements sur compte</translation>
+    </message>
+</context>
+<context>
+    <name>accountsreport</name>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Comptes des membres</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Credit limit</source>
+        <translation>Limite de crédit</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>(no longer on file)</source>
+        <translation>(plus enregistré)</translation>
+    </message>
+    <message>
+        <source>Held for members</source>
+        <translation>Dû aux membres</translation>
+    </message>
+    <message>
+        <source>Owed by members</source>
+        <translation>Dû par les membres</translation>
+    </message>
+    <message>
+        <source>Balances at the end of the period, credit limits as they stand.</source>
+        <translation>Soldes à la fin de la période, limites de crédit telles quelles.</translation>
+    </message>
 </context>
 <context>
     <name>alarms</name>
@@ -1662,6 +1804,10 @@ deux décimales au plus.</translation>
     <message>
         <source>The till read was written to</source>
         <translation>Le rapport X a été écrit dans</translation>
+    </message>
+    <message>
+        <source>The statement was written to</source>
+        <translation>Le relevé a été enregistré dans</translation>
     </message>
 </context>
 <context>
@@ -2965,6 +3111,12 @@ le membre </translation>
         <source>MemberManagement</source>
         <translation>Gestion des membres</translation>
     </message>
+    <message>
+        <source>Member %1 has a balance of %2 on his account.
+Settle it before deleting him.</source>
+        <translation>Le membre %1 a un solde de %2 sur son compte.
+Soldez-le avant de le supprimer.</translation>
+    </message>
 </context>
 <context>
     <name>frmPunchCorrections</name>
@@ -3182,6 +3334,14 @@ enregistrer des ventes.</translation>
     <message>
         <source>Comp</source>
         <translation>Offert</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Aucune correspondance</translation>
     </message>
 </context>
 <context>
@@ -4804,6 +4964,42 @@ Appuyez sur Échap pour recommencer le paiement.</translation>
         <source>A comp is given only with a reason.</source>
         <translation>Une gratuité ne s&apos;accorde qu&apos;avec un motif.</translation>
     </message>
+    <message>
+        <source>An account pays at most the amount due;
+no change can be given from it.</source>
+        <translation>Un compte paie au plus le montant dû ;
+aucune monnaie ne peut en être rendue.</translation>
+    </message>
+    <message>
+        <source>A top-up cannot be left open on a player:
+sell it now or remove it from the order.</source>
+        <translation>Une recharge ne peut pas rester ouverte sur l&apos;ardoise d&apos;un joueur :
+vendez-la maintenant ou retirez-la de la commande.</translation>
+    </message>
+    <message>
+        <source>Top Up Account</source>
+        <translation>Recharger le compte</translation>
+    </message>
+    <message>
+        <source>Member number of the account to top up:</source>
+        <translation>Numéro de membre du compte à recharger :</translation>
+    </message>
+    <message>
+        <source>
+
+Amount to put on the account:</source>
+        <translation>
+
+Montant à mettre sur le compte :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no top-up: a top-up is an amount above 0, in whole cents.</source>
+        <translation>« %1 » n&apos;est pas une recharge : une recharge est un montant supérieur à 0, en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>Member number of the account that pays:</source>
+        <translation>Numéro de membre du compte qui paie :</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -4890,6 +5086,10 @@ Appuyez sur Échap pour recommencer le paiement.</translation>
     <message>
         <source>&amp;Look Up Member</source>
         <translation>&amp;Rechercher un membre</translation>
+    </message>
+    <message>
+        <source>T = Top Up Account</source>
+        <translation>T = Recharger le compte</translation>
     </message>
 </context>
 <context>
@@ -5180,6 +5380,57 @@ Une table avec des commandes ouvertes ne peut pas être retirée.</translation>
     </message>
 </context>
 <context>
+    <name>ledger</name>
+    <message>
+        <source>no expiration on file</source>
+        <translation>pas de date d&apos;expiration enregistrée</translation>
+    </message>
+    <message>
+        <source>membership expired %1</source>
+        <translation>adhésion expirée le %1</translation>
+    </message>
+    <message>
+        <source>member until %1</source>
+        <translation>membre jusqu&apos;au %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) · %3 · balance %4 · available %5</source>
+        <translation>%1 (%2) · %3 · solde %4 · disponible %5</translation>
+    </message>
+    <message>
+        <source>The account of %1 (%2) has %3 available; %4 cannot be taken from it.</source>
+        <translation>Le compte de %1 (%2) a %3 de disponible ; %4 ne peuvent pas en être débités.</translation>
+    </message>
+    <message>
+        <source>Member number %1 not on file.</source>
+        <translation>Le numéro de membre %1 n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>An adjustment needs a reason.</source>
+        <translation>Un ajustement a besoin d&apos;un motif.</translation>
+    </message>
+    <message>
+        <source>An adjustment of 0 changes nothing.</source>
+        <translation>Un ajustement de 0 ne change rien.</translation>
+    </message>
+    <message>
+        <source>An adjustment is made in whole cents.</source>
+        <translation>Un ajustement se fait en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>A credit limit cannot be below 0.</source>
+        <translation>Une limite de crédit ne peut pas être inférieure à 0.</translation>
+    </message>
+    <message>
+        <source>A credit limit is set in whole cents.</source>
+        <translation>Une limite de crédit se fixe en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>%1 owes %2: the credit limit cannot be below that.</source>
+        <translation>%1 doit %2 : la limite de crédit ne peut pas être inférieure.</translation>
+    </message>
+</context>
+<context>
     <name>memberform</name>
     <message>
         <source>There is a type mismatch with</source>
@@ -5194,6 +5445,54 @@ Une table avec des commandes ouvertes ne peut pas être retirée.</translation>
 Please choose another member number.</source>
         <translation>Le numéro de membre %1 ne diffère du %2 que par la casse d&apos;une lettre hors de A à Z ; les deux seraient confondus.
 Veuillez choisir un autre numéro de membre.</translation>
+    </message>
+    <message>
+        <source>First Name*</source>
+        <translation>Prénom*</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Initiale du deuxième prénom</translation>
+    </message>
+    <message>
+        <source>Last Name*</source>
+        <translation>Nom*</translation>
+    </message>
+    <message>
+        <source>NickName</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Address*</source>
+        <translation>Adresse*</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City*</source>
+        <translation>Ville*</translation>
+    </message>
+    <message>
+        <source>State*</source>
+        <translation>Région*</translation>
+    </message>
+    <message>
+        <source>Zip Code*</source>
+        <translation>Code postal*</translation>
+    </message>
+    <message>
+        <source>Date of Birth*</source>
+        <translation>Date de naissance*</translation>
+    </message>
+    <message>
+        <source>Gender (M/F)*</source>
+        <translation>Sexe (M/F)*</translation>
+    </message>
+    <message>
+        <source>Member Number*</source>
+        <translation>Numéro de membre*</translation>
     </message>
 </context>
 <context>
@@ -5673,6 +5972,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>REFUND of sale %1</source>
         <translation>REMBOURSEMENT de la vente %1</translation>
     </message>
+    <message>
+        <source>Account %1</source>
+        <translation>Compte %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
@@ -5718,6 +6021,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
         <translation>%1 ne peut pas être rendu en %2 : la vente y a encaissé %3, dont %4 déjà rendus.</translation>
+    </message>
+    <message>
+        <source>No account paid sale %1.</source>
+        <translation>Aucun compte n&apos;a payé la vente %1.</translation>
     </message>
 </context>
 <context>
@@ -5799,6 +6106,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Hours</source>
         <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Comptes des membres</translation>
     </message>
 </context>
 <context>
@@ -6051,6 +6362,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>Refunds and voids</source>
         <translation>Remboursements et annulations</translation>
     </message>
+    <message>
+        <source>Top-ups (held for members)</source>
+        <translation>Recharges (dues aux membres)</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -6191,6 +6506,73 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Database Upgraded</source>
         <translation>Base de données mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>statement</name>
+    <message>
+        <source>, sale %1</source>
+        <translation>, vente %1</translation>
+    </message>
+    <message>
+        <source>Top-up</source>
+        <translation>Recharge</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Remboursement</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ajustement</translation>
+    </message>
+    <message>
+        <source>Package sold</source>
+        <translation>Forfait vendu</translation>
+    </message>
+    <message>
+        <source>Package time used</source>
+        <translation>Temps de forfait utilisé</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expiré</translation>
+    </message>
+    <message>
+        <source>Statement of Account</source>
+        <translation>Relevé de compte</translation>
+    </message>
+    <message>
+        <source>%1, member %2</source>
+        <translation>%1, membre %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Opening balance %1</source>
+        <translation>Solde d&apos;ouverture %1</translation>
+    </message>
+    <message>
+        <source>%1 %2  %3  %4  balance %5</source>
+        <translation>%1 %2  %3  %4  solde %5</translation>
+    </message>
+    <message>
+        <source>No entries in the period.</source>
+        <translation>Aucune opération sur la période.</translation>
+    </message>
+    <message>
+        <source>Closing balance %1</source>
+        <translation>Solde de clôture %1</translation>
+    </message>
+    <message>
+        <source>Credit limit %1</source>
+        <translation>Limite de crédit %1</translation>
     </message>
 </context>
 <context>
