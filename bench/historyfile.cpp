@@ -96,10 +96,10 @@ void seedFloorAndStaff(Database& db, const HistoryShape& shape)
                  {QString::number(t)});
 }
 
-// Every table's players signed in two hours before the end, each with the charge history an
+// One table's players signed in two hours before end, each with the charge history an
 // evening leaves: signed in, then a player leaving and joining again every quarter of an hour
 // (the head-count going between all and one less), the open step begun at the last change.
-void seedPlayers(Database& db, const HistoryShape& shape, qint64 end)
+void seatEvening(Database& db, int table, int all, qint64 end)
 {
     constexpr qint64 kQuarter = 15 * 60;
     constexpr int kClosedSteps = 7;
@@ -109,41 +109,44 @@ void seedPlayers(Database& db, const HistoryShape& shape, qint64 end)
     const QString stepSql = QStringLiteral(
         "INSERT INTO tblPlayerStep (tableNo, playerNo, stepNo, fromTime, toTime, reason, "
         "headCount, hourlyShare, seconds, amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (int table = 1; table <= shape.tables; ++table) {
-        if (shape.playersPerTable <= 0)
-            break;
-        const int all = shape.playersPerTable;
-        db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, timeIn = ? "
-                                "WHERE tableNo = ?"),
-                 {all, Calendar::text(since), table});
-        for (int p = 1; p <= all; ++p) {
-            Currency billed;
-            for (int step = 1; step <= kClosedSteps; ++step) {
-                const int headCount = (step % 2 == 1 || all == 1) ? all : all - 1;
-                const QString reason = step == 1       ? StepReason::signedIn
-                                       : step % 2 == 0 ? StepReason::left
-                                                       : StepReason::joined;
-                const Currency amount = intervalPrice(hourly, headCount, kQuarter);
-                const qint64 from = since + (step - 1) * kQuarter;
-                db.write(stepSql, {table, p, step, Calendar::text(from),
-                                   Calendar::text(from + kQuarter), reason, headCount,
-                                   QVariant::fromValue(intervalPrice(hourly, headCount, 3600)),
-                                   kQuarter, QVariant::fromValue(amount)});
-                billed += amount;
-            }
-            // The open step, stored as it began; what it billed since is the player's
-            // intervalBilled (the first accrual works it out).
-            db.write(stepSql, {table, p, kClosedSteps + 1, Calendar::text(running),
-                               Calendar::text(running), StepReason::joined, all,
-                               QVariant::fromValue(intervalPrice(hourly, all, 3600)), 0,
-                               QVariant::fromValue(Currency())});
-            db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active, "
-                                    "timeIn, timeActive, playerTableCost) "
-                                    "VALUES (?, ?, ?, 1, ?, ?, ?)"),
-                     {table, p, QStringLiteral("Player %1").arg(p), Calendar::text(since),
-                      Calendar::text(running), QVariant::fromValue(billed)});
+    db.write(QStringLiteral("UPDATE tblPoolTable SET playersActive = ?, timeIn = ? "
+                            "WHERE tableNo = ?"),
+             {all, Calendar::text(since), table});
+    for (int p = 1; p <= all; ++p) {
+        Currency billed;
+        for (int step = 1; step <= kClosedSteps; ++step) {
+            const int headCount = (step % 2 == 1 || all == 1) ? all : all - 1;
+            const QString reason = step == 1       ? StepReason::signedIn
+                                   : step % 2 == 0 ? StepReason::left
+                                                   : StepReason::joined;
+            const Currency amount = intervalPrice(hourly, headCount, kQuarter);
+            const qint64 from = since + (step - 1) * kQuarter;
+            db.write(stepSql, {table, p, step, Calendar::text(from),
+                               Calendar::text(from + kQuarter), reason, headCount,
+                               QVariant::fromValue(intervalPrice(hourly, headCount, 3600)),
+                               kQuarter, QVariant::fromValue(amount)});
+            billed += amount;
         }
+        // The open step, stored as it began; what it billed since is the player's
+        // intervalBilled (the first accrual works it out).
+        db.write(stepSql, {table, p, kClosedSteps + 1, Calendar::text(running),
+                           Calendar::text(running), StepReason::joined, all,
+                           QVariant::fromValue(intervalPrice(hourly, all, 3600)), 0,
+                           QVariant::fromValue(Currency())});
+        db.write(QStringLiteral("INSERT INTO tblPlayer (tableNo, playerNo, Name, active, "
+                                "timeIn, timeActive, playerTableCost) "
+                                "VALUES (?, ?, ?, 1, ?, ?, ?)"),
+                 {table, p, QStringLiteral("Player %1").arg(p), Calendar::text(since),
+                  Calendar::text(running), QVariant::fromValue(billed)});
     }
+}
+
+void seedPlayers(Database& db, const HistoryShape& shape, qint64 end)
+{
+    if (shape.playersPerTable <= 0)
+        return;
+    for (int table = 1; table <= shape.tables; ++table)
+        seatEvening(db, table, shape.playersPerTable, end);
 }
 
 // The hall's rate periods of a year: happy hour on weekdays, late nights, weekend
@@ -438,6 +441,11 @@ void seedHistory(Database& db, const HistoryShape& shape)
 }
 
 } // namespace
+
+void seatEveningPlayers(Database& db, int table, int players, const QDateTime& end)
+{
+    seatEvening(db, table, players, Calendar::seconds(end));
+}
 
 std::unique_ptr<Database> writeHistoryFile(const QString& path, const HistoryShape& shape)
 {
