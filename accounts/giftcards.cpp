@@ -137,11 +137,10 @@ SoldGiftCard issueGiftCard(Database& db, const QDateTime& at, Currency amount,
     SoldGiftCard card;
     card.code = normalizedGiftCardCode(code).isEmpty() ? newGiftCardCode() : code;
     card.amount = amount;
-    db.write(QStringLiteral("INSERT INTO tblGiftCard (codeHash, soldAt, transactionID) "
-                            "VALUES (?, ?, ?)"),
-             {giftCardCodeHash(normalizedGiftCardCode(card.code)), storedDateTime(at),
-              transactionID});
-    card.cardID = db.lastInsertRowId();
+    card.cardID = db.insertRow(QStringLiteral("INSERT INTO tblGiftCard (codeHash, soldAt, "
+                                              "transactionID) VALUES (?, ?, ?)"),
+                               {giftCardCodeHash(normalizedGiftCardCode(card.code)),
+                                storedDateTime(at), transactionID});
     appendGiftCardEntry(db, card.cardID, at, GiftCardEntryKind::sold, amount, transactionID,
                         till);
     return card;
