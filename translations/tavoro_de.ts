@@ -1532,6 +1532,14 @@ Nichts wurde gespeichert.</translation>
         <source>Account payments</source>
         <translation>Kontozahlungen</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Geschenkkarte</translation>
+    </message>
+    <message>
+        <source>Gift card payments</source>
+        <translation>Zahlungen mit Geschenkkarte</translation>
+    </message>
 </context>
 <context>
     <name>accountsreport</name>
@@ -1574,6 +1582,10 @@ Nichts wurde gespeichert.</translation>
     <message>
         <source>Balances at the end of the period, credit limits as they stand.</source>
         <translation>Salden am Ende des Zeitraums, Kreditrahmen nach heutigem Stand.</translation>
+    </message>
+    <message>
+        <source>Held on gift cards</source>
+        <translation>Guthaben auf Geschenkkarten</translation>
     </message>
 </context>
 <context>
@@ -3343,6 +3355,10 @@ bevor Buchungen möglich sind.</translation>
         <source>No Match</source>
         <translation>Kein Treffer</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Geschenkkarte</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -4999,12 +5015,6 @@ no change can be given from it.</source>
 es gibt kein Rückgeld daraus.</translation>
     </message>
     <message>
-        <source>A top-up cannot be left open on a player:
-sell it now or remove it from the order.</source>
-        <translation>Eine Aufladung kann nicht auf dem Deckel eines Spielers bleiben:
-jetzt verkaufen oder aus der Bestellung entfernen.</translation>
-    </message>
-    <message>
         <source>Top Up Account</source>
         <translation>Konto aufladen</translation>
     </message>
@@ -5027,6 +5037,46 @@ Betrag, der auf das Konto kommt:</translation>
     <message>
         <source>Member number of the account that pays:</source>
         <translation>Mitgliedsnummer des zahlenden Kontos:</translation>
+    </message>
+    <message>
+        <source>A top-up or a gift card cannot be left open on a player:
+sell it now or remove it from the order.</source>
+        <translation>Eine Aufladung oder Geschenkkarte kann nicht auf dem Deckel eines Spielers bleiben:
+jetzt verkaufen oder aus der Bestellung entfernen.</translation>
+    </message>
+    <message>
+        <source>Sell Gift Card</source>
+        <translation>Geschenkkarte verkaufen</translation>
+    </message>
+    <message>
+        <source>Amount to put on the new gift card:</source>
+        <translation>Betrag für die neue Geschenkkarte:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no gift card amount: it is an amount above 0, in whole cents.</source>
+        <translation>„%1“ ist kein Betrag für eine Geschenkkarte: er muss über 0 liegen, in ganzen Cent.</translation>
+    </message>
+    <message>
+        <source>Code of the gift card that pays:</source>
+        <translation>Code der zahlenden Geschenkkarte:</translation>
+    </message>
+    <message>
+        <source>A gift card pays at most the amount due;
+no change can be given from it.</source>
+        <translation>Eine Geschenkkarte zahlt höchstens den fälligen Betrag;
+es gibt kein Rückgeld daraus.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>
+
+The code is printed on the receipt and kept nowhere else: hand it to the customer with the receipt.</source>
+        <translation>
+
+Der Code wird auf den Beleg gedruckt und nirgends sonst aufbewahrt: geben Sie ihn dem Kunden mit dem Beleg.</translation>
     </message>
 </context>
 <context>
@@ -5118,6 +5168,10 @@ Betrag, der auf das Konto kommt:</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Konto aufladen</translation>
+    </message>
+    <message>
+        <source>G = Sell Gift Card</source>
+        <translation>G = Geschenkkarte verkaufen</translation>
     </message>
 </context>
 <context>
@@ -5272,6 +5326,25 @@ Bitte die Verbindung zum Drucker prüfen.</translation>
     <message>
         <source>2,4,6,8=Move selected table down,left,right,up (hold down &quot;Ctrl&quot; to move faster)</source>
         <translation>2,4,6,8=Gewählten Tisch nach unten, links, rechts, oben bewegen (mit „Strg“ schneller)</translation>
+    </message>
+</context>
+<context>
+    <name>giftcards</name>
+    <message>
+        <source>Gift card %1</source>
+        <translation>Geschenkkarte %1</translation>
+    </message>
+    <message>
+        <source>%1 · balance %2</source>
+        <translation>%1 · Guthaben %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2; %3 cannot be taken from it.</source>
+        <translation>%1 hat ein Guthaben von %2; %3 können nicht abgebucht werden.</translation>
+    </message>
+    <message>
+        <source>No gift card has that code.</source>
+        <translation>Keine Geschenkkarte hat diesen Code.</translation>
     </message>
 </context>
 <context>
@@ -6054,6 +6127,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <source>No account paid sale %1.</source>
         <translation>Kein Konto hat den Verkauf %1 bezahlt.</translation>
     </message>
+    <message>
+        <source>No gift card paid sale %1.</source>
+        <translation>Keine Geschenkkarte hat den Verkauf %1 bezahlt.</translation>
+    </message>
 </context>
 <context>
     <name>reportcharts</name>
@@ -6393,6 +6470,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Top-ups (held for members)</source>
         <translation>Aufladungen (Guthaben der Mitglieder)</translation>
+    </message>
+    <message>
+        <source>Gift cards sold (held)</source>
+        <translation>Verkaufte Geschenkkarten (Guthaben)</translation>
     </message>
 </context>
 <context>

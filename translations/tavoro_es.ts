@@ -1532,6 +1532,14 @@ No se guardó nada.</translation>
         <source>Account payments</source>
         <translation>Pagos con cuenta</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Tarjeta regalo</translation>
+    </message>
+    <message>
+        <source>Gift card payments</source>
+        <translation>Pagos con tarjeta regalo</translation>
+    </message>
 </context>
 <context>
     <name>accountsreport</name>
@@ -1574,6 +1582,10 @@ No se guardó nada.</translation>
     <message>
         <source>Balances at the end of the period, credit limits as they stand.</source>
         <translation>Saldos al final del periodo, límites de crédito tal como están.</translation>
+    </message>
+    <message>
+        <source>Held on gift cards</source>
+        <translation>Saldo en tarjetas regalo</translation>
     </message>
 </context>
 <context>
@@ -3343,6 +3355,10 @@ registrar operaciones.</translation>
         <source>No Match</source>
         <translation>Sin coincidencias</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Tarjeta regalo</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -4999,12 +5015,6 @@ no change can be given from it.</source>
 no se puede dar cambio de ella.</translation>
     </message>
     <message>
-        <source>A top-up cannot be left open on a player:
-sell it now or remove it from the order.</source>
-        <translation>Una recarga no puede quedar abierta en la cuenta de un jugador:
-véndala ahora o quítela del pedido.</translation>
-    </message>
-    <message>
         <source>Top Up Account</source>
         <translation>Recargar cuenta</translation>
     </message>
@@ -5027,6 +5037,46 @@ Importe que se pone en la cuenta:</translation>
     <message>
         <source>Member number of the account that pays:</source>
         <translation>Número de socio de la cuenta que paga:</translation>
+    </message>
+    <message>
+        <source>A top-up or a gift card cannot be left open on a player:
+sell it now or remove it from the order.</source>
+        <translation>Una recarga o una tarjeta regalo no puede quedar abierta en la cuenta de un jugador:
+véndala ahora o quítela del pedido.</translation>
+    </message>
+    <message>
+        <source>Sell Gift Card</source>
+        <translation>Vender tarjeta regalo</translation>
+    </message>
+    <message>
+        <source>Amount to put on the new gift card:</source>
+        <translation>Importe que se pone en la nueva tarjeta regalo:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no gift card amount: it is an amount above 0, in whole cents.</source>
+        <translation>«%1» no es un importe de tarjeta regalo: debe ser mayor que 0, en céntimos enteros.</translation>
+    </message>
+    <message>
+        <source>Code of the gift card that pays:</source>
+        <translation>Código de la tarjeta regalo que paga:</translation>
+    </message>
+    <message>
+        <source>A gift card pays at most the amount due;
+no change can be given from it.</source>
+        <translation>Una tarjeta regalo paga como máximo el importe debido;
+no se puede dar cambio de ella.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>
+
+The code is printed on the receipt and kept nowhere else: hand it to the customer with the receipt.</source>
+        <translation>
+
+El código se imprime en el tique y no se guarda en ningún otro sitio: entréguelo al cliente con el tique.</translation>
     </message>
 </context>
 <context>
@@ -5118,6 +5168,10 @@ Importe que se pone en la cuenta:</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recargar cuenta</translation>
+    </message>
+    <message>
+        <source>G = Sell Gift Card</source>
+        <translation>G = Vender tarjeta regalo</translation>
     </message>
 </context>
 <context>
@@ -5272,6 +5326,25 @@ Compruebe la conexión de la impresora.</translation>
     <message>
         <source>2,4,6,8=Move selected table down,left,right,up (hold down &quot;Ctrl&quot; to move faster)</source>
         <translation>2,4,6,8=Mover la mesa elegida abajo, izquierda, derecha, arriba (con «Ctrl», más rápido)</translation>
+    </message>
+</context>
+<context>
+    <name>giftcards</name>
+    <message>
+        <source>Gift card %1</source>
+        <translation>Tarjeta regalo %1</translation>
+    </message>
+    <message>
+        <source>%1 · balance %2</source>
+        <translation>%1 · saldo %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2; %3 cannot be taken from it.</source>
+        <translation>%1 tiene %2; no se pueden cargar %3.</translation>
+    </message>
+    <message>
+        <source>No gift card has that code.</source>
+        <translation>Ninguna tarjeta regalo tiene ese código.</translation>
     </message>
 </context>
 <context>
@@ -6054,6 +6127,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <source>No account paid sale %1.</source>
         <translation>Ninguna cuenta pagó la venta %1.</translation>
     </message>
+    <message>
+        <source>No gift card paid sale %1.</source>
+        <translation>Ninguna tarjeta regalo pagó la venta %1.</translation>
+    </message>
 </context>
 <context>
     <name>reportcharts</name>
@@ -6393,6 +6470,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Top-ups (held for members)</source>
         <translation>Recargas (saldo a favor de los socios)</translation>
+    </message>
+    <message>
+        <source>Gift cards sold (held)</source>
+        <translation>Tarjetas regalo vendidas (saldo pendiente)</translation>
     </message>
 </context>
 <context>

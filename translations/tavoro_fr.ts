@@ -1532,6 +1532,14 @@ Rien n&apos;a été enregistré.</translation>
         <source>Account payments</source>
         <translation>Paiements sur compte</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Carte cadeau</translation>
+    </message>
+    <message>
+        <source>Gift card payments</source>
+        <translation>Paiements par carte cadeau</translation>
+    </message>
 </context>
 <context>
     <name>accountsreport</name>
@@ -1574,6 +1582,10 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <source>Balances at the end of the period, credit limits as they stand.</source>
         <translation>Soldes à la fin de la période, limites de crédit telles quelles.</translation>
+    </message>
+    <message>
+        <source>Held on gift cards</source>
+        <translation>Dû sur cartes cadeau</translation>
     </message>
 </context>
 <context>
@@ -3343,6 +3355,10 @@ enregistrer des ventes.</translation>
         <source>No Match</source>
         <translation>Aucune correspondance</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Carte cadeau</translation>
+    </message>
 </context>
 <context>
     <name>frmRatePeriods</name>
@@ -4999,12 +5015,6 @@ no change can be given from it.</source>
 aucune monnaie ne peut en être rendue.</translation>
     </message>
     <message>
-        <source>A top-up cannot be left open on a player:
-sell it now or remove it from the order.</source>
-        <translation>Une recharge ne peut pas rester ouverte sur l&apos;ardoise d&apos;un joueur :
-vendez-la maintenant ou retirez-la de la commande.</translation>
-    </message>
-    <message>
         <source>Top Up Account</source>
         <translation>Recharger le compte</translation>
     </message>
@@ -5027,6 +5037,46 @@ Montant à mettre sur le compte :</translation>
     <message>
         <source>Member number of the account that pays:</source>
         <translation>Numéro de membre du compte qui paie :</translation>
+    </message>
+    <message>
+        <source>A top-up or a gift card cannot be left open on a player:
+sell it now or remove it from the order.</source>
+        <translation>Une recharge ou une carte cadeau ne peut pas rester ouverte sur l&apos;ardoise d&apos;un joueur :
+vendez-la maintenant ou retirez-la de la commande.</translation>
+    </message>
+    <message>
+        <source>Sell Gift Card</source>
+        <translation>Vendre une carte cadeau</translation>
+    </message>
+    <message>
+        <source>Amount to put on the new gift card:</source>
+        <translation>Montant à mettre sur la nouvelle carte cadeau :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no gift card amount: it is an amount above 0, in whole cents.</source>
+        <translation>« %1 » n&apos;est pas un montant de carte cadeau : il doit être supérieur à 0, en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>Code of the gift card that pays:</source>
+        <translation>Code de la carte cadeau qui paie :</translation>
+    </message>
+    <message>
+        <source>A gift card pays at most the amount due;
+no change can be given from it.</source>
+        <translation>Une carte cadeau paie au plus le montant dû ;
+aucune monnaie ne peut en être rendue.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>
+
+The code is printed on the receipt and kept nowhere else: hand it to the customer with the receipt.</source>
+        <translation>
+
+Le code est imprimé sur le ticket et n&apos;est gardé nulle part ailleurs : remettez-le au client avec le ticket.</translation>
     </message>
 </context>
 <context>
@@ -5118,6 +5168,10 @@ Montant à mettre sur le compte :</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recharger le compte</translation>
+    </message>
+    <message>
+        <source>G = Sell Gift Card</source>
+        <translation>G = Vendre une carte cadeau</translation>
     </message>
 </context>
 <context>
@@ -5272,6 +5326,25 @@ Veuillez vérifier la connexion de l&apos;imprimante.</translation>
     <message>
         <source>2,4,6,8=Move selected table down,left,right,up (hold down &quot;Ctrl&quot; to move faster)</source>
         <translation>2,4,6,8=Déplacer la table choisie vers le bas, la gauche, la droite, le haut (avec « Ctrl », plus vite)</translation>
+    </message>
+</context>
+<context>
+    <name>giftcards</name>
+    <message>
+        <source>Gift card %1</source>
+        <translation>Carte cadeau %1</translation>
+    </message>
+    <message>
+        <source>%1 · balance %2</source>
+        <translation>%1 · solde %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2; %3 cannot be taken from it.</source>
+        <translation>%1 contient %2 ; %3 ne peuvent pas en être débités.</translation>
+    </message>
+    <message>
+        <source>No gift card has that code.</source>
+        <translation>Aucune carte cadeau n&apos;a ce code.</translation>
     </message>
 </context>
 <context>
@@ -6054,6 +6127,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>No account paid sale %1.</source>
         <translation>Aucun compte n&apos;a payé la vente %1.</translation>
     </message>
+    <message>
+        <source>No gift card paid sale %1.</source>
+        <translation>Aucune carte cadeau n&apos;a payé la vente %1.</translation>
+    </message>
 </context>
 <context>
     <name>reportcharts</name>
@@ -6393,6 +6470,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Top-ups (held for members)</source>
         <translation>Recharges (dues aux membres)</translation>
+    </message>
+    <message>
+        <source>Gift cards sold (held)</source>
+        <translation>Cartes cadeau vendues (dues)</translation>
     </message>
 </context>
 <context>
