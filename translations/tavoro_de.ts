@@ -1538,7 +1538,7 @@ Nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>Gift card payments</source>
-        <translation>Zahlungen mit Geschenkkarte</translation>
+        <translation>Geschenkkartenzahlungen</translation>
     </message>
 </context>
 <context>
