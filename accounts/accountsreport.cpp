@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "accounts/giftcards.h"
 #include "data/database.h"
 
 namespace {
@@ -66,6 +67,7 @@ AccountsReport accountsReport(Database& db, const QString& storedTo)
         line.creditLimit = limit;
     }
     AccountsReport report;
+    report.giftCards = giftCardsOutstanding(db, storedTo);
     for (const AccountLine& line : std::as_const(accounts)) {
         if (!line.balance.isZero() || !line.creditLimit.isZero())
             report.lines << line;
@@ -96,6 +98,9 @@ ReportTable accountsReportTable(const AccountsReport& report)
                                     ReportCell::empty(), ReportCell::empty()};
     table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("Owed by members")),
                                     ReportCell::empty(), ReportCell::ofMoney(report.owed()),
+                                    ReportCell::empty(), ReportCell::empty()};
+    table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("Held on gift cards")),
+                                    ReportCell::empty(), ReportCell::ofMoney(report.giftCards),
                                     ReportCell::empty(), ReportCell::empty()};
     table.notes << Texts::tr("Balances at the end of the period, credit limits as they stand.");
     return table;

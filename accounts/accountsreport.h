@@ -20,13 +20,15 @@ struct AccountLine
 struct AccountsReport
 {
     QList<AccountLine> lines; // by name, then number
+    Currency giftCards;       // what the gift cards sold still hold: money held besides
     // What the hall holds for its members (the balances above 0) and is owed by them (below 0).
     Currency held() const;
     Currency owed() const;
 };
 
 // The balances as the entries before `storedTo` make them ("YYYY-MM-DD HH:MM:SS"), with the
-// credit limits as they stand; only accounts with a balance or a credit. Throws DbError.
+// credit limits as they stand; only accounts with a balance or a credit; and what the gift
+// cards held then. Throws DbError.
 AccountsReport accountsReport(Database& db, const QString& storedTo);
 
 ReportTable accountsReportTable(const AccountsReport& report);

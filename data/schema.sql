@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 24 (PRAGMA user_version = 24).
+-- tavoro.mdb, schema version 25 (PRAGMA user_version = 25).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -223,7 +223,8 @@ CREATE TABLE tblOpenOrders (
     till         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- the till of the sale in progress
     workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- where that sale is open
     ticketed     INTEGER NOT NULL DEFAULT 0 CHECK (ticketed IN (0, 1)), -- on a ticket to its order printer
-    accountMember TEXT   NOT NULL DEFAULT '' COLLATE NOCASE -- a top-up of this member's account
+    accountMember TEXT   NOT NULL DEFAULT '' COLLATE NOCASE, -- a top-up of this member's account
+    giftCard     INTEGER NOT NULL DEFAULT 0 CHECK (giftCard IN (0, 1)) -- a gift card sold
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
 CREATE INDEX idxOpenOrdersPlayer ON tblOpenOrders ("table", player);
@@ -247,7 +248,8 @@ CREATE TABLE tblTransaction (
     refundBy         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- who allowed the refund
     isVoid           INTEGER NOT NULL DEFAULT 0 CHECK (isVoid IN (0, 1)),
     amountPaidAccount INTEGER NOT NULL DEFAULT 0, -- currency
-    heldTotal        INTEGER NOT NULL DEFAULT 0 -- currency: money held for members, untaxed
+    heldTotal        INTEGER NOT NULL DEFAULT 0, -- currency: money held for members and on gift cards, untaxed
+    amountPaidGiftCard INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
 CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf);
@@ -655,4 +657,47 @@ BEGIN
     SELECT RAISE(ABORT, 'account entries are append-only');
 END;
 
-PRAGMA user_version = 24;
+-- Gift cards (version 25): a card is known by the hash of its code (hex BLAKE2b-256 of the
+-- code as normalizedGiftCardCode makes it), never by the code, which is printed once on the
+-- receipt of the sale that sold it. Its balance is the sum of its entries: 'sold' (above 0),
+-- 'spent' (below 0) and 'refund' (a sale it paid, paid back). Neither table's rows are ever
+-- changed or removed (the triggers refuse it).
+CREATE TABLE tblGiftCard (
+    cardID        INTEGER PRIMARY KEY AUTOINCREMENT,
+    codeHash      TEXT    NOT NULL UNIQUE COLLATE BINARY CHECK (length(codeHash) = 64),
+    soldAt        TEXT    NOT NULL CHECK (datetime(soldAt, '+0 seconds') IS soldAt),
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647)
+) STRICT;
+CREATE INDEX idxGiftCardSale ON tblGiftCard (transactionID);
+CREATE TABLE tblGiftCardEntry (
+    entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    cardID        INTEGER NOT NULL CHECK (cardID BETWEEN -2147483648 AND 2147483647),
+    entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
+    kind          TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('sold', 'spent', 'refund')),
+    amount        INTEGER NOT NULL DEFAULT 0, -- currency
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxGiftCardEntryCard ON tblGiftCardEntry (cardID, entryID);
+CREATE INDEX idxGiftCardEntryTime ON tblGiftCardEntry (entryTime);
+CREATE INDEX idxGiftCardEntrySale ON tblGiftCardEntry (transactionID);
+CREATE TRIGGER trgGiftCardNoUpdate BEFORE UPDATE ON tblGiftCard
+BEGIN
+    SELECT RAISE(ABORT, 'gift cards are never changed');
+END;
+CREATE TRIGGER trgGiftCardNoDelete BEFORE DELETE ON tblGiftCard
+BEGIN
+    SELECT RAISE(ABORT, 'gift cards are never changed');
+END;
+CREATE TRIGGER trgGiftCardEntryNoUpdate BEFORE UPDATE ON tblGiftCardEntry
+BEGIN
+    SELECT RAISE(ABORT, 'gift card entries are append-only');
+END;
+CREATE TRIGGER trgGiftCardEntryNoDelete BEFORE DELETE ON tblGiftCardEntry
+BEGIN
+    SELECT RAISE(ABORT, 'gift card entries are append-only');
+END;
+
+PRAGMA user_version = 25;

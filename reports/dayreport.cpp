@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "accounts/giftcards.h"
 #include "accounts/ledger.h"
 #include "data/database.h"
 
@@ -74,6 +75,7 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     report.lineTotal = report.tableTime + report.items;
     report.topUps = entriesTotal(db, AccountEntryKind::topUp, period.storedFrom(),
                                  period.storedTo());
+    report.giftCardsSold = giftCardsSold(db, period.storedFrom(), period.storedTo());
 
     QSqlQuery discounts = db.read(
         QStringLiteral("SELECT discountName, COALESCE(SUM(CASE WHEN refundOf = 0 THEN 1 ELSE 0 "

@@ -61,6 +61,7 @@ ReportTable dayReportTable(const DayReport& r)
                          C::ofMoney(-r.refundTotal));
     t.rows << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
     t.rows << figure(Texts::tr("Top-ups (held for members)"), C::empty(), C::ofMoney(r.topUps));
+    t.rows << figure(Texts::tr("Gift cards sold (held)"), C::empty(), C::ofMoney(r.giftCardsSold));
     for (const Tender& tender : tenders())
         t.rows << figure(tender.reportCaptionText(), C::empty(),
                          C::ofMoney(r.tendered[tender.method]));

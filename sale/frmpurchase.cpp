@@ -267,6 +267,10 @@ bool frmPurchase::previewKey(QKeyEvent* key)
             topUpAccount();
             return true;
         }
+        if (isLetter(key, Qt::Key_G)) {
+            sellGiftCard();
+            return true;
+        }
     }
     if (m_picOpenOrder->isVisible()) {
         if (isLetter(key, Qt::Key_Y)) {
@@ -587,6 +591,7 @@ void frmPurchase::resetPaymentArea()
     m_lblQuantityTotal->clear();
     m_payment.drop();
     m_account.reset();
+    m_giftCard.reset();
     m_lblAccount->clear();
     m_lblAccount->hide();
     m_entryMode = false;
@@ -611,8 +616,9 @@ void frmPurchase::chargeToPlayer()
     }
     if (!m_held.isZero()) {
         m_services.dialogs.inform(this,
-                                  Texts::tr("A top-up cannot be left open on a player:\n"
-                                            "sell it now or remove it from the order."),
+                                  Texts::tr("A top-up or a gift card cannot be left open on "
+                                            "a player:\nsell it now or remove it from the "
+                                            "order."),
                                   tr("Open-Order Error"));
         return;
     }
@@ -669,6 +675,33 @@ void frmPurchase::topUpAccount()
     m_lstBag->addItem(QStringLiteral("%1 %2 = %3")
                           .arg(topUpCode(standing->memberID), standing->name,
                                moneyText(*amount)));
+    showSubTotal();
+}
+
+void frmPurchase::sellGiftCard()
+{
+    const QString title = Texts::tr("Sell Gift Card");
+    const QString typed =
+        m_services.dialogs.input(this, Texts::tr("Amount to put on the new gift card:"), title);
+    if (typed.trimmed().isEmpty())
+        return;
+    const std::optional<Currency> amount = readTypedAmount(typed);
+    if (!amount || *amount <= Currency() || *amount != amount->roundedToCents()) {
+        m_services.dialogs.inform(this,
+                                  Texts::tr("\"%1\" is no gift card amount: it is an amount "
+                                            "above 0, in whole cents.")
+                                      .arg(typed.trimmed()),
+                                  title);
+        return;
+    }
+    try {
+        addGiftCardLine(m_services.db, m_purchaseID, *amount, m_till);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    m_held += *amount;
+    m_lstBag->addItem(QStringLiteral("%1 = %2").arg(giftCardCode(), moneyText(*amount)));
     showSubTotal();
 }
 

@@ -276,6 +276,16 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                      QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, "
                                     "amount, transactionID, till, workstation) VALUES ('M1', "
                                     "'2026-12-24 18:00:00', 'top-up', 200000, 1, '1', 'Desk 1')")});
+    if (version >= 25) {
+        rows.append({QStringLiteral("tblGiftCard"),
+                     QStringLiteral("INSERT INTO tblGiftCard (codeHash, soldAt, transactionID) "
+                                    "VALUES ('%1', '2026-12-24 18:05:00', 1)")
+                         .arg(QString(64, u'a'))});
+        rows.append({QStringLiteral("tblGiftCardEntry"),
+                     QStringLiteral("INSERT INTO tblGiftCardEntry (cardID, entryTime, kind, "
+                                    "amount, transactionID, till, workstation) VALUES (1, "
+                                    "'2026-12-24 18:05:00', 'sold', 250000, 1, '1', 'Desk 1')")});
+    }
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);
@@ -295,7 +305,8 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
 QStringList accountColumns()
 {
     return {QStringLiteral("accountMember"), QStringLiteral("amountPaidAccount"),
-            QStringLiteral("heldTotal"), QStringLiteral("creditLimit")};
+            QStringLiteral("heldTotal"), QStringLiteral("creditLimit"),
+            QStringLiteral("giftCard"), QStringLiteral("amountPaidGiftCard")};
 }
 
 QStringList rowsOf(const QString& path, const QString& columnsFrom)
