@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
 #include "data/database.h"
 
 namespace {
@@ -74,6 +75,11 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     report.lineTotal = report.tableTime + report.items;
     report.topUps = entriesTotal(db, AccountEntryKind::topUp, period.storedFrom(),
                                  period.storedTo());
+    const PackageMoney packages = packageMoney(db, period.storedFrom(), period.storedTo());
+    report.packagesSold = packages.sold;
+    report.packageHoursUsed = packages.used;
+    report.packageSecondsUsed = packages.secondsUsed;
+    report.packageHoursExpired = packages.expired;
 
     QSqlQuery discounts = db.read(
         QStringLiteral("SELECT discountName, COALESCE(SUM(CASE WHEN refundOf = 0 THEN 1 ELSE 0 "

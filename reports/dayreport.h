@@ -55,6 +55,12 @@ struct DayReport
     // of which the top-ups of accounts.
     Currency held;
     Currency topUps;
+    // Packages of hours: paid for (part of held), their hours' use (revenue at each
+    // package's price per hour, less what refunds gave back) and what their expiry wrote off.
+    Currency packagesSold;
+    Currency packageHoursUsed;
+    qint64 packageSecondsUsed = 0;
+    Currency packageHoursExpired;
     TenderAmounts tendered;
     Currency change; // handed back
     QList<CountedTill> tills;

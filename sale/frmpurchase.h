@@ -102,6 +102,9 @@ private:
 
     // T: a top-up of a member's account, sold as a line of this sale.
     void topUpAccount();
+    // H: a package of hours sold to a member as a line of this sale, held for him as a
+    // top-up is.
+    void sellPackage();
     // The Account tender: the member whose account pays, chosen once per payment. False
     // when none was chosen.
     bool chooseAccount();

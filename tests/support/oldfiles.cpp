@@ -287,7 +287,8 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
 QStringList accountColumns()
 {
     return {QStringLiteral("accountMember"), QStringLiteral("amountPaidAccount"),
-            QStringLiteral("heldTotal"), QStringLiteral("creditLimit")};
+            QStringLiteral("heldTotal"), QStringLiteral("creditLimit"),
+            QStringLiteral("packageID")};
 }
 
 QStringList rowsOf(const QString& path, const QString& columnsFrom)

@@ -37,9 +37,9 @@ QStringList rowsInEveryTable(int version, const QStringList& instead = {});
 // clock, CSV mark and language), for upgrade tests that compare rows across it.
 QStringList hallFormatColumns();
 
-// The columns version 15 adds to older tables (members' accounts: a sale's Account tender and
-// the money it held, a pending line's top-up, a member's credit limit), for upgrade tests that
-// compare rows across it; each name is a column of one table only.
+// The columns the members' accounts add to older tables (a sale's Account tender and the money
+// it held, a pending line's top-up or package of hours, a member's credit limit), for upgrade
+// tests that compare rows across them; each name is a column of one older table only.
 QStringList accountColumns();
 
 // Rows in every table of a version-1 file (two members share a last name), for seedSql.
