@@ -41,6 +41,7 @@
 #include "till/nosale.h"
 #include "tabletime/frmrateperiods.h"
 #include "staff/frmemployee.h"
+#include "staff/frmtimeclock.h"
 #include "staff/membernumbers.h"
 #include "staff/memberscreens.h"
 #include "floor/alarmpanel.h"
@@ -284,7 +285,8 @@ void frmTimeKeeping::buildHelpBand()
     title->move(twipsToPixels(100), 0);
     m_fraGeneral = helpFrame(QStringLiteral("fraGeneral"),
                              {tr("Shift+Enter=Sell Items"), tr("S=Sign a table in or out"),
-                              tr("Ctrl+Q = Quit"), tr("(or enter 2 digit table number)")});
+                              tr("Ctrl+K = Clock in or out"), tr("Ctrl+Q = Quit"),
+                              tr("(or enter 2 digit table number)")});
     m_fraSignPlayers =
         helpFrame(QStringLiteral("fraSignPlayersToTable"),
                   {tr("M=Assign a Member Number to the player"), tr("C=Change player's name"),
@@ -365,6 +367,8 @@ void frmTimeKeeping::buildMenu()
            QKeySequence(), &frmTimeKeeping::onWaitingList);
     action(m_mnuUtilities, QStringLiteral("mnuSwitchLight"), withMnemonic(tr("Switch Light"), u'g'),
            QKeySequence(), &frmTimeKeeping::onSwitchLight);
+    action(m_mnuUtilities, QStringLiteral("mnuTimeClock"), withMnemonic(tr("Time Clock"), u'K'),
+           QKeySequence(QStringLiteral("Ctrl+K")), &frmTimeKeeping::onTimeClock);
     m_mnuHelp = menuBar()->addMenu(withMnemonic(tr("Help"), u'H'));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     m_mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
@@ -753,6 +757,11 @@ void frmTimeKeeping::onSwitchLight()
         return;
     }
     switchLightAt(m_services, this, tableNo);
+}
+
+void frmTimeKeeping::onTimeClock()
+{
+    openTimeClock(m_services, this);
 }
 
 void frmTimeKeeping::onAddMember()

@@ -125,6 +125,7 @@ private:
     void onWaitingList();
     // Any table's light by hand, a free one too (cleaning, repairs): asks which table.
     void onSwitchLight();
+    void onTimeClock();
     void onResetTables();
     void onKeyboardCommands();
     void onAbout();

@@ -39,7 +39,7 @@
 #include "till/tillclosing.h"
 #include "till/reprintlist.h"
 #include "till/reprintpanel.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "floor/summary.h"
 #include "ui/recordingprinter.h"
 #include "ui/screentracker.h"

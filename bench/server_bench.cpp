@@ -25,7 +25,7 @@
 #include "sale/pendinglines.h"
 #include "sale/posting.h"
 #include "floor/floorplan.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "floor/signin.h"
 #include "floor/summary.h"
 #include "ui/recordingprinter.h"

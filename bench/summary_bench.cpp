@@ -14,6 +14,8 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "tabletime/accrual.h"
+#include "tabletime/chargesteps.h"
 #include "tabletime/pricing.h"
 #include "floor/summary.h"
 

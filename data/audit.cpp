@@ -7,8 +7,9 @@ QStringList AuditAction::all()
 {
     return {resetTables,     saleLineRemoved, saleAbandoned,   tableRemoved,
             tableRatesChanged, ratePeriodsChanged, itemAdded,     itemChanged,     itemRemoved,
-            tillSignedOut,   tillAssigned,    tillCountedDown, noSale,   employeeAdded,
-            employeeChanged, employeeDeleted, loginFailed,     firstStart,
+            tillSignedOut,   tillAssigned,    tillCountedDown, paidIn,   paidOut,
+            noSale,          employeeAdded,
+            employeeChanged, employeeDeleted, timePunchCorrected, loginFailed, firstStart,
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
             lightControllerBack, discountsChanged, discountGiven,

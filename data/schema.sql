@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 23 (PRAGMA user_version = 23).
+-- tavoro.mdb, schema version 25 (PRAGMA user_version = 25).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -66,7 +66,9 @@ CREATE TABLE tblTill (
     currentCash    INTEGER NOT NULL DEFAULT 0, -- currency
     currentCheck   INTEGER NOT NULL DEFAULT 0, -- currency
     currentCredit  INTEGER NOT NULL DEFAULT 0, -- currency
-    currentAccount INTEGER NOT NULL DEFAULT 0 CHECK (currentAccount BETWEEN -32768 AND 32767)
+    currentAccount INTEGER NOT NULL DEFAULT 0 CHECK (currentAccount BETWEEN -32768 AND 32767),
+    currentPaidIn  INTEGER NOT NULL DEFAULT 0, -- currency
+    currentPaidOut INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 
 CREATE TABLE tblClosedTill (
@@ -94,7 +96,9 @@ CREATE TABLE tblClosedTill (
     creditCounted INTEGER NOT NULL DEFAULT 0, -- currency
     variance      INTEGER NOT NULL DEFAULT 0, -- currency
     dateClosed    TEXT CHECK (dateClosed IS NULL OR datetime(dateClosed, '+0 seconds') IS dateClosed),
-    zNumber INTEGER NOT NULL DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647)
+    zNumber INTEGER NOT NULL DEFAULT 0 CHECK (zNumber BETWEEN -2147483648 AND 2147483647),
+    paidIn INTEGER NOT NULL DEFAULT 0, -- currency
+    paidOut INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 CREATE INDEX idxClosedTillDate ON tblClosedTill (dateClosed);
 -- Every count-down's number in the one sequence of day closes (version 17): never reset, no
@@ -108,6 +112,42 @@ CREATE TABLE tblZCounter (
     lastZNumber INTEGER NOT NULL DEFAULT 0 CHECK (lastZNumber BETWEEN 0 AND 2147483647) -- int32
 ) STRICT;
 INSERT INTO tblZCounter (counterNo) VALUES (1);
+
+-- Money put into a till or taken out of it for a reason, no sale (version 22): change brought
+-- from the safe, a supplier paid from the drawer. One row each, with who allowed it. The till
+-- keeps their sums since its last count-down (currentPaidIn, currentPaidOut); the closed till
+-- keeps them as paidIn and paidOut.
+CREATE TABLE tblPaidInOut (
+    paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
+    paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
+    kind        TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('in', 'out')),
+    amount      INTEGER NOT NULL DEFAULT 0, -- currency
+    reason      TEXT    NOT NULL COLLATE NOCASE CHECK (trim(reason) <> ''),
+    empid       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt);
+
+-- The staff's time clock (version 23): one row per shift, clocked in and out at any desk.
+-- punchIn and punchOut are the hall's clock, inOffset and outOffset the seconds it was ahead
+-- of UTC at each, so a shift across a clock change counts its real hours. punchOut is NULL
+-- while the employee is clocked in, and he has one such shift at most. corrected: set or
+-- changed by a manager (the audit trail has the shift before and after).
+CREATE TABLE tblTimePunch (
+    punchID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    empid     TEXT    NOT NULL COLLATE NOCASE CHECK (trim(empid) <> ''),
+    punchIn   TEXT    NOT NULL CHECK (datetime(punchIn, '+0 seconds') IS punchIn),
+    inOffset  INTEGER NOT NULL DEFAULT 0 CHECK (inOffset BETWEEN -86400 AND 86400), -- int32
+    punchOut  TEXT CHECK (punchOut IS NULL OR datetime(punchOut, '+0 seconds') IS punchOut),
+    outOffset INTEGER NOT NULL DEFAULT 0 CHECK (outOffset BETWEEN -86400 AND 86400), -- int32
+    inAt      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    outAt     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    corrected INTEGER NOT NULL DEFAULT 0 CHECK (corrected IN (0, 1))
+) STRICT;
+CREATE INDEX idxTimePunchIn ON tblTimePunch (punchIn);
+CREATE INDEX idxTimePunchEmployee ON tblTimePunch (empid, punchIn);
+CREATE UNIQUE INDEX idxTimePunchOpen ON tblTimePunch (empid) WHERE punchOut IS NULL;
 
 CREATE TABLE tblPoolTable (
     tableNo           INTEGER NOT NULL PRIMARY KEY CHECK (tableNo BETWEEN -32768 AND 32767),
@@ -588,7 +628,7 @@ CREATE TABLE tblOrderTicket (
 ) STRICT;
 CREATE INDEX idxOrderTicketWorkstation ON tblOrderTicket (workstation);
 
--- Member accounts (version 22): every change of a member's account is one row, never changed
+-- Member accounts (version 24): every change of a member's account is one row, never changed
 -- or removed (the triggers refuse it). The balance is the sum of amount; it may go below 0
 -- down to the member's creditLimit. transactionID is the sale that wrote the entry (0: none),
 -- empid the employee authorized for it ('' for a sale), till and workstation where it was made.
@@ -620,7 +660,7 @@ BEGIN
     SELECT RAISE(ABORT, 'account entries are append-only');
 END;
 
--- Packages of hours (version 23): the list the hall sells from. A package sold is a "package"
+-- Packages of hours (version 25): the list the hall sells from. A package sold is a "package"
 -- entry of the member's ledger holding its seconds (seconds) and its price (held), its name
 -- (reason) and the moment its hours expire (expires, NULL: never); each use, refund and expiry
 -- of it is an entry naming it in packageEntry, with the seconds and money it takes or gives
@@ -634,4 +674,4 @@ CREATE TABLE tblPackage (
 ) STRICT;
 CREATE INDEX idxAccountEntryPackage ON tblAccountEntry (packageEntry);
 
-PRAGMA user_version = 23;
+PRAGMA user_version = 25;

@@ -9,6 +9,31 @@ namespace {
 const QList<SchemaUpgrade>* g_replaced = nullptr;
 const CopyHooks* g_copyHooks = nullptr;
 
+// Version 23: the staff's time clock.
+const char* const kTimePunchV23 = R"(CREATE TABLE tblTimePunch (
+    punchID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    empid     TEXT    NOT NULL COLLATE NOCASE CHECK (trim(empid) <> ''),
+    punchIn   TEXT    NOT NULL CHECK (datetime(punchIn, '+0 seconds') IS punchIn),
+    inOffset  INTEGER NOT NULL DEFAULT 0 CHECK (inOffset BETWEEN -86400 AND 86400),
+    punchOut  TEXT CHECK (punchOut IS NULL OR datetime(punchOut, '+0 seconds') IS punchOut),
+    outOffset INTEGER NOT NULL DEFAULT 0 CHECK (outOffset BETWEEN -86400 AND 86400),
+    inAt      TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    outAt     TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    corrected INTEGER NOT NULL DEFAULT 0 CHECK (corrected IN (0, 1))
+) STRICT)";
+
+// Version 22: money paid into and out of the tills.
+const char* const kPaidInOutV22 = R"(CREATE TABLE tblPaidInOut (
+    paidID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    till        TEXT    NOT NULL COLLATE NOCASE CHECK (till <> ''),
+    paidAt      TEXT    NOT NULL CHECK (datetime(paidAt, '+0 seconds') IS paidAt),
+    kind        TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('in', 'out')),
+    amount      INTEGER NOT NULL DEFAULT 0,
+    reason      TEXT    NOT NULL COLLATE NOCASE CHECK (trim(reason) <> ''),
+    empid       TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
 // Version 17: the last day close's number.
 const char* const kZCounterV17 = R"(CREATE TABLE tblZCounter (
     counterNo   INTEGER NOT NULL PRIMARY KEY CHECK (counterNo BETWEEN 1 AND 1),
@@ -282,8 +307,8 @@ const char* const kOrderTicketV20 = R"(CREATE TABLE tblOrderTicket (
     lines       TEXT    NOT NULL COLLATE BINARY CHECK (lines <> '')
 ) STRICT)";
 
-// Version 22: the ledger of the members' accounts, append-only as the audit trail is.
-const char* const kAccountEntryV22 = R"(CREATE TABLE tblAccountEntry (
+// Version 24: the ledger of the members' accounts, append-only as the audit trail is.
+const char* const kAccountEntryV24 = R"(CREATE TABLE tblAccountEntry (
     entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
     memberID      TEXT    NOT NULL COLLATE NOCASE CHECK (memberID <> ''),
     entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
@@ -296,8 +321,8 @@ const char* const kAccountEntryV22 = R"(CREATE TABLE tblAccountEntry (
     workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT)";
 
-// Version 23: the packages of hours the hall sells.
-const char* const kPackageV23 = R"(CREATE TABLE tblPackage (
+// Version 25: the packages of hours the hall sells.
+const char* const kPackageV25 = R"(CREATE TABLE tblPackage (
     packageID   INTEGER PRIMARY KEY AUTOINCREMENT,
     packageName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(packageName) <> ''),
     seconds     INTEGER NOT NULL CHECK (seconds BETWEEN 60 AND 3600000),
@@ -583,10 +608,28 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 12 CHECK (backupsMonths BETWEEN 0 AND 600)"),
           QStringLiteral("ALTER TABLE tblSettings ADD COLUMN backupsDiskShare INTEGER NOT NULL "
                          "DEFAULT 25 CHECK (backupsDiskShare BETWEEN 1 AND 90)")}},
-        // Upgrade: 21->22: member accounts. New columns with their defaults and a new table;
-        // no stored row changes: every member starts with no entries and no credit.
+        // Upgrade: 21->22: a new table and columns that start at nothing: no till of the file
+        // had money paid in or out.
         {22,
-         "Upgrade: 21->22: member accounts (a ledger, a credit limit per member, the Account "
+         "Upgrade: 21->22: money paid into and out of the tills",
+         {QString::fromLatin1(kPaidInOutV22),
+          QStringLiteral("CREATE INDEX idxPaidInOutTill ON tblPaidInOut (till, paidAt)"),
+          QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidIn INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblTill ADD COLUMN currentPaidOut INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidIn INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblClosedTill ADD COLUMN paidOut INTEGER NOT NULL DEFAULT 0")}},
+        // Upgrade: 22->23: a new table only; nobody has clocked in yet.
+        {23,
+         "Upgrade: 22->23: the staff's time clock",
+         {QString::fromLatin1(kTimePunchV23),
+          QStringLiteral("CREATE INDEX idxTimePunchIn ON tblTimePunch (punchIn)"),
+          QStringLiteral("CREATE INDEX idxTimePunchEmployee ON tblTimePunch (empid, punchIn)"),
+          QStringLiteral("CREATE UNIQUE INDEX idxTimePunchOpen ON tblTimePunch (empid) "
+                         "WHERE punchOut IS NULL")}},
+        // Upgrade: 23->24: member accounts. New columns with their defaults and a new table;
+        // no stored row changes: every member starts with no entries and no credit.
+        {24,
+         "Upgrade: 23->24: member accounts (a ledger, a credit limit per member, the Account "
          "tender and top-ups at the sale)",
          {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN accountMember TEXT NOT NULL "
                          "DEFAULT '' COLLATE NOCASE"),
@@ -596,7 +639,7 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "DEFAULT 0"),
           QStringLiteral("ALTER TABLE tblMember ADD COLUMN creditLimit INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (creditLimit >= 0)"),
-          QString::fromLatin1(kAccountEntryV22),
+          QString::fromLatin1(kAccountEntryV24),
           QStringLiteral("CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, "
                          "entryID)"),
           QStringLiteral("CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime)"),
@@ -611,12 +654,12 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "BEGIN\n"
                          "    SELECT RAISE(ABORT, 'account entries are append-only');\n"
                          "END")}},
-        // Upgrade: 22->23: packages of hours. A new table and new columns with their defaults:
+        // Upgrade: 24->25: packages of hours. A new table and new columns with their defaults:
         // no stored entry changes, and no member holds hours yet.
-        {23,
-         "Upgrade: 22->23: packages of hours (the list, their sale at the sale screen and their "
+        {25,
+         "Upgrade: 24->25: packages of hours (the list, their sale at the sale screen and their "
          "hours in the members' ledgers)",
-         {QString::fromLatin1(kPackageV23),
+         {QString::fromLatin1(kPackageV25),
           QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN packageID INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (packageID BETWEEN 0 AND 2147483647)"),
           QStringLiteral("ALTER TABLE tblAccountEntry ADD COLUMN seconds INTEGER NOT NULL "

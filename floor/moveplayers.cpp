@@ -9,7 +9,8 @@
 #include "data/retry.h"
 #include "data/transaction.h"
 #include "floor/playeractions.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
+#include "tabletime/chargesteps.h"
 #include "floor/signout.h"
 #include "tabletime/tablehold.h"
 

@@ -10,7 +10,9 @@
 #include "data/retry.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
+#include "tabletime/chargesteps.h"
+#include "tabletime/pricer.h"
 #include "tabletime/tablehold.h"
 #include "ui/moneytext.h"
 

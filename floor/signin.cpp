@@ -9,7 +9,7 @@
 #include "data/transaction.h"
 #include "data/typedtext.h"
 #include "lights/lightstate.h"
-#include "tabletime/pricing.h"
+#include "tabletime/chargesteps.h"
 
 TableState tableState(Database& db, int tableNo)
 {

@@ -6,7 +6,8 @@
 #include "accounts/packagehours.h"
 #include "data/database.h"
 #include "lights/lightstate.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
+#include "tabletime/chargesteps.h"
 
 Currency minimumChargeTopUp(Database& db, int tableNo, Currency playerCost)
 {

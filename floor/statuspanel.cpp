@@ -21,7 +21,7 @@
 #include "floor/floorplan.h"
 #include "floor/floorshell.h"
 #include "floor/moveplayers.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "floor/signout.h"
 #include "ui/controlarray.h"
 #include "ui/dialogs.h"

@@ -9,7 +9,7 @@
 #include "data/dberror.h"
 #include "floor/floorshell.h"
 #include "floor/summary.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "ui/dialogs.h"
 #include "ui/fixedfont.h"
 #include "ui/tickgate.h"

@@ -13,6 +13,7 @@
 #include "reports/csvfile.h"
 #include "reports/daycloses.h"
 #include "reports/dayreport.h"
+#include "reports/hoursreport.h"
 #include "reports/lightsreport.h"
 #include "reports/reportcharts.h"
 #include "reports/reporttables.h"
@@ -35,7 +36,8 @@ QStringList reportCaptions()
 {
     return {Texts::tr("Day Report"), Texts::tr("Sales by Item and Group"), Texts::tr("Table Use"),
             Texts::tr("Peak Hours"), Texts::tr("Reservations"),
-            Texts::tr("Lights"), Texts::tr("Day Closes"), Texts::tr("Member Accounts")};
+            Texts::tr("Lights"), Texts::tr("Day Closes"), Texts::tr("Hours"),
+            Texts::tr("Member Accounts")};
 }
 
 QString reportSlug(ReportKind kind)
@@ -55,6 +57,8 @@ QString reportSlug(ReportKind kind)
         return QStringLiteral("lights");
     case ReportKind::DayCloses:
         return QStringLiteral("day-closes");
+    case ReportKind::Hours:
+        return QStringLiteral("hours");
     case ReportKind::Accounts:
         return QStringLiteral("member-accounts");
     }
@@ -92,6 +96,10 @@ ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period
         break;
     case ReportKind::DayCloses:
         result.table = dayClosesTable(dayCloses(db, result.period));
+        break;
+    case ReportKind::Hours:
+        result.table = hoursReportTable(hoursReport(
+            db, result.period, now.isValid() ? now : QDateTime(today.addDays(1), QTime(0, 0))));
         break;
     case ReportKind::Accounts:
         result.table = accountsReportTable(accountsReport(db, result.period.storedTo()));

@@ -23,6 +23,7 @@ enum class ReportKind {
     Reservations,
     Lights,
     DayCloses,
+    Hours,
     Accounts
 };
 
@@ -37,13 +38,14 @@ struct ReportResult
 };
 
 // "Day Report", "Sales by Item and Group", "Table Use", "Peak Hours", "Reservations",
-// "Lights", "Day Closes", "Member Accounts", in the screen's order.
+// "Lights", "Day Closes", "Hours", "Member Accounts", in the screen's order.
 QStringList reportCaptions();
 // "day-report", "sales-by-item", "table-use", "peak-hours", "reservations", "lights",
-// "day-closes", "member-accounts": for file names.
+// "day-closes", "hours", "member-accounts": for file names.
 QString reportSlug(ReportKind kind);
 
-// now: the moment the lights' states run up to (today's end when not given).
+// now: the moment the lights' states and the shifts still open run up to (today's end when not
+// given).
 ReportResult runReport(Database& db, ReportKind kind, const ReportPeriod& period,
                        const QDate& today, const QDateTime& now = QDateTime());
 

@@ -21,7 +21,7 @@
 #include "ui/moneytext.h"
 #include "till/tillstore.h"
 #include "tabletime/chargehistory.h"
-#include "tabletime/pricing.h"
+#include "tabletime/chargesteps.h"
 #include "floor/signout.h"
 #include "tabletime/tablehold.h"
 

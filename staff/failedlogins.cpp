@@ -15,10 +15,8 @@ QString rightName(qint16 right)
     return QStringLiteral("right %1").arg(right);
 }
 
-} // namespace
-
-void recordFailedLogin(Database& db, const Clock& clock, const QString& typedId,
-                       EmployeeCheck::Outcome outcome, qint16 right)
+void recordRefusal(Database& db, const Clock& clock, const QString& typedId,
+                   EmployeeCheck::Outcome outcome, qint16 right, const QString& forWhat)
 {
     QString why;
     switch (outcome) {
@@ -42,11 +40,25 @@ void recordFailedLogin(Database& db, const Clock& clock, const QString& typedId,
         outcome == EmployeeCheck::Outcome::UnknownEmployee
             ? QStringLiteral("unknown ID of %1 characters for %2: %3")
                   .arg(id.size())
-                  .arg(rightName(right), why)
-            : QStringLiteral("ID \"%1\" for %2: %3").arg(id.left(20), rightName(right), why);
+                  .arg(forWhat, why)
+            : QStringLiteral("ID \"%1\" for %2: %3").arg(id.left(20), forWhat, why);
     try {
         appendAudit(db, clock.now(), AuditAction::loginFailed, detail);
     } catch (const DbError&) {
         // The refusal needs no row to stand; the desk is not told of a row it cannot fix.
     }
+}
+
+} // namespace
+
+void recordFailedLogin(Database& db, const Clock& clock, const QString& typedId,
+                       EmployeeCheck::Outcome outcome, qint16 right)
+{
+    recordRefusal(db, clock, typedId, outcome, right, rightName(right));
+}
+
+void recordFailedPunch(Database& db, const Clock& clock, const QString& typedId,
+                       EmployeeCheck::Outcome outcome)
+{
+    recordRefusal(db, clock, typedId, outcome, 0, QStringLiteral("the time clock"));
 }

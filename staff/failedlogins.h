@@ -14,3 +14,6 @@ class Database;
 // the refusal, which stands either way.
 void recordFailedLogin(Database& db, const Clock& clock, const QString& typedId,
                        EmployeeCheck::Outcome outcome, qint16 right);
+// The same for a refused punch of the time clock.
+void recordFailedPunch(Database& db, const Clock& clock, const QString& typedId,
+                       EmployeeCheck::Outcome outcome);

@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
-#include "tabletime/pricing.h"
+#include "tabletime/chargesteps.h"
 #include "ui/moneytext.h"
 
 namespace {

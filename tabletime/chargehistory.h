@@ -24,7 +24,7 @@ struct ChargeStep
 
 // The steps of a player at a table, oldest first, as billed up to `upTo`, the moment his
 // table was last accrued to: his open step (the one his running interval is in) is read as
-// its parts up to there, one per piece of a rate period (openStepParts, pricing.h), with what
+// its parts up to there, one per piece of a rate period (openStepParts, chargesteps.h), with what
 // the interval billed. Throws DbError.
 QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo, const QDateTime& upTo);
 // The same steps as they stood at `at`, when his table time came to `cost` (the moment and

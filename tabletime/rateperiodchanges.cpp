@@ -4,7 +4,8 @@
 
 #include "data/audit.h"
 #include "data/transaction.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
+#include "tabletime/chargesteps.h"
 #include "tabletime/rateperiodstore.h"
 #include "tabletime/tablerates.h"
 

@@ -18,6 +18,8 @@ std::optional<ClosedTill> loadClosedTill(Database& db, qint32 recordNumber)
     c.totals = TenderAmounts::fromColumns(&Tender::closedTotalColumn, amount);
     c.startingCash = amount(QStringLiteral("startingCash"));
     c.counted = TenderAmounts::fromColumns(&Tender::closedCountedColumn, amount);
+    c.paidIn = amount(QStringLiteral("paidIn"));
+    c.paidOut = amount(QStringLiteral("paidOut"));
     c.variance = rs.field(QStringLiteral("variance")).toCurrency();
     c.dateClosed = rs.field(QStringLiteral("dateClosed")).toDateTime();
     return c;

@@ -17,9 +17,13 @@ struct ClosedTill
     qint32 zNumber = 0;   // its number in the sequence of day closes
     QString tillNumber;
     DenominationCounts counts{};
-    TenderAmounts totals; // the till's figures when it was closed, the cash with the float
+    // The till's figures when it was closed, the cash with the float and what was paid in
+    // or out.
+    TenderAmounts totals;
     Currency startingCash;
     TenderAmounts counted;
+    Currency paidIn;      // paid into the drawer and out of it since the count before
+    Currency paidOut;
     Currency variance;    // counted total minus the till's total
     QDateTime dateClosed; // invalid when the row holds no date
 };

@@ -239,6 +239,7 @@ QWidget* frmTillCountDown::buildTillStats()
     }
     rows.append({tr("Till Total ="), QStringLiteral("lblTillTotal"), &m_lblTillTotal});
     rows.append({tr("Starting Cash ="), QStringLiteral("lblStarting"), &m_lblStarting});
+    rows.append({tr("Paid In - Out ="), QStringLiteral("lblPaidInOut"), &m_lblPaidInOut});
     rows.append({tr("Total Sales ="), QStringLiteral("lblTotalSales"), &m_lblTotalSales});
     addFigureRows(frame, new QGridLayout(frame), rows);
     return frame;
@@ -531,6 +532,7 @@ void frmTillCountDown::showTillFigures(const TillRow& till)
     }
     m_lblTillTotal->setText(moneyText(f.tillTotal));
     m_lblStarting->setText(moneyText(f.startingCash));
+    m_lblPaidInOut->setText(moneyText(f.paidIn - f.paidOut));
     m_lblTotalSales->setText(moneyText(f.totalSales));
 }
 

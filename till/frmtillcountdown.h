@@ -101,6 +101,7 @@ private:
 
     QLabel* m_lblTillTotal = nullptr;
     QLabel* m_lblStarting = nullptr;
+    QLabel* m_lblPaidInOut = nullptr;
     QLabel* m_lblTotalSales = nullptr;
 
     QLabel* m_lblTillCounted = nullptr;

@@ -9,13 +9,18 @@
 #include <QVBoxLayout>
 
 #include "core/services.h"
+#include "devices/counterdevices.h"
 #include "core/workstationtill.h"
+#include "data/audit.h"
 #include "data/clock.h"
 #include "data/dberror.h"
 #include "till/frmtillcountdown.h"
 #include "till/tillcount.h"
+#include "till/paidinout.h"
 #include "till/tillread.h"
+#include "staff/authorization.h"
 #include "ui/dialogs.h"
+#include "data/typedtext.h"
 #include "ui/moneytext.h"
 #include "ui/screenmenu.h"
 #include "ui/twips.h"
@@ -59,24 +64,35 @@ frmTillManagement::frmTillManagement(Services& services, QWidget* owner)
     m_cmdCountDown->setObjectName(QStringLiteral("cmdCountDown"));
     m_cmdReadTill = new QPushButton(tr("&Read Till"), this);
     m_cmdReadTill->setObjectName(QStringLiteral("cmdReadTill"));
+    m_cmdPaidIn = new QPushButton(tr("Paid I&n"), this);
+    m_cmdPaidIn->setObjectName(QStringLiteral("cmdPaidIn"));
+    m_cmdPaidOut = new QPushButton(tr("Paid &Out"), this);
+    m_cmdPaidOut->setObjectName(QStringLiteral("cmdPaidOut"));
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdSignOut, &QPushButton::clicked, this, &frmTillManagement::signOutTill);
     connect(m_cmdCountDown, &QPushButton::clicked, this, &frmTillManagement::showCountDown);
     connect(m_cmdReadTill, &QPushButton::clicked, this, &frmTillManagement::readTill);
+    connect(m_cmdPaidIn, &QPushButton::clicked, this, &frmTillManagement::paidIn);
+    connect(m_cmdPaidOut, &QPushButton::clicked, this, &frmTillManagement::paidOut);
 
     auto* figures = new QGridLayout;
     figures->addWidget(label1, 0, 0, Qt::AlignRight);
     figures->addWidget(m_lblCurrentTill, 0, 1);
     figures->addWidget(label2, 1, 0, Qt::AlignRight);
     figures->addWidget(m_lblCurrentSales, 1, 1);
+    // The shift's own money on the first row, the till's sign-out and count on the second.
+    auto* money = new QHBoxLayout;
+    money->addWidget(m_cmdReadTill);
+    money->addWidget(m_cmdPaidIn);
+    money->addWidget(m_cmdPaidOut);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdReadTill);
     buttons->addWidget(m_cmdSignOut);
     buttons->addWidget(m_cmdCountDown);
     buttons->addWidget(m_cmdCancel);
     auto* layout = new QVBoxLayout(this);
     addFileMenuWithQuit(this, layout, nullptr, &m_mnuQuit);
     layout->addLayout(figures);
+    layout->addLayout(money);
     layout->addLayout(buttons);
 
     // Large enough to read from the counter: the till and its sales in a larger face, the
@@ -200,5 +216,66 @@ void frmTillManagement::readTill()
         m_services.dialogs.inform(this, tr("An error has occurred trying to print the report.\n"
                                            "Please check your printer connection."));
     // The figures may have moved on since the screen was shown: show what was read.
+    displayTill();
+}
+
+void frmTillManagement::paidIn()
+{
+    recordPaidMoney(true);
+}
+
+void frmTillManagement::paidOut()
+{
+    recordPaidMoney(false);
+}
+
+void frmTillManagement::recordPaidMoney(bool in)
+{
+    const QString title = in ? tr("Paid In") : tr("Paid Out");
+    const QString till = m_services.globals.assignedTill;
+    if (till == kNoTill) {
+        m_services.dialogs.inform(this, tr("No till is assigned to this workstation."), title);
+        return;
+    }
+    const Access access = authorize(m_services, this, Right::refundsAndCorrections);
+    if (!access)
+        return;
+    const QString typed = m_services.dialogs.input(
+        this, (in ? tr("Amount paid into till %1:") : tr("Amount paid out of till %1:")).arg(till),
+        title);
+    if (typed.trimmed().isEmpty())
+        return;
+    if (const QString problem = paidAmountProblem(typed); !problem.isEmpty()) {
+        m_services.dialogs.warn(this, problem + tr("\nNothing was stored."), title);
+        return;
+    }
+    const QString reason = m_services.dialogs.input(
+        this,
+        in ? tr("Reason (change brought in, ...):") : tr("Reason (supplier paid, ...):"), title);
+    PaidEntry entry;
+    entry.kind = in ? PaidKind::In : PaidKind::Out;
+    entry.till = till;
+    entry.amount = *readTypedAmount(typed);
+    entry.reason = reason;
+    QString refusal;
+    try {
+        refusal = recordPaid(m_services.db, {m_services.clock.now(), access.empid}, entry);
+    } catch (const DbError& e) {
+        m_services.dialogs.critical(this, e.text(), tr("Database Error"));
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        m_services.dialogs.warn(this, refusal + (refusal.contains(u'\n') ? QString()
+                                                                         : tr("\nNothing was stored.")),
+                                title);
+        return;
+    }
+    // The money goes into the drawer or comes out of it now.
+    if (m_services.counter)
+        m_services.counter->openCashDrawer();
+    m_services.dialogs.inform(this,
+                              (in ? tr("Paid %1 into till %2: %3.") : tr("Paid %1 out of till %2: %3."))
+                                  .arg(moneyText(entry.amount), till, entry.reason.trimmed()),
+                              title);
     displayTill();
 }

@@ -65,7 +65,8 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     if (count.shown) {
         const std::optional<TillRow> now = findTill(db, count.tillNumber);
         if (!now || now->startingCash != count.shown->startingCash
-            || now->current != count.shown->current) {
+            || now->current != count.shown->current || now->paidIn != count.shown->paidIn
+            || now->paidOut != count.shown->paidOut) {
             result.outcome = TillClosing::Outcome::TotalsChanged;
             result.till = now;
             return result;
@@ -73,7 +74,11 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     }
     const auto stored = [&till](const QString& column) { return till.field(column).toCurrency(); };
     TenderAmounts totals = TenderAmounts::fromColumns(&Tender::tillColumn, stored);
-    totals[PaymentMethod::Cash] += count.startingCash;
+    const Currency paidIn = stored(QStringLiteral("currentPaidIn"));
+    const Currency paidOut = stored(QStringLiteral("currentPaidOut"));
+    // What the drawer should hold in cash: the cash taken, the float, and what was paid into
+    // it or out of it for a reason.
+    totals[PaymentMethod::Cash] += count.startingCash + paidIn - paidOut;
     const Currency variance = count.variance(totals.total());
 
     result.zNumber = nextZNumber(db);
@@ -94,6 +99,8 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
     closed.setValue(QStringLiteral("variance"), money(variance));
     closed.setValue(QStringLiteral("dateClosed"), clock.now());
     closed.setValue(QStringLiteral("zNumber"), result.zNumber);
+    closed.setValue(QStringLiteral("paidIn"), money(paidIn));
+    closed.setValue(QStringLiteral("paidOut"), money(paidOut));
     closed.update();
     result.recordNumber = static_cast<qint32>(closed.lastAddedId());
 
@@ -103,6 +110,8 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
             till.setValue(QString::fromLatin1(t.tillColumn), money(Currency()));
     }
     till.setValue(QStringLiteral("currentAccount"), 0);
+    till.setValue(QStringLiteral("currentPaidIn"), money(Currency()));
+    till.setValue(QStringLiteral("currentPaidOut"), money(Currency()));
     till.update();
 
     appendAudit(db, clock.now(), AuditAction::tillCountedDown,

@@ -155,6 +155,8 @@ std::optional<TillRow> findTill(Database& db, const QString& tillNumber)
     row.current = TenderAmounts::fromColumns(&Tender::tillColumn, [&tills](const QString& column) {
         return tills.field(column).toCurrency();
     });
+    row.paidIn = tills.field(QStringLiteral("currentPaidIn")).toCurrency();
+    row.paidOut = tills.field(QStringLiteral("currentPaidOut")).toCurrency();
     return row;
 }
 
@@ -162,10 +164,12 @@ SystemFigures systemFigures(const TillRow& till)
 {
     SystemFigures f;
     f.byTender = till.current;
-    f.byTender[PaymentMethod::Cash] += till.startingCash;
+    f.byTender[PaymentMethod::Cash] += till.startingCash + till.paidNet();
     f.tillTotal = till.systemTotal();
     f.startingCash = till.startingCash;
-    f.totalSales = f.tillTotal - f.startingCash;
+    f.paidIn = till.paidIn;
+    f.paidOut = till.paidOut;
+    f.totalSales = f.tillTotal - f.startingCash - till.paidNet();
     return f;
 }
 
@@ -174,7 +178,8 @@ CountResults countResults(const TillCount& count, Currency systemTillTotal)
     CountResults r;
     r.tillCounted = count.countedTotal();
     r.lessStarting = count.startingCash;
-    r.salesCounted = r.tillCounted - count.startingCash;
+    r.salesCounted =
+        r.tillCounted - count.startingCash - (count.shown ? count.shown->paidNet() : Currency());
     r.variance = count.variance(systemTillTotal);
     for (const Tender& t : tenders()) {
         if (t.deposited)

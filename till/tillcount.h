@@ -50,9 +50,14 @@ struct TillRow
     QString empid;
     Currency startingCash;
     TenderAmounts current; // the running totals since the last count
+    Currency paidIn;       // cash paid into the drawer and out of it since the last count
+    Currency paidOut;
 
-    // What the drawer should hold: the running totals and the float.
-    Currency systemTotal() const { return current.total() + startingCash; }
+    // The cash the drawer gained or lost besides its sales.
+    Currency paidNet() const { return paidIn - paidOut; }
+    // What the drawer should hold: the running totals, the float and what was paid in or out.
+    Currency systemTotal() const { return current.total() + startingCash + paidNet(); }
+    bool operator==(const TillRow&) const = default;
 };
 
 // The till whose number equals the text (the number is a value, letter case ignored).
@@ -62,10 +67,12 @@ std::optional<TillRow> findTill(Database& db, const QString& tillNumber);
 // The till's own figures, shown before counting.
 struct SystemFigures
 {
-    TenderAmounts byTender; // the running totals, the cash with the float
+    TenderAmounts byTender; // the running totals, the cash with the float and paid in or out
     Currency tillTotal;
     Currency startingCash;
-    Currency totalSales; // till total without the float
+    Currency paidIn;
+    Currency paidOut;
+    Currency totalSales; // till total without the float and what was paid in or out
 };
 SystemFigures systemFigures(const TillRow& till);
 
@@ -93,7 +100,7 @@ struct CountResults
 {
     Currency tillCounted;   // every tender counted
     Currency lessStarting;  // the float
-    Currency salesCounted;  // till counted without the float
+    Currency salesCounted;  // till counted without the float and what was paid in or out
     Currency variance;      // till counted minus the till's total; negative when short
     // What goes to the bank of each tender deposited: the cash counted without the float,
     // the checks; card slips are not deposited.

@@ -9,6 +9,7 @@
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/typedtext.h"
+#include "till/tillreport.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -55,12 +56,14 @@ std::optional<TillRead> readTill(Database& db, const QString& tillNumber, const 
             read.lastCountDown = fromStoredDateTime(q.value(0).toString());
     }
     QSqlQuery q = db.read(
-        QStringLiteral("SELECT COUNT(*) FROM tblTransaction WHERE empid = ? AND transactionDate "
-                       "> COALESCE((SELECT MAX(dateClosed) FROM tblClosedTill "
-                       "WHERE tillNumber = ?), '')"),
+        QStringLiteral("SELECT COUNT(*) FROM tblTransaction WHERE empid = ? AND refundOf = 0 "
+                       "AND transactionDate > COALESCE((SELECT MAX(dateClosed) FROM "
+                       "tblClosedTill WHERE tillNumber = ?), '')"),
         {till->empid, till->empid});
     if (q.next())
         read.sales = q.value(0).toLongLong();
+    q.finish();
+    read.paid = paidSinceLastCount(db, till->empid);
     return read;
 }
 
@@ -84,9 +87,16 @@ QList<PrintLine> tillReadLines(const QString& businessHeader, const TillRead& re
     lines.last().text += kEmptyLine;
     lines << plain(Texts::tr("Till Total = ") + moneyText(figures.tillTotal));
     lines << plain(Texts::tr("Starting Cash = ") + moneyText(figures.startingCash) + kEmptyLine);
+    addPaidLines(lines, figures.paidIn, figures.paidOut);
     lines << italic(Texts::tr("Total Sales = ") + moneyText(figures.totalSales));
     lines << plain(kRule + kEmptyLine);
     lines << plain(Texts::tr("Sales = ") + QString::number(read.sales));
+    for (const PaidRow& p : read.paid) {
+        const QDateTime at = fromStoredDateTime(p.at);
+        lines << plain((p.kind == PaidKind::In ? Texts::tr("Paid In %1 at %2 by %3: %4")
+                                               : Texts::tr("Paid Out %1 at %2 by %3: %4"))
+                           .arg(moneyText(p.amount), timeText(at.time()), p.empid, p.reason));
+    }
     lines << plain(Texts::tr("Last Count-Down = ")
                    + (read.lastCountDown.isValid() ? generalDateText(read.lastCountDown)
                                                    : Texts::tr("none")));

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/documentoutput.h"
+#include "till/paidinout.h"
 #include "till/tillcount.h"
 #include "ui/reportprinter.h"
 
@@ -18,9 +19,10 @@ struct Services;
 struct TillRead
 {
     TillRow till;
-    qint64 sales = 0;       // sales posted into it since its last count-down
+    qint64 sales = 0;       // sales posted into it since its last count-down, not its refunds
     QDateTime lastCountDown; // invalid when it was never counted down
     QDateTime readAt;
+    QList<PaidRow> paid; // the paid-ins and paid-outs since its last count-down
 };
 
 // The till's running totals now. Reads only. Nothing when the till is not on file.

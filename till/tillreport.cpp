@@ -57,6 +57,15 @@ void addTenderLines(QList<PrintLine>& lines, const TenderAmounts& amounts,
 
 } // namespace
 
+void addPaidLines(QList<PrintLine>& lines, Currency paidIn, Currency paidOut)
+{
+    if (paidIn.isZero() && paidOut.isZero())
+        return;
+    lines << PrintLine{Texts::tr("Paid In = ") + moneyText(paidIn), 10, false, false};
+    lines << PrintLine{Texts::tr("Paid Out = ") + moneyText(paidOut) + kEmptyLine, 10, false,
+                       false};
+}
+
 QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill& r)
 {
     QList<PrintLine> lines;
@@ -75,13 +84,15 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
         lines << plain(line);
     }
 
+    const Currency paidNet = r.paidIn - r.paidOut;
     const Currency counted = r.counted.total();
     lines << plain(kRule);
     lines << bold(Texts::tr("User Totals:"));
     addTenderLines(lines, r.counted, &Tender::closedCountedColumn);
     lines << plain(Texts::tr("Till Total = ") + moneyText(counted));
     lines << plain(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
-    lines << italic(Texts::tr("Total Sales = ") + moneyText(counted - r.startingCash));
+    addPaidLines(lines, r.paidIn, r.paidOut);
+    lines << italic(Texts::tr("Total Sales = ") + moneyText(counted - r.startingCash - paidNet));
 
     const Currency system = r.totals.total();
     lines << plain(kRule);
@@ -89,7 +100,8 @@ QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill
     addTenderLines(lines, r.totals, &Tender::closedTotalColumn);
     lines << plain(Texts::tr("Till Total = ") + moneyText(system));
     lines << plain(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
-    lines << italic(Texts::tr("Total Sales = ") + moneyText(system - r.startingCash));
+    addPaidLines(lines, r.paidIn, r.paidOut);
+    lines << italic(Texts::tr("Total Sales = ") + moneyText(system - r.startingCash - paidNet));
 
     lines << plain(kRule + kEmptyLine);
     lines << bold(Texts::tr("Variance = ") + moneyText(r.variance) + kEmptyLine);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/documentoutput.h"
+#include "data/currency.h"
 #include "devices/escposprinter.h"
 #include "ui/reportprinter.h"
 
@@ -18,6 +19,11 @@ struct ClosedTill;
 // line followed by empty lines carries them as trailing line breaks, so the lines read as the
 // page's text when joined with line breaks.
 QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill& record);
+
+// "Paid In = $20.00" and "Paid Out = $35.00" with an empty line after them, for a till that
+// had money paid in or out; nothing for one that had none (so a till report of such a till
+// reads as it always did).
+void addPaidLines(QList<PrintLine>& lines, Currency paidIn, Currency paidOut);
 
 enum class ReportOutcome { Printed, NotOnFile, Failed };
 

@@ -48,6 +48,11 @@ bool hasSales(Database& db, const RecordSet& till)
         if (t.tillColumn && !till[QString::fromLatin1(t.tillColumn)].toCurrency().isZero())
             return true;
     }
+    // Money paid in or out is counted against the float too.
+    for (const char* paid : {"currentPaidIn", "currentPaidOut"}) {
+        if (!till[QString::fromLatin1(paid)].toCurrency().isZero())
+            return true;
+    }
     return saleSinceLastCount(db, till[QStringLiteral("empid")].toText());
 }
 

@@ -13,8 +13,8 @@ struct TillEntry
 {
     QString tillNumber;
     Currency startingCash;
-    // Money taken since its last count-down: running totals not yet counted, or a sale
-    // posted to it after its last count.
+    // Money taken since its last count-down: running totals (sales, money paid in or out)
+    // not yet counted, or a sale posted to it after its last count.
     bool hasSales = false;
     QString workstation; // the workstation it is assigned to; empty when none
     bool operator==(const TillEntry&) const = default;

@@ -76,6 +76,25 @@
     </message>
 </context>
 <context>
+    <name>BackupRunner</name>
+    <message>
+        <source>Making room for the backup copy...</source>
+        <translation>Platz für die Sicherungskopie schaffen...</translation>
+    </message>
+    <message>
+        <source>Writing the backup copy of the file...</source>
+        <translation>Sicherungskopie der Datei schreiben...</translation>
+    </message>
+    <message>
+        <source>Checking the backup copy...</source>
+        <translation>Sicherungskopie prüfen...</translation>
+    </message>
+    <message>
+        <source>Removing the backup copies the settings no longer keep...</source>
+        <translation>Sicherungskopien entfernen, die laut Einstellungen nicht mehr aufbewahrt werden...</translation>
+    </message>
+</context>
+<context>
     <name>CounterDevices</name>
     <message>
         <source>No printer is set up.</source>
@@ -1479,6 +1498,28 @@ Sie können die letzten Verkäufe enthalten. Legen Sie %3 zurück in ihren Ordne
 The database itself is unchanged; work goes on as usual.</source>
         <translation>Die automatische Sicherung ist fehlgeschlagen: %1.
 Die Datenbank selbst ist unverändert; die Arbeit geht normal weiter.</translation>
+    </message>
+    <message>
+        <source>%1 backup copies were dated after the computer&apos;s clock (it was set ahead when they were written) and have been removed from %2. The copies written from now on are kept by their dates.</source>
+        <translation>%1 Sicherungskopien trugen ein Datum nach der Uhr des Computers (sie ging vor, als sie geschrieben wurden) und wurden aus %2 entfernt. Die ab jetzt geschriebenen Kopien werden nach ihrem Datum aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>No backup copy was written: %1.
+Make room on the disk; the database itself is unchanged and work goes on as usual.</source>
+        <translation>Es wurde keine Sicherungskopie geschrieben: %1.
+Schaffen Sie Platz auf dem Datenträger; die Datenbank selbst ist unverändert, und die Arbeit geht normal weiter.</translation>
+    </message>
+    <message>
+        <source>Backup Skipped</source>
+        <translation>Sicherung ausgelassen</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +2967,105 @@ member </source>
     </message>
 </context>
 <context>
+    <name>frmPunchCorrections</name>
+    <message>
+        <source>Time Clock Corrections</source>
+        <translation>Stempeluhr-Korrekturen</translation>
+    </message>
+    <message>
+        <source>&amp;Employee ID:</source>
+        <translation>&amp;Mitarbeiter-ID:</translation>
+    </message>
+    <message>
+        <source>Clocked In</source>
+        <translation>Eingestempelt</translation>
+    </message>
+    <message>
+        <source>Clocked Out</source>
+        <translation>Ausgestempelt</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Korrigiert</translation>
+    </message>
+    <message>
+        <source>&amp;Correct</source>
+        <translation>&amp;Korrigieren</translation>
+    </message>
+    <message>
+        <source>&amp;Add Shift</source>
+        <translation>Schicht &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Enter = Show / Correct    Insert = Add a shift    Delete = Remove    Esc = Close</source>
+        <translation>Enter = Zeigen / Korrigieren    Einfg = Schicht hinzufügen    Entf = Entfernen    Esc = Schließen</translation>
+    </message>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>Unbekannte Mitarbeiter-ID</translation>
+    </message>
+    <message>
+        <source>(clocked in)</source>
+        <translation>(eingestempelt)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Clocked in (date and time):</source>
+        <translation>Eingestempelt (Datum und Uhrzeit):</translation>
+    </message>
+    <message>
+        <source>Please enter a date and a time, such as %1.</source>
+        <translation>Bitte ein Datum und eine Uhrzeit eingeben, etwa %1.</translation>
+    </message>
+    <message>
+        <source>Clocked out (date and time; empty while still clocked in):</source>
+        <translation>Ausgestempelt (Datum und Uhrzeit; leer, solange noch eingestempelt):</translation>
+    </message>
+    <message>
+        <source>Leave the shift open, the employee still clocked in?</source>
+        <translation>Die Schicht offen lassen, der Mitarbeiter bleibt eingestempelt?</translation>
+    </message>
+    <message>
+        <source>Correct Shift</source>
+        <translation>Schicht korrigieren</translation>
+    </message>
+    <message>
+        <source>Add Shift</source>
+        <translation>Schicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Shift</source>
+        <translation>Schicht entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the shift %1 of %2?</source>
+        <translation>Die Schicht %1 von %2 entfernen?</translation>
+    </message>
+</context>
+<context>
     <name>frmPurchase</name>
     <message>
         <source>Purchase</source>
@@ -3678,10 +3818,6 @@ bevor Buchungen möglich sind.</translation>
         <translation>Sicherungs&amp;kopien der Datei behalten</translation>
     </message>
     <message>
-        <source>Backups to keep</source>
-        <translation>Aufzubewahrende Sicherungen</translation>
-    </message>
-    <message>
         <source>Money, Dates and Language</source>
         <translation>Geld, Datum und Sprache</translation>
     </message>
@@ -3871,6 +4007,22 @@ Nur tun, wenn dieser Arbeitsplatz die Kasse nicht mehr nutzt.</translation>
         <source>A no-show when this late (minutes)</source>
         <translation>Nicht erschienen ab dieser Verspätung (Minuten)</translation>
     </message>
+    <message>
+        <source>Days with a backup kept</source>
+        <translation>Tage mit aufbewahrter Sicherung</translation>
+    </message>
+    <message>
+        <source>Weeks with a backup kept</source>
+        <translation>Wochen mit aufbewahrter Sicherung</translation>
+    </message>
+    <message>
+        <source>Months with a backup kept</source>
+        <translation>Monate mit aufbewahrter Sicherung</translation>
+    </message>
+    <message>
+        <source>Most of the disk for backups (%)</source>
+        <translation>Höchstens so viel vom Datenträger für Sicherungen (%)</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -3984,6 +4136,10 @@ Möchten Sie fortfahren?</translation>
         <source>Till &quot;%1&quot; is no longer on file.</source>
         <translation>Die Kasse „%1“ ist nicht mehr gespeichert.</translation>
     </message>
+    <message>
+        <source>Paid In - Out =</source>
+        <translation>Einlagen - Entnahmen =</translation>
+    </message>
 </context>
 <context>
     <name>frmTillManagement</name>
@@ -4058,6 +4214,111 @@ Die Kassenverwaltung wird geschlossen.</translation>
 Please check your printer connection.</source>
         <translation>Beim Drucken des Berichts ist ein Fehler aufgetreten.
 Bitte die Verbindung zum Drucker prüfen.</translation>
+    </message>
+    <message>
+        <source>Paid I&amp;n</source>
+        <translation>E&amp;inlage</translation>
+    </message>
+    <message>
+        <source>Paid &amp;Out</source>
+        <translation>E&amp;ntnahme</translation>
+    </message>
+    <message>
+        <source>Paid In</source>
+        <translation>Einlage</translation>
+    </message>
+    <message>
+        <source>Paid Out</source>
+        <translation>Entnahme</translation>
+    </message>
+    <message>
+        <source>Amount paid into till %1:</source>
+        <translation>In Kasse %1 eingelegter Betrag:</translation>
+    </message>
+    <message>
+        <source>Amount paid out of till %1:</source>
+        <translation>Aus Kasse %1 entnommener Betrag:</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored.</source>
+        <translation>
+Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Reason (change brought in, ...):</source>
+        <translation>Grund (Wechselgeld gebracht, ...):</translation>
+    </message>
+    <message>
+        <source>Reason (supplier paid, ...):</source>
+        <translation>Grund (Lieferant bezahlt, ...):</translation>
+    </message>
+    <message>
+        <source>Paid %1 into till %2: %3.</source>
+        <translation>%1 in Kasse %2 eingelegt: %3.</translation>
+    </message>
+    <message>
+        <source>Paid %1 out of till %2: %3.</source>
+        <translation>%1 aus Kasse %2 entnommen: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTimeClock</name>
+    <message>
+        <source>Time Clock</source>
+        <translation>Stempeluhr</translation>
+    </message>
+    <message>
+        <source>&amp;Employee ID:</source>
+        <translation>&amp;Mitarbeiter-ID:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Clock In or &amp;Out</source>
+        <translation>&amp;Ein- oder Ausstempeln</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrections</source>
+        <translation>&amp;Korrekturen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clocked in now:</source>
+        <translation>Jetzt eingestempelt:</translation>
+    </message>
+    <message>
+        <source>Enter = Next field / Punch    Esc = Close</source>
+        <translation>Enter = Nächstes Feld / Stempeln    Esc = Schließen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>Unbekannte Mitarbeiter-ID</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>%1 clocked in at %2.</source>
+        <translation>%1 hat sich um %2 eingestempelt.</translation>
+    </message>
+    <message>
+        <source>%1 clocked out at %2 after %3 hours.</source>
+        <translation>%1 hat sich um %2 nach %3 Stunden ausgestempelt.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) since %3 at %4</source>
+        <translation>%1 (%2) seit %3 an %4</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4526,14 @@ Bitte die Verbindung zum Drucker prüfen.</translation>
     <message>
         <source>Type the table&apos;s number.</source>
         <translation>Die Nummer des Tisches eingeben.</translation>
+    </message>
+    <message>
+        <source>Ctrl+K = Clock in or out</source>
+        <translation>Strg+K = Ein- oder ausstempeln</translation>
+    </message>
+    <message>
+        <source>Time Clock</source>
+        <translation>Stempeluhr</translation>
     </message>
 </context>
 <context>
@@ -4789,6 +5058,49 @@ Bitte die Verbindung zum Drucker prüfen.</translation>
     </message>
 </context>
 <context>
+    <name>hoursreport</name>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Estimated Pay</source>
+        <translation>Geschätzter Lohn</translation>
+    </message>
+    <message>
+        <source>Nobody clocked in during this period.</source>
+        <translation>In diesem Zeitraum hat sich niemand eingestempelt.</translation>
+    </message>
+    <message>
+        <source>All employees</source>
+        <translation>Alle Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>The shifts begun in the period, in the real hours worked (a night the clocks change counts the hour it gained or lost). The pay is the rate times the hours: an estimate, before breaks, overtime and deductions.</source>
+        <translation>Die im Zeitraum begonnenen Schichten, in den wirklich gearbeiteten Stunden (eine Nacht mit Zeitumstellung zählt die gewonnene oder verlorene Stunde). Der Lohn ist der Stundenlohn mal die Stunden: eine Schätzung, vor Pausen, Überstunden und Abzügen.</translation>
+    </message>
+    <message>
+        <source>Still clocked in, counted to now: %1.</source>
+        <translation>Noch eingestempelt, bis jetzt gezählt: %1.</translation>
+    </message>
+</context>
+<context>
     <name>inventory</name>
     <message>
         <source>Column %1 of the item has no value.</source>
@@ -5069,6 +5381,43 @@ Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</transl
     <message>
         <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
         <translation>%1 Bons warten auf ihre Drucker (%2); sie werden alle %3 Sekunden erneut gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>paidinout</name>
+    <message>
+        <source>Please enter the amount.</source>
+        <translation>Bitte den Betrag eingeben.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0.</source>
+        <translation>Der Betrag muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The amount is in whole cents.</source>
+        <translation>Der Betrag ist in ganzen Cent.</translation>
+    </message>
+    <message>
+        <source>Please give the reason.</source>
+        <translation>Bitte den Grund angeben.</translation>
+    </message>
+    <message>
+        <source>The reason has at most %1 characters.</source>
+        <translation>Der Grund hat höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0, in whole cents.</source>
+        <translation>Der Betrag muss größer als 0 sein, in ganzen Cent.</translation>
+    </message>
+    <message>
+        <source>Till &quot;%1&quot; is not on file.</source>
+        <translation>Die Kasse „%1“ ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Till %1 should hold only %2 in cash.
+Nothing was paid out.</source>
+        <translation>Kasse %1 sollte nur %2 in bar enthalten.
+Es wurde nichts entnommen.</translation>
     </message>
 </context>
 <context>
@@ -5439,6 +5788,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <source>Day Closes</source>
         <translation>Tagesabschlüsse</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
 </context>
 <context>
     <name>reporttables</name>
@@ -5765,10 +6118,6 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <translation>Der Steuersatz ist ein Prozentsatz von 0 bis 100.</translation>
     </message>
     <message>
-        <source>Please keep from 1 to %1 backups.</source>
-        <translation>Bitte 1 bis %1 Sicherungen behalten.</translation>
-    </message>
-    <message>
         <source>Please enter the opening time of %1 as HH:MM, from 00:00 to 23:59.</source>
         <translation>Bitte die Öffnungszeit am %1 als HH:MM eingeben, von 00:00 bis 23:59.</translation>
     </message>
@@ -5835,6 +6184,22 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Please enter how many minutes late a party may come before it is a no-show, from 0 to %1.</source>
         <translation>Bitte eingeben, wie viele Minuten eine Gruppe zu spät kommen darf, bevor sie als nicht erschienen gilt, von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 366 days.</source>
+        <translation>Bitte die Kopien von 0 bis 366 Tagen aufbewahren.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 260 weeks.</source>
+        <translation>Bitte die Kopien von 0 bis 260 Wochen aufbewahren.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 600 months.</source>
+        <translation>Bitte die Kopien von 0 bis 600 Monaten aufbewahren.</translation>
+    </message>
+    <message>
+        <source>Please let the backups take from 1 to 90 percent of the disk.</source>
+        <translation>Bitte den Sicherungen 1 bis 90 Prozent des Datenträgers lassen.</translation>
     </message>
 </context>
 <context>
@@ -6028,6 +6393,14 @@ Die neue Kassennummer eingeben:</translation>
         <source>Read At = </source>
         <translation>Gelesen am = </translation>
     </message>
+    <message>
+        <source>Paid In %1 at %2 by %3: %4</source>
+        <translation>Einlage %1 um %2 von %3: %4</translation>
+    </message>
+    <message>
+        <source>Paid Out %1 at %2 by %3: %4</source>
+        <translation>Entnahme %1 um %2 von %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>tillreport</name>
@@ -6092,6 +6465,14 @@ Der Kassenbericht %1 wurde nicht gedruckt. Er ist gespeichert; er kann mit Nachd
     <message>
         <source>Till Report</source>
         <translation>Kassenbericht</translation>
+    </message>
+    <message>
+        <source>Paid In = </source>
+        <translation>Einlagen = </translation>
+    </message>
+    <message>
+        <source>Paid Out = </source>
+        <translation>Entnahmen = </translation>
     </message>
 </context>
 <context>
@@ -6183,6 +6564,53 @@ Diesen Verkauf buchen oder abbrechen, bevor die Kasse entfernt wird.</translatio
 Count the till down before removing it.</source>
         <translation> hat Umsätze seit dem letzten Kassensturz.
 Vor dem Entfernen einen Kassensturz machen.</translation>
+    </message>
+</context>
+<context>
+    <name>timeclock</name>
+    <message>
+        <source>Please enter when the shift began, as a date and a time the hall&apos;s clock showed.</source>
+        <translation>Bitte eingeben, wann die Schicht begann, als Datum und Uhrzeit, wie sie die Uhr der Halle zeigte.</translation>
+    </message>
+    <message>
+        <source>A punch cannot be in the future.</source>
+        <translation>Eine Stempelzeit kann nicht in der Zukunft liegen.</translation>
+    </message>
+    <message>
+        <source>The shift must end after it began.</source>
+        <translation>Die Schicht muss nach ihrem Beginn enden.</translation>
+    </message>
+    <message>
+        <source>A shift is at most 24 hours long.</source>
+        <translation>Eine Schicht dauert höchstens 24 Stunden.</translation>
+    </message>
+    <message>
+        <source>%1 is already clocked in since %2.</source>
+        <translation>%1 ist bereits seit %2 eingestempelt.</translation>
+    </message>
+    <message>
+        <source>The shift overlaps another of %1&apos;s shifts: %2.</source>
+        <translation>Die Schicht überschneidet sich mit einer anderen Schicht von %1: %2.</translation>
+    </message>
+    <message>
+        <source>Employee %1 is no longer on file.</source>
+        <translation>Der Mitarbeiter %1 ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The shift is no longer on file.</source>
+        <translation>Die Schicht ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s clock never showed %1 (the clocks went forward).</source>
+        <translation>Die Uhr der Halle hat nie %1 gezeigt (die Uhren wurden vorgestellt).</translation>
+    </message>
+    <message>
+        <source>Employee %1 is not on file.</source>
+        <translation>Der Mitarbeiter %1 ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>(clocked in)</source>
+        <translation>(eingestempelt)</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,25 @@
     </message>
 </context>
 <context>
+    <name>BackupRunner</name>
+    <message>
+        <source>Making room for the backup copy...</source>
+        <translation>Haciendo sitio para la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Writing the backup copy of the file...</source>
+        <translation>Escribiendo la copia de seguridad del archivo...</translation>
+    </message>
+    <message>
+        <source>Checking the backup copy...</source>
+        <translation>Comprobando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Removing the backup copies the settings no longer keep...</source>
+        <translation>Quitando las copias de seguridad que los ajustes ya no guardan...</translation>
+    </message>
+</context>
+<context>
     <name>CounterDevices</name>
     <message>
         <source>No printer is set up.</source>
@@ -1479,6 +1498,28 @@ Pueden contener las últimas ventas. Vuelva a poner %3 en su carpeta o, si de ve
 The database itself is unchanged; work goes on as usual.</source>
         <translation>La copia de seguridad automática falló: %1.
 La base de datos no ha cambiado; se puede seguir trabajando.</translation>
+    </message>
+    <message>
+        <source>%1 backup copies were dated after the computer&apos;s clock (it was set ahead when they were written) and have been removed from %2. The copies written from now on are kept by their dates.</source>
+        <translation>Había %1 copias de seguridad con fecha posterior al reloj del ordenador (iba adelantado cuando se escribieron) y se han quitado de %2. Las copias que se escriban a partir de ahora se guardan según su fecha.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>No backup copy was written: %1.
+Make room on the disk; the database itself is unchanged and work goes on as usual.</source>
+        <translation>No se escribió ninguna copia de seguridad: %1.
+Haga sitio en el disco; la base de datos no ha cambiado y se puede seguir trabajando.</translation>
+    </message>
+    <message>
+        <source>Backup Skipped</source>
+        <translation>Copia de seguridad omitida</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +2967,105 @@ al socio </translation>
     </message>
 </context>
 <context>
+    <name>frmPunchCorrections</name>
+    <message>
+        <source>Time Clock Corrections</source>
+        <translation>Correcciones del fichaje</translation>
+    </message>
+    <message>
+        <source>&amp;Employee ID:</source>
+        <translation>&amp;ID de empleado:</translation>
+    </message>
+    <message>
+        <source>Clocked In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Clocked Out</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corregido</translation>
+    </message>
+    <message>
+        <source>&amp;Correct</source>
+        <translation>&amp;Corregir</translation>
+    </message>
+    <message>
+        <source>&amp;Add Shift</source>
+        <translation>&amp;Añadir turno</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Enter = Show / Correct    Insert = Add a shift    Delete = Remove    Esc = Close</source>
+        <translation>Intro = Mostrar / Corregir    Insert = Añadir un turno    Supr = Quitar    Esc = Cerrar</translation>
+    </message>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>ID de empleado desconocido</translation>
+    </message>
+    <message>
+        <source>(clocked in)</source>
+        <translation>(en turno)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Clocked in (date and time):</source>
+        <translation>Entrada (fecha y hora):</translation>
+    </message>
+    <message>
+        <source>Please enter a date and a time, such as %1.</source>
+        <translation>Introduzca una fecha y una hora, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Clocked out (date and time; empty while still clocked in):</source>
+        <translation>Salida (fecha y hora; vacío mientras siga en turno):</translation>
+    </message>
+    <message>
+        <source>Leave the shift open, the employee still clocked in?</source>
+        <translation>¿Dejar el turno abierto, con el empleado aún en turno?</translation>
+    </message>
+    <message>
+        <source>Correct Shift</source>
+        <translation>Corregir turno</translation>
+    </message>
+    <message>
+        <source>Add Shift</source>
+        <translation>Añadir turno</translation>
+    </message>
+    <message>
+        <source>Remove Shift</source>
+        <translation>Quitar turno</translation>
+    </message>
+    <message>
+        <source>Remove the shift %1 of %2?</source>
+        <translation>¿Quitar el turno %1 de %2?</translation>
+    </message>
+</context>
+<context>
     <name>frmPurchase</name>
     <message>
         <source>Purchase</source>
@@ -3674,10 +3814,6 @@ registrar operaciones.</translation>
         <translation>Guardar copias de &amp;seguridad del archivo</translation>
     </message>
     <message>
-        <source>Backups to keep</source>
-        <translation>Copias que se conservan</translation>
-    </message>
-    <message>
         <source>Money, Dates and Language</source>
         <translation>Moneda, fechas e idioma</translation>
     </message>
@@ -3871,6 +4007,22 @@ Hágalo solo si ese puesto ya no usa la caja.</translation>
         <source>A no-show when this late (minutes)</source>
         <translation>No presentado con este retraso (minutos)</translation>
     </message>
+    <message>
+        <source>Days with a backup kept</source>
+        <translation>Días con copia guardada</translation>
+    </message>
+    <message>
+        <source>Weeks with a backup kept</source>
+        <translation>Semanas con copia guardada</translation>
+    </message>
+    <message>
+        <source>Months with a backup kept</source>
+        <translation>Meses con copia guardada</translation>
+    </message>
+    <message>
+        <source>Most of the disk for backups (%)</source>
+        <translation>Máximo del disco para copias de seguridad (%)</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -3984,6 +4136,10 @@ Do you wish to continue?</source>
         <source>Till &quot;%1&quot; is no longer on file.</source>
         <translation>La caja «%1» ya no está registrada.</translation>
     </message>
+    <message>
+        <source>Paid In - Out =</source>
+        <translation>Entradas - Salidas =</translation>
+    </message>
 </context>
 <context>
     <name>frmTillManagement</name>
@@ -4058,6 +4214,111 @@ La gestión de cajas se cerrará.</translation>
 Please check your printer connection.</source>
         <translation>Se ha producido un error al imprimir el informe.
 Compruebe la conexión de la impresora.</translation>
+    </message>
+    <message>
+        <source>Paid I&amp;n</source>
+        <translation>&amp;Entrada de efectivo</translation>
+    </message>
+    <message>
+        <source>Paid &amp;Out</source>
+        <translation>&amp;Salida de efectivo</translation>
+    </message>
+    <message>
+        <source>Paid In</source>
+        <translation>Entrada de efectivo</translation>
+    </message>
+    <message>
+        <source>Paid Out</source>
+        <translation>Salida de efectivo</translation>
+    </message>
+    <message>
+        <source>Amount paid into till %1:</source>
+        <translation>Importe que entra en la caja %1:</translation>
+    </message>
+    <message>
+        <source>Amount paid out of till %1:</source>
+        <translation>Importe que sale de la caja %1:</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored.</source>
+        <translation>
+No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Reason (change brought in, ...):</source>
+        <translation>Motivo (cambio traído, ...):</translation>
+    </message>
+    <message>
+        <source>Reason (supplier paid, ...):</source>
+        <translation>Motivo (pago a proveedor, ...):</translation>
+    </message>
+    <message>
+        <source>Paid %1 into till %2: %3.</source>
+        <translation>Entrada de %1 en la caja %2: %3.</translation>
+    </message>
+    <message>
+        <source>Paid %1 out of till %2: %3.</source>
+        <translation>Salida de %1 de la caja %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTimeClock</name>
+    <message>
+        <source>Time Clock</source>
+        <translation>Fichaje</translation>
+    </message>
+    <message>
+        <source>&amp;Employee ID:</source>
+        <translation>&amp;ID de empleado:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>Clock In or &amp;Out</source>
+        <translation>&amp;Fichar entrada o salida</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrections</source>
+        <translation>Co&amp;rrecciones</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+    <message>
+        <source>Clocked in now:</source>
+        <translation>En turno ahora:</translation>
+    </message>
+    <message>
+        <source>Enter = Next field / Punch    Esc = Close</source>
+        <translation>Intro = Campo siguiente / Fichar    Esc = Cerrar</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>ID de empleado desconocido</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>%1 clocked in at %2.</source>
+        <translation>%1 ha fichado la entrada a las %2.</translation>
+    </message>
+    <message>
+        <source>%1 clocked out at %2 after %3 hours.</source>
+        <translation>%1 ha fichado la salida a las %2 tras %3 horas.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) since %3 at %4</source>
+        <translation>%1 (%2) desde %3 en %4</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4526,14 @@ Compruebe la conexión de la impresora.</translation>
     <message>
         <source>Type the table&apos;s number.</source>
         <translation>Escriba el número de la mesa.</translation>
+    </message>
+    <message>
+        <source>Ctrl+K = Clock in or out</source>
+        <translation>Ctrl+K = Fichar entrada o salida</translation>
+    </message>
+    <message>
+        <source>Time Clock</source>
+        <translation>Fichaje</translation>
     </message>
 </context>
 <context>
@@ -4789,6 +5058,49 @@ Compruebe la conexión de la impresora.</translation>
     </message>
 </context>
 <context>
+    <name>hoursreport</name>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Salario por hora</translation>
+    </message>
+    <message>
+        <source>Estimated Pay</source>
+        <translation>Salario estimado</translation>
+    </message>
+    <message>
+        <source>Nobody clocked in during this period.</source>
+        <translation>Nadie fichó en este periodo.</translation>
+    </message>
+    <message>
+        <source>All employees</source>
+        <translation>Todos los empleados</translation>
+    </message>
+    <message>
+        <source>The shifts begun in the period, in the real hours worked (a night the clocks change counts the hour it gained or lost). The pay is the rate times the hours: an estimate, before breaks, overtime and deductions.</source>
+        <translation>Los turnos empezados en el periodo, en las horas realmente trabajadas (una noche de cambio de hora cuenta la hora ganada o perdida). El salario es la tarifa por las horas: una estimación, antes de pausas, horas extra y deducciones.</translation>
+    </message>
+    <message>
+        <source>Still clocked in, counted to now: %1.</source>
+        <translation>Aún en turno, contado hasta ahora: %1.</translation>
+    </message>
+</context>
+<context>
     <name>inventory</name>
     <message>
         <source>Column %1 of the item has no value.</source>
@@ -5069,6 +5381,43 @@ La impresora de tiques a la que va conectado se elige en los ajustes.</translati
     <message>
         <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
         <translation>%1 comandas esperan a sus impresoras (%2); se vuelven a enviar cada %3 segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>paidinout</name>
+    <message>
+        <source>Please enter the amount.</source>
+        <translation>Introduzca el importe.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0.</source>
+        <translation>El importe debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The amount is in whole cents.</source>
+        <translation>El importe va en céntimos enteros.</translation>
+    </message>
+    <message>
+        <source>Please give the reason.</source>
+        <translation>Indique el motivo.</translation>
+    </message>
+    <message>
+        <source>The reason has at most %1 characters.</source>
+        <translation>El motivo tiene como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0, in whole cents.</source>
+        <translation>El importe debe ser mayor que 0, en céntimos enteros.</translation>
+    </message>
+    <message>
+        <source>Till &quot;%1&quot; is not on file.</source>
+        <translation>La caja «%1» no está registrada.</translation>
+    </message>
+    <message>
+        <source>Till %1 should hold only %2 in cash.
+Nothing was paid out.</source>
+        <translation>La caja %1 solo debería tener %2 en efectivo.
+No salió nada.</translation>
     </message>
 </context>
 <context>
@@ -5439,6 +5788,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <source>Day Closes</source>
         <translation>Cierres del día</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
 </context>
 <context>
     <name>reporttables</name>
@@ -5765,10 +6118,6 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <translation>El tipo de impuesto es un porcentaje de 0 a 100.</translation>
     </message>
     <message>
-        <source>Please keep from 1 to %1 backups.</source>
-        <translation>Conserve de 1 a %1 copias de seguridad.</translation>
-    </message>
-    <message>
         <source>Please enter the opening time of %1 as HH:MM, from 00:00 to 23:59.</source>
         <translation>Introduzca la hora de apertura del %1 como HH:MM, de 00:00 a 23:59.</translation>
     </message>
@@ -5835,6 +6184,22 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Please enter how many minutes late a party may come before it is a no-show, from 0 to %1.</source>
         <translation>Introduzca cuántos minutos de retraso puede llegar un grupo antes de darlo por no presentado, de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 366 days.</source>
+        <translation>Guarde las copias de 0 a 366 días.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 260 weeks.</source>
+        <translation>Guarde las copias de 0 a 260 semanas.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 600 months.</source>
+        <translation>Guarde las copias de 0 a 600 meses.</translation>
+    </message>
+    <message>
+        <source>Please let the backups take from 1 to 90 percent of the disk.</source>
+        <translation>Deje a las copias de seguridad del 1 al 90 por ciento del disco.</translation>
     </message>
 </context>
 <context>
@@ -6028,6 +6393,14 @@ Introduzca el número de la nueva caja:</translation>
         <source>Read At = </source>
         <translation>Leída el = </translation>
     </message>
+    <message>
+        <source>Paid In %1 at %2 by %3: %4</source>
+        <translation>Entrada %1 a las %2 por %3: %4</translation>
+    </message>
+    <message>
+        <source>Paid Out %1 at %2 by %3: %4</source>
+        <translation>Salida %1 a las %2 por %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>tillreport</name>
@@ -6092,6 +6465,14 @@ No se imprimió el informe de caja %1. Está guardado; se puede volver a imprimi
     <message>
         <source>Till Report</source>
         <translation>Informe de caja</translation>
+    </message>
+    <message>
+        <source>Paid In = </source>
+        <translation>Entradas = </translation>
+    </message>
+    <message>
+        <source>Paid Out = </source>
+        <translation>Salidas = </translation>
     </message>
 </context>
 <context>
@@ -6183,6 +6564,53 @@ Cobre o abandone esa venta antes de quitar la caja.</translation>
 Count the till down before removing it.</source>
         <translation> tiene ventas desde su último arqueo.
 Arquee la caja antes de quitarla.</translation>
+    </message>
+</context>
+<context>
+    <name>timeclock</name>
+    <message>
+        <source>Please enter when the shift began, as a date and a time the hall&apos;s clock showed.</source>
+        <translation>Introduzca cuándo empezó el turno, como la fecha y la hora que marcaba el reloj del local.</translation>
+    </message>
+    <message>
+        <source>A punch cannot be in the future.</source>
+        <translation>Un fichaje no puede estar en el futuro.</translation>
+    </message>
+    <message>
+        <source>The shift must end after it began.</source>
+        <translation>El turno debe terminar después de empezar.</translation>
+    </message>
+    <message>
+        <source>A shift is at most 24 hours long.</source>
+        <translation>Un turno dura como máximo 24 horas.</translation>
+    </message>
+    <message>
+        <source>%1 is already clocked in since %2.</source>
+        <translation>%1 ya está en turno desde %2.</translation>
+    </message>
+    <message>
+        <source>The shift overlaps another of %1&apos;s shifts: %2.</source>
+        <translation>El turno se solapa con otro turno de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Employee %1 is no longer on file.</source>
+        <translation>El empleado %1 ya no está registrado.</translation>
+    </message>
+    <message>
+        <source>The shift is no longer on file.</source>
+        <translation>El turno ya no está registrado.</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s clock never showed %1 (the clocks went forward).</source>
+        <translation>El reloj del local nunca marcó las %1 (se adelantó la hora).</translation>
+    </message>
+    <message>
+        <source>Employee %1 is not on file.</source>
+        <translation>El empleado %1 no está registrado.</translation>
+    </message>
+    <message>
+        <source>(clocked in)</source>
+        <translation>(en turno)</translation>
     </message>
 </context>
 <context>

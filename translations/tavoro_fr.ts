@@ -76,6 +76,25 @@
     </message>
 </context>
 <context>
+    <name>BackupRunner</name>
+    <message>
+        <source>Making room for the backup copy...</source>
+        <translation>Libération de place pour la copie de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Writing the backup copy of the file...</source>
+        <translation>Écriture de la copie de sauvegarde du fichier...</translation>
+    </message>
+    <message>
+        <source>Checking the backup copy...</source>
+        <translation>Vérification de la copie de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Removing the backup copies the settings no longer keep...</source>
+        <translation>Suppression des copies de sauvegarde que les réglages ne gardent plus...</translation>
+    </message>
+</context>
+<context>
     <name>CounterDevices</name>
     <message>
         <source>No printer is set up.</source>
@@ -1479,6 +1498,28 @@ Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&a
 The database itself is unchanged; work goes on as usual.</source>
         <translation>La sauvegarde automatique a échoué : %1.
 La base de données n&apos;a pas changé ; le travail continue normalement.</translation>
+    </message>
+    <message>
+        <source>%1 backup copies were dated after the computer&apos;s clock (it was set ahead when they were written) and have been removed from %2. The copies written from now on are kept by their dates.</source>
+        <translation>%1 copies de sauvegarde étaient datées après l&apos;horloge de l&apos;ordinateur (elle avançait quand elles ont été écrites) et ont été retirées de %2. Les copies écrites à partir de maintenant sont gardées selon leur date.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>No backup copy was written: %1.
+Make room on the disk; the database itself is unchanged and work goes on as usual.</source>
+        <translation>Aucune copie de sauvegarde n&apos;a été écrite : %1.
+Libérez de la place sur le disque ; la base de données n&apos;a pas changé et le travail continue normalement.</translation>
+    </message>
+    <message>
+        <source>Backup Skipped</source>
+        <translation>Sauvegarde non faite</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +2967,105 @@ le membre </translation>
     </message>
 </context>
 <context>
+    <name>frmPunchCorrections</name>
+    <message>
+        <source>Time Clock Corrections</source>
+        <translation>Corrections de la pointeuse</translation>
+    </message>
+    <message>
+        <source>&amp;Employee ID:</source>
+        <translation>&amp;Identifiant d&apos;employé :</translation>
+    </message>
+    <message>
+        <source>Clocked In</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Clocked Out</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Correct</source>
+        <translation>&amp;Corriger</translation>
+    </message>
+    <message>
+        <source>&amp;Add Shift</source>
+        <translation>&amp;Ajouter un service</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Enter = Show / Correct    Insert = Add a shift    Delete = Remove    Esc = Close</source>
+        <translation>Entrée = Afficher / Corriger    Inser = Ajouter un service    Suppr = Retirer    Échap = Fermer</translation>
+    </message>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>Identifiant d&apos;employé inconnu</translation>
+    </message>
+    <message>
+        <source>(clocked in)</source>
+        <translation>(en service)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Clocked in (date and time):</source>
+        <translation>Arrivée (date et heure) :</translation>
+    </message>
+    <message>
+        <source>Please enter a date and a time, such as %1.</source>
+        <translation>Veuillez saisir une date et une heure, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>Clocked out (date and time; empty while still clocked in):</source>
+        <translation>Départ (date et heure ; vide tant que le service continue) :</translation>
+    </message>
+    <message>
+        <source>Leave the shift open, the employee still clocked in?</source>
+        <translation>Laisser le service ouvert, l&apos;employé toujours pointé ?</translation>
+    </message>
+    <message>
+        <source>Correct Shift</source>
+        <translation>Corriger le service</translation>
+    </message>
+    <message>
+        <source>Add Shift</source>
+        <translation>Ajouter un service</translation>
+    </message>
+    <message>
+        <source>Remove Shift</source>
+        <translation>Retirer le service</translation>
+    </message>
+    <message>
+        <source>Remove the shift %1 of %2?</source>
+        <translation>Retirer le service %1 de %2 ?</translation>
+    </message>
+</context>
+<context>
     <name>frmPurchase</name>
     <message>
         <source>Purchase</source>
@@ -3674,10 +3814,6 @@ enregistrer des ventes.</translation>
         <translation>Garder des &amp;sauvegardes du fichier</translation>
     </message>
     <message>
-        <source>Backups to keep</source>
-        <translation>Sauvegardes à garder</translation>
-    </message>
-    <message>
         <source>Money, Dates and Language</source>
         <translation>Monnaie, dates et langue</translation>
     </message>
@@ -3871,6 +4007,22 @@ Do this only when that workstation no longer uses the till.</source>
         <source>A no-show when this late (minutes)</source>
         <translation>Absent à partir de ce retard (minutes)</translation>
     </message>
+    <message>
+        <source>Days with a backup kept</source>
+        <translation>Jours avec une sauvegarde gardée</translation>
+    </message>
+    <message>
+        <source>Weeks with a backup kept</source>
+        <translation>Semaines avec une sauvegarde gardée</translation>
+    </message>
+    <message>
+        <source>Months with a backup kept</source>
+        <translation>Mois avec une sauvegarde gardée</translation>
+    </message>
+    <message>
+        <source>Most of the disk for backups (%)</source>
+        <translation>Part du disque au plus pour les sauvegardes (%)</translation>
+    </message>
 </context>
 <context>
     <name>frmTillCountDown</name>
@@ -3984,6 +4136,10 @@ Voulez-vous continuer ?</translation>
         <source>Till &quot;%1&quot; is no longer on file.</source>
         <translation>La caisse « %1 » n&apos;est plus enregistrée.</translation>
     </message>
+    <message>
+        <source>Paid In - Out =</source>
+        <translation>Apports - Retraits =</translation>
+    </message>
 </context>
 <context>
     <name>frmTillManagement</name>
@@ -4058,6 +4214,111 @@ La gestion des caisses va se fermer.</translation>
 Please check your printer connection.</source>
         <translation>Une erreur s&apos;est produite à l&apos;impression du rapport.
 Veuillez vérifier la connexion de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Paid I&amp;n</source>
+        <translation>A&amp;pport d&apos;espèces</translation>
+    </message>
+    <message>
+        <source>Paid &amp;Out</source>
+        <translation>&amp;Retrait d&apos;espèces</translation>
+    </message>
+    <message>
+        <source>Paid In</source>
+        <translation>Apport d&apos;espèces</translation>
+    </message>
+    <message>
+        <source>Paid Out</source>
+        <translation>Retrait d&apos;espèces</translation>
+    </message>
+    <message>
+        <source>Amount paid into till %1:</source>
+        <translation>Montant apporté dans la caisse %1 :</translation>
+    </message>
+    <message>
+        <source>Amount paid out of till %1:</source>
+        <translation>Montant retiré de la caisse %1 :</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored.</source>
+        <translation>
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Reason (change brought in, ...):</source>
+        <translation>Motif (monnaie apportée, ...) :</translation>
+    </message>
+    <message>
+        <source>Reason (supplier paid, ...):</source>
+        <translation>Motif (fournisseur payé, ...) :</translation>
+    </message>
+    <message>
+        <source>Paid %1 into till %2: %3.</source>
+        <translation>%1 apporté dans la caisse %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Paid %1 out of till %2: %3.</source>
+        <translation>%1 retiré de la caisse %2 : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTimeClock</name>
+    <message>
+        <source>Time Clock</source>
+        <translation>Pointeuse</translation>
+    </message>
+    <message>
+        <source>&amp;Employee ID:</source>
+        <translation>&amp;Identifiant d&apos;employé :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>Clock In or &amp;Out</source>
+        <translation>P&amp;ointer l&apos;arrivée ou le départ</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrections</source>
+        <translation>&amp;Corrections</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Clocked in now:</source>
+        <translation>En service maintenant :</translation>
+    </message>
+    <message>
+        <source>Enter = Next field / Punch    Esc = Close</source>
+        <translation>Entrée = Champ suivant / Pointer    Échap = Fermer</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Unknown Employee ID</source>
+        <translation>Identifiant d&apos;employé inconnu</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>%1 clocked in at %2.</source>
+        <translation>%1 a pointé son arrivée à %2.</translation>
+    </message>
+    <message>
+        <source>%1 clocked out at %2 after %3 hours.</source>
+        <translation>%1 a pointé son départ à %2 après %3 heures.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) since %3 at %4</source>
+        <translation>%1 (%2) depuis %3, poste %4</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4526,14 @@ Veuillez vérifier la connexion de l&apos;imprimante.</translation>
     <message>
         <source>Type the table&apos;s number.</source>
         <translation>Saisissez le numéro de la table.</translation>
+    </message>
+    <message>
+        <source>Ctrl+K = Clock in or out</source>
+        <translation>Ctrl+K = Pointer arrivée ou départ</translation>
+    </message>
+    <message>
+        <source>Time Clock</source>
+        <translation>Pointeuse</translation>
     </message>
 </context>
 <context>
@@ -4789,6 +5058,49 @@ Veuillez vérifier la connexion de l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
+    <name>hoursreport</name>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Employé</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Pay Rate</source>
+        <translation>Salaire horaire</translation>
+    </message>
+    <message>
+        <source>Estimated Pay</source>
+        <translation>Salaire estimé</translation>
+    </message>
+    <message>
+        <source>Nobody clocked in during this period.</source>
+        <translation>Personne n&apos;a pointé sur cette période.</translation>
+    </message>
+    <message>
+        <source>All employees</source>
+        <translation>Tous les employés</translation>
+    </message>
+    <message>
+        <source>The shifts begun in the period, in the real hours worked (a night the clocks change counts the hour it gained or lost). The pay is the rate times the hours: an estimate, before breaks, overtime and deductions.</source>
+        <translation>Les services commencés sur la période, en heures réellement travaillées (une nuit de changement d&apos;heure compte l&apos;heure gagnée ou perdue). Le salaire est le taux multiplié par les heures : une estimation, avant pauses, heures supplémentaires et retenues.</translation>
+    </message>
+    <message>
+        <source>Still clocked in, counted to now: %1.</source>
+        <translation>Toujours en service, compté jusqu&apos;à maintenant : %1.</translation>
+    </message>
+</context>
+<context>
     <name>inventory</name>
     <message>
         <source>Column %1 of the item has no value.</source>
@@ -5069,6 +5381,43 @@ L&apos;imprimante à tickets à laquelle il est branché se choisit dans les ré
     <message>
         <source>%1 order tickets wait for their printers (%2); they are sent again every %3 seconds.</source>
         <translation>%1 bons attendent leurs imprimantes (%2) ; ils sont renvoyés toutes les %3 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>paidinout</name>
+    <message>
+        <source>Please enter the amount.</source>
+        <translation>Veuillez saisir le montant.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0.</source>
+        <translation>Le montant doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The amount is in whole cents.</source>
+        <translation>Le montant est en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>Please give the reason.</source>
+        <translation>Veuillez indiquer le motif.</translation>
+    </message>
+    <message>
+        <source>The reason has at most %1 characters.</source>
+        <translation>Le motif compte %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0, in whole cents.</source>
+        <translation>Le montant doit être supérieur à 0, en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>Till &quot;%1&quot; is not on file.</source>
+        <translation>La caisse « %1 » n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Till %1 should hold only %2 in cash.
+Nothing was paid out.</source>
+        <translation>La caisse %1 ne devrait contenir que %2 en espèces.
+Rien n&apos;a été retiré.</translation>
     </message>
 </context>
 <context>
@@ -5439,6 +5788,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>Day Closes</source>
         <translation>Clôtures de journée</translation>
     </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
 </context>
 <context>
     <name>reporttables</name>
@@ -5765,10 +6118,6 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <translation>Le taux de taxe est un pourcentage de 0 à 100.</translation>
     </message>
     <message>
-        <source>Please keep from 1 to %1 backups.</source>
-        <translation>Veuillez garder de 1 à %1 sauvegardes.</translation>
-    </message>
-    <message>
         <source>Please enter the opening time of %1 as HH:MM, from 00:00 to 23:59.</source>
         <translation>Veuillez saisir l&apos;heure d&apos;ouverture du %1 au format HH:MM, de 00:00 à 23:59.</translation>
     </message>
@@ -5835,6 +6184,22 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Please enter how many minutes late a party may come before it is a no-show, from 0 to %1.</source>
         <translation>Veuillez saisir combien de minutes de retard un groupe peut avoir avant d&apos;être compté absent, de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 366 days.</source>
+        <translation>Veuillez garder les copies de 0 à 366 jours.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 260 weeks.</source>
+        <translation>Veuillez garder les copies de 0 à 260 semaines.</translation>
+    </message>
+    <message>
+        <source>Please keep the copies of from 0 to 600 months.</source>
+        <translation>Veuillez garder les copies de 0 à 600 mois.</translation>
+    </message>
+    <message>
+        <source>Please let the backups take from 1 to 90 percent of the disk.</source>
+        <translation>Veuillez laisser aux sauvegardes de 1 à 90 pour cent du disque.</translation>
     </message>
 </context>
 <context>
@@ -6028,6 +6393,14 @@ Saisissez le numéro de la nouvelle caisse :</translation>
         <source>Read At = </source>
         <translation>Lue le = </translation>
     </message>
+    <message>
+        <source>Paid In %1 at %2 by %3: %4</source>
+        <translation>Apport %1 à %2 par %3 : %4</translation>
+    </message>
+    <message>
+        <source>Paid Out %1 at %2 by %3: %4</source>
+        <translation>Retrait %1 à %2 par %3 : %4</translation>
+    </message>
 </context>
 <context>
     <name>tillreport</name>
@@ -6092,6 +6465,14 @@ Le rapport de caisse %1 n&apos;a pas été imprimé. Il est enregistré ; il peu
     <message>
         <source>Till Report</source>
         <translation>Rapport de caisse</translation>
+    </message>
+    <message>
+        <source>Paid In = </source>
+        <translation>Apports = </translation>
+    </message>
+    <message>
+        <source>Paid Out = </source>
+        <translation>Retraits = </translation>
     </message>
 </context>
 <context>
@@ -6183,6 +6564,53 @@ Encaissez ou abandonnez cette vente avant de retirer la caisse.</translation>
 Count the till down before removing it.</source>
         <translation> a des ventes depuis son dernier comptage.
 Comptez la caisse avant de la retirer.</translation>
+    </message>
+</context>
+<context>
+    <name>timeclock</name>
+    <message>
+        <source>Please enter when the shift began, as a date and a time the hall&apos;s clock showed.</source>
+        <translation>Veuillez saisir quand le service a commencé, sous la forme de la date et de l&apos;heure qu&apos;indiquait l&apos;horloge de la salle.</translation>
+    </message>
+    <message>
+        <source>A punch cannot be in the future.</source>
+        <translation>Un pointage ne peut pas être dans l&apos;avenir.</translation>
+    </message>
+    <message>
+        <source>The shift must end after it began.</source>
+        <translation>Le service doit finir après avoir commencé.</translation>
+    </message>
+    <message>
+        <source>A shift is at most 24 hours long.</source>
+        <translation>Un service dure 24 heures au plus.</translation>
+    </message>
+    <message>
+        <source>%1 is already clocked in since %2.</source>
+        <translation>%1 est déjà pointé depuis %2.</translation>
+    </message>
+    <message>
+        <source>The shift overlaps another of %1&apos;s shifts: %2.</source>
+        <translation>Le service chevauche un autre service de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Employee %1 is no longer on file.</source>
+        <translation>L&apos;employé %1 n&apos;est plus enregistré.</translation>
+    </message>
+    <message>
+        <source>The shift is no longer on file.</source>
+        <translation>Le service n&apos;est plus enregistré.</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s clock never showed %1 (the clocks went forward).</source>
+        <translation>L&apos;horloge de la salle n&apos;a jamais indiqué %1 (on a avancé l&apos;heure).</translation>
+    </message>
+    <message>
+        <source>Employee %1 is not on file.</source>
+        <translation>L&apos;employé %1 n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>(clocked in)</source>
+        <translation>(en service)</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
 #include "sale/receipt.h"
 #include "sale/tabletime.h"
 #include "tabletime/chargehistory.h"
-#include "tabletime/pricing.h"
+#include "tabletime/chargesteps.h"
 #include "tabletime/rateperiodstore.h"
 #include "tests/support/memberfixtures.h"
 #include "tests/support/money.h"

@@ -134,7 +134,8 @@ TEST(MainScreenArrangement, HelpFramesTitlesAndTraceLine)
         QStringList texts;
     } frames[] = {
         {"fraGeneral",
-         {"Shift+Enter=Sell Items", "S=Sign a table in or out", "Ctrl+Q = Quit",
+         {"Shift+Enter=Sell Items", "S=Sign a table in or out", "Ctrl+K = Clock in or out",
+          "Ctrl+Q = Quit",
           "(or enter 2 digit table number)"}},
         {"fraSignPlayersToTable",
          {"M=Assign a Member Number to the player", "C=Change player's name",

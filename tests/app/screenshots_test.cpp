@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStyleFactory>
 
 #include "app/firststart.h"
 #include "tests/support/everyscreen.h"
 #include "tests/support/floorfixtures.h"
+#include "ui/translation.h"
 #include "ui/windowplacement.h"
 
 namespace {
@@ -29,8 +31,9 @@ QPalette darkPalette()
 
 // Run by hand to look at the screens: on a display (xvfb-run, QT_QPA_PLATFORM=xcb) with
 // TAVORO_SCREENSHOTS naming a folder and TAVORO_SCREENSHOT_TABLES the tables on the floor,
-// it writes a picture of every window, under the desktop's palette and under a dark one.
-// Without TAVORO_SCREENSHOTS there is nothing to write.
+// it writes a picture of every window, under the desktop's palette and under a dark one, in
+// the desktop's language (LANG=de_DE.UTF-8 shows the German screens). Without
+// TAVORO_SCREENSHOTS there is nothing to write.
 TEST(Screenshots, EveryWindowLightAndDark)
 {
     const QString folder = qEnvironmentVariable("TAVORO_SCREENSHOTS");
@@ -38,6 +41,8 @@ TEST(Screenshots, EveryWindowLightAndDark)
         GTEST_SKIP() << "TAVORO_SCREENSHOTS names no folder: no pictures are taken";
     QDir().mkpath(folder);
     const int tables = qEnvironmentVariableIntValue("TAVORO_SCREENSHOT_TABLES");
+    const QString language = languageToSpeak(QString(), QLocale::system().uiLanguages());
+    speakLanguage(language);
     const QPalette light = QApplication::palette();
     WindowPlacement placement;
     for (const bool dark : {false, true}) {
@@ -69,7 +74,8 @@ TEST(Screenshots, EveryWindowLightAndDark)
                                 .arg(folder)
                                 .arg(mainScreenArea().width())
                                 .arg(mainScreenArea().height())
-                                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+                                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                            + language + u'-';
         f.main().grab().save(tag + QStringLiteral("frmTimeKeeping.png"));
         EveryScreen screens(f);
         for (QWidget* w : screens.windows()) {
@@ -78,6 +84,7 @@ TEST(Screenshots, EveryWindowLightAndDark)
         }
     }
     QApplication::setPalette(light);
+    speakLanguage(QStringLiteral("en"));
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPrevious = 21;
+constexpr int kPrevious = 23;
 
 } // namespace
 

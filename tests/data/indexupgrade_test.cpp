@@ -60,7 +60,8 @@ QString everyRow(const QString& path)
                                    "'tblLightController', 'tblTableLight', 'tblLightLog', "
                                    "'tblLightSettings', 'tblWorkstationDevice', "
                                    "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
-                                   "'tblOrderPrinter', 'tblOrderTicket', 'tblAccountEntry') "
+                                   "'tblOrderPrinter', 'tblOrderTicket', 'tblPaidInOut', "
+                                   "'tblTimePunch', 'tblAccountEntry', 'tblPackage') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';
@@ -81,7 +82,11 @@ QString everyRow(const QString& path)
                         || (tables.value(0).toString() == QLatin1String("tblSettings")
                             && hallFormatColumns().contains(r.fieldName(i)))
                         || (tables.value(0).toString() == QLatin1String("tblClosedTill")
-                            && r.fieldName(i) == QLatin1String("zNumber"))
+                            && (r.fieldName(i) == QLatin1String("zNumber")
+                                || r.fieldName(i) == QLatin1String("paidIn")
+                                || r.fieldName(i) == QLatin1String("paidOut")))
+                        || (tables.value(0).toString() == QLatin1String("tblTill")
+                            && r.fieldName(i).startsWith(QLatin1String("currentPaid")))
                         || (tables.value(0).toString() == QLatin1String("tblLineItem")
                             && r.fieldName(i) == QLatin1String("isTable"))
                         || (tables.value(0).toString() == QLatin1String("tblOpenOrders")

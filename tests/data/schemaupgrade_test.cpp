@@ -225,7 +225,9 @@ TEST(SchemaUpgrade, ToVersion3KeepsEveryRowTurnsNegativeRatesTo0AndRefusesThemAf
                                          ? QStringLiteral("isTable")
                                          : QString(),
                                      QStringLiteral("till"), QStringLiteral("workstation"),
-                                     QStringLiteral("zNumber"),
+                                     QStringLiteral("zNumber"), QStringLiteral("paidIn"),
+                                     QStringLiteral("paidOut"), QStringLiteral("currentPaidIn"),
+                                     QStringLiteral("currentPaidOut"),
                                      QStringLiteral("refundsAndCorrections"),
                                      QStringLiteral("discountName"),
                                      QStringLiteral("discountAmount"),

@@ -14,7 +14,8 @@
 #include "tabletime/chargehistory.h"
 #include "floor/moveplayers.h"
 #include "floor/playeractions.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
+#include "tabletime/chargesteps.h"
 #include "floor/signout.h"
 
 namespace {

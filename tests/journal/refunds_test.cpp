@@ -17,6 +17,7 @@
 #include "sale/payment.h"
 #include "sale/posting.h"
 #include "sale/receipt.h"
+#include "till/tillread.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/testdb.h"
 
@@ -101,6 +102,10 @@ TEST_F(Refunds, AWholeRefundIsItsOwnRecordAndTheSaleIsUntouched)
     EXPECT_EQ(r.amount, money(11.00));
     EXPECT_EQ(tillCash(db(), QStringLiteral("1")), Currency());
     EXPECT_EQ(stockOf(db(), QStringLiteral("CK")), 10); // 7 after the sale, 3 back
+    // A read of the till in the middle of the shift counts the one sale, not its refund.
+    const std::optional<TillRead> read = readTill(db(), QStringLiteral("1"), clock.now());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->sales, 1);
 
     QSqlQuery refund = db().read(QStringLiteral("SELECT totalCost, amountPaidCash, refundOf, "
                                                 "refundReason, refundBy, isVoid FROM "

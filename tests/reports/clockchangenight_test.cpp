@@ -8,7 +8,7 @@
 #include "sale/posting.h"
 #include "sale/tabletime.h"
 #include "floor/signout.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/salefixtures.h"
 #include "tests/support/scopedtimezone.h"

@@ -8,7 +8,7 @@
 #include "data/audit.h"
 #include "reservations/leaguenights.h"
 #include "tabletime/chargehistory.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "tabletime/rateperiodstore.h"
 #include "tests/support/floorfixtures.h"
 #include "tests/support/money.h"

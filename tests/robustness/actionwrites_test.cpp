@@ -32,7 +32,7 @@
 #include "floor/playeractions.h"
 #include "tabletime/rateperiodchanges.h"
 #include "tabletime/rateperiodstore.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "floor/resettables.h"
 #include "floor/signin.h"
 #include "tabletime/tablerates.h"

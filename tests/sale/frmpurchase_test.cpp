@@ -20,7 +20,7 @@
 #include "app/frmtimekeeping.h"
 #include "sale/items.h"
 #include "sale/pendinglines.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "floor/signout.h"
 #include "sale/discounts.h"
 #include "sale/frmpurchase.h"

@@ -22,7 +22,7 @@
 #include "sale/tabletime.h"
 #include "layout/layoutstore.h"
 #include "floor/moveplayers.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "floor/resettables.h"
 #include "floor/signin.h"
 #include "floor/signout.h"

@@ -16,7 +16,8 @@ TEST(ServerDialect, StatementsAreSpelledForTheServer)
          "SELECT 'say \"Hi\"' FROM tblItem WHERE \"table\" = 1"},
         {"SELECT * FROM tblTill WHERE empid = ?",
          "SELECT \"empid\", \"startingcash\", \"currentcash\", \"currentcheck\", "
-         "\"currentcredit\", \"currentaccount\" FROM tblTill WHERE empid = ?"},
+         "\"currentcredit\", \"currentaccount\", \"currentpaidin\", \"currentpaidout\" "
+         "FROM tblTill WHERE empid = ?"},
         {"SELECT * FROM (SELECT 1) AS x", "SELECT * FROM (SELECT 1) AS x"},
         {"SELECT MAX(a - b, 0), max(x), MIN(p, q, r) FROM t",
          "SELECT greatest(a - b, 0), max(x), least(p, q, r) FROM t"},

@@ -20,7 +20,7 @@
 #include "sale/tabletime.h"
 #include "floor/moveplayers.h"
 #include "floor/playeractions.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "floor/resettables.h"
 #include "floor/signout.h"
 #include "floor/signin.h"

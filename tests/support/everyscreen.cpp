@@ -12,6 +12,8 @@
 #include "settings/frmsettings.h"
 #include "staff/authorization.h"
 #include "staff/frmlogin.h"
+#include "staff/frmpunchcorrections.h"
+#include "staff/frmtimeclock.h"
 #include "staff/memberscreens.h"
 #include "tabletime/frmedittablesettings.h"
 #include "tabletime/frmrateperiods.h"
@@ -38,6 +40,8 @@ EveryScreen::EveryScreen(MainScreenFixture& fixture) : main(fixture)
     openSettings(services, owner, QStringLiteral("1"));
     openAuditTrail(services, owner);
     openReports(services, owner);
+    openTimeClock(services, owner);
+    openPunchCorrections(services, owner, QStringLiteral("1"), QString());
     if (auto* employees = owner->findChild<QWidget*>(QStringLiteral("frmEmployee")))
         employees->show();
     if (auto* tills = owner->findChild<frmTillManagement*>(QStringLiteral("frmTillManagement"))) {

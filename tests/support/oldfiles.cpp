@@ -240,13 +240,6 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblLeagueNightCancelled (leagueID, night) "
                             "VALUES (1, '2026-12-29 00:00:00')")},
         };
-    if (version >= 22)
-        rows += {
-            {QStringLiteral("tblAccountEntry"),
-             QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, amount, "
-                            "transactionID, till, workstation) VALUES ('M1', "
-                            "'2026-12-24 18:00:00', 'top-up', 200000, 1, '1', 'Desk 1')")},
-        };
     if (version >= 14)
         rows += {
             {QStringLiteral("tblLightController"),
@@ -268,6 +261,32 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
              QStringLiteral("INSERT INTO tblDiscount (discountName, isPercent, percent, appliesTo) "
                             "VALUES ('Happy hour', 1, 1000, 0)")},
         };
+    if (version >= 22)
+        rows.append({QStringLiteral("tblPaidInOut"),
+                     QStringLiteral("INSERT INTO tblPaidInOut (till, paidAt, kind, amount, reason, "
+                                    "empid) VALUES ('1', '2026-12-24 18:30:00', 'out', 150000, "
+                                    "'supplier', 'E1')")});
+    if (version >= 23)
+        rows.append({QStringLiteral("tblTimePunch"),
+                     QStringLiteral("INSERT INTO tblTimePunch (empid, punchIn, inOffset, punchOut, "
+                                    "outOffset) VALUES ('E1', '2026-12-24 17:00:00', -18000, "
+                                    "'2026-12-24 23:30:00', -18000)")});
+    if (version >= 24)
+        rows.append({QStringLiteral("tblAccountEntry"),
+                     QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, "
+                                    "amount, transactionID, till, workstation) VALUES ('M1', "
+                                    "'2026-12-24 18:00:00', 'top-up', 200000, 1, '1', 'Desk 1')")});
+    if (version >= 25) {
+        rows.append({QStringLiteral("tblPackage"),
+                     QStringLiteral("INSERT INTO tblPackage (packageName, seconds, price, "
+                                    "daysValid) VALUES ('Ten Hours', 36000, 800000, 90)")});
+        rows.append({QStringLiteral("tblAccountEntry"),
+                     QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, "
+                                    "transactionID, reason, till, workstation, seconds, held, "
+                                    "expires) VALUES ('M1', '2026-12-24 18:05:00', 'package', 1, "
+                                    "'Ten Hours', '1', 'Desk 1', 36000, 800000, "
+                                    "'2027-03-24 00:00:00')")});
+    }
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);

@@ -17,7 +17,7 @@
 #include "tests/support/testservices.h"
 #include "tabletime/chargehistory.h"
 #include "tabletime/frmrateperiods.h"
-#include "tabletime/pricing.h"
+#include "tabletime/accrual.h"
 #include "tabletime/rateperiodinput.h"
 #include "tabletime/rateperiodstore.h"
 

@@ -14,7 +14,7 @@
 #include "tests/support/testservices.h"
 #include "tabletime/chargehistory.h"
 #include "floor/playeractions.h"
-#include "tabletime/pricing.h"
+#include "tabletime/chargesteps.h"
 #include "floor/signout.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "tests/support/scopedtimezone.h"
 #include "tests/support/testservices.h"
 #include "floor/playeractions.h"
+#include "tabletime/accrual.h"
 #include "tabletime/pricing.h"
 #include "floor/signout.h"
 #include "ui/moneytext.h"

@@ -30,6 +30,9 @@
 #include "staff/frmlogin.h"
 #include "staff/frmmemberlist.h"
 #include "staff/frmmembermanagement.h"
+#include "staff/frmpunchcorrections.h"
+#include "staff/frmtimeclock.h"
+#include "tabletime/frmedittablesettings.h"
 #include "tabletime/frmrateperiods.h"
 #include "tests/support/testservices.h"
 #include "till/frmtillcountdown.h"
@@ -121,6 +124,16 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
         {"frmReservations", made<frmReservations>()},
         {"frmLeagues", made<frmLeagues>()},
         {"frmWaitingList", made<frmWaitingList>()},
+        {"frmTimeClock", made<frmTimeClock>()},
+        {"frmPunchCorrections",
+         [](TestServices& t, QWidget* owner) {
+             return std::unique_ptr<QWidget>(
+                 new frmPunchCorrections(t.services, owner, QStringLiteral("1")));
+         }},
+        {"frmEditTableSettings",
+         [](TestServices& t, QWidget* owner) {
+             return std::unique_ptr<QWidget>(new frmEditTableSettings(t.services, owner, 1));
+         }},
         {"frmRefund",
          [](TestServices& t, QWidget* owner) {
              return std::unique_ptr<QWidget>(
