@@ -153,7 +153,7 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     connect(discounts, &QPushButton::clicked, this,
             [this] { openDiscounts(m_services, this, m_employeeID); });
     buttons->insertWidget(1, discounts);
-    auto* packages = button(QStringLiteral("cmdPackages"), tr("Pac&kages of Hours..."), this);
+    auto* packages = button(QStringLiteral("cmdPackages"), tr("Pla&ytime Packages..."), this);
     connect(packages, &QPushButton::clicked, this,
             [this] { openPackages(m_services, this, m_employeeID); });
     buttons->insertWidget(2, packages);
