@@ -14,11 +14,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(statement)
 };
 
-PrintLine plain(const QString& text, bool bold = false)
-{
-    return PrintLine{text, 10, bold, false};
-}
-
 QString whatText(const AccountEntry& e)
 {
     QString text = entryKindText(e.kind);
@@ -89,26 +84,26 @@ QList<PrintLine> statementLines(const QString& businessHeader, const Statement& 
     QList<PrintLine> lines;
     for (const QString& part : businessHeader.split(u'\n')) {
         if (!part.trimmed().isEmpty())
-            lines << plain(part);
+            lines << plainLine(part);
     }
-    lines << plain(QString());
-    lines << plain(Texts::tr("Statement of Account"), true);
-    lines << plain(Texts::tr("%1, member %2").arg(s.standing.name, s.standing.memberID));
-    lines << plain(Texts::tr("From %1 to %2").arg(dateText(s.first), dateText(s.last)));
-    lines << plain(QString());
-    lines << plain(Texts::tr("Opening balance %1").arg(moneyText(s.entries.openingBalance)), true);
+    lines << plainLine(QString());
+    lines << boldLine(Texts::tr("Statement of Account"));
+    lines << plainLine(Texts::tr("%1, member %2").arg(s.standing.name, s.standing.memberID));
+    lines << plainLine(Texts::tr("From %1 to %2").arg(dateText(s.first), dateText(s.last)));
+    lines << plainLine(QString());
+    lines << boldLine(Texts::tr("Opening balance %1").arg(moneyText(s.entries.openingBalance)));
     Currency balance = s.entries.openingBalance;
     for (const AccountEntry& e : s.entries.entries) {
         balance += e.amount;
-        lines << plain(Texts::tr("%1 %2  %3  %4  balance %5")
+        lines << plainLine(Texts::tr("%1 %2  %3  %4  balance %5")
                            .arg(dateText(e.at.date()), timeText(e.at.time()), whatText(e),
                                 moneyText(e.amount), moneyText(balance)));
     }
     if (s.entries.entries.isEmpty())
-        lines << plain(Texts::tr("No entries in the period."));
-    lines << plain(QString());
-    lines << plain(Texts::tr("Closing balance %1").arg(moneyText(balance)), true);
+        lines << plainLine(Texts::tr("No entries in the period."));
+    lines << plainLine(QString());
+    lines << boldLine(Texts::tr("Closing balance %1").arg(moneyText(balance)));
     if (!s.standing.creditLimit.isZero())
-        lines << plain(Texts::tr("Credit limit %1").arg(moneyText(s.standing.creditLimit)));
+        lines << plainLine(Texts::tr("Credit limit %1").arg(moneyText(s.standing.creditLimit)));
     return lines;
 }

@@ -23,6 +23,7 @@
 #include "staff/authorization.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
+#include "ui/formfield.h"
 #include "ui/moneytext.h"
 #include "ui/screentracker.h"
 
@@ -36,14 +37,6 @@ struct Texts
 QString kRefundTitle()
 {
     return Texts::tr("Refund");
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // The refund's receipt, printed as a sale's is; the refund is stored whatever happens here.
@@ -132,9 +125,9 @@ frmRefund::frmRefund(Services& services, QWidget* owner, RefundableSale sale,
     layout->addWidget(m_lblAmount);
 
     auto* buttons = new QHBoxLayout;
-    m_cmdWhole = button(QStringLiteral("cmdWholeSale"), tr("&Whole Sale"), this);
-    m_cmdRefund = button(QStringLiteral("cmdRefund"), tr("&Refund"), this);
-    m_cmdCancel = button(QStringLiteral("cmdCancelRefund"), tr("&Cancel"), this);
+    m_cmdWhole = namedButton(QStringLiteral("cmdWholeSale"), tr("&Whole Sale"), this);
+    m_cmdRefund = namedButton(QStringLiteral("cmdRefund"), tr("&Refund"), this);
+    m_cmdCancel = namedButton(QStringLiteral("cmdCancelRefund"), tr("&Cancel"), this);
     connect(m_cmdWhole, &QPushButton::clicked, this, &frmRefund::wholeSale);
     connect(m_cmdRefund, &QPushButton::clicked, this, &frmRefund::refund);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);

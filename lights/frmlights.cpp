@@ -23,26 +23,12 @@
 #include "devices/lightswitchboard.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
+#include "ui/formfield.h"
 #include "ui/screentracker.h"
 
 namespace {
 
 constexpr int kTestSeconds = 2;
-
-QLineEdit* field(const QString& name, QWidget* parent)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    return f;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A whole number typed into a field, or nothing when the text is not one.
 std::optional<int> number(const QLineEdit* f)
@@ -75,7 +61,7 @@ frmLights::frmLights(Services& services, QWidget* owner, const QString& employee
                                         this);
     m_chkOffWhilePaused->setObjectName(QStringLiteral("chkLightsOffWhilePaused"));
     rules->addRow(m_chkOffWhilePaused);
-    m_txtGraceSeconds = field(QStringLiteral("txtLightsGraceSeconds"), this);
+    m_txtGraceSeconds = namedField(QStringLiteral("txtLightsGraceSeconds"), this);
     auto* graceLabel = new QLabel(tr("Seconds on after the last &sale"), this);
     graceLabel->setBuddy(m_txtGraceSeconds);
     rules->addRow(graceLabel, m_txtGraceSeconds);
@@ -83,8 +69,8 @@ frmLights::frmLights(Services& services, QWidget* owner, const QString& employee
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_cmdSave = button(QStringLiteral("cmdSaveLights"), tr("Sa&ve"), this);
-    m_cmdClose = button(QStringLiteral("cmdCloseLights"), tr("C&lose"), this);
+    m_cmdSave = namedButton(QStringLiteral("cmdSaveLights"), tr("Sa&ve"), this);
+    m_cmdClose = namedButton(QStringLiteral("cmdCloseLights"), tr("C&lose"), this);
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(m_cmdSave);
@@ -131,31 +117,31 @@ QWidget* frmLights::buildControllers()
         label->setBuddy(f);
         form->addRow(label, f);
     };
-    m_txtControllerNo = field(QStringLiteral("txtControllerNo"), box);
+    m_txtControllerNo = namedField(QStringLiteral("txtControllerNo"), box);
     row(m_txtControllerNo, tr("Controller &number"));
     m_cboControllerKind = new QComboBox(box);
     m_cboControllerKind->setObjectName(QStringLiteral("cboControllerKind"));
     m_cboControllerKind->addItems({tr("Modbus TCP relay module"), tr("Modbus RTU relay module"),
                                    tr("USB-serial relay board"), tr("Network relay (HTTP)")});
     row(m_cboControllerKind, tr("&Kind"));
-    m_txtControllerAddress = field(QStringLiteral("txtControllerAddress"), box);
+    m_txtControllerAddress = namedField(QStringLiteral("txtControllerAddress"), box);
     m_txtControllerAddress->setPlaceholderText(
         tr("host; serial port (/dev/ttyUSB0); or http://10.0.0.5/relay/{channel}/{state}"));
     row(m_txtControllerAddress, tr("&Address"));
-    m_txtControllerPort = field(QStringLiteral("txtControllerPort"), box);
+    m_txtControllerPort = namedField(QStringLiteral("txtControllerPort"), box);
     row(m_txtControllerPort, tr("&Port"));
-    m_txtControllerUnit = field(QStringLiteral("txtControllerUnit"), box);
+    m_txtControllerUnit = namedField(QStringLiteral("txtControllerUnit"), box);
     row(m_txtControllerUnit, tr("&Unit ID"));
-    m_txtControllerBaud = field(QStringLiteral("txtControllerBaud"), box);
+    m_txtControllerBaud = namedField(QStringLiteral("txtControllerBaud"), box);
     row(m_txtControllerBaud, tr("&Baud rate"));
-    m_txtControllerTimeout = field(QStringLiteral("txtControllerTimeout"), box);
+    m_txtControllerTimeout = namedField(QStringLiteral("txtControllerTimeout"), box);
     row(m_txtControllerTimeout, tr("T&imeout (ms)"));
-    m_txtControllerWorkstation = field(QStringLiteral("txtControllerWorkstation"), box);
+    m_txtControllerWorkstation = namedField(QStringLiteral("txtControllerWorkstation"), box);
     row(m_txtControllerWorkstation, tr("Driven by &workstation"));
     column->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    m_cmdPutController = button(QStringLiteral("cmdPutController"), tr("A&dd or Change"), box);
-    m_cmdRemoveController = button(QStringLiteral("cmdRemoveController"),
+    m_cmdPutController = namedButton(QStringLiteral("cmdPutController"), tr("A&dd or Change"), box);
+    m_cmdRemoveController = namedButton(QStringLiteral("cmdRemoveController"),
                                    tr("&Remove Controller"), box);
     connect(m_cmdPutController, &QPushButton::clicked, this, &frmLights::putController);
     connect(m_cmdRemoveController, &QPushButton::clicked, this, &frmLights::removeController);
@@ -182,17 +168,18 @@ QWidget* frmLights::buildTables()
         label->setBuddy(f);
         form->addRow(label, f);
     };
-    m_txtLightTable = field(QStringLiteral("txtLightTable"), box);
+    m_txtLightTable = namedField(QStringLiteral("txtLightTable"), box);
     row(m_txtLightTable, tr("&Table"));
-    m_txtLightController = field(QStringLiteral("txtLightController"), box);
+    m_txtLightController = namedField(QStringLiteral("txtLightController"), box);
     row(m_txtLightController, tr("&Controller"));
-    m_txtLightChannel = field(QStringLiteral("txtLightChannel"), box);
+    m_txtLightChannel = namedField(QStringLiteral("txtLightChannel"), box);
     row(m_txtLightChannel, tr("C&hannel (a coil from 0, a board's channel from 1)"));
     column->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    m_cmdPutTable = button(QStringLiteral("cmdPutTableLight"), tr("&Give Light"), box);
-    m_cmdRemoveTable = button(QStringLiteral("cmdRemoveTableLight"), tr("Remove Li&ght"), box);
-    m_cmdTestLight = button(QStringLiteral("cmdTestLight"), tr("T&est"), box);
+    m_cmdPutTable = namedButton(QStringLiteral("cmdPutTableLight"), tr("&Give Light"), box);
+    m_cmdRemoveTable =
+        namedButton(QStringLiteral("cmdRemoveTableLight"), tr("Re&move Light"), box);
+    m_cmdTestLight = namedButton(QStringLiteral("cmdTestLight"), tr("T&est"), box);
     connect(m_cmdPutTable, &QPushButton::clicked, this, &frmLights::putTable);
     connect(m_cmdRemoveTable, &QPushButton::clicked, this, &frmLights::removeTable);
     connect(m_cmdTestLight, &QPushButton::clicked, this, &frmLights::test);

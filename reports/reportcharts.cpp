@@ -13,8 +13,8 @@
 #include <QValueAxis>
 
 #include "data/hallformat.h"
-#include "settings/settingsinput.h"
 #include "ui/moneytext.h"
+#include "ui/weekdays.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ QImage peakGridPicture(const PeakHours& peaks, const QSize& size)
     for (int w = 0; w < 7; ++w) {
         p.setPen(Qt::black);
         p.drawText(QRectF(0, top + w * cellH, left - 4, cellH), Qt::AlignRight | Qt::AlignVCenter,
-                   weekdayName(w + 1).left(3));
+                   weekdayAbbreviation(w + 1));
         for (int h = 0; h < 24; ++h) {
             const Currency c = peaks.revenueGrid[static_cast<size_t>(w)][static_cast<size_t>(h)];
             p.setPen(QColor(220, 220, 220));

@@ -6,9 +6,9 @@
 
 #include "accounts/packages.h"
 #include "data/typedtext.h"
-#include "settings/settingsinput.h"
 #include "reports/reportperiod.h"
 #include "ui/moneytext.h"
+#include "ui/weekdays.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "ui/keys.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
+#include "ui/weekdays.h"
 
 namespace {
 
@@ -39,32 +40,12 @@ QString databaseError()
     return frmLeagues::tr("Database Error");
 }
 
-const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
-                               QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
-                               QStringLiteral("Sun")};
-
 QStringList parts(const QString& text)
 {
     return text.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
 }
 
 } // namespace
-
-int weekdaysTyped(const QString& text)
-{
-    int days = 0;
-    for (const QString& part : parts(text)) {
-        int found = -1;
-        for (int d = 0; d < 7; ++d) {
-            if (part.size() >= 3 && part.left(3).compare(kDayNames[d], Qt::CaseInsensitive) == 0)
-                found = d;
-        }
-        if (found < 0)
-            return 0;
-        days |= 1 << found;
-    }
-    return days;
-}
 
 QList<int> tablesTyped(const QString& text)
 {
@@ -106,10 +87,10 @@ frmLeagues::frmLeagues(Services& services, QWidget* owner)
     };
     m_txtName = field(QStringLiteral("txtName"), tr("&Name"), 40);
     m_txtTables = field(QStringLiteral("txtTables"), tr("&Tables (2,3)"), 60);
-    m_txtDays = field(QStringLiteral("txtDays"), tr("&Days (Mon,Thu)"), 40);
+    m_txtDays = field(QStringLiteral("txtDays"), tr("&Days (%1)").arg(weekdaysText(1 | 8, QStringLiteral(","))), 40);
     m_txtStart = field(QStringLiteral("txtStart"), tr("&Start (HH:MM)"), 5);
     m_txtEnd = field(QStringLiteral("txtEnd"), tr("&End (HH:MM)"), 5);
-    m_txtFirstDate = field(QStringLiteral("txtFirstDate"), tr("&First night"), 10);
+    m_txtFirstDate = field(QStringLiteral("txtFirstDate"), tr("F&irst night"), 10);
     m_txtLastDate = field(QStringLiteral("txtLastDate"), tr("&Last night (blank: no end)"), 10);
     m_txtRatePeriod = field(QStringLiteral("txtRatePeriod"),
                             tr("&Rate period number (blank: none)"), 9);
@@ -175,7 +156,7 @@ void frmLeagues::bringIntoFields()
         m_lblEditing->setText(tr("Changing %1").arg(l.name));
         m_txtName->setText(l.name);
         m_txtTables->setText(item->text(1));
-        m_txtDays->setText(weekdaysText(l.weekdays).replace(u' ', u','));
+        m_txtDays->setText(weekdaysText(l.weekdays, QStringLiteral(",")));
         m_txtStart->setText(l.startTime);
         m_txtEnd->setText(l.endTime);
         m_txtFirstDate->setText(dateText(l.firstDate));
@@ -200,7 +181,8 @@ void frmLeagues::store()
         return refuse(tr("Please enter the league's tables as numbers, 2,3 say."), m_txtTables);
     l.weekdays = weekdaysTyped(m_txtDays->text());
     if (l.weekdays == 0)
-        return refuse(tr("Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun."),
+        return refuse(tr("Please enter the weekdays as %1.")
+                          .arg(weekdaysText(127, QStringLiteral(", "))),
                       m_txtDays);
     for (QLineEdit* f : {m_txtStart, m_txtEnd}) {
         const QTime t = QTime::fromString(f->text().trimmed(), QStringLiteral("H:mm"));

@@ -42,8 +42,6 @@ private:
     QLineEdit* m_txtRatePeriod = nullptr;
 };
 
-// "Mon,Thu" as the weekday set (Monday = 1 .. Sunday = 64); 0 when a name is not a weekday.
-int weekdaysTyped(const QString& text);
 // "2,3" or "2 3" as table numbers; empty when any part is not a number.
 QList<int> tablesTyped(const QString& text);
 

@@ -18,6 +18,7 @@
 #include "reservations/reservationbook.h"
 #include "settings/settingsinput.h"
 #include "tabletime/players.h"
+#include "ui/weekdays.h"
 
 namespace {
 

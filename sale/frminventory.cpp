@@ -19,6 +19,7 @@
 #include "sale/barcodes.h"
 #include "data/clock.h"
 #include "data/dberror.h"
+#include "ui/formfield.h"
 #include "ui/mnemonics.h"
 #include "ui/dialogs.h"
 #include "ui/focuscolors.h"
@@ -61,13 +62,6 @@ QString kEditErrorText()
 QString kEditErrorTitle()
 {
     return Texts::tr("Edit Error");
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& name)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 QAction* menuItem(QMenu* menu, const QString& caption, const QString& name, Qt::Key key)
@@ -138,17 +132,19 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
         }
     }
 
-    auto* search = button(m_content, tr("Search &For Item"), QStringLiteral("cmdSearch"));
-    m_cmdAdd = button(m_content, tr("&Add"), QStringLiteral("cmdAdd"));
-    m_cmdEdit = button(m_content, tr("&Edit"), QStringLiteral("cmdEdit"));
-    auto* cmdClose = button(m_content, tr("&Close"), QStringLiteral("cmdClose"));
-    m_cmdApplyChanges = button(m_content, tr("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
-    m_cmdRemove = button(m_content, tr("&Remove Item From Inventory"), QStringLiteral("cmdRemove"));
+    auto* search = namedButton(QStringLiteral("cmdSearch"), tr("Search &For Item"), m_content);
+    m_cmdAdd = namedButton(QStringLiteral("cmdAdd"), tr("&Add"), m_content);
+    m_cmdEdit = namedButton(QStringLiteral("cmdEdit"), tr("&Edit"), m_content);
+    auto* cmdClose = namedButton(QStringLiteral("cmdClose"), tr("&Close"), m_content);
+    m_cmdApplyChanges = namedButton(QStringLiteral("cmdApplyChanges"),
+                                    tr("A&pply Changes"), m_content);
+    m_cmdRemove = namedButton(QStringLiteral("cmdRemove"),
+                              tr("&Remove Item From Inventory"), m_content);
     auto* adjust = new QGroupBox(tr("Adjust Inventory"), m_content);
     adjust->setObjectName(QStringLiteral("fraAdjustInventory"));
     auto* adjustLayout = new QHBoxLayout(adjust);
-    m_cmdInvAdd = button(adjust, tr("Ad&d to inventory"), QStringLiteral("cmdInvAdd"));
-    m_cmdInvSub = button(adjust, tr("&Subtract from inventory"), QStringLiteral("cmdInvSub"));
+    m_cmdInvAdd = namedButton(QStringLiteral("cmdInvAdd"), tr("Ad&d to inventory"), adjust);
+    m_cmdInvSub = namedButton(QStringLiteral("cmdInvSub"), tr("&Subtract from inventory"), adjust);
     adjustLayout->addWidget(m_cmdInvAdd);
     adjustLayout->addWidget(m_cmdInvSub);
 
@@ -174,9 +170,9 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     installFocusColors(m_txtBarcode);
     m_txtBarcode->installEventFilter(this);
     m_cmdAddBarcode =
-        button(barcodes, tr("Add Barcode"), QStringLiteral("cmdAddBarcode"));
+        namedButton(QStringLiteral("cmdAddBarcode"), tr("Add Barcode"), barcodes);
     m_cmdRemoveBarcode =
-        button(barcodes, tr("Remove Barcode"), QStringLiteral("cmdRemoveBarcode"));
+        namedButton(QStringLiteral("cmdRemoveBarcode"), tr("Remove Barcode"), barcodes);
     barcodeLayout->addWidget(m_lstBarcodes, 0, 0, 3, 1);
     barcodeLayout->addWidget(m_txtBarcode, 0, 1);
     barcodeLayout->addWidget(m_cmdAddBarcode, 1, 1);

@@ -29,7 +29,9 @@ struct SaleToPost;
 // the main screen, tax and payment, posting, and leaving the order open for a player. One
 // new screen per sale; a top-level window owned by the main screen, freed when it closes.
 // The rules live in sale/payment, sale/pendinglines, sale/tabletime, sale/openorders and
-// sale/posting; this class routes keys and shows values.
+// sale/posting; this class routes keys and shows values. Its controls are built in
+// frmpurchasecontrols.cpp, its payment taken in frmpurchasepayment.cpp and the sale posted in
+// frmpurchaseposting.cpp.
 class frmPurchase : public QWidget
 {
     Q_OBJECT
@@ -82,33 +84,39 @@ private:
     void removeSelectedLine();
     void leaveRemoving();
     void resetPaymentArea();
+    // T: a top-up of a member's account, sold as a line of this sale.
+    void topUpAccount();
+    // H: a package of hours sold to a member as a line of this sale, held for him as a
+    // top-up is.
+    void sellPackage();
+    void showSubTotal();
 
+    // The payment (frmpurchasepayment.cpp): the discount, the tenders and the amounts.
     void enterPayment();
     void discountTypeEntered();
     void discountAmountEntered();
     // Payment worked out again from the sub-total less the discount taken.
     void startPaymentFor(const SaleDiscount& discount);
     void methodEntered();
-    void amountEdited();
-    void applyPayment();
-    void confirmed();
-    void printSaleReceipt(qint64 transactionID);
-    // The tickets a rule just made for the bar and the kitchen go out (they are on file).
-    void sendOrderTickets();
-    void notConfirmed();
-    // The sub-total as the purchase's rows on file come to, after posting refused a total
-    // that no longer matched them.
-    void refreshSubTotalFromFile();
-
-    // T: a top-up of a member's account, sold as a line of this sale.
-    void topUpAccount();
-    // H: a package of hours sold to a member as a line of this sale, held for him as a
-    // top-up is.
-    void sellPackage();
     // The Account tender: the member whose account pays, chosen once per payment. False
     // when none was chosen.
     bool chooseAccount();
-    void showSubTotal();
+    void amountEdited();
+    void applyPayment();
+
+    // The posting of a sale whose payment was answered (frmpurchaseposting.cpp).
+    void confirmed();
+    void notConfirmed();
+    // After a posting whose commit went unanswered: looks whether the sale is on file and,
+    // when it is, finishes it as posted. NotStored: the caller tells the failure as usual.
+    enum class EarlierPosting { Stored, NotStored, Unknown };
+    EarlierPosting settleUnansweredPosting(const SaleToPost& sale);
+    void printSaleReceipt(qint64 transactionID);
+    // The tickets a rule just made for the bar and the kitchen go out (they are on file).
+    void sendOrderTickets();
+    // The sub-total as the purchase's rows on file come to, after posting refused a total
+    // that no longer matched them.
+    void refreshSubTotalFromFile();
 
     void chargeToPlayer();
     void leaveOrderOpen();
@@ -119,10 +127,6 @@ private:
     void cleanUp();
     void showTillError();
     void showDatabaseError(const QString& what);
-    // After a posting whose commit went unanswered: looks whether the sale is on file and,
-    // when it is, finishes it as posted. NotStored: the caller tells the failure as usual.
-    enum class EarlierPosting { Stored, NotStored, Unknown };
-    EarlierPosting settleUnansweredPosting(const SaleToPost& sale);
 
     Services& m_services;
     QWidget* m_owner;

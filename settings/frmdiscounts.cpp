@@ -18,27 +18,13 @@
 #include "data/typedtext.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
+#include "ui/formfield.h"
 #include "ui/moneytext.h"
 #include "ui/screentracker.h"
 
 namespace {
 
 enum Kind { Percent = 0, Amount = 1, Comp = 2 };
-
-QLineEdit* field(const QString& name, QWidget* parent)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    return f;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A typed amount with at most one decimal separator and nothing else, or nothing.
 std::optional<Currency> typedAmount(const QLineEdit* f)
@@ -73,31 +59,31 @@ frmDiscounts::frmDiscounts(Services& services, QWidget* owner, const QString& em
         label->setBuddy(f);
         form->addRow(label, f);
     };
-    m_txtName = field(QStringLiteral("txtDiscountName"), this);
+    m_txtName = namedField(QStringLiteral("txtDiscountName"), this);
     m_txtName->setMaxLength(30);
     row(m_txtName, tr("&Name"));
     m_cboKind = new QComboBox(this);
     m_cboKind->setObjectName(QStringLiteral("cboDiscountKind"));
     m_cboKind->addItems({tr("Percent"), tr("Amount"), tr("Comp (all of it, with a reason)")});
     row(m_cboKind, tr("&Kind"));
-    m_txtValue = field(QStringLiteral("txtDiscountValue"), this);
+    m_txtValue = namedField(QStringLiteral("txtDiscountValue"), this);
     row(m_txtValue, tr("&Percent or amount (an amount of 0 is typed at the sale)"));
     m_cboAppliesTo = new QComboBox(this);
     m_cboAppliesTo->setObjectName(QStringLiteral("cboDiscountAppliesTo"));
     m_cboAppliesTo->addItems({tr("Table time"), tr("Items"), tr("The whole sale")});
     m_cboAppliesTo->setCurrentIndex(static_cast<int>(DiscountScope::Sale));
     row(m_cboAppliesTo, tr("&Applies to"));
-    m_txtLimit = field(QStringLiteral("txtDiscountLimit"), this);
+    m_txtLimit = namedField(QStringLiteral("txtDiscountLimit"), this);
     m_txtLimit->setPlaceholderText(tr("empty: never asked"));
-    row(m_txtLimit, tr("&Login of Refunds and Corrections above"));
+    row(m_txtLimit, tr("Login of Refunds and Corrections a&bove"));
     layout->addLayout(form);
     connect(m_cboKind, &QComboBox::currentIndexChanged, this, &frmDiscounts::kindChosen);
 
     auto* buttons = new QHBoxLayout;
-    m_cmdPut = button(QStringLiteral("cmdPutDiscount"), tr("A&dd or Change"), this);
-    m_cmdRemove = button(QStringLiteral("cmdRemoveDiscount"), tr("&Remove Discount"), this);
-    m_cmdSave = button(QStringLiteral("cmdSaveDiscounts"), tr("Sa&ve"), this);
-    m_cmdClose = button(QStringLiteral("cmdCloseDiscounts"), tr("C&lose"), this);
+    m_cmdPut = namedButton(QStringLiteral("cmdPutDiscount"), tr("A&dd or Change"), this);
+    m_cmdRemove = namedButton(QStringLiteral("cmdRemoveDiscount"), tr("&Remove Discount"), this);
+    m_cmdSave = namedButton(QStringLiteral("cmdSaveDiscounts"), tr("Sa&ve"), this);
+    m_cmdClose = namedButton(QStringLiteral("cmdCloseDiscounts"), tr("C&lose"), this);
     connect(m_cmdPut, &QPushButton::clicked, this, &frmDiscounts::putDiscount);
     connect(m_cmdRemove, &QPushButton::clicked, this, &frmDiscounts::removeDiscount);
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });

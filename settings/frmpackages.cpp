@@ -18,25 +18,11 @@
 #include "data/dberror.h"
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
+#include "ui/formfield.h"
 #include "ui/moneytext.h"
 #include "ui/screentracker.h"
 
 namespace {
-
-QLineEdit* field(const QString& name, QWidget* parent)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    return f;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The hours as they are typed back: "10", "2.5", or "1:20" where a decimal would not be exact.
 QString typedHours(qint64 seconds)
@@ -72,15 +58,15 @@ frmPackages::frmPackages(Services& services, QWidget* owner, const QString& empl
         label->setBuddy(f);
         form->addRow(label, f);
     };
-    m_txtName = field(QStringLiteral("txtPackageName"), this);
+    m_txtName = namedField(QStringLiteral("txtPackageName"), this);
     m_txtName->setMaxLength(30);
     row(m_txtName, tr("&Name"));
-    m_txtHours = field(QStringLiteral("txtPackageHours"), this);
+    m_txtHours = namedField(QStringLiteral("txtPackageHours"), this);
     m_txtHours->setPlaceholderText(tr("10, 2.5 or 1:30"));
     row(m_txtHours, tr("&Hours"));
-    m_txtPrice = field(QStringLiteral("txtPackagePrice"), this);
+    m_txtPrice = namedField(QStringLiteral("txtPackagePrice"), this);
     row(m_txtPrice, tr("&Price"));
-    m_txtDays = field(QStringLiteral("txtPackageDays"), this);
+    m_txtDays = namedField(QStringLiteral("txtPackageDays"), this);
     m_txtDays->setPlaceholderText(tr("0 or empty: the hours never expire"));
     row(m_txtDays, tr("Days &valid"));
     layout->addLayout(form);
@@ -89,10 +75,10 @@ frmPackages::frmPackages(Services& services, QWidget* owner, const QString& empl
                                  this));
 
     auto* buttons = new QHBoxLayout;
-    m_cmdPut = button(QStringLiteral("cmdPutPackage"), tr("A&dd or Change"), this);
-    m_cmdRemove = button(QStringLiteral("cmdRemovePackage"), tr("&Remove Package"), this);
-    m_cmdSave = button(QStringLiteral("cmdSavePackages"), tr("&Save"), this);
-    m_cmdClose = button(QStringLiteral("cmdClosePackages"), tr("C&lose"), this);
+    m_cmdPut = namedButton(QStringLiteral("cmdPutPackage"), tr("A&dd or Change"), this);
+    m_cmdRemove = namedButton(QStringLiteral("cmdRemovePackage"), tr("&Remove Package"), this);
+    m_cmdSave = namedButton(QStringLiteral("cmdSavePackages"), tr("&Save"), this);
+    m_cmdClose = namedButton(QStringLiteral("cmdClosePackages"), tr("C&lose"), this);
     connect(m_cmdPut, &QPushButton::clicked, this, &frmPackages::putPackage);
     connect(m_cmdRemove, &QPushButton::clicked, this, &frmPackages::removePackage);
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });

@@ -40,6 +40,7 @@
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 #include "ui/focuscolors.h"
+#include "ui/formfield.h"
 #include "ui/mnemonics.h"
 #include "ui/moneytext.h"
 #include "ui/reportprinter.h"
@@ -47,6 +48,7 @@
 #include "ui/screentracker.h"
 #include "ui/selectonfocus.h"
 #include "ui/typinglimit.h"
+#include "ui/weekdays.h"
 
 namespace {
 
@@ -85,14 +87,6 @@ QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     return box;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // The printer boxes hold "Default printer" (stored as empty text) and the installed printers;
@@ -141,19 +135,19 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_cmdSave = button(QStringLiteral("cmdSave"), tr("&Save"), this);
-    m_cmdCancel = button(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
+    m_cmdSave = namedButton(QStringLiteral("cmdSave"), tr("&Save"), this);
+    m_cmdCancel = namedButton(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmSettings::save);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    auto* lights = button(QStringLiteral("cmdLights"), tr("Li&ghts..."), this);
+    auto* lights = namedButton(QStringLiteral("cmdLights"), tr("Li&ghts..."), this);
     connect(lights, &QPushButton::clicked, this,
             [this] { openLights(m_services, this, m_employeeID); });
     buttons->insertWidget(0, lights);
-    auto* discounts = button(QStringLiteral("cmdDiscounts"), tr("&Discounts..."), this);
+    auto* discounts = namedButton(QStringLiteral("cmdDiscounts"), tr("&Discounts..."), this);
     connect(discounts, &QPushButton::clicked, this,
             [this] { openDiscounts(m_services, this, m_employeeID); });
     buttons->insertWidget(1, discounts);
-    auto* packages = button(QStringLiteral("cmdPackages"), tr("Pla&ytime Packages..."), this);
+    auto* packages = namedButton(QStringLiteral("cmdPackages"), tr("Pla&ytime Packages..."), this);
     connect(packages, &QPushButton::clicked, this,
             [this] { openPackages(m_services, this, m_employeeID); });
     buttons->insertWidget(2, packages);
@@ -215,7 +209,7 @@ QWidget* frmSettings::buildBusiness()
     m_picFloorColor->setFrameShape(QFrame::Box);
     m_picFloorColor->setAutoFillBackground(true);
     m_picFloorColor->setMinimumSize(60, 20);
-    m_cmdFloorColor = button(QStringLiteral("cmdFloorColor"), tr("Floor C&olour..."), frame);
+    m_cmdFloorColor = namedButton(QStringLiteral("cmdFloorColor"), tr("Floor C&olour..."), frame);
     connect(m_cmdFloorColor, &QPushButton::clicked, this, &frmSettings::chooseColor);
     colorRow->addWidget(m_picFloorColor);
     colorRow->addWidget(m_cmdFloorColor);
@@ -436,9 +430,9 @@ QWidget* frmSettings::buildOrderPrinters()
     m_txtOrderGroup->setPlaceholderText(tr("item group"));
     m_txtOrderPrinter = entryField(QStringLiteral("txtOrderPrinter"), 255, frame);
     m_txtOrderPrinter->setPlaceholderText(tr("host or address[:port]"));
-    auto* set = button(QStringLiteral("cmdSetOrderPrinter"), tr("S&et Order Printer"), frame);
+    auto* set = namedButton(QStringLiteral("cmdSetOrderPrinter"), tr("S&et Order Printer"), frame);
     auto* remove =
-        button(QStringLiteral("cmdRemoveOrderPrinter"), tr("Remo&ve Order Printer"), frame);
+        namedButton(QStringLiteral("cmdRemoveOrderPrinter"), tr("Remo&ve Order Printer"), frame);
     connect(set, &QPushButton::clicked, this, &frmSettings::setOrderPrinter);
     connect(remove, &QPushButton::clicked, this, &frmSettings::removeOrderPrinter);
     grid->addWidget(m_lstOrderPrinters, 0, 0, 1, 2);
@@ -550,13 +544,14 @@ QWidget* frmSettings::buildTills()
     form->addRow(tr("Starting cash"), m_txtStartingCash);
     column->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    m_cmdAddTill = button(QStringLiteral("cmdAddTill"), tr("&Add Till"), frame);
-    m_cmdChangeTill = button(QStringLiteral("cmdChangeTill"), tr("C&hange Starting Cash"), frame);
-    m_cmdRemoveTill = button(QStringLiteral("cmdRemoveTill"), tr("&Remove Till"), frame);
+    m_cmdAddTill = namedButton(QStringLiteral("cmdAddTill"), tr("&Add Till"), frame);
+    m_cmdChangeTill = namedButton(QStringLiteral("cmdChangeTill"),
+                                  tr("C&hange Starting Cash"), frame);
+    m_cmdRemoveTill = namedButton(QStringLiteral("cmdRemoveTill"), tr("&Remove Till"), frame);
     connect(m_cmdAddTill, &QPushButton::clicked, this, &frmSettings::addTill);
     connect(m_cmdChangeTill, &QPushButton::clicked, this, &frmSettings::changeTill);
     m_cmdSignOutTill =
-        button(QStringLiteral("cmdSignOutTill"), tr("Sign Out of &Workstation"), frame);
+        namedButton(QStringLiteral("cmdSignOutTill"), tr("Sign Out of &Workstation"), frame);
     connect(m_cmdRemoveTill, &QPushButton::clicked, this, &frmSettings::removeTill);
     connect(m_cmdSignOutTill, &QPushButton::clicked, this, &frmSettings::signTillOut);
     buttons->addWidget(m_cmdAddTill);

@@ -11,6 +11,7 @@
 #include "data/typedtext.h"
 #include "devices/escposcodepage.h"
 #include "ui/moneytext.h"
+#include "ui/weekdays.h"
 
 namespace {
 
@@ -40,18 +41,6 @@ QString indexed(const char* name, int i)
 }
 
 } // namespace
-
-QString weekdayName(int weekday)
-{
-    static const char* const names[] = {QT_TRANSLATE_NOOP("settingsinput", "Monday"),
-                                        QT_TRANSLATE_NOOP("settingsinput", "Tuesday"),
-                                        QT_TRANSLATE_NOOP("settingsinput", "Wednesday"),
-                                        QT_TRANSLATE_NOOP("settingsinput", "Thursday"),
-                                        QT_TRANSLATE_NOOP("settingsinput", "Friday"),
-                                        QT_TRANSLATE_NOOP("settingsinput", "Saturday"),
-                                        QT_TRANSLATE_NOOP("settingsinput", "Sunday")};
-    return weekday >= 1 && weekday <= 7 ? Texts::tr(names[weekday - 1]) : QString();
-}
 
 std::optional<QString> readTimeOfDay(const QString& typed)
 {

@@ -75,9 +75,6 @@ std::optional<DeviceAddress> readTypedAddress(DeviceAddress::Kind kind, const QS
 // A time of day typed as H:MM or HH:MM, 00:00 to 23:59, in its stored form "HH:MM".
 std::optional<QString> readTimeOfDay(const QString& typed);
 
-// The weekday names in the operator's language, 1 = Monday.
-QString weekdayName(int weekday);
-
 // Stores the settings and the reservations' times as one transaction and brings them into
 // the program-wide values and the main screen at once; the audit trail's rows name stamp's
 // employee. Throws DbError (nothing changed).

@@ -18,19 +18,13 @@
 #include "staff/memberrecords.h"
 #include "staff/memberscreens.h"
 #include "ui/dialogs.h"
+#include "ui/formfield.h"
 #include "ui/moneytext.h"
 #include "ui/screenmenu.h"
 
 namespace {
 
 constexpr int kSelectedOnRetry = 8;
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& name)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 } // namespace
 
@@ -47,12 +41,12 @@ frmMemberManagement::frmMemberManagement(Services& services, QWidget* owner)
     m_form = new MemberForm(this);
     layout->addWidget(m_form);
 
-    m_cmdEdit = button(this, tr("&Edit Member Info"), QStringLiteral("cmdEditMember"));
-    m_cmdAdd = button(this, tr("&Add Member"), QStringLiteral("cmdAddMember"));
-    m_cmdCancel = button(this, tr("&Cancel"), QStringLiteral("cmdCancel"));
-    auto* list = button(this, tr("Show &Member List"), QStringLiteral("cmdMemberList"));
-    m_cmdApply = button(this, tr("A&pply Changes"), QStringLiteral("cmdApplyChanges"));
-    m_cmdDelete = button(this, tr("&Delete This Member"), QStringLiteral("cmdDeleteMember"));
+    m_cmdEdit = namedButton(QStringLiteral("cmdEditMember"), tr("&Edit Member Info"), this);
+    m_cmdAdd = namedButton(QStringLiteral("cmdAddMember"), tr("&Add Member"), this);
+    m_cmdCancel = namedButton(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
+    auto* list = namedButton(QStringLiteral("cmdMemberList"), tr("Show &Member List"), this);
+    m_cmdApply = namedButton(QStringLiteral("cmdApplyChanges"), tr("A&pply Changes"), this);
+    m_cmdDelete = namedButton(QStringLiteral("cmdDeleteMember"), tr("&Delete This Member"), this);
     auto* grid = new QGridLayout;
     grid->addWidget(m_cmdEdit, 0, 0);
     grid->addWidget(m_cmdAdd, 0, 1);

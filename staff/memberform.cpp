@@ -18,9 +18,18 @@ struct Texts
 };
 
 const char* const kLabels[kMemberFieldCount] = {
-    "First Name*", "Middle Initial", "Last Name*", "NickName",   "Address*",
-    "Address 2",   "City*",          "State*",     "Zip Code*",  "Date of Birth*",
-    "Gender (M/F)*", "Member Number*"};
+    QT_TRANSLATE_NOOP("memberform", "First Name*"),
+    QT_TRANSLATE_NOOP("memberform", "Middle Initial"),
+    QT_TRANSLATE_NOOP("memberform", "Last Name*"),
+    QT_TRANSLATE_NOOP("memberform", "NickName"),
+    QT_TRANSLATE_NOOP("memberform", "Address*"),
+    QT_TRANSLATE_NOOP("memberform", "Address 2"),
+    QT_TRANSLATE_NOOP("memberform", "City*"),
+    QT_TRANSLATE_NOOP("memberform", "State*"),
+    QT_TRANSLATE_NOOP("memberform", "Zip Code*"),
+    QT_TRANSLATE_NOOP("memberform", "Date of Birth*"),
+    QT_TRANSLATE_NOOP("memberform", "Gender (M/F)*"),
+    QT_TRANSLATE_NOOP("memberform", "Member Number*")};
 
 } // namespace
 
@@ -32,7 +41,7 @@ MemberForm::MemberForm(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     for (int i = 1; i <= kMemberFieldCount; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(kLabels[i - 1]), this);
+        auto* label = new QLabel(Texts::tr(kLabels[i - 1]), this);
         label->setFont(bold);
         label->setObjectName(indexedName(QStringLiteral("lblMemberInfo"), i));
         auto* edit = m_fields.add(i, new QLineEdit(this));

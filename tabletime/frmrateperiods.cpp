@@ -24,8 +24,10 @@
 #include "ui/dialogs.h"
 #include "ui/fieldorder.h"
 #include "ui/focuscolors.h"
+#include "ui/formfield.h"
 #include "ui/screenmenu.h"
 #include "ui/screentracker.h"
+#include "ui/weekdays.h"
 
 namespace {
 
@@ -47,14 +49,6 @@ QLineEdit* field(const QString& name, int maxLength, QWidget* parent)
     e->setMaxLength(maxLength);
     installFocusColors(e);
     return e;
-}
-
-QPushButton* pushButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -82,9 +76,8 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
     m_txtPeriodName = field(QStringLiteral("txtPeriodName"), 30, this);
     form->addRow(tr("Name"), m_txtPeriodName);
     auto* days = new QHBoxLayout;
-    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int d = 1; d <= 7; ++d) {
-        auto* box = new QCheckBox(QLatin1String(names[d - 1]), this);
+        auto* box = new QCheckBox(weekdayAbbreviation(d), this);
         box->setObjectName(indexedName(QStringLiteral("chkDay"), d));
         m_chkDay[static_cast<std::size_t>(d)] = box;
         days->addWidget(box);
@@ -126,12 +119,12 @@ frmRatePeriods::frmRatePeriods(Services& services, QWidget* owner, const QString
     columns->addLayout(form, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* cmdNew = pushButton(QStringLiteral("cmdNew"), tr("&New"), this);
-    auto* cmdSave = pushButton(QStringLiteral("cmdSave"), tr("&Save"), this);
-    auto* cmdRemove = pushButton(QStringLiteral("cmdRemove"), tr("&Remove"), this);
-    auto* cmdUp = pushButton(QStringLiteral("cmdMoveUp"), tr("Move &Up"), this);
-    auto* cmdDown = pushButton(QStringLiteral("cmdMoveDown"), tr("Move &Down"), this);
-    auto* cmdClose = pushButton(QStringLiteral("cmdClose"), tr("&Close"), this);
+    auto* cmdNew = namedButton(QStringLiteral("cmdNew"), tr("&New"), this);
+    auto* cmdSave = namedButton(QStringLiteral("cmdSave"), tr("&Save"), this);
+    auto* cmdRemove = namedButton(QStringLiteral("cmdRemove"), tr("&Remove"), this);
+    auto* cmdUp = namedButton(QStringLiteral("cmdMoveUp"), tr("Move &Up"), this);
+    auto* cmdDown = namedButton(QStringLiteral("cmdMoveDown"), tr("Move &Down"), this);
+    auto* cmdClose = namedButton(QStringLiteral("cmdClose"), tr("&Close"), this);
     for (QPushButton* b : {cmdNew, cmdSave, cmdRemove, cmdUp, cmdDown, cmdClose})
         buttons->addWidget(b);
     layout->addLayout(buttons);

@@ -9,6 +9,7 @@
 #include "data/recordset.h"
 #include "data/transaction.h"
 #include "data/typedtext.h"
+#include "ui/weekdays.h"
 
 namespace {
 
@@ -259,25 +260,16 @@ QList<int> tablesOnFloor(Database& db)
     return tables;
 }
 
-QString weekdaysText(int weekdays)
-{
-    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    QStringList days;
-    for (int d = 1; d <= 7; ++d) {
-        if (weekdays & RatePeriod::dayBit(d))
-            days << QLatin1String(names[d - 1]);
-    }
-    return days.join(QLatin1Char(' '));
-}
-
 QString ratePeriodSummary(const RatePeriod& period)
 {
     QString text = period.name.trimmed() + QStringLiteral(": ") + weekdaysText(period.weekdays)
                    + u' ' + timeOfDayText(period.start) + u'-' + timeOfDayText(period.end);
     if (period.firstDate.isValid() || period.lastDate.isValid())
-        text += QStringLiteral(", %1 to %2")
-                    .arg(period.firstDate.isValid() ? dateText(period.firstDate) : QStringLiteral("any date"),
-                         period.lastDate.isValid() ? dateText(period.lastDate) : QStringLiteral("any date"));
+        text += Texts::tr(", %1 to %2")
+                    .arg(period.firstDate.isValid() ? dateText(period.firstDate)
+                                                    : Texts::tr("any date"),
+                         period.lastDate.isValid() ? dateText(period.lastDate)
+                                                   : Texts::tr("any date"));
     if (period.allTables) {
         text += Texts::tr(", all tables");
     } else {

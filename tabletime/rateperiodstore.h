@@ -47,8 +47,6 @@ void moveRatePeriod(Database& db, const AuditStamp& stamp, qint64 id, int step);
 // The rule as one line of text: name, days, hours, dates, tables and price ("Happy Hour:
 // Mon-Fri 16:00-18:00, all tables, 75 % of the table's rates").
 QString ratePeriodSummary(const RatePeriod& period);
-// The days as text: "Mon Tue Wed".
-QString weekdaysText(int weekdays);
 
 // The numbers of the tables on the floor, ascending. Throws DbError.
 QList<int> tablesOnFloor(Database& db);

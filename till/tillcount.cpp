@@ -130,12 +130,31 @@ qint32 quantityFromMaskText(const QString& maskText)
     return leadingInt32(typed).value_or(0);
 }
 
-Currency cashCount(const DenominationCounts& counts)
+namespace {
+
+Currency countedIn(const std::array<Denomination, kDenominationCount>& series,
+                   const DenominationCounts& counts)
 {
     Currency total;
     for (int i = 0; i < kDenominationCount; ++i)
-        total += denominations()[i].value * counts[i];
+        total += series[i].value * counts[i];
     return total;
+}
+
+} // namespace
+
+Currency cashCount(const DenominationCounts& counts)
+{
+    return countedIn(denominations(), counts);
+}
+
+std::array<Denomination, kDenominationCount> denominationsCountedIn(const DenominationCounts& counts,
+                                                                    Currency cashCounted)
+{
+    if (countedIn(denominations(), counts) == cashCounted)
+        return denominations();
+    const auto other = usHall() ? decimalDenominations() : dollarDenominations();
+    return countedIn(other, counts) == cashCounted ? other : denominations();
 }
 
 Currency countedAmount(const QString& typed)

@@ -31,6 +31,14 @@ int firstCoin();
 
 using DenominationCounts = std::array<qint32, kDenominationCount>;
 
+// The denominations a stored count was taken in, told by its cash counted (which is the
+// counts times their values): the hall's own when they make it up, else the dollar's or the
+// decimal series when those do. A hall abroad counted in the dollar's fields until it counted
+// its own money, and its count-downs of then print again as they were taken. A count neither
+// makes up (a row another program wrote) reads in the hall's own.
+std::array<Denomination, kDenominationCount> denominationsCountedIn(const DenominationCounts& counts,
+                                                                    Currency cashCounted);
+
 // A quantity field's text as it is left: with nothing typed ("____") it reads "0000".
 QString quantityTextOnLeave(const QString& maskText);
 // The count a quantity field holds. The prompt characters are dropped before the number is

@@ -23,21 +23,6 @@ struct Texts
 const QString kRule = QStringLiteral("--------------------------");
 const QString kEmptyLine = QStringLiteral("\n");
 
-PrintLine plain(const QString& text)
-{
-    return PrintLine{text, 10, false, false};
-}
-
-PrintLine bold(const QString& text)
-{
-    return PrintLine{text, 10, true, false};
-}
-
-PrintLine italic(const QString& text)
-{
-    return PrintLine{text, 10, false, true};
-}
-
 } // namespace
 
 std::optional<TillRead> readTill(Database& db, const QString& tillNumber, const QDateTime& now)
@@ -71,36 +56,36 @@ QList<PrintLine> tillReadLines(const QString& businessHeader, const TillRead& re
 {
     const SystemFigures figures = systemFigures(read.till);
     QList<PrintLine> lines;
-    lines << plain(businessHeader);
-    lines << plain(kRule + kEmptyLine);
-    lines << bold(Texts::tr("READ TILL (X) - NOT A COUNT-DOWN") + kEmptyLine);
-    lines << bold(Texts::tr("Till Number = ") + read.till.empid + kEmptyLine);
-    lines << plain(kRule);
-    lines << bold(Texts::tr("Running Totals:"));
+    lines << plainLine(businessHeader);
+    lines << plainLine(kRule + kEmptyLine);
+    lines << boldLine(Texts::tr("READ TILL (X) - NOT A COUNT-DOWN") + kEmptyLine);
+    lines << boldLine(Texts::tr("Till Number = ") + read.till.empid + kEmptyLine);
+    lines << plainLine(kRule);
+    lines << boldLine(Texts::tr("Running Totals:"));
     for (const Tender& t : tenders()) {
         if (!t.tillColumn)
             continue;
-        lines << plain(Texts::tr("Total %1 = ").arg(t.countCaptionText())
+        lines << plainLine(Texts::tr("Total %1 = ").arg(t.countCaptionText())
                        + moneyText(figures.byTender[t.method])
                        + (t.givesChange ? kEmptyLine : QString()));
     }
     lines.last().text += kEmptyLine;
-    lines << plain(Texts::tr("Till Total = ") + moneyText(figures.tillTotal));
-    lines << plain(Texts::tr("Starting Cash = ") + moneyText(figures.startingCash) + kEmptyLine);
+    lines << plainLine(Texts::tr("Till Total = ") + moneyText(figures.tillTotal));
+    lines << plainLine(Texts::tr("Starting Cash = ") + moneyText(figures.startingCash) + kEmptyLine);
     addPaidLines(lines, figures.paidIn, figures.paidOut);
-    lines << italic(Texts::tr("Total Sales = ") + moneyText(figures.totalSales));
-    lines << plain(kRule + kEmptyLine);
-    lines << plain(Texts::tr("Sales = ") + QString::number(read.sales));
+    lines << italicLine(Texts::tr("Total Sales = ") + moneyText(figures.totalSales));
+    lines << plainLine(kRule + kEmptyLine);
+    lines << plainLine(Texts::tr("Sales = ") + QString::number(read.sales));
     for (const PaidRow& p : read.paid) {
         const QDateTime at = fromStoredDateTime(p.at);
-        lines << plain((p.kind == PaidKind::In ? Texts::tr("Paid In %1 at %2 by %3: %4")
+        lines << plainLine((p.kind == PaidKind::In ? Texts::tr("Paid In %1 at %2 by %3: %4")
                                                : Texts::tr("Paid Out %1 at %2 by %3: %4"))
                            .arg(moneyText(p.amount), timeText(at.time()), p.empid, p.reason));
     }
-    lines << plain(Texts::tr("Last Count-Down = ")
+    lines << plainLine(Texts::tr("Last Count-Down = ")
                    + (read.lastCountDown.isValid() ? generalDateText(read.lastCountDown)
                                                    : Texts::tr("none")));
-    lines << plain(Texts::tr("Read At = ") + generalDateText(read.readAt));
+    lines << plainLine(Texts::tr("Read At = ") + generalDateText(read.readAt));
     return lines;
 }
 

@@ -23,21 +23,6 @@ struct Texts
 const QString kRule = QStringLiteral("--------------------------");
 const QString kEmptyLine = QStringLiteral("\n");
 
-PrintLine plain(const QString& text)
-{
-    return PrintLine{text, 10, false, false};
-}
-
-PrintLine bold(const QString& text)
-{
-    return PrintLine{text, 10, true, false};
-}
-
-PrintLine italic(const QString& text)
-{
-    return PrintLine{text, 10, false, true};
-}
-
 // "Total Cash = $351.42", one line a tender the closed till holds a column of; the drawer's
 // cash and the last tender are followed by an empty line.
 void addTenderLines(QList<PrintLine>& lines, const TenderAmounts& amounts,
@@ -50,7 +35,7 @@ void addTenderLines(QList<PrintLine>& lines, const TenderAmounts& amounts,
     }
     for (const Tender* t : held) {
         const bool spaced = t->givesChange || t == held.last();
-        lines << plain(Texts::tr("Total %1 = ").arg(t->countCaptionText())
+        lines << plainLine(Texts::tr("Total %1 = ").arg(t->countCaptionText())
                        + moneyText(amounts[t->method]) + (spaced ? kEmptyLine : QString()));
     }
 }
@@ -61,51 +46,51 @@ void addPaidLines(QList<PrintLine>& lines, Currency paidIn, Currency paidOut)
 {
     if (paidIn.isZero() && paidOut.isZero())
         return;
-    lines << PrintLine{Texts::tr("Paid In = ") + moneyText(paidIn), 10, false, false};
-    lines << PrintLine{Texts::tr("Paid Out = ") + moneyText(paidOut) + kEmptyLine, 10, false,
-                       false};
+    lines << plainLine(Texts::tr("Paid In = ") + moneyText(paidIn));
+    lines << plainLine(Texts::tr("Paid Out = ") + moneyText(paidOut) + kEmptyLine);
 }
 
 QList<PrintLine> tillReportLines(const QString& businessHeader, const ClosedTill& r)
 {
     QList<PrintLine> lines;
-    lines << plain(businessHeader);
-    lines << plain(kRule + kEmptyLine);
-    lines << bold(Texts::tr("Till Number = ") + r.tillNumber + kEmptyLine);
+    lines << plainLine(businessHeader);
+    lines << plainLine(kRule + kEmptyLine);
+    lines << boldLine(Texts::tr("Till Number = ") + r.tillNumber + kEmptyLine);
     if (r.zNumber > 0)
-        lines << bold(Texts::tr("Z Number = ") + QString::number(r.zNumber) + kEmptyLine);
-    lines << plain(kRule + kEmptyLine);
+        lines << boldLine(Texts::tr("Z Number = ") + QString::number(r.zNumber) + kEmptyLine);
+    lines << plainLine(kRule + kEmptyLine);
+    const auto series = denominationsCountedIn(r.counts, r.counted[PaymentMethod::Cash]);
     for (int i = 0; i < kDenominationCount; ++i) {
-        const Denomination& d = denominations()[i];
+        const Denomination& d = series[static_cast<size_t>(i)];
         QString line = d.reportLabel + QStringLiteral(" x ") + QString::number(r.counts[i])
                        + QStringLiteral("= ") + moneyText(d.value * r.counts[i]);
         if (i == kDenominationCount - 1)
             line += kEmptyLine + kEmptyLine;
-        lines << plain(line);
+        lines << plainLine(line);
     }
 
     const Currency paidNet = r.paidIn - r.paidOut;
     const Currency counted = r.counted.total();
-    lines << plain(kRule);
-    lines << bold(Texts::tr("User Totals:"));
+    lines << plainLine(kRule);
+    lines << boldLine(Texts::tr("User Totals:"));
     addTenderLines(lines, r.counted, &Tender::closedCountedColumn);
-    lines << plain(Texts::tr("Till Total = ") + moneyText(counted));
-    lines << plain(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
+    lines << plainLine(Texts::tr("Till Total = ") + moneyText(counted));
+    lines << plainLine(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
     addPaidLines(lines, r.paidIn, r.paidOut);
-    lines << italic(Texts::tr("Total Sales = ") + moneyText(counted - r.startingCash - paidNet));
+    lines << italicLine(Texts::tr("Total Sales = ") + moneyText(counted - r.startingCash - paidNet));
 
     const Currency system = r.totals.total();
-    lines << plain(kRule);
-    lines << bold(Texts::tr("System Totals:"));
+    lines << plainLine(kRule);
+    lines << boldLine(Texts::tr("System Totals:"));
     addTenderLines(lines, r.totals, &Tender::closedTotalColumn);
-    lines << plain(Texts::tr("Till Total = ") + moneyText(system));
-    lines << plain(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
+    lines << plainLine(Texts::tr("Till Total = ") + moneyText(system));
+    lines << plainLine(Texts::tr("Starting Cash = ") + moneyText(r.startingCash) + kEmptyLine);
     addPaidLines(lines, r.paidIn, r.paidOut);
-    lines << italic(Texts::tr("Total Sales = ") + moneyText(system - r.startingCash - paidNet));
+    lines << italicLine(Texts::tr("Total Sales = ") + moneyText(system - r.startingCash - paidNet));
 
-    lines << plain(kRule + kEmptyLine);
-    lines << bold(Texts::tr("Variance = ") + moneyText(r.variance) + kEmptyLine);
-    lines << plain(Texts::tr("Date Closed = ")
+    lines << plainLine(kRule + kEmptyLine);
+    lines << boldLine(Texts::tr("Variance = ") + moneyText(r.variance) + kEmptyLine);
+    lines << plainLine(Texts::tr("Date Closed = ")
                    + (r.dateClosed.isValid() ? generalDateText(r.dateClosed) : QString()));
     return lines;
 }

@@ -868,6 +868,97 @@ Sie können die letzten Verkäufe enthalten. Legen Sie %3 zurück in ihren Ordne
     </message>
 </context>
 <context>
+    <name>MemberAccountPanel</name>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>S&amp;tatement</source>
+        <translation>Ko&amp;ntoauszug</translation>
+    </message>
+    <message>
+        <source>Adj&amp;ust Balance</source>
+        <translation>Saldo &amp;korrigieren</translation>
+    </message>
+    <message>
+        <source>Credit L&amp;imit</source>
+        <translation>Kredit&amp;rahmen</translation>
+    </message>
+    <message>
+        <source>Last entries:</source>
+        <translation>Letzte Buchungen:</translation>
+    </message>
+    <message>
+        <source>Balance %1 · credit limit %2 · available %3</source>
+        <translation>Saldo %1 · Kreditrahmen %2 · verfügbar %3</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Noch keine Buchungen.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Kontoauszug</translation>
+    </message>
+    <message>
+        <source>First day of the statement:</source>
+        <translation>Erster Tag des Kontoauszugs:</translation>
+    </message>
+    <message>
+        <source>Last day of the statement:</source>
+        <translation>Letzter Tag des Kontoauszugs:</translation>
+    </message>
+    <message>
+        <source>Please enter two dates, the first not after the last.</source>
+        <translation>Bitte zwei Daten eingeben, das erste nicht nach dem letzten.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <source>The statement could not be printed:
+</source>
+        <translation>Der Kontoauszug konnte nicht gedruckt werden:
+</translation>
+    </message>
+    <message>
+        <source>Adjust Balance</source>
+        <translation>Saldo korrigieren</translation>
+    </message>
+    <message>
+        <source>Amount to add to the balance of member %1 (below 0 to take it off):</source>
+        <translation>Betrag, der dem Saldo von Mitglied %1 gutgeschrieben wird (unter 0, um ihn abzuziehen):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>„%1“ ist kein Betrag.</translation>
+    </message>
+    <message>
+        <source>Reason for the adjustment:</source>
+        <translation>Grund der Korrektur:</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored.</source>
+        <translation>
+Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Kreditrahmen</translation>
+    </message>
+    <message>
+        <source>Credit limit of member %1 (0: prepaid only):</source>
+        <translation>Kreditrahmen von Mitglied %1 (0: nur Guthaben):</translation>
+    </message>
+</context>
+<context>
     <name>MemberForm</name>
     <message>
         <source>* Required fields</source>
@@ -1433,6 +1524,57 @@ Sie können die letzten Verkäufe enthalten. Legen Sie %3 zurück in ihren Ordne
         <source>Enter the total amount of all credit/debit cards.</source>
         <translation>Den Gesamtbetrag aller Kredit- und Debitkarten eingeben.</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Account payments</source>
+        <translation>Kontozahlungen</translation>
+    </message>
+</context>
+<context>
+    <name>accountsreport</name>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Mitgliedskonten</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Mitglied</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Credit limit</source>
+        <translation>Kreditrahmen</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>(no longer on file)</source>
+        <translation>(nicht mehr gespeichert)</translation>
+    </message>
+    <message>
+        <source>Held for members</source>
+        <translation>Guthaben der Mitglieder</translation>
+    </message>
+    <message>
+        <source>Owed by members</source>
+        <translation>Schulden der Mitglieder</translation>
+    </message>
+    <message>
+        <source>Balances at the end of the period, credit limits as they stand.</source>
+        <translation>Salden am Ende des Zeitraums, Kreditrahmen nach heutigem Stand.</translation>
+    </message>
 </context>
 <context>
     <name>alarms</name>
@@ -1662,6 +1804,10 @@ höchstens zwei Nachkommastellen.</translation>
     <message>
         <source>The till read was written to</source>
         <translation>Der Zwischenbericht wurde geschrieben nach</translation>
+    </message>
+    <message>
+        <source>The statement was written to</source>
+        <translation>Der Kontoauszug wurde geschrieben nach</translation>
     </message>
 </context>
 <context>
@@ -2088,10 +2234,6 @@ Datumsformat ist %1
         <translation>leer: nie gefragt</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>&amp;Hinzufügen oder ändern</translation>
     </message>
@@ -2136,6 +2278,10 @@ Datumsformat ist %1
 Leave without saving them?</source>
         <translation>Die Änderungen an den Rabatten sind nicht gespeichert.
 Ohne Speichern verlassen?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>Anmeldung (Erstattungen und Korrekturen) a&amp;b</translation>
     </message>
 </context>
 <context>
@@ -2546,20 +2692,12 @@ remove </source>
         <translation>&amp;Tische (2,3)</translation>
     </message>
     <message>
-        <source>&amp;Days (Mon,Thu)</source>
-        <translation>Ta&amp;ge (Mon,Thu)</translation>
-    </message>
-    <message>
         <source>&amp;Start (HH:MM)</source>
         <translation>&amp;Beginn (HH:MM)</translation>
     </message>
     <message>
         <source>&amp;End (HH:MM)</source>
         <translation>&amp;Ende (HH:MM)</translation>
-    </message>
-    <message>
-        <source>&amp;First night</source>
-        <translation>E&amp;rster Abend</translation>
     </message>
     <message>
         <source>&amp;Last night (blank: no end)</source>
@@ -2580,10 +2718,6 @@ remove </source>
     <message>
         <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
         <translation>Bitte die Tische der Liga als Nummern eingeben, etwa 2,3.</translation>
-    </message>
-    <message>
-        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
-        <translation>Bitte die Wochentage als Mon, Tue, Wed, Thu, Fri, Sat, Sun eingeben.</translation>
     </message>
     <message>
         <source>Please enter the time as hours:minutes, 19:00 say.</source>
@@ -2612,6 +2746,18 @@ remove </source>
     <message>
         <source>Please enter the last night as %1.</source>
         <translation>Bitte den letzten Abend als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>&amp;Days (%1)</source>
+        <translation>Ta&amp;ge (%1)</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as %1.</source>
+        <translation>Bitte die Wochentage als %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>E&amp;rster Abend</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2911,6 @@ remove </source>
         <translation>Licht &amp;zuweisen</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Licht ent&amp;fernen</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>T&amp;esten</translation>
     </message>
@@ -2825,6 +2967,10 @@ Ohne Speichern verlassen?</translation>
     <message>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Licht ent&amp;fernen</translation>
     </message>
 </context>
 <context>
@@ -2964,6 +3110,12 @@ member </source>
     <message>
         <source>MemberManagement</source>
         <translation>Mitgliederverwaltung</translation>
+    </message>
+    <message>
+        <source>Member %1 has a balance of %2 on his account.
+Settle it before deleting him.</source>
+        <translation>Mitglied %1 hat einen Saldo von %2 auf seinem Konto.
+Gleichen Sie ihn vor dem Löschen aus.</translation>
     </message>
 </context>
 <context>
@@ -3182,6 +3334,14 @@ bevor Buchungen möglich sind.</translation>
     <message>
         <source>Comp</source>
         <translation>Aufs Haus</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Kein Treffer</translation>
     </message>
 </context>
 <context>
@@ -4804,6 +4964,42 @@ Esc drücken, um die Zahlung neu zu beginnen.</translation>
         <source>A comp is given only with a reason.</source>
         <translation>Aufs Haus geht nur etwas mit Grund.</translation>
     </message>
+    <message>
+        <source>An account pays at most the amount due;
+no change can be given from it.</source>
+        <translation>Ein Konto zahlt höchstens den fälligen Betrag;
+es gibt kein Rückgeld daraus.</translation>
+    </message>
+    <message>
+        <source>A top-up cannot be left open on a player:
+sell it now or remove it from the order.</source>
+        <translation>Eine Aufladung kann nicht auf dem Deckel eines Spielers bleiben:
+jetzt verkaufen oder aus der Bestellung entfernen.</translation>
+    </message>
+    <message>
+        <source>Top Up Account</source>
+        <translation>Konto aufladen</translation>
+    </message>
+    <message>
+        <source>Member number of the account to top up:</source>
+        <translation>Mitgliedsnummer des aufzuladenden Kontos:</translation>
+    </message>
+    <message>
+        <source>
+
+Amount to put on the account:</source>
+        <translation>
+
+Betrag, der auf das Konto kommt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no top-up: a top-up is an amount above 0, in whole cents.</source>
+        <translation>„%1“ ist keine Aufladung: eine Aufladung ist ein Betrag über 0, in ganzen Cent.</translation>
+    </message>
+    <message>
+        <source>Member number of the account that pays:</source>
+        <translation>Mitgliedsnummer des zahlenden Kontos:</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -4890,6 +5086,10 @@ Esc drücken, um die Zahlung neu zu beginnen.</translation>
     <message>
         <source>&amp;Look Up Member</source>
         <translation>Mitglied &amp;suchen</translation>
+    </message>
+    <message>
+        <source>T = Top Up Account</source>
+        <translation>T = Konto aufladen</translation>
     </message>
 </context>
 <context>
@@ -5180,6 +5380,57 @@ Ein Tisch mit offenen Bestellungen kann nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
+    <name>ledger</name>
+    <message>
+        <source>no expiration on file</source>
+        <translation>kein Ablaufdatum gespeichert</translation>
+    </message>
+    <message>
+        <source>membership expired %1</source>
+        <translation>Mitgliedschaft abgelaufen am %1</translation>
+    </message>
+    <message>
+        <source>member until %1</source>
+        <translation>Mitglied bis %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) · %3 · balance %4 · available %5</source>
+        <translation>%1 (%2) · %3 · Saldo %4 · verfügbar %5</translation>
+    </message>
+    <message>
+        <source>The account of %1 (%2) has %3 available; %4 cannot be taken from it.</source>
+        <translation>Auf dem Konto von %1 (%2) sind %3 verfügbar; %4 können nicht abgebucht werden.</translation>
+    </message>
+    <message>
+        <source>Member number %1 not on file.</source>
+        <translation>Mitgliedsnummer %1 nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>An adjustment needs a reason.</source>
+        <translation>Eine Korrektur braucht einen Grund.</translation>
+    </message>
+    <message>
+        <source>An adjustment of 0 changes nothing.</source>
+        <translation>Eine Korrektur um 0 ändert nichts.</translation>
+    </message>
+    <message>
+        <source>An adjustment is made in whole cents.</source>
+        <translation>Eine Korrektur erfolgt in ganzen Cent.</translation>
+    </message>
+    <message>
+        <source>A credit limit cannot be below 0.</source>
+        <translation>Ein Kreditrahmen kann nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>A credit limit is set in whole cents.</source>
+        <translation>Ein Kreditrahmen wird in ganzen Cent festgelegt.</translation>
+    </message>
+    <message>
+        <source>%1 owes %2: the credit limit cannot be below that.</source>
+        <translation>%1 schuldet %2: der Kreditrahmen kann nicht darunter liegen.</translation>
+    </message>
+</context>
+<context>
     <name>memberform</name>
     <message>
         <source>There is a type mismatch with</source>
@@ -5194,6 +5445,54 @@ Ein Tisch mit offenen Bestellungen kann nicht entfernt werden.</translation>
 Please choose another member number.</source>
         <translation>Mitgliedsnummer %1 unterscheidet sich von %2 nur in der Groß-/Kleinschreibung eines Buchstabens außerhalb von A bis Z, die beiden würden verwechselt.
 Bitte eine andere Mitgliedsnummer wählen.</translation>
+    </message>
+    <message>
+        <source>First Name*</source>
+        <translation>Vorname*</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Zweiter Anfangsbuchstabe</translation>
+    </message>
+    <message>
+        <source>Last Name*</source>
+        <translation>Nachname*</translation>
+    </message>
+    <message>
+        <source>NickName</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>Address*</source>
+        <translation>Adresse*</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City*</source>
+        <translation>Ort*</translation>
+    </message>
+    <message>
+        <source>State*</source>
+        <translation>Region*</translation>
+    </message>
+    <message>
+        <source>Zip Code*</source>
+        <translation>Postleitzahl*</translation>
+    </message>
+    <message>
+        <source>Date of Birth*</source>
+        <translation>Geburtsdatum*</translation>
+    </message>
+    <message>
+        <source>Gender (M/F)*</source>
+        <translation>Geschlecht (M/F)*</translation>
+    </message>
+    <message>
+        <source>Member Number*</source>
+        <translation>Mitgliedsnummer*</translation>
     </message>
 </context>
 <context>
@@ -5584,6 +5883,14 @@ Es wurde nichts entnommen.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <translation>beliebiges Datum</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -5665,6 +5972,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <source>REFUND of sale %1</source>
         <translation>ERSTATTUNG zu Verkauf %1</translation>
     </message>
+    <message>
+        <source>Account %1</source>
+        <translation>Konto %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
@@ -5710,6 +6021,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
         <translation>%1 kann nicht in %2 zurückgehen: der Verkauf nahm darin %3 ein, davon gingen %4 schon zurück.</translation>
+    </message>
+    <message>
+        <source>No account paid sale %1.</source>
+        <translation>Kein Konto hat den Verkauf %1 bezahlt.</translation>
     </message>
 </context>
 <context>
@@ -5791,6 +6106,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Hours</source>
         <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Mitgliedskonten</translation>
     </message>
 </context>
 <context>
@@ -6043,6 +6362,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <source>Refunds and voids</source>
         <translation>Erstattungen und Stornos</translation>
     </message>
+    <message>
+        <source>Top-ups (held for members)</source>
+        <translation>Aufladungen (Guthaben der Mitglieder)</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -6126,34 +6449,6 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <translation>Bitte die Schließzeit am %1 als HH:MM eingeben, von 00:00 bis 23:59.</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
         <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
         <translation>den Hostnamen oder die Adresse des Druckers, mit &quot;:Port&quot;, wenn er nicht 9100 ist</translation>
     </message>
@@ -6211,6 +6506,73 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Database Upgraded</source>
         <translation>Datenbank aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>statement</name>
+    <message>
+        <source>, sale %1</source>
+        <translation>, Verkauf %1</translation>
+    </message>
+    <message>
+        <source>Top-up</source>
+        <translation>Aufladung</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Package sold</source>
+        <translation>Paket verkauft</translation>
+    </message>
+    <message>
+        <source>Package time used</source>
+        <translation>Paketzeit genutzt</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message>
+        <source>Statement of Account</source>
+        <translation>Kontoauszug</translation>
+    </message>
+    <message>
+        <source>%1, member %2</source>
+        <translation>%1, Mitglied %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Opening balance %1</source>
+        <translation>Anfangssaldo %1</translation>
+    </message>
+    <message>
+        <source>%1 %2  %3  %4  balance %5</source>
+        <translation>%1 %2  %3  %4  Saldo %5</translation>
+    </message>
+    <message>
+        <source>No entries in the period.</source>
+        <translation>Keine Buchungen im Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Closing balance %1</source>
+        <translation>Endsaldo %1</translation>
+    </message>
+    <message>
+        <source>Credit limit %1</source>
+        <translation>Kreditrahmen %1</translation>
     </message>
 </context>
 <context>
@@ -6611,6 +6973,65 @@ Vor dem Entfernen einen Kassensturz machen.</translation>
     <message>
         <source>(clocked in)</source>
         <translation>(eingestempelt)</translation>
+    </message>
+</context>
+<context>
+    <name>weekdays</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,97 @@ Pueden contener las últimas ventas. Vuelva a poner %3 en su carpeta o, si de ve
     </message>
 </context>
 <context>
+    <name>MemberAccountPanel</name>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>S&amp;tatement</source>
+        <translation>E&amp;xtracto</translation>
+    </message>
+    <message>
+        <source>Adj&amp;ust Balance</source>
+        <translation>Ajustar sal&amp;do</translation>
+    </message>
+    <message>
+        <source>Credit L&amp;imit</source>
+        <translation>Límite de crédi&amp;to</translation>
+    </message>
+    <message>
+        <source>Last entries:</source>
+        <translation>Últimos movimientos:</translation>
+    </message>
+    <message>
+        <source>Balance %1 · credit limit %2 · available %3</source>
+        <translation>Saldo %1 · límite de crédito %2 · disponible %3</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Aún no hay movimientos.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extracto</translation>
+    </message>
+    <message>
+        <source>First day of the statement:</source>
+        <translation>Primer día del extracto:</translation>
+    </message>
+    <message>
+        <source>Last day of the statement:</source>
+        <translation>Último día del extracto:</translation>
+    </message>
+    <message>
+        <source>Please enter two dates, the first not after the last.</source>
+        <translation>Introduzca dos fechas, la primera no posterior a la última.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>The statement could not be printed:
+</source>
+        <translation>No se pudo imprimir el extracto:
+</translation>
+    </message>
+    <message>
+        <source>Adjust Balance</source>
+        <translation>Ajustar saldo</translation>
+    </message>
+    <message>
+        <source>Amount to add to the balance of member %1 (below 0 to take it off):</source>
+        <translation>Importe que se suma al saldo del socio %1 (por debajo de 0 para restarlo):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>«%1» no es un importe.</translation>
+    </message>
+    <message>
+        <source>Reason for the adjustment:</source>
+        <translation>Motivo del ajuste:</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored.</source>
+        <translation>
+No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Límite de crédito</translation>
+    </message>
+    <message>
+        <source>Credit limit of member %1 (0: prepaid only):</source>
+        <translation>Límite de crédito del socio %1 (0: solo prepago):</translation>
+    </message>
+</context>
+<context>
     <name>MemberForm</name>
     <message>
         <source>* Required fields</source>
@@ -1433,6 +1524,57 @@ Pueden contener las últimas ventas. Vuelva a poner %3 en su carpeta o, si de ve
         <source>Enter the total amount of all credit/debit cards.</source>
         <translation>Introduzca el importe total de todas las tarjetas de crédito y débito.</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Account payments</source>
+        <translation>Pagos con cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>accountsreport</name>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Cuentas de socios</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Socio</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Credit limit</source>
+        <translation>Límite de crédito</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>(no longer on file)</source>
+        <translation>(ya no registrado)</translation>
+    </message>
+    <message>
+        <source>Held for members</source>
+        <translation>Saldo a favor de los socios</translation>
+    </message>
+    <message>
+        <source>Owed by members</source>
+        <translation>Deuda de los socios</translation>
+    </message>
+    <message>
+        <source>Balances at the end of the period, credit limits as they stand.</source>
+        <translation>Saldos al final del periodo, límites de crédito tal como están.</translation>
+    </message>
 </context>
 <context>
     <name>alarms</name>
@@ -1662,6 +1804,10 @@ como máximo dos decimales.</translation>
     <message>
         <source>The till read was written to</source>
         <translation>La lectura de caja se guardó en</translation>
+    </message>
+    <message>
+        <source>The statement was written to</source>
+        <translation>El extracto se guardó en</translation>
     </message>
 </context>
 <context>
@@ -2088,10 +2234,6 @@ El formato de fecha es %1
         <translation>vacío: nunca se pide</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>Añadir o &amp;cambiar</translation>
     </message>
@@ -2136,6 +2278,10 @@ El formato de fecha es %1
 Leave without saving them?</source>
         <translation>Los cambios de los descuentos no están guardados.
 ¿Salir sin guardarlos?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>&amp;Identificación de Reembolsos y correcciones por encima de</translation>
     </message>
 </context>
 <context>
@@ -2546,20 +2692,12 @@ remove </source>
         <translation>&amp;Mesas (2,3)</translation>
     </message>
     <message>
-        <source>&amp;Days (Mon,Thu)</source>
-        <translation>&amp;Días (Mon,Thu)</translation>
-    </message>
-    <message>
         <source>&amp;Start (HH:MM)</source>
         <translation>&amp;Inicio (HH:MM)</translation>
     </message>
     <message>
         <source>&amp;End (HH:MM)</source>
         <translation>&amp;Fin (HH:MM)</translation>
-    </message>
-    <message>
-        <source>&amp;First night</source>
-        <translation>P&amp;rimera noche</translation>
     </message>
     <message>
         <source>&amp;Last night (blank: no end)</source>
@@ -2580,10 +2718,6 @@ remove </source>
     <message>
         <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
         <translation>Introduzca las mesas de la liga como números, por ejemplo 2,3.</translation>
-    </message>
-    <message>
-        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
-        <translation>Introduzca los días como Mon, Tue, Wed, Thu, Fri, Sat, Sun.</translation>
     </message>
     <message>
         <source>Please enter the time as hours:minutes, 19:00 say.</source>
@@ -2612,6 +2746,18 @@ remove </source>
     <message>
         <source>Please enter the last night as %1.</source>
         <translation>Introduzca la última noche como %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Days (%1)</source>
+        <translation>&amp;Días (%1)</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as %1.</source>
+        <translation>Introduzca los días como %1.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>P&amp;rimera noche</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2911,6 @@ remove </source>
         <translation>Asignar &amp;luz</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Quitar lu&amp;z</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>P&amp;robar</translation>
     </message>
@@ -2825,6 +2967,10 @@ Leave without saving them?</source>
     <message>
         <source>Database Error</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Quitar lu&amp;z</translation>
     </message>
 </context>
 <context>
@@ -2964,6 +3110,12 @@ al socio </translation>
     <message>
         <source>MemberManagement</source>
         <translation>Gestión de socios</translation>
+    </message>
+    <message>
+        <source>Member %1 has a balance of %2 on his account.
+Settle it before deleting him.</source>
+        <translation>El socio %1 tiene un saldo de %2 en su cuenta.
+Liquídelo antes de eliminarlo.</translation>
     </message>
 </context>
 <context>
@@ -3182,6 +3334,14 @@ registrar operaciones.</translation>
     <message>
         <source>Comp</source>
         <translation>Invitación</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Sin coincidencias</translation>
     </message>
 </context>
 <context>
@@ -4804,6 +4964,42 @@ Pulse Esc para empezar de nuevo el cobro.</translation>
         <source>A comp is given only with a reason.</source>
         <translation>Una invitación solo se da con un motivo.</translation>
     </message>
+    <message>
+        <source>An account pays at most the amount due;
+no change can be given from it.</source>
+        <translation>Una cuenta paga como máximo el importe debido;
+no se puede dar cambio de ella.</translation>
+    </message>
+    <message>
+        <source>A top-up cannot be left open on a player:
+sell it now or remove it from the order.</source>
+        <translation>Una recarga no puede quedar abierta en la cuenta de un jugador:
+véndala ahora o quítela del pedido.</translation>
+    </message>
+    <message>
+        <source>Top Up Account</source>
+        <translation>Recargar cuenta</translation>
+    </message>
+    <message>
+        <source>Member number of the account to top up:</source>
+        <translation>Número de socio de la cuenta que se recarga:</translation>
+    </message>
+    <message>
+        <source>
+
+Amount to put on the account:</source>
+        <translation>
+
+Importe que se pone en la cuenta:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no top-up: a top-up is an amount above 0, in whole cents.</source>
+        <translation>«%1» no es una recarga: una recarga es un importe mayor que 0, en céntimos enteros.</translation>
+    </message>
+    <message>
+        <source>Member number of the account that pays:</source>
+        <translation>Número de socio de la cuenta que paga:</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -4890,6 +5086,10 @@ Pulse Esc para empezar de nuevo el cobro.</translation>
     <message>
         <source>&amp;Look Up Member</source>
         <translation>&amp;Buscar socio</translation>
+    </message>
+    <message>
+        <source>T = Top Up Account</source>
+        <translation>T = Recargar cuenta</translation>
     </message>
 </context>
 <context>
@@ -5180,6 +5380,57 @@ No se puede quitar una mesa con pedidos abiertos.</translation>
     </message>
 </context>
 <context>
+    <name>ledger</name>
+    <message>
+        <source>no expiration on file</source>
+        <translation>sin fecha de caducidad registrada</translation>
+    </message>
+    <message>
+        <source>membership expired %1</source>
+        <translation>socio caducado el %1</translation>
+    </message>
+    <message>
+        <source>member until %1</source>
+        <translation>socio hasta el %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) · %3 · balance %4 · available %5</source>
+        <translation>%1 (%2) · %3 · saldo %4 · disponible %5</translation>
+    </message>
+    <message>
+        <source>The account of %1 (%2) has %3 available; %4 cannot be taken from it.</source>
+        <translation>La cuenta de %1 (%2) tiene %3 disponibles; no se pueden cargar %4.</translation>
+    </message>
+    <message>
+        <source>Member number %1 not on file.</source>
+        <translation>El número de socio %1 no está registrado.</translation>
+    </message>
+    <message>
+        <source>An adjustment needs a reason.</source>
+        <translation>Un ajuste necesita un motivo.</translation>
+    </message>
+    <message>
+        <source>An adjustment of 0 changes nothing.</source>
+        <translation>Un ajuste de 0 no cambia nada.</translation>
+    </message>
+    <message>
+        <source>An adjustment is made in whole cents.</source>
+        <translation>Un ajuste se hace en céntimos enteros.</translation>
+    </message>
+    <message>
+        <source>A credit limit cannot be below 0.</source>
+        <translation>Un límite de crédito no puede ser menor que 0.</translation>
+    </message>
+    <message>
+        <source>A credit limit is set in whole cents.</source>
+        <translation>Un límite de crédito se fija en céntimos enteros.</translation>
+    </message>
+    <message>
+        <source>%1 owes %2: the credit limit cannot be below that.</source>
+        <translation>%1 debe %2: el límite de crédito no puede ser menor.</translation>
+    </message>
+</context>
+<context>
     <name>memberform</name>
     <message>
         <source>There is a type mismatch with</source>
@@ -5194,6 +5445,54 @@ No se puede quitar una mesa con pedidos abiertos.</translation>
 Please choose another member number.</source>
         <translation>El número de socio %1 solo se diferencia del %2 en las mayúsculas de una letra fuera de la A a la Z, así que se confundirían.
 Elija otro número de socio.</translation>
+    </message>
+    <message>
+        <source>First Name*</source>
+        <translation>Nombre*</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Inicial del segundo nombre</translation>
+    </message>
+    <message>
+        <source>Last Name*</source>
+        <translation>Apellido*</translation>
+    </message>
+    <message>
+        <source>NickName</source>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>Address*</source>
+        <translation>Dirección*</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Dirección 2</translation>
+    </message>
+    <message>
+        <source>City*</source>
+        <translation>Ciudad*</translation>
+    </message>
+    <message>
+        <source>State*</source>
+        <translation>Región*</translation>
+    </message>
+    <message>
+        <source>Zip Code*</source>
+        <translation>Código postal*</translation>
+    </message>
+    <message>
+        <source>Date of Birth*</source>
+        <translation>Fecha de nacimiento*</translation>
+    </message>
+    <message>
+        <source>Gender (M/F)*</source>
+        <translation>Sexo (M/F)*</translation>
+    </message>
+    <message>
+        <source>Member Number*</source>
+        <translation>Número de socio*</translation>
     </message>
 </context>
 <context>
@@ -5584,6 +5883,14 @@ No salió nada.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, de %1 a %2</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <translation>cualquier fecha</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -5665,6 +5972,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <source>REFUND of sale %1</source>
         <translation>REEMBOLSO de la venta %1</translation>
     </message>
+    <message>
+        <source>Account %1</source>
+        <translation>Cuenta %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
@@ -5710,6 +6021,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
         <translation>No se pueden devolver %1 en %2: la venta cobró %3 así, de los que ya se devolvieron %4.</translation>
+    </message>
+    <message>
+        <source>No account paid sale %1.</source>
+        <translation>Ninguna cuenta pagó la venta %1.</translation>
     </message>
 </context>
 <context>
@@ -5791,6 +6106,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Hours</source>
         <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Cuentas de socios</translation>
     </message>
 </context>
 <context>
@@ -6043,6 +6362,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <source>Refunds and voids</source>
         <translation>Reembolsos y anulaciones</translation>
     </message>
+    <message>
+        <source>Top-ups (held for members)</source>
+        <translation>Recargas (saldo a favor de los socios)</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -6126,34 +6449,6 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <translation>Introduzca la hora de cierre del %1 como HH:MM, de 00:00 a 23:59.</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>lunes</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>martes</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>miércoles</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jueves</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>viernes</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
         <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
         <translation>el nombre de host o la dirección de la impresora, con &quot;:puerto&quot; si no es 9100</translation>
     </message>
@@ -6211,6 +6506,73 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Database Upgraded</source>
         <translation>Base de datos actualizada</translation>
+    </message>
+</context>
+<context>
+    <name>statement</name>
+    <message>
+        <source>, sale %1</source>
+        <translation>, venta %1</translation>
+    </message>
+    <message>
+        <source>Top-up</source>
+        <translation>Recarga</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Package sold</source>
+        <translation>Bono vendido</translation>
+    </message>
+    <message>
+        <source>Package time used</source>
+        <translation>Tiempo de bono usado</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Caducado</translation>
+    </message>
+    <message>
+        <source>Statement of Account</source>
+        <translation>Extracto de cuenta</translation>
+    </message>
+    <message>
+        <source>%1, member %2</source>
+        <translation>%1, socio %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Opening balance %1</source>
+        <translation>Saldo inicial %1</translation>
+    </message>
+    <message>
+        <source>%1 %2  %3  %4  balance %5</source>
+        <translation>%1 %2  %3  %4  saldo %5</translation>
+    </message>
+    <message>
+        <source>No entries in the period.</source>
+        <translation>No hay movimientos en el periodo.</translation>
+    </message>
+    <message>
+        <source>Closing balance %1</source>
+        <translation>Saldo final %1</translation>
+    </message>
+    <message>
+        <source>Credit limit %1</source>
+        <translation>Límite de crédito %1</translation>
     </message>
 </context>
 <context>
@@ -6611,6 +6973,65 @@ Arquee la caja antes de quitarla.</translation>
     <message>
         <source>(clocked in)</source>
         <translation>(en turno)</translation>
+    </message>
+</context>
+<context>
+    <name>weekdays</name>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
     </message>
 </context>
 <context>

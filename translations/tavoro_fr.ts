@@ -868,6 +868,97 @@ Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&a
     </message>
 </context>
 <context>
+    <name>MemberAccountPanel</name>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>S&amp;tatement</source>
+        <translation>&amp;Relevé</translation>
+    </message>
+    <message>
+        <source>Adj&amp;ust Balance</source>
+        <translation>Ajuster le sol&amp;de</translation>
+    </message>
+    <message>
+        <source>Credit L&amp;imit</source>
+        <translation>Limite de &amp;crédit</translation>
+    </message>
+    <message>
+        <source>Last entries:</source>
+        <translation>Dernières opérations :</translation>
+    </message>
+    <message>
+        <source>Balance %1 · credit limit %2 · available %3</source>
+        <translation>Solde %1 · limite de crédit %2 · disponible %3</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Aucune opération pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Relevé</translation>
+    </message>
+    <message>
+        <source>First day of the statement:</source>
+        <translation>Premier jour du relevé :</translation>
+    </message>
+    <message>
+        <source>Last day of the statement:</source>
+        <translation>Dernier jour du relevé :</translation>
+    </message>
+    <message>
+        <source>Please enter two dates, the first not after the last.</source>
+        <translation>Veuillez saisir deux dates, la première pas après la dernière.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>The statement could not be printed:
+</source>
+        <translation>Le relevé n&apos;a pas pu être imprimé :
+</translation>
+    </message>
+    <message>
+        <source>Adjust Balance</source>
+        <translation>Ajuster le solde</translation>
+    </message>
+    <message>
+        <source>Amount to add to the balance of member %1 (below 0 to take it off):</source>
+        <translation>Montant à ajouter au solde du membre %1 (en dessous de 0 pour le retirer) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>« %1 » n&apos;est pas un montant.</translation>
+    </message>
+    <message>
+        <source>Reason for the adjustment:</source>
+        <translation>Motif de l&apos;ajustement :</translation>
+    </message>
+    <message>
+        <source>
+Nothing was stored.</source>
+        <translation>
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Limite de crédit</translation>
+    </message>
+    <message>
+        <source>Credit limit of member %1 (0: prepaid only):</source>
+        <translation>Limite de crédit du membre %1 (0 : prépayé seulement) :</translation>
+    </message>
+</context>
+<context>
     <name>MemberForm</name>
     <message>
         <source>* Required fields</source>
@@ -1433,6 +1524,57 @@ Ils peuvent contenir les dernières ventes. Remettez %3 dans son dossier ou, s&a
         <source>Enter the total amount of all credit/debit cards.</source>
         <translation>Saisissez le montant total de toutes les cartes de crédit et de débit.</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Account payments</source>
+        <translation>Paiements sur compte</translation>
+    </message>
+</context>
+<context>
+    <name>accountsreport</name>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Comptes des membres</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Credit limit</source>
+        <translation>Limite de crédit</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>(no longer on file)</source>
+        <translation>(plus enregistré)</translation>
+    </message>
+    <message>
+        <source>Held for members</source>
+        <translation>Dû aux membres</translation>
+    </message>
+    <message>
+        <source>Owed by members</source>
+        <translation>Dû par les membres</translation>
+    </message>
+    <message>
+        <source>Balances at the end of the period, credit limits as they stand.</source>
+        <translation>Soldes à la fin de la période, limites de crédit telles quelles.</translation>
+    </message>
 </context>
 <context>
     <name>alarms</name>
@@ -1662,6 +1804,10 @@ deux décimales au plus.</translation>
     <message>
         <source>The till read was written to</source>
         <translation>Le rapport X a été écrit dans</translation>
+    </message>
+    <message>
+        <source>The statement was written to</source>
+        <translation>Le relevé a été enregistré dans</translation>
     </message>
 </context>
 <context>
@@ -2088,10 +2234,6 @@ Le format de date est %1
         <translation>vide : jamais demandée</translation>
     </message>
     <message>
-        <source>&amp;Login of Refunds and Corrections above</source>
-        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
-    </message>
-    <message>
         <source>A&amp;dd or Change</source>
         <translation>A&amp;jouter ou modifier</translation>
     </message>
@@ -2136,6 +2278,10 @@ Le format de date est %1
 Leave without saving them?</source>
         <translation>Les modifications des remises ne sont pas enregistrées.
 Quitter sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Login of Refunds and Corrections a&amp;bove</source>
+        <translation>&amp;Connexion Remboursements et corrections au-delà de</translation>
     </message>
 </context>
 <context>
@@ -2546,20 +2692,12 @@ retirer </translation>
         <translation>&amp;Tables (2,3)</translation>
     </message>
     <message>
-        <source>&amp;Days (Mon,Thu)</source>
-        <translation>&amp;Jours (Mon,Thu)</translation>
-    </message>
-    <message>
         <source>&amp;Start (HH:MM)</source>
         <translation>&amp;Début (HH:MM)</translation>
     </message>
     <message>
         <source>&amp;End (HH:MM)</source>
         <translation>&amp;Fin (HH:MM)</translation>
-    </message>
-    <message>
-        <source>&amp;First night</source>
-        <translation>P&amp;remière soirée</translation>
     </message>
     <message>
         <source>&amp;Last night (blank: no end)</source>
@@ -2580,10 +2718,6 @@ retirer </translation>
     <message>
         <source>Please enter the league&apos;s tables as numbers, 2,3 say.</source>
         <translation>Veuillez saisir les tables de la ligue par numéro, par exemple 2,3.</translation>
-    </message>
-    <message>
-        <source>Please enter the weekdays as Mon, Tue, Wed, Thu, Fri, Sat, Sun.</source>
-        <translation>Veuillez saisir les jours comme Mon, Tue, Wed, Thu, Fri, Sat, Sun.</translation>
     </message>
     <message>
         <source>Please enter the time as hours:minutes, 19:00 say.</source>
@@ -2612,6 +2746,18 @@ retirer </translation>
     <message>
         <source>Please enter the last night as %1.</source>
         <translation>Veuillez saisir la dernière soirée sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Days (%1)</source>
+        <translation>&amp;Jours (%1)</translation>
+    </message>
+    <message>
+        <source>Please enter the weekdays as %1.</source>
+        <translation>Veuillez saisir les jours comme %1.</translation>
+    </message>
+    <message>
+        <source>F&amp;irst night</source>
+        <translation>P&amp;remière soirée</translation>
     </message>
 </context>
 <context>
@@ -2765,10 +2911,6 @@ retirer </translation>
         <translation>&amp;Attribuer la lumière</translation>
     </message>
     <message>
-        <source>Remove Li&amp;ght</source>
-        <translation>Retirer &amp;la lumière</translation>
-    </message>
-    <message>
         <source>T&amp;est</source>
         <translation>Te&amp;ster</translation>
     </message>
@@ -2825,6 +2967,10 @@ Quitter sans les enregistrer ?</translation>
     <message>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Light</source>
+        <translation>Retirer &amp;la lumière</translation>
     </message>
 </context>
 <context>
@@ -2964,6 +3110,12 @@ le membre </translation>
     <message>
         <source>MemberManagement</source>
         <translation>Gestion des membres</translation>
+    </message>
+    <message>
+        <source>Member %1 has a balance of %2 on his account.
+Settle it before deleting him.</source>
+        <translation>Le membre %1 a un solde de %2 sur son compte.
+Soldez-le avant de le supprimer.</translation>
     </message>
 </context>
 <context>
@@ -3182,6 +3334,14 @@ enregistrer des ventes.</translation>
     <message>
         <source>Comp</source>
         <translation>Offert</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>No Match</source>
+        <translation>Aucune correspondance</translation>
     </message>
 </context>
 <context>
@@ -4804,6 +4964,42 @@ Appuyez sur Échap pour recommencer le paiement.</translation>
         <source>A comp is given only with a reason.</source>
         <translation>Une gratuité ne s&apos;accorde qu&apos;avec un motif.</translation>
     </message>
+    <message>
+        <source>An account pays at most the amount due;
+no change can be given from it.</source>
+        <translation>Un compte paie au plus le montant dû ;
+aucune monnaie ne peut en être rendue.</translation>
+    </message>
+    <message>
+        <source>A top-up cannot be left open on a player:
+sell it now or remove it from the order.</source>
+        <translation>Une recharge ne peut pas rester ouverte sur l&apos;ardoise d&apos;un joueur :
+vendez-la maintenant ou retirez-la de la commande.</translation>
+    </message>
+    <message>
+        <source>Top Up Account</source>
+        <translation>Recharger le compte</translation>
+    </message>
+    <message>
+        <source>Member number of the account to top up:</source>
+        <translation>Numéro de membre du compte à recharger :</translation>
+    </message>
+    <message>
+        <source>
+
+Amount to put on the account:</source>
+        <translation>
+
+Montant à mettre sur le compte :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no top-up: a top-up is an amount above 0, in whole cents.</source>
+        <translation>« %1 » n&apos;est pas une recharge : une recharge est un montant supérieur à 0, en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>Member number of the account that pays:</source>
+        <translation>Numéro de membre du compte qui paie :</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -4890,6 +5086,10 @@ Appuyez sur Échap pour recommencer le paiement.</translation>
     <message>
         <source>&amp;Look Up Member</source>
         <translation>&amp;Rechercher un membre</translation>
+    </message>
+    <message>
+        <source>T = Top Up Account</source>
+        <translation>T = Recharger le compte</translation>
     </message>
 </context>
 <context>
@@ -5180,6 +5380,57 @@ Une table avec des commandes ouvertes ne peut pas être retirée.</translation>
     </message>
 </context>
 <context>
+    <name>ledger</name>
+    <message>
+        <source>no expiration on file</source>
+        <translation>pas de date d&apos;expiration enregistrée</translation>
+    </message>
+    <message>
+        <source>membership expired %1</source>
+        <translation>adhésion expirée le %1</translation>
+    </message>
+    <message>
+        <source>member until %1</source>
+        <translation>membre jusqu&apos;au %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) · %3 · balance %4 · available %5</source>
+        <translation>%1 (%2) · %3 · solde %4 · disponible %5</translation>
+    </message>
+    <message>
+        <source>The account of %1 (%2) has %3 available; %4 cannot be taken from it.</source>
+        <translation>Le compte de %1 (%2) a %3 de disponible ; %4 ne peuvent pas en être débités.</translation>
+    </message>
+    <message>
+        <source>Member number %1 not on file.</source>
+        <translation>Le numéro de membre %1 n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>An adjustment needs a reason.</source>
+        <translation>Un ajustement a besoin d&apos;un motif.</translation>
+    </message>
+    <message>
+        <source>An adjustment of 0 changes nothing.</source>
+        <translation>Un ajustement de 0 ne change rien.</translation>
+    </message>
+    <message>
+        <source>An adjustment is made in whole cents.</source>
+        <translation>Un ajustement se fait en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>A credit limit cannot be below 0.</source>
+        <translation>Une limite de crédit ne peut pas être inférieure à 0.</translation>
+    </message>
+    <message>
+        <source>A credit limit is set in whole cents.</source>
+        <translation>Une limite de crédit se fixe en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>%1 owes %2: the credit limit cannot be below that.</source>
+        <translation>%1 doit %2 : la limite de crédit ne peut pas être inférieure.</translation>
+    </message>
+</context>
+<context>
     <name>memberform</name>
     <message>
         <source>There is a type mismatch with</source>
@@ -5194,6 +5445,54 @@ Une table avec des commandes ouvertes ne peut pas être retirée.</translation>
 Please choose another member number.</source>
         <translation>Le numéro de membre %1 ne diffère du %2 que par la casse d&apos;une lettre hors de A à Z ; les deux seraient confondus.
 Veuillez choisir un autre numéro de membre.</translation>
+    </message>
+    <message>
+        <source>First Name*</source>
+        <translation>Prénom*</translation>
+    </message>
+    <message>
+        <source>Middle Initial</source>
+        <translation>Initiale du deuxième prénom</translation>
+    </message>
+    <message>
+        <source>Last Name*</source>
+        <translation>Nom*</translation>
+    </message>
+    <message>
+        <source>NickName</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Address*</source>
+        <translation>Adresse*</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City*</source>
+        <translation>Ville*</translation>
+    </message>
+    <message>
+        <source>State*</source>
+        <translation>Région*</translation>
+    </message>
+    <message>
+        <source>Zip Code*</source>
+        <translation>Code postal*</translation>
+    </message>
+    <message>
+        <source>Date of Birth*</source>
+        <translation>Date de naissance*</translation>
+    </message>
+    <message>
+        <source>Gender (M/F)*</source>
+        <translation>Sexe (M/F)*</translation>
+    </message>
+    <message>
+        <source>Member Number*</source>
+        <translation>Numéro de membre*</translation>
     </message>
 </context>
 <context>
@@ -5584,6 +5883,14 @@ Rien n&apos;a été retiré.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, de %1 à %2</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <translation>n&apos;importe quelle date</translation>
+    </message>
 </context>
 <context>
     <name>receipt</name>
@@ -5665,6 +5972,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>REFUND of sale %1</source>
         <translation>REMBOURSEMENT de la vente %1</translation>
     </message>
+    <message>
+        <source>Account %1</source>
+        <translation>Compte %1</translation>
+    </message>
 </context>
 <context>
     <name>recordingprinter</name>
@@ -5710,6 +6021,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>%1 cannot go back in %2: the sale took %3 in it, of which %4 went back already.</source>
         <translation>%1 ne peut pas être rendu en %2 : la vente y a encaissé %3, dont %4 déjà rendus.</translation>
+    </message>
+    <message>
+        <source>No account paid sale %1.</source>
+        <translation>Aucun compte n&apos;a payé la vente %1.</translation>
     </message>
 </context>
 <context>
@@ -5791,6 +6106,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Hours</source>
         <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Member Accounts</source>
+        <translation>Comptes des membres</translation>
     </message>
 </context>
 <context>
@@ -6043,6 +6362,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>Refunds and voids</source>
         <translation>Remboursements et annulations</translation>
     </message>
+    <message>
+        <source>Top-ups (held for members)</source>
+        <translation>Recharges (dues aux membres)</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -6126,34 +6449,6 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <translation>Veuillez saisir l&apos;heure de fermeture du %1 au format HH:MM, de 00:00 à 23:59.</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>lundi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>mardi</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>mercredi</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jeudi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>vendredi</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>samedi</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>dimanche</translation>
-    </message>
-    <message>
         <source>the printer&apos;s host name or address, with &quot;:port&quot; when it is not 9100</source>
         <translation>le nom d&apos;hôte ou l&apos;adresse de l&apos;imprimante, avec &quot;:port&quot; s&apos;il n&apos;est pas 9100</translation>
     </message>
@@ -6211,6 +6506,73 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Database Upgraded</source>
         <translation>Base de données mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>statement</name>
+    <message>
+        <source>, sale %1</source>
+        <translation>, vente %1</translation>
+    </message>
+    <message>
+        <source>Top-up</source>
+        <translation>Recharge</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Remboursement</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ajustement</translation>
+    </message>
+    <message>
+        <source>Package sold</source>
+        <translation>Forfait vendu</translation>
+    </message>
+    <message>
+        <source>Package time used</source>
+        <translation>Temps de forfait utilisé</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expiré</translation>
+    </message>
+    <message>
+        <source>Statement of Account</source>
+        <translation>Relevé de compte</translation>
+    </message>
+    <message>
+        <source>%1, member %2</source>
+        <translation>%1, membre %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Opening balance %1</source>
+        <translation>Solde d&apos;ouverture %1</translation>
+    </message>
+    <message>
+        <source>%1 %2  %3  %4  balance %5</source>
+        <translation>%1 %2  %3  %4  solde %5</translation>
+    </message>
+    <message>
+        <source>No entries in the period.</source>
+        <translation>Aucune opération sur la période.</translation>
+    </message>
+    <message>
+        <source>Closing balance %1</source>
+        <translation>Solde de clôture %1</translation>
+    </message>
+    <message>
+        <source>Credit limit %1</source>
+        <translation>Limite de crédit %1</translation>
     </message>
 </context>
 <context>
@@ -6611,6 +6973,65 @@ Comptez la caisse avant de la retirer.</translation>
     <message>
         <source>(clocked in)</source>
         <translation>(en service)</translation>
+    </message>
+</context>
+<context>
+    <name>weekdays</name>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim</translation>
     </message>
 </context>
 <context>

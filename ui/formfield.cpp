@@ -3,11 +3,27 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "ui/fieldorder.h"
 #include "ui/focuscolors.h"
 #include "ui/selectonfocus.h"
+
+QLineEdit* namedField(const QString& name, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    return field;
+}
+
+QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
 
 QLineEdit* addFormField(QWidget* parent, QFormLayout& form, FieldOrder& order,
                         const QString& name, const QString& caption, int maxLength)

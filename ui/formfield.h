@@ -5,8 +5,16 @@
 class FieldOrder;
 class QFormLayout;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
+
+// A line field named `name`, for a screen that lays out its own form.
+QLineEdit* namedField(const QString& name, QWidget* parent);
+
+// A button named `name` that only a click, Space or its mnemonic presses: Enter in a field
+// of its screen moves on and never presses a button by chance.
+QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent);
 
 // A line field as the forms below a list take one: named `name`, at most maxLength
 // characters, in the focus colours, its text selected when it gets the focus; added to the

@@ -23,6 +23,20 @@ struct PrintLine
     bool operator==(const PrintLine&) const = default;
 };
 
+// A line at the reports' usual size, plain, bold or italic.
+inline PrintLine plainLine(const QString& text)
+{
+    return PrintLine{text, 10, false, false};
+}
+inline PrintLine boldLine(const QString& text)
+{
+    return PrintLine{text, 10, true, false};
+}
+inline PrintLine italicLine(const QString& text)
+{
+    return PrintLine{text, 10, false, true};
+}
+
 // The paper a document is laid out for: a page (A4 or Letter, as the printer has it) or an
 // 80 mm receipt roll, cut as long as the document.
 enum class Paper { Page, ReceiptRoll };

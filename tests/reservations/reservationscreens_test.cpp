@@ -14,6 +14,7 @@
 #include "reservations/reservationreport.h"
 #include "reservations/reservations.h"
 #include "tests/support/mainscreenfixture.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -176,6 +177,52 @@ TEST(ReservationScreens, ALeagueTypedOnItsScreenBlocksItsTablesAndOneNightIsCanc
     EXPECT_EQ(list->topLevelItemCount(), 0);
     qobject_cast<frmReservations*>(reservations)->showDay(QDate(2026, 12, 29));
     EXPECT_EQ(list->topLevelItemCount(), 2) << "next week's night stays";
+    reservations->close();
+}
+
+// A German hall types and reads its league nights' weekdays in German; the file keeps them
+// as it always has.
+TEST(ReservationScreens, ALeaguesWeekdaysAreTypedAndShownInTheLanguageSpoken)
+{
+    struct English
+    {
+        ~English() { speakLanguage(QStringLiteral("en")); }
+    } backToEnglish;
+    ASSERT_TRUE(speakLanguage(QStringLiteral("de")));
+    MainScreenFixture f(4);
+    f.type(QStringLiteral("R"));
+    QWidget* reservations = openScreen("frmReservations");
+    ASSERT_NE(reservations, nullptr);
+    f.type(QStringLiteral("L"));
+    QWidget* leagues = openScreen("frmLeagues");
+    ASSERT_NE(leagues, nullptr);
+    auto* days = leagues->findChild<QLineEdit*>(QStringLiteral("txtDays"));
+    ASSERT_NE(days, nullptr);
+    QString caption;
+    for (const QLabel* label : leagues->findChildren<QLabel*>()) {
+        if (label->buddy() == days)
+            caption = label->text();
+    }
+    EXPECT_EQ(caption, QStringLiteral("Ta&ge (Mo,Do)"));
+
+    f.type(QStringLiteral("N"));
+    f.type(QStringLiteral("Dienstagsliga\n2,3\nTus\n19:00\n23:30\n12/01/2026\n\n\n"));
+    EXPECT_EQ(f.t.dialogs.lastMessageText(),
+              QStringLiteral("Bitte die Wochentage als Mo, Di, Mi, Do, Fr, Sa, So eingeben."));
+    EXPECT_EQ(text(f.db(), QStringLiteral("SELECT count(*) FROM tblLeague")), QStringLiteral("0"));
+    days->setText(QStringLiteral("Di., Do."));
+    days->setFocus();
+    f.type(QStringLiteral("\n\n\n\n\n\n"));
+    EXPECT_EQ(text(f.db(), QStringLiteral("SELECT weekdays FROM tblLeague")), QStringLiteral("10"));
+
+    auto* list = leagues->findChild<QTreeWidget*>(QStringLiteral("lstLeagues"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("Di Do"));
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setFocus();
+    f.type(QStringLiteral("\n"));
+    EXPECT_EQ(days->text(), QStringLiteral("Di,Do")) << "brought back to be changed";
+    leagues->close();
     reservations->close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include "ui/controlarray.h"
 #include "ui/focuscolors.h"
 #include "ui/qtdialogs.h"
+#include "ui/translation.h"
 #include "ui/pagedlistview.h"
 
 namespace {
@@ -194,6 +196,25 @@ TEST_F(MemberScreens, AddMemberArrowsAndEnterWalkTheFields)
     }
     QTest::keyClick(field(add, 12), Qt::Key_Up);
     EXPECT_EQ(add->focusWidget(), field(add, 11));
+}
+
+// Both member screens' field captions speak the hall's language; the US labels read as a
+// hall abroad says them, and the keys of the gender field stay M and F.
+TEST(MemberForm, ItsCaptionsAreTranslated)
+{
+    struct English
+    {
+        ~English() { speakLanguage(QStringLiteral("en")); }
+    } backToEnglish;
+    ASSERT_TRUE(speakLanguage(QStringLiteral("de")));
+    MemberForm form(nullptr);
+    const auto caption = [&](int field) {
+        return form.findChild<QLabel*>(indexedName(QStringLiteral("lblMemberInfo"), field))->text();
+    };
+    EXPECT_EQ(caption(1), QStringLiteral("Vorname*"));
+    EXPECT_EQ(caption(8), QStringLiteral("Region*"));
+    EXPECT_EQ(caption(9), QStringLiteral("Postleitzahl*"));
+    EXPECT_EQ(caption(11), QStringLiteral("Geschlecht (M/F)*"));
 }
 
 TEST_F(MemberScreens, MemberListRefillsByLastNameOnEveryActivation)

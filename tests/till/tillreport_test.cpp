@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSet>
 
 #include "data/clock.h"
+#include "data/hallformat.h"
 #include "till/closedtillrecord.h"
 #include "till/tillclosing.h"
 #include "till/tillreport.h"
@@ -183,4 +185,57 @@ TEST(TillReport, PrintsAStoredRecordAndNothingForUnknownNumbers)
     QString error;
     EXPECT_EQ(printTillReport(t.db(), printer, QString(), n, &error), ReportOutcome::Failed);
     EXPECT_EQ(error, QStringLiteral("No default printer is set up."));
+}
+
+// A hall abroad counted in the dollar's fields until it counted its own money: a count-down of
+// then prints again with the denominations its counts were taken in, told by its cash counted.
+TEST(TillReport, AStoredCountPrintsAgainInTheDenominationsItWasTakenIn)
+{
+    const ScopedHallFormat euroHall(HallFormat::fromLocale(QLocale(QLocale::German,
+                                                                   QLocale::Germany)));
+    const auto euros = [](const char* amount) {
+        return QString::fromUtf8(amount) + QChar(0x00A0) + QStringLiteral("€");
+    };
+    const struct
+    {
+        double cashCounted;
+        QStringList lines; // the lines of the $100's, the dollar coins and the quarters
+    } cases[] = {
+        // 3 x 100 + 2 x 20 + 5 + 2 x 1 + 1 + 2 x 0.50 + 4 x 0.25 + 3 x 0.10 + 0.05 + 7 x 0.01
+        {350.42,
+         {QStringLiteral("$100's x 3= ") + euros("300,00"),
+          QStringLiteral("Dollar Coins x 1= ") + euros("1,00"),
+          QStringLiteral("Quarters x 4= ") + euros("1,00")}},
+        // The same counts in the euro's series.
+        {348.54,
+         {euros("100") + QStringLiteral(" x 3= ") + euros("300,00"),
+          euros("0,50") + QStringLiteral(" x 1= ") + euros("0,50"),
+          euros("0,10") + QStringLiteral(" x 4= ") + euros("0,40")}},
+        // Counts that make up neither (a row another program wrote) read in the hall's own.
+        {350.43,
+         {euros("100") + QStringLiteral(" x 3= ") + euros("300,00"),
+          euros("0,50") + QStringLiteral(" x 1= ") + euros("0,50"),
+          euros("0,10") + QStringLiteral(" x 4= ") + euros("0,40")}},
+    };
+    TestDatabase t;
+    for (const auto& c : cases) {
+        const ClosedTill example = exampleRecord();
+        QStringList columns;
+        QVariantList values;
+        for (int i = 0; i < kDenominationCount; ++i) {
+            columns << denominations()[static_cast<size_t>(i)].column;
+            values << example.counts[static_cast<size_t>(i)];
+        }
+        values << QVariant::fromValue(money(c.cashCounted));
+        const qint64 n = t.db().insertRow(
+            QStringLiteral("INSERT INTO tblClosedTill (tillNumber, %1, cashCounted) "
+                           "VALUES ('A1', %2?)")
+                .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(13)),
+            values);
+        const std::optional<ClosedTill> stored = loadClosedTill(t.db(), static_cast<qint32>(n));
+        ASSERT_TRUE(stored);
+        const QList<PrintLine> lines = tillReportLines(QString(), *stored);
+        EXPECT_EQ((QStringList{lines[4].text, lines[11].text, lines[13].text}), c.lines)
+            << c.cashCounted;
+    }
 }

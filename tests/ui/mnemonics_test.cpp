@@ -1,5 +1,5 @@
-// A translation gives every screen's mnemonics: none of its letters clashes on one screen where
-// the English ones do not.
+// No screen shows two controls with one Alt letter in English, and a translation, which gives
+// every screen's mnemonics anew, brings no clash of its own.
 #include <functional>
 #include <memory>
 
@@ -55,14 +55,33 @@ QChar mnemonicOf(const QString& text)
     return QChar();
 }
 
+// The screen shows the control with it: the control is not put away (as the buttons of
+// another state of the screen are) and is not in a window of its own.
+bool shownWith(QObject* o, QWidget* screen)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        return true;
+    // A menu is a window of its own that belongs to its menu bar's.
+    if (qobject_cast<QMenu*>(w))
+        return w->parentWidget() && w->parentWidget()->window() == screen;
+    return w->window() == screen
+           && !(w->testAttribute(Qt::WA_WState_ExplicitShowHide)
+                && w->testAttribute(Qt::WA_WState_Hidden));
+}
+
 // The controls of one screen that share their mnemonic with another, by their place in it,
-// with their texts.
-QMap<QString, QString> clashes(QWidget* screen)
+// with their texts; all of its controls, or only those it shows together.
+QMap<QString, QString> clashes(QWidget* screen, bool onlyShownTogether = false)
 {
     QList<QPair<QString, QString>> marked; // place, text
     int place = 0;
     for (QObject* o : screen->findChildren<QObject*>()) {
         QString text;
+        if (onlyShownTogether && !shownWith(o, screen)) {
+            marked.append({QStringLiteral("%1").arg(place++), text});
+            continue;
+        }
         if (auto* b = qobject_cast<QAbstractButton*>(o))
             text = b->text();
         else if (auto* l = qobject_cast<QLabel*>(o))
@@ -103,9 +122,9 @@ protected:
     ~Mnemonics() override { speakLanguage(QStringLiteral("en")); }
 };
 
-TEST_P(Mnemonics, NoScreenGainsAClash)
+QList<QPair<const char*, ScreenMaker>> everyScreen()
 {
-    const QList<QPair<const char*, ScreenMaker>> screens = {
+    return {
         {"frmSettings", made<frmSettings>()},
         {"frmEmployee", made<frmEmployee>()},
         {"frmAddMember", made<frmAddMember>()},
@@ -149,9 +168,23 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
                  new FirstStartDialog(t.dialogs, QStringLiteral("tavoro.mdb"), owner));
          }},
     };
+}
+
+TEST(EnglishMnemonics, NoScreenShowsTwoControlsWithOneLetter)
+{
     TestServices t;
     QWidget owner;
-    for (const auto& [name, make] : screens) {
+    for (const auto& [name, make] : everyScreen()) {
+        const QMap<QString, QString> clashing = clashes(make(t, &owner).get(), true);
+        EXPECT_TRUE(clashing.isEmpty()) << name << ": " << clashing.values().join(u'|').toStdString();
+    }
+}
+
+TEST_P(Mnemonics, NoScreenGainsAClash)
+{
+    TestServices t;
+    QWidget owner;
+    for (const auto& [name, make] : everyScreen()) {
         speakLanguage(QStringLiteral("en"));
         const QMap<QString, QString> english = clashes(make(t, &owner).get());
         ASSERT_TRUE(speakLanguage(QString::fromLatin1(GetParam())));
