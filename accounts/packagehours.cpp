@@ -234,20 +234,35 @@ int writeOffExpiredPackages(Database& db, const QDateTime& at, const QString& me
         where += QStringLiteral(" AND p.memberID = ?");
         values << memberID.trimmed();
     }
-    const QList<HeldPackage> expired = readHeld(db, where, values);
-    for (const HeldPackage& p : expired) {
-        AccountEntry e;
-        e.memberID = p.memberID;
-        e.at = at;
-        e.kind = AccountEntryKind::expiry;
-        e.reason = p.name;
-        e.seconds = -p.secondsLeft;
-        e.held = -p.heldLeft;
-        e.packageEntry = p.entryID;
-        appendAccountEntry(db, e);
+    QStringList members;
+    for (const HeldPackage& p : readHeld(db, where, values)) {
+        if (!members.contains(p.memberID, Qt::CaseInsensitive))
+            members << p.memberID;
+    }
+    members.sort(Qt::CaseInsensitive);
+    int written = 0;
+    for (const QString& member : std::as_const(members)) {
+        // Another desk writing the same hours off waits here, then finds nothing left.
+        holdAccount(db, member);
+        const QList<HeldPackage> expired =
+            readHeld(db, QStringLiteral("p.expires IS NOT NULL AND p.expires <= ? AND "
+                                        "p.memberID = ?"),
+                     {storedDateTime(at), member});
+        for (const HeldPackage& p : expired) {
+            AccountEntry e;
+            e.memberID = p.memberID;
+            e.at = at;
+            e.kind = AccountEntryKind::expiry;
+            e.reason = p.name;
+            e.seconds = -p.secondsLeft;
+            e.held = -p.heldLeft;
+            e.packageEntry = p.entryID;
+            appendAccountEntry(db, e);
+            ++written;
+        }
     }
     t.commit();
-    return static_cast<int>(expired.size());
+    return written;
 }
 
 void givePackageHoursBack(Database& db, qint64 transactionID, qint64 refundID,

@@ -164,10 +164,15 @@ void storePackages(Database& db, const AuditStamp& stamp, const QList<HoursPacka
     db.write(QStringLiteral("DELETE FROM tblPackage"));
     QStringList rows;
     for (const HoursPackage& p : std::as_const(now)) {
-        db.write(QStringLiteral("INSERT INTO tblPackage (packageID, packageName, seconds, price, "
-                                "daysValid) VALUES (?, ?, ?, ?, ?)"),
-                 {p.packageID == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(p.packageID),
-                  p.name, p.seconds, QVariant::fromValue(p.price), p.daysValid});
+        const QVariantList values{p.name, p.seconds, QVariant::fromValue(p.price), p.daysValid};
+        if (p.packageID != 0)
+            db.write(QStringLiteral("INSERT INTO tblPackage (packageName, seconds, price, "
+                                    "daysValid, packageID) VALUES (?, ?, ?, ?, ?)"),
+                     values + QVariantList{p.packageID});
+        else
+            db.write(QStringLiteral("INSERT INTO tblPackage (packageName, seconds, price, "
+                                    "daysValid) VALUES (?, ?, ?, ?)"),
+                     values);
         rows << rowText(p);
     }
     appendAudit(db, stamp, AuditAction::packagesChanged,
