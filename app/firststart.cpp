@@ -145,8 +145,11 @@ void seedNewDatabase(Database& db, const FirstStartAnswers& a, const QSizeF& flo
     tills.setValue(QStringLiteral("startingCash"), money(a.startingCash));
     tills.update();
     // The new till is this workstation's (the file's settings row keeps "-1").
-    db.write(QStringLiteral("INSERT INTO tblWorkstation (workstation, till) VALUES (?, ?)"),
-             {db.workstation(), till});
+    RecordSet workstations = RecordSet::onTable(db, QStringLiteral("tblWorkstation"));
+    workstations.addNew();
+    workstations.setValue(QStringLiteral("workstation"), db.workstation());
+    workstations.setValue(QStringLiteral("till"), till);
+    workstations.update();
 
     const QString hash = hashPassword(a.password);
     if (hash.isEmpty())

@@ -14,6 +14,7 @@
 #include "tabletime/chargesteps.h"
 #include "tabletime/pricer.h"
 #include "tabletime/tablehold.h"
+#include "tabletime/tablerates.h"
 #include "ui/moneytext.h"
 
 namespace {
@@ -85,12 +86,8 @@ TableStatus readTableStatus(Database& db, int tableNo, const QDateTime& at)
         }
     }
     if (status.playersActive >= 1 && status.playersActive <= kMaxPlayersAtTable) {
-        // The rate for n active players is the settings column at ordinal n.
-        RecordSet rates =
-            RecordSet::onQuery(db, QStringLiteral("tblPoolTableSettings"),
-                               Criteria::eq(QStringLiteral("tableNo"), tableNo));
-        if (!rates.eof())
-            status.currentRate = rates.field(status.playersActive).toCurrency();
+        if (const std::optional<TableRates> rates = loadTableRates(db, tableNo))
+            status.currentRate = rates->amounts[status.playersActive - 1];
         if (at.isValid() && status.currentRate)
             status.currentRate = rateInForce(db, tableNo, QString(), at).hourlyRate;
     }

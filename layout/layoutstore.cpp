@@ -5,7 +5,6 @@
 
 #include "data/audit.h"
 #include "data/database.h"
-#include "data/recordset.h"
 #include "data/retry.h"
 #include "data/transaction.h"
 #include "lights/lightstate.h"
@@ -160,23 +159,29 @@ AddTableResult addTableOnce(Database& db, const ShownTables& shown, const FloorS
                             "VALUES (?, 0, 0)"),
              {n});
 
+    // The new table takes the rates, colour and size of the last one on file.
+    QString columns;
+    for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
+        columns += QStringLiteral("rate%1, ").arg(ordinal);
+    QSqlQuery last = db.read(QStringLiteral("SELECT ") + columns
+                             + QStringLiteral("tableColor, Width, Height FROM "
+                                              "tblPoolTableSettings ORDER BY tableNo DESC "
+                                              "LIMIT 1"));
     QVariantList rates;
     double width = 800;
     double height = 400;
     qlonglong color = 0;
-    RecordSet settings =
-        RecordSet::onQuery(db, kSettings, Criteria(), {QStringLiteral("tableNo")});
-    if (settings.eof()) {
+    if (!last.next()) {
         for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
             rates << 0;
     } else {
-        settings.moveLast();
-        for (int ordinal = 1; ordinal <= kMaxPlayersAtTable; ++ordinal)
-            rates << QVariant::fromValue(settings.field(ordinal).toCurrency());
-        width = settings.field(QStringLiteral("Width")).toDouble();
-        height = settings.field(QStringLiteral("Height")).toDouble();
-        color = settings.field(QStringLiteral("tableColor")).toInt();
+        for (int i = 0; i < kMaxPlayersAtTable; ++i)
+            rates << QVariant::fromValue(Currency::fromUnits(last.value(i).toLongLong()));
+        color = last.value(kMaxPlayersAtTable).toInt();
+        width = last.value(kMaxPlayersAtTable + 1).toDouble();
+        height = last.value(kMaxPlayersAtTable + 2).toDouble();
     }
+    last.finish();
     const TableRect place = centredOnFloor(width, height, floor);
     db.write(QStringLiteral("INSERT INTO tblPoolTableSettings (tableNo, rate1, rate2, rate3, "
                             "rate4, rate5, rate6, rate7, rate8, rate9, tableColor, \"Top\", "

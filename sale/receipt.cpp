@@ -65,25 +65,36 @@ QString clockText(const QTime& time)
 
 std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionID)
 {
-    RecordSet row = RecordSet::onQuery(db, QStringLiteral("tblTransaction"),
-                                       Criteria::eq(QStringLiteral("transactionID"),
-                                                    transactionID));
-    if (row.eof())
+    QSqlQuery row = db.read(QStringLiteral("SELECT transactionDate, empid, totalCost, \"Change\", "
+                                           "discountName, discountAmount, discountReason, "
+                                           "refundOf, isVoid, refundReason, ")
+                                + tenderColumns(&Tender::paidColumn)
+                                + QStringLiteral(" FROM tblTransaction WHERE transactionID = ?"),
+                            {transactionID});
+    if (!row.next())
         return std::nullopt;
+    const auto money = [&row](int column) {
+        return Currency::fromUnits(row.value(column).toLongLong());
+    };
     PostedSaleRecord sale;
     sale.transactionID = transactionID;
-    sale.transactionDate = row[QStringLiteral("transactionDate")].toDateTime();
-    sale.till = row[QStringLiteral("empid")].toText();
-    sale.total = row[QStringLiteral("totalCost")].toCurrency();
-    sale.paid = TenderAmounts::fromColumns(
-        &Tender::paidColumn, [&row](const QString& column) { return row[column].toCurrency(); });
-    sale.change = row[QStringLiteral("Change")].toCurrency();
-    sale.discountName = row[QStringLiteral("discountName")].toText();
-    sale.discount = row[QStringLiteral("discountAmount")].toCurrency();
-    sale.discountReason = row[QStringLiteral("discountReason")].toText();
-    sale.refundOf = row[QStringLiteral("refundOf")].toInt();
-    sale.isVoid = row[QStringLiteral("isVoid")].toBool();
-    sale.refundReason = row[QStringLiteral("refundReason")].toText();
+    sale.transactionDate = row.value(0).isNull() ? QDateTime()
+                                                 : fromStoredDateTime(row.value(0).toString());
+    sale.till = row.value(1).toString();
+    sale.total = money(2);
+    sale.change = money(3);
+    sale.discountName = row.value(4).toString();
+    sale.discount = money(5);
+    sale.discountReason = row.value(6).toString();
+    sale.refundOf = row.value(7).toLongLong();
+    sale.isVoid = row.value(8).toLongLong() != 0;
+    sale.refundReason = row.value(9).toString();
+    int column = 10;
+    for (const Tender& t : tenders()) {
+        if (t.paidColumn)
+            sale.paid[t.method] = money(column++);
+    }
+    row.finish();
 
     QSqlQuery q = db.read(QStringLiteral("SELECT l.itemID, l.quantity, l.linePrice, "
                                          "i.itemDescription FROM tblLineItem l "

@@ -51,68 +51,70 @@ TillClosing closeTill(Database& db, const Clock& clock, const TillCount& count)
             {count.tillNumber})
         .finish();
 
-    auto till = RecordSet::onQuery(db, QStringLiteral("tblTill"),
-                                   Criteria::eq(QStringLiteral("empid"), count.tillNumber));
-    if (till.eof())
+    const std::optional<TillRow> till = findTill(db, count.tillNumber);
+    if (!till)
         throw DbError(Texts::tr("Till \"%1\" is no longer on file.").arg(count.tillNumber));
-    if (const QString inUse = tillInUseProblem(db, till.field(QStringLiteral("empid")).toText(),
-                                               count.tillNumber);
+    if (const QString inUse = tillInUseProblem(db, till->empid, count.tillNumber);
         !inUse.isEmpty()) {
         result.outcome = TillClosing::Outcome::InUse;
         result.message = inUse;
         return result;
     }
-    if (count.shown) {
-        const std::optional<TillRow> now = findTill(db, count.tillNumber);
-        if (!now || now->startingCash != count.shown->startingCash
-            || now->current != count.shown->current || now->paidIn != count.shown->paidIn
-            || now->paidOut != count.shown->paidOut) {
-            result.outcome = TillClosing::Outcome::TotalsChanged;
-            result.till = now;
-            return result;
-        }
+    if (count.shown
+        && (till->startingCash != count.shown->startingCash
+            || till->current != count.shown->current || till->paidIn != count.shown->paidIn
+            || till->paidOut != count.shown->paidOut)) {
+        result.outcome = TillClosing::Outcome::TotalsChanged;
+        result.till = till;
+        return result;
     }
-    const auto stored = [&till](const QString& column) { return till.field(column).toCurrency(); };
-    TenderAmounts totals = TenderAmounts::fromColumns(&Tender::tillColumn, stored);
-    const Currency paidIn = stored(QStringLiteral("currentPaidIn"));
-    const Currency paidOut = stored(QStringLiteral("currentPaidOut"));
+    TenderAmounts totals = till->current;
     // What the drawer should hold in cash: the cash taken, the float, and what was paid into
     // it or out of it for a reason.
-    totals[PaymentMethod::Cash] += count.startingCash + paidIn - paidOut;
+    totals[PaymentMethod::Cash] += count.startingCash + till->paidIn - till->paidOut;
     const Currency variance = count.variance(totals.total());
 
     result.zNumber = nextZNumber(db);
 
-    auto closed = RecordSet::onTable(db, QStringLiteral("tblClosedTill"));
-    closed.addNew();
-    closed.setValue(QStringLiteral("tillNumber"), count.tillNumber);
+    QStringList columns;
+    QVariantList values;
+    const auto add = [&columns, &values](const QString& column, const QVariant& value) {
+        columns << column;
+        values << value;
+    };
+    add(QStringLiteral("tillNumber"), count.tillNumber);
     for (int i = 0; i < kDenominationCount; ++i)
-        closed.setValue(denominations()[i].column, count.counts[i]);
+        add(denominations()[i].column, count.counts[i]);
     for (const Tender& t : tenders()) {
         if (t.closedTotalColumn)
-            closed.setValue(QString::fromLatin1(t.closedTotalColumn), money(totals[t.method]));
+            add(QString::fromLatin1(t.closedTotalColumn), money(totals[t.method]));
         if (t.closedCountedColumn)
-            closed.setValue(QString::fromLatin1(t.closedCountedColumn),
-                            money(count.counted[t.method]));
+            add(QString::fromLatin1(t.closedCountedColumn), money(count.counted[t.method]));
     }
-    closed.setValue(QStringLiteral("startingCash"), money(count.startingCash));
-    closed.setValue(QStringLiteral("variance"), money(variance));
-    closed.setValue(QStringLiteral("dateClosed"), clock.now());
-    closed.setValue(QStringLiteral("zNumber"), result.zNumber);
-    closed.setValue(QStringLiteral("paidIn"), money(paidIn));
-    closed.setValue(QStringLiteral("paidOut"), money(paidOut));
-    closed.update();
-    result.recordNumber = static_cast<qint32>(closed.lastAddedId());
+    add(QStringLiteral("startingCash"), money(count.startingCash));
+    add(QStringLiteral("variance"), money(variance));
+    add(QStringLiteral("dateClosed"), storedDateTime(clock.now()));
+    add(QStringLiteral("zNumber"), result.zNumber);
+    add(QStringLiteral("paidIn"), money(till->paidIn));
+    add(QStringLiteral("paidOut"), money(till->paidOut));
+    result.recordNumber = static_cast<qint32>(
+        db.insertRow(QStringLiteral("INSERT INTO tblClosedTill (%1) VALUES (%2)")
+                         .arg(columns.join(QStringLiteral(", ")),
+                              QStringList(columns.size(), QStringLiteral("?"))
+                                  .join(QStringLiteral(", "))),
+                     values));
 
-    till.edit();
+    // The running totals start again from nothing.
+    QStringList cleared;
     for (const Tender& t : tenders()) {
         if (t.tillColumn)
-            till.setValue(QString::fromLatin1(t.tillColumn), money(Currency()));
+            cleared << QString::fromLatin1(t.tillColumn);
     }
-    till.setValue(QStringLiteral("currentAccount"), 0);
-    till.setValue(QStringLiteral("currentPaidIn"), money(Currency()));
-    till.setValue(QStringLiteral("currentPaidOut"), money(Currency()));
-    till.update();
+    cleared << QStringLiteral("currentAccount") << QStringLiteral("currentPaidIn")
+            << QStringLiteral("currentPaidOut");
+    db.write(QStringLiteral("UPDATE tblTill SET %1 = 0 WHERE empid = ?")
+                 .arg(cleared.join(QStringLiteral(" = 0, "))),
+             {till->empid});
 
     appendAudit(db, clock.now(), AuditAction::tillCountedDown,
                 QStringLiteral("Till %1: counted %2 against %3, variance %4; report %5, Z %6")
