@@ -26,6 +26,7 @@
 #include "tabletime/chargehistory.h"
 #include "tabletime/chargesteps.h"
 #include "tabletime/rateperiodstore.h"
+#include "tests/support/mainscreenfixture.h"
 #include "tests/support/memberfixtures.h"
 #include "tests/support/money.h"
 #include "tests/support/salefixtures.h"
@@ -551,4 +552,31 @@ TEST_F(PackageHours, AMonthOfTradeAccountsForEveryHourAndEveryCentOfThePackages)
     EXPECT_EQ(month.packagesSold, month.packageHoursUsed + month.packageHoursExpired + stillHeld);
     EXPECT_GT(month.packageHoursUsed, Currency());
     EXPECT_GT(month.packageHoursExpired, Currency());
+}
+
+// Hours no one comes back for are written off too: by the floor's first summary of the day.
+TEST(PackageExpiry, TheFloorsFirstSummaryOfTheDayWritesOffWhatExpired)
+{
+    MainScreenFixture f(2);
+    fixtureMember(f.db(), kJane, QStringLiteral("Doe"), QStringLiteral("Jane"));
+    AccountEntry bought;
+    bought.memberID = kJane;
+    bought.at = f.t.clock.now().addDays(-3);
+    bought.kind = AccountEntryKind::package;
+    bought.reason = QStringLiteral("Evening");
+    bought.seconds = 7200;
+    bought.held = money(15);
+    bought.expires = f.t.clock.now().addDays(1);
+    appendAccountEntry(f.db(), bought);
+    f.main().buildSummary();
+    EXPECT_EQ(heldPackages(f.db(), kJane).size(), 1);
+
+    f.t.clock.advanceSeconds(2 * 24 * 3600);
+    f.main().buildSummary();
+    f.main().buildSummary();
+    const DayReport day = dayReport(f.db(), ReportPeriod::range(f.t.clock.now().date(),
+                                                                f.t.clock.now().date()),
+                                    f.t.clock.now().date());
+    EXPECT_EQ(day.packageHoursExpired, money(15));
+    EXPECT_TRUE(heldPackages(f.db(), kJane).isEmpty());
 }
