@@ -21,9 +21,10 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6open
                 fonts-dejavu-core fonts-dejavu-extra qt6-serialbus-dev qt6-serialport-dev)
 # What making the Debian package needs (package and test).
 package_packages=(librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base file)
-# What only the tests need: GoogleTest, PDF reading, lintian, and the PostgreSQL server for the
-# throw-away cluster (run and package never install a database server).
-test_packages=(libgtest-dev libgmock-dev poppler-utils lintian postgresql)
+# What only the tests need: GoogleTest, PDF reading, lintian, the PostgreSQL server for the
+# throw-away clusters (run and package never install a database server), and openssl for the
+# certificate of the one reached over TLS.
+test_packages=(libgtest-dev libgmock-dev poppler-utils lintian postgresql openssl)
 case "$mode" in
   run) packages=("${build_packages[@]}") ;;
   package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;

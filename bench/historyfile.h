@@ -6,6 +6,7 @@
 #include <QString>
 
 class Database;
+struct ServerConfig;
 
 // The shape of a busy hall's tavoro.mdb after some years of trade. The defaults are one
 // year of the hall the benchmarks measure: 100,000 sales of about four lines, 5,000 closed
@@ -32,3 +33,13 @@ inline const char* kHistoryPassword = "history";
 // and the history, every row through SQL in one transaction with prepared statements.
 // Returns the file opened as the program opens it. Throws DbError.
 std::unique_ptr<Database> writeHistoryFile(const QString& path, const HistoryShape& shape);
+
+// Seats players at table (which must have none) as every table of the history is seated: signed
+// in two hours before end, each with the charge history of that evening (a player leaving and
+// joining again every quarter of an hour), the open step begun at the last change.
+void seatEveningPlayers(Database& db, int table, int players, const QDateTime& end);
+
+// The same hall and history in the empty database config names on a PostgreSQL server (made
+// as a first start there makes it). Returns it opened. Throws DbError.
+std::unique_ptr<Database> writeHistoryServer(const ServerConfig& config,
+                                             const HistoryShape& shape);

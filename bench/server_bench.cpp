@@ -3,11 +3,23 @@
 // has drawn it (on the file: until the same desk's floor has). The server is the one
 // TAVORO_BENCH_SERVER names (connection words of a role that may create databases, e.g.
 // "host=/tmp/tavoro-pg port=5432 user=tavoro"); without it only the file runs.
+//
+// The posted sale and the rebuild also run on ten years of the history hall (historyfile.h):
+// the file is kept in $TAVORO_HISTORY_DIR (default /tmp/tavoro-history) as history_bench keeps
+// it, the server's database stays on the server as tavoro_history_10_v<schema version>; each
+// is written when missing (the server's in a few minutes). Each posting on a server also
+// counts the requests it made of the server (each one exchange it waits for) and the
+// statements it prepared, from libpq's trace.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,12 +27,14 @@
 #include <QTest>
 
 #include "app/frmtimekeeping.h"
+#include "bench/historyfile.h"
 #include "core/services.h"
 #include "core/tablechanges.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
+#include "data/schema.h"
 #include "data/serverconfig.h"
 #include "sale/pendinglines.h"
 #include "sale/posting.h"
@@ -128,6 +142,85 @@ struct Hall
     std::unique_ptr<Database> db;
 };
 
+// What one run of fn asked of the server: the requests it waited for (a simple query or the
+// end of an extended one) and the statements it prepared, read from libpq's trace.
+struct Exchanges
+{
+    int requests = 0;
+    int prepared = 0;
+};
+
+Exchanges exchangesOf(Database& db, const std::function<void()>& fn)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* trace = open_memstream(&text, &size);
+    db.traceServer(trace);
+    fn();
+    db.traceServer(nullptr);
+    std::fclose(trace);
+    Exchanges seen;
+    for (const QByteArray& line : QByteArray(text, qsizetype(size)).split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3 || fields[0] != "F")
+            continue;
+        if (fields[2] == "Query" || fields[2] == "Sync")
+            ++seen.requests;
+        // A statement is prepared by a Parse message, or by a PREPARE sent as a simple query.
+        if (fields[2] == "Parse"
+            || (fields[2] == "Query" && fields.size() > 3
+                && fields[3].trimmed().startsWith("\"PREPARE")))
+            ++seen.prepared;
+    }
+    std::free(text);
+    return seen;
+}
+
+// Posts one sale of one cola (item itemID at price), paid in cash, and returns what it did.
+PostedSale postOne(Database& db, const Clock& clock, qint32 purchase, const QString& itemID,
+                   Currency price)
+{
+    addItemLine(db, purchase, itemID, 1, price, QStringLiteral("1"));
+    SaleToPost sale;
+    sale.purchaseID = purchase;
+    sale.till = QStringLiteral("1");
+    sale.saleTotal = price;
+    sale.paid[PaymentMethod::Cash] = Currency::fromWhole(10);
+    return postSale(db, clock, sale);
+}
+
+void postSales(benchmark::State& state, Database& db, const QString& itemID, Currency price)
+{
+    ManualClock clock(kStart);
+    qint32 purchase = 1000;
+    for (auto _ : state) {
+        ++purchase;
+        benchmark::DoNotOptimize(postOne(db, clock, purchase, itemID, price));
+    }
+    // One sale more, counted: what a posting asks of the server once it has run before.
+    const Exchanges seen = exchangesOf(db, [&] { postOne(db, clock, ++purchase, itemID, price); });
+    state.counters["requests"] = seen.requests;
+    state.counters["prepared"] = seen.prepared;
+}
+
+void rebuildHall(benchmark::State& state, Database& db)
+{
+    ManualClock clock(kStart);
+    accrueTableTime(db, clock);
+    for (auto _ : state) {
+        clock.advanceSeconds(60);
+        accrueTableTime(db, clock);
+        benchmark::DoNotOptimize(summaryRows(db));
+    }
+    const Exchanges seen = exchangesOf(db, [&] {
+        clock.advanceSeconds(60);
+        accrueTableTime(db, clock);
+        summaryRows(db);
+    });
+    state.counters["requests"] = seen.requests;
+    state.counters["prepared"] = seen.prepared;
+}
+
 void SalePosted(benchmark::State& state)
 {
     Hall hall(state.range(0) != 0, 0);
@@ -135,19 +228,7 @@ void SalePosted(benchmark::State& state)
         state.SkipWithError("TAVORO_BENCH_SERVER is not set");
         return;
     }
-    ManualClock clock(kStart);
-    qint32 purchase = 1000;
-    for (auto _ : state) {
-        ++purchase;
-        addItemLine(*hall.db, purchase, QStringLiteral("COLA"), 1, Currency::fromWhole(2),
-                    QStringLiteral("1"));
-        SaleToPost sale;
-        sale.purchaseID = purchase;
-        sale.till = QStringLiteral("1");
-        sale.saleTotal = Currency::fromWhole(2);
-        sale.paid[PaymentMethod::Cash] = Currency::fromWhole(5);
-        benchmark::DoNotOptimize(postSale(*hall.db, clock, sale));
-    }
+    postSales(state, *hall.db, QStringLiteral("COLA"), Currency::fromWhole(2));
 }
 
 void FullHallRebuild(benchmark::State& state)
@@ -157,13 +238,73 @@ void FullHallRebuild(benchmark::State& state)
         state.SkipWithError("TAVORO_BENCH_SERVER is not set");
         return;
     }
-    ManualClock clock(kStart);
-    accrueTableTime(*hall.db, clock);
-    for (auto _ : state) {
-        clock.advanceSeconds(60);
-        accrueTableTime(*hall.db, clock);
-        benchmark::DoNotOptimize(summaryRows(*hall.db));
+    rebuildHall(state, *hall.db);
+}
+
+// Ten years of the history hall: the file history_bench keeps, or the database kept on the
+// benchmark server; written when missing.
+std::unique_ptr<Database> tenYears(bool onServer)
+{
+    HistoryShape shape;
+    shape.years = 10;
+    if (!onServer) {
+        const QString folder = qEnvironmentVariableIsEmpty("TAVORO_HISTORY_DIR")
+                                   ? QStringLiteral("/tmp/tavoro-history")
+                                   : qEnvironmentVariable("TAVORO_HISTORY_DIR");
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(QStringLiteral("history-10.mdb"));
+        if (QFile::exists(path)) {
+            auto opened = Database::open(path);
+            if (opened.db)
+                return std::move(opened.db);
+        }
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+        return writeHistoryFile(path, shape);
     }
+    const QString words = qEnvironmentVariable("TAVORO_BENCH_SERVER");
+    if (words.isEmpty())
+        return nullptr;
+    QString problem;
+    auto config = ServerConfig::fromWords(words + QStringLiteral(" dbname=postgres"), &problem);
+    if (!config)
+        throw DbError(problem);
+    config->database = QStringLiteral("tavoro_history_10_v%1").arg(kSchemaVersion);
+    auto opened = Database::openServer(*config);
+    if (opened.db)
+        return std::move(opened.db);
+    runOn(*config, QStringLiteral("postgres"),
+          QStringLiteral("DROP DATABASE IF EXISTS %1").arg(config->database));
+    runOn(*config, QStringLiteral("postgres"),
+          QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                         "LC_COLLATE 'C' LC_CTYPE 'C'").arg(config->database));
+    return writeHistoryServer(*config, shape);
+}
+
+// Sales and rebuilds on ten years of history leave the hall as the next run needs it: each
+// run posts its own purchases, and the accrual only moves the players' time on.
+void SalePostedTenYears(benchmark::State& state)
+{
+    auto db = tenYears(state.range(0) != 0);
+    if (!db) {
+        state.SkipWithError("TAVORO_BENCH_SERVER is not set");
+        return;
+    }
+    QSqlQuery price = db->read(QStringLiteral("SELECT itemPrice FROM tblItem WHERE itemID = ?"),
+                               {QStringLiteral("100001")});
+    const Currency each = price.next() ? Currency::fromUnits(price.value(0).toLongLong())
+                                       : Currency::fromWhole(2);
+    postSales(state, *db, QStringLiteral("100001"), each);
+}
+
+void FullHallRebuildTenYears(benchmark::State& state)
+{
+    auto db = tenYears(state.range(0) != 0);
+    if (!db) {
+        state.SkipWithError("TAVORO_BENCH_SERVER is not set");
+        return;
+    }
+    rebuildHall(state, *db);
 }
 
 // One desk's main screen over a database, following the other desks.
@@ -228,5 +369,9 @@ BENCHMARK(SalePosted)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMilli
     ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(FullHallRebuild)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
     ->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(SalePostedTenYears)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(FullHallRebuildTenYears)->ArgName("server")->Arg(0)->Arg(1)
+    ->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(SignInSeenOnTheFloor)->ArgName("server")->Arg(0)->Arg(1)
     ->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(7)->ReportAggregatesOnly(true);

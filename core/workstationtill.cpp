@@ -70,26 +70,33 @@ void followStoredTill(Database& db, QString& assignedTill)
 
 TillHolder tillHolder(Database& db, const QString& till)
 {
-    TillHolder holder;
-    {
-        QSqlQuery q = db.read(
-            QStringLiteral("SELECT workstation FROM tblWorkstation WHERE till = ?"), {till});
-        if (q.next()) {
-            holder.kind = TillHolder::Kind::Assigned;
-            holder.workstation = q.value(0).toString();
-        }
-    }
-    if (!holder.inUse()) {
-        QSqlQuery q = db.read(QStringLiteral("SELECT workstation FROM tblOpenOrders "
-                                             "WHERE till = ? ORDER BY workstation LIMIT 1"),
-                              {till});
-        if (q.next()) {
-            holder.kind = TillHolder::Kind::OpenSale;
-            holder.workstation = q.value(0).toString();
-        }
+    return tillStanding(db, till).holder;
+}
+
+TillStanding tillStanding(Database& db, const QString& till)
+{
+    // One query, one exchange with a server: the till's row, the workstation it is assigned
+    // to, and else the workstation with a sale in progress on it.
+    QSqlQuery q = db.read(QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblTill WHERE empid = ?), "
+                                         "(SELECT workstation FROM tblWorkstation WHERE till = ? "
+                                         "ORDER BY workstation LIMIT 1), "
+                                         "(SELECT workstation FROM tblOpenOrders WHERE till = ? "
+                                         "ORDER BY workstation LIMIT 1)"),
+                          {till, till, till});
+    TillStanding standing;
+    if (!q.next())
+        return standing;
+    standing.onFile = q.value(0).toBool();
+    TillHolder& holder = standing.holder;
+    if (!q.value(1).isNull()) {
+        holder.kind = TillHolder::Kind::Assigned;
+        holder.workstation = q.value(1).toString();
+    } else if (!q.value(2).isNull()) {
+        holder.kind = TillHolder::Kind::OpenSale;
+        holder.workstation = q.value(2).toString();
     }
     holder.here = holder.inUse() && sameKey(holder.workstation, db.workstation());
-    return holder;
+    return standing;
 }
 
 QString heldElsewhereMessage(const QString& till, const TillHolder& holder)

@@ -36,6 +36,15 @@ struct TillHolder
 // Letter case is ignored, as the till numbers' column does. Throws DbError.
 TillHolder tillHolder(Database& db, const QString& till);
 
+// What a posting asks of its till before it stores anything, read in one query: whether the
+// till is on file, and who holds it (as tillHolder). Throws DbError.
+struct TillStanding
+{
+    bool onFile = false;
+    TillHolder holder;
+};
+TillStanding tillStanding(Database& db, const QString& till);
+
 // "Till 2 is assigned to workstation BAR." / "Till 2 has a sale in progress at workstation
 // BAR." for a till another workstation holds.
 QString heldElsewhereMessage(const QString& till, const TillHolder& holder);

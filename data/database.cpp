@@ -26,6 +26,8 @@
 #include "data/owneronly.h"
 #include "data/schema.h"
 #include "data/serverdialect.h"
+#include "data/serverrows.h"
+#include "data/serverstatements.h"
 #include "data/transaction.h"
 #include "data/upgrades.h"
 
@@ -217,6 +219,7 @@ void Database::close()
     for (QSqlQuery* q : std::as_const(m_statements))
         delete q;
     m_statements.clear();
+    m_serverStatements.reset();
     if (m_db.isOpen()) {
         if (m_identity && !damaged) {
             // Fold the log into the file so tavoro.mdb alone holds everything. A reader still
@@ -596,6 +599,26 @@ void Database::plain(const QString& sql)
     QSqlQuery q(m_db);
     if (!q.exec(dialect(sql)))
         throw failure(q.lastError(), sql);
+    // A statement prepared before the tables changed would answer for the old ones.
+    static const QRegularExpression schemaChange(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (m_serverStatements && schemaChange.match(sql).hasMatch())
+        m_serverStatements->forget();
+}
+
+QSqlQuery Database::runOnServer(const QString& sql, const QVariantList& values)
+{
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QVariant& v : values)
+        bound << bindable(v);
+    QSqlError error;
+    PGresult* result = m_serverStatements->run(dialect(sql), bound, &error);
+    if (!result)
+        throw failure(error, sql);
+    if (m_listening)
+        passOnOthersWords();
+    return serverRows(result, m_db.driver(), sql);
 }
 
 QSqlQuery Database::read(const QString& sql, const QVariantList& values)
@@ -617,6 +640,8 @@ QSqlQuery Database::read(const QString& sql, const QVariantList& values)
 
 QSqlQuery Database::readOnce(const QString& sql, const QVariantList& values)
 {
+    if (m_serverStatements && preparable(sql))
+        return runOnServer(sql, values);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(dialect(sql)))
@@ -649,6 +674,8 @@ int Database::write(const QString& sql, const QVariantList& values)
         plain(sql);
         return 0;
     }
+    if (m_serverStatements)
+        return runOnServer(sql, values).numRowsAffected();
     QSqlQuery& q = prepared(sql);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, bindable(values[i]));
@@ -663,6 +690,12 @@ qint64 Database::insertRow(const QString& sql, const QVariantList& values)
     beforeWrite(sql);
     // Both engines return the new row's id from the statement itself.
     const QString returning = sql + QStringLiteral(" RETURNING rowid");
+    if (m_serverStatements) {
+        QSqlQuery added = runOnServer(returning, values);
+        if (!added.next())
+            throw DbError(QStringLiteral("Database error: no row added (%1)").arg(sql));
+        return added.value(0).toLongLong();
+    }
     QSqlQuery& q = prepared(returning);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, bindable(values[i]));

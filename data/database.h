@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "data/workstationname.h"
 
 class OneCopyLock;
+class ServerStatements;
 struct ServerConfig;
 
 // Test switch: while it lives, a background check calls hook on the check's thread before it
@@ -153,6 +155,11 @@ public:
     // during it would, after storing the transaction (true) or without (false).
     void loseConnectionAtCommit(bool afterStoring) { m_loseAtCommit = afterStoring; }
 
+    // Benchmark switch: every message this connection sends the server and gets back is
+    // written to out as libpq traces it, one line each, without time stamps; nullptr stops
+    // it. Does nothing on the file.
+    void traceServer(FILE* out);
+
     // Ends the session cleanly: checkpoints the log so tavoro.mdb alone holds everything.
     void close();
 
@@ -172,6 +179,13 @@ private:
     // connection without it is closed again). Returns why it failed, empty when it is open.
     QString connectToServer();
     QSqlQuery readOnce(const QString& sql, const QVariantList& values);
+    // On the server: runs a query or row change through the statements kept prepared on the
+    // connection, values bound as they are stored; the whole result, or throws failure().
+    QSqlQuery runOnServer(const QString& sql, const QVariantList& values);
+    // The other desks' words libpq took in while it waited for one of those statements: the
+    // driver only looks for them when the connection's socket has more to read, so they are
+    // passed on from here, through the event loop as the driver's are.
+    void passOnOthersWords();
     QVariant bindable(const QVariant& value) const;
     static QString schemaProblemOnServer(QSqlDatabase& db);
     QString upgradeServerFrom(int version);
@@ -203,6 +217,7 @@ private:
     Engine m_engine = Engine::File;
     bool m_lost = false;      // the server's connection broke; reopen before the next action
     bool m_listening = false; // listenToOthers subscribed; again after a reconnect
+    std::function<void(const QString&)> m_onOthersChange; // what listenToOthers was given
     bool m_tlsRequired = false; // the server is not on this computer: no connection without TLS
     QHash<QString, QString> m_serverSql;
     std::unique_ptr<OneCopyLock> m_lock;
@@ -210,7 +225,8 @@ private:
     struct BackgroundCheck;
     std::shared_ptr<BackgroundCheck> m_check; // while one runs or has run
     QSqlDatabase m_db;
-    QHash<QString, QSqlQuery*> m_statements;
+    QHash<QString, QSqlQuery*> m_statements;          // the file's, prepared once each
+    std::unique_ptr<ServerStatements> m_serverStatements; // the server connection's
     int m_depth = 0;
     int m_failAt = 0;
     std::optional<bool> m_loseAtCommit;

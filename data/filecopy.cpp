@@ -91,31 +91,58 @@ QString copyPages(const QString& source, const QString& partial)
     return QString();
 }
 
-// The pages copied carry the original's mark of WAL mode; the copy is a file on its own, read
-// without a log beside it (as a restore puts it in place), so it is turned to rollback mode.
-QString leaveWalMode(const QString& partial)
+// The pages copied carry the original's mark of WAL mode (the header's write and read
+// versions, bytes 18 and 19, are 2); the copy is a file on its own, read without a log beside
+// it (as a restore puts it in place), so it is marked for rollback mode (1 and 1), which is
+// what switching its journal mode would write, without a log made and removed for it.
+QString markRollbackMode(int fd)
 {
-    const Connection copy(partial, SQLITE_OPEN_READWRITE);
-    if (!copy.ok())
-        return copy.error();
-    sqlite3_exec(copy.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    if (sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        return copy.error();
+    unsigned char versions[2];
+    if (::pread(fd, versions, 2, 18) != 2)
+        return QStringLiteral("its header cannot be read");
+    if (versions[0] == 1 && versions[1] == 1)
+        return QString();
+    if (versions[0] != 2 || versions[1] != 2)
+        return QStringLiteral("its header holds the unknown versions %1 and %2")
+            .arg(versions[0])
+            .arg(versions[1]);
+    const unsigned char rollback[2] = {1, 1};
+    if (::pwrite(fd, rollback, 2, 18) != 2)
+        return QStringLiteral("its header cannot be written");
     return QString();
 }
 
-// Flushes a file or a folder to the disk; false when the system refuses.
-bool syncToDisk(const QString& path, bool folder)
+// Flushes a folder to the disk (the rename in it); false when the system refuses.
+bool syncFolder(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
 }
+
+// The partial copy, open for its header and its flush.
+class OpenCopy
+{
+public:
+    explicit OpenCopy(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC))
+    {
+    }
+    ~OpenCopy()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenCopy(const OpenCopy&) = delete;
+    OpenCopy& operator=(const OpenCopy&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
 
 void removePartial(const QString& partial)
 {
@@ -142,14 +169,23 @@ QString writeCheckedCopy(const QString& source, const QString& target, const Cop
             return QStringLiteral("%1 cannot be created (%2)").arg(partial, made.errorString());
     }
     QString problem = copyPages(source, partial);
-    if (problem.isEmpty())
-        problem = leaveWalMode(partial);
-    if (problem.isEmpty() && !syncToDisk(partial, false))
-        problem = QStringLiteral("it could not be flushed to the disk");
-    if (problem.isEmpty()) {
-        if (hooks.checking)
-            hooks.checking();
-        problem = quickCheck(partial);
+    {
+        const OpenCopy copy(partial);
+        if (problem.isEmpty() && copy.fd() < 0)
+            problem = QStringLiteral("it cannot be opened again");
+        if (problem.isEmpty())
+            problem = markRollbackMode(copy.fd());
+        if (problem.isEmpty()) {
+            // The disk starts writing the copy now and goes on while it is checked; the flush
+            // below then waits only for what is left. The copy gets its name only once both
+            // have passed.
+            ::sync_file_range(copy.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (hooks.checking)
+                hooks.checking();
+            problem = quickCheck(partial);
+        }
+        if (problem.isEmpty() && ::fsync(copy.fd()) != 0)
+            problem = QStringLiteral("it could not be flushed to the disk");
     }
     if (problem.isEmpty()) {
         try {
@@ -165,7 +201,7 @@ QString writeCheckedCopy(const QString& source, const QString& target, const Cop
         removePartial(partial);
         return problem;
     }
-    syncToDisk(QFileInfo(target).absolutePath(), true);
+    syncFolder(QFileInfo(target).absolutePath());
     return QString();
 }
 

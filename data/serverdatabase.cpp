@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 
 #include <atomic>
 
@@ -16,6 +17,7 @@
 #include "data/schema.h"
 #include "data/serverconfig.h"
 #include "data/serverdialect.h"
+#include "data/serverstatements.h"
 #include "data/transaction.h"
 #include "data/upgrades.h"
 
@@ -64,6 +66,18 @@ QString collationProblem(QSqlDatabase& db, const QString& name)
     return QString();
 }
 
+// The libpq connection under the driver's. Qt names the handle's type as the compiler spells
+// it: "pg_conn*" in Qt 6 (the struct PGconn names), "PGconn*" before.
+PGconn* libpqConnection(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0
+            && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
 int tableCount(QSqlDatabase& db)
 {
     const auto n = scalarText(db, QStringLiteral("SELECT count(*) FROM pg_tables "
@@ -88,21 +102,22 @@ Database::Database(const ServerConfig& config, QString connectionName)
 
 QString Database::connectToServer()
 {
+    m_serverStatements.reset();
     if (!m_db.open())
         return m_db.lastError().text().trimmed();
-    if (!m_tlsRequired)
-        return QString();
+    PGconn* connection = libpqConnection(m_db);
     // libpq does not use TLS on a Unix socket whatever sslmode says, and a server may offer
     // plain connections too: the connection itself is asked.
-    const QVariant handle = m_db.driver()->handle();
-    PGconn* connection = nullptr;
-    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
-        connection = *static_cast<PGconn* const*>(handle.constData());
-    if (connection && PQsslInUse(connection) == 1)
-        return QString();
-    m_db.close();
-    return QStringLiteral("the connection is not encrypted with TLS, which a server that is not "
-                          "on this computer requires");
+    if (m_tlsRequired && !(connection && PQsslInUse(connection) == 1)) {
+        m_db.close();
+        return QStringLiteral("the connection is not encrypted with TLS, which a server that "
+                              "is not on this computer requires");
+    }
+    // Queries and row changes go to the server by libpq itself, kept prepared on this
+    // connection; the driver runs the rest (the schema, transactions, the desks' word).
+    if (connection)
+        m_serverStatements = std::make_unique<ServerStatements>(connection);
+    return QString();
 }
 
 QString Database::schemaProblemOnServer(QSqlDatabase& db)
@@ -253,6 +268,39 @@ QString Database::upgradeServerFrom(int version)
     return QString();
 }
 
+void Database::traceServer(FILE* out)
+{
+    if (m_engine != Engine::Server || !m_db.isOpen())
+        return;
+    PGconn* connection = libpqConnection(m_db);
+    if (!connection)
+        return;
+    if (!out) {
+        PQuntrace(connection);
+        return;
+    }
+    PQtrace(connection, out);
+    PQsetTraceFlags(connection, PQTRACE_SUPPRESS_TIMESTAMPS);
+}
+
+void Database::passOnOthersWords()
+{
+    PGconn* connection = libpqConnection(m_db);
+    if (!connection)
+        return;
+    const int self = PQbackendPID(connection);
+    while (PGnotify* word = PQnotifies(connection)) {
+        const QString channel = QString::fromUtf8(word->relname);
+        const QString payload = QString::fromUtf8(word->extra);
+        const bool others = word->be_pid != self;
+        PQfreemem(word);
+        if (channel == kChangesChannel && others && m_onOthersChange)
+            QMetaObject::invokeMethod(
+                m_db.driver(), [onChange = m_onOthersChange, payload] { onChange(payload); },
+                Qt::QueuedConnection);
+    }
+}
+
 void Database::notifyOthers(const QString& payload)
 {
     if (m_engine != Engine::Server)
@@ -268,6 +316,7 @@ void Database::listenToOthers(std::function<void(const QString& payload)> onChan
         return;
     QSqlDriver* driver = m_db.driver();
     m_listening = true;
+    m_onOthersChange = onChange;
     if (!driver->subscribeToNotification(kChangesChannel))
         throw DbError(QCoreApplication::translate("Database", "The database %1 cannot pass on the other desks' changes: "
                                      "%2").arg(m_path, driver->lastError().text()));
@@ -324,6 +373,7 @@ void Database::reconnectIfLost()
     for (QSqlQuery* q : std::as_const(m_statements))
         delete q;
     m_statements.clear();
+    m_serverStatements.reset();
     m_db.close();
     if (const QString why = connectToServer(); !why.isEmpty())
         throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be reached: %2. Nothing was "

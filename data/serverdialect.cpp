@@ -333,6 +333,30 @@ QString nullSafeEquality(const QString& part)
 
 } // namespace
 
+QString numberedParameters(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    int count = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            // A doubled quote inside a literal closes and opens it again: the same text.
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++count);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString serverStatement(const QString& sql)
 {
     // SQLite's INSERT OR IGNORE is the server's INSERT ... ON CONFLICT DO NOTHING.

@@ -18,6 +18,10 @@
 // both NULL) as a IS NOT DISTINCT FROM b.
 QString serverStatement(const QString& sql);
 
+// The statement with its value marks (?) numbered as the server's prepared statements take
+// them ($1, $2, ...); a ? inside a quoted literal or name stays as it is.
+QString numberedParameters(const QString& sql);
+
 // The server's form of schema statements written for the file (data/schema.sql and the
 // upgrade steps): CREATE TABLE, ALTER TABLE ... ADD COLUMN and CREATE INDEX are translated
 // (text with COLLATE NOCASE is citext, INTEGER is bigint, REAL double precision, an

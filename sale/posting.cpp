@@ -40,17 +40,34 @@ struct LineToPost
     qint64 packageID;      // with accountMember: a package of hours sold to him
 };
 
+// The purchase's lines with their items. Where rows are locked (the server), the stock rows of
+// the purchase's items are held in the same query, in row order, so that a sale of the same
+// item at another desk waits and then counts down from what this one leaves.
 QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
 {
     QList<LineToPost> lines;
+    const QString lock = forUpdate(db);
+    const QString items =
+        lock.isEmpty()
+            ? QStringLiteral("tblItem")
+            : QStringLiteral("(WITH held AS MATERIALIZED (SELECT rowid, itemID, itemDescription, "
+                             "quantityInStock FROM tblItem WHERE itemID IN (SELECT itemID FROM "
+                             "tblOpenOrders WHERE lineItemID = ? AND isTable = 0 "
+                             "AND accountMember = '') ORDER BY rowid")
+                  + lock + QStringLiteral(") SELECT * FROM held)");
+    QVariantList values;
+    if (!lock.isEmpty())
+        values << purchaseID;
+    values << purchaseID;
     QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
                                          "i.rowid, i.itemDescription, i.quantityInStock, "
                                          "o.isTable, o.accountMember, o.packageID "
-                                         "FROM tblOpenOrders o LEFT JOIN tblItem i "
-                                         "ON o.isTable = 0 AND o.accountMember = '' "
-                                         "AND i.itemID = o.itemID "
-                                         "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
-                          {purchaseID});
+                                         "FROM tblOpenOrders o LEFT JOIN ")
+                              + items
+                              + QStringLiteral(" i ON o.isTable = 0 AND o.accountMember = '' "
+                                               "AND i.itemID = o.itemID "
+                                               "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
+                          values);
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
                       q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
@@ -94,22 +111,6 @@ void postLines(Database& db, const QList<LineToPost>& lines, const QList<Currenc
                                 "linePrice, isTable, discount) VALUES (?, ?, ?, ?, ?, ?)"),
                  {transactionID, line.itemID, line.quantity, line.linePrice,
                   line.isTable ? 1 : 0, QVariant::fromValue(discounts.value(index++))});
-    }
-}
-
-// Holds the stock rows of the purchase's items, in row order, so that a sale of the same
-// item at another desk waits and then counts down from what this one leaves.
-void lockItemsOf(Database& db, qint32 purchaseID)
-{
-    const QString lock = forUpdate(db);
-    if (lock.isEmpty())
-        return;
-    QSqlQuery q = db.read(QStringLiteral("SELECT rowid FROM tblItem WHERE itemID IN (SELECT "
-                                         "itemID FROM tblOpenOrders WHERE lineItemID = ? AND "
-                                         "isTable = 0) ORDER BY rowid")
-                              + lock,
-                          {purchaseID});
-    while (q.next()) {
     }
 }
 
@@ -440,11 +441,12 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
 {
     PostedSale result;
     Transaction t(db);
-    if (!tillOnFile(db, sale.till)) {
+    const TillStanding till = tillStanding(db, sale.till);
+    if (!till.onFile) {
         result.outcome = PostedSale::Outcome::TillMissing;
         return result;
     }
-    if (const TillHolder holder = tillHolder(db, sale.till);
+    if (const TillHolder& holder = till.holder;
         holder.kind == TillHolder::Kind::Assigned && !holder.here) {
         result.outcome = PostedSale::Outcome::TillElsewhere;
         result.refusal = heldElsewhereMessage(sale.till, holder);
@@ -461,7 +463,6 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
             return result;
         }
     }
-    lockItemsOf(db, sale.purchaseID);
     const QList<LineToPost> lines = linesOf(db, sale.purchaseID);
     if (lines.isEmpty()) {
         result.outcome = PostedSale::Outcome::NoLines;
@@ -534,14 +535,13 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
          << QVariant::fromValue(discount) << text(sale.discount.reason)
          << text(sale.discount.allowedBy);
     tillAmounts << sale.till;
-    db.write(QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, "
-                            "heldTotal, ")
-                 + tenderColumns(&Tender::paidColumn)
-                 + QStringLiteral(", \"Change\", discountName, discountAmount, discountReason, "
-                                  "discountBy) VALUES (?, ?, ?, ?")
-                 + paidMarks + QStringLiteral(", ?, ?, ?, ?, ?)"),
-             paid);
-    result.transactionID = db.lastInsertRowId();
+    result.transactionID = db.insertRow(
+        QStringLiteral("INSERT INTO tblTransaction (transactionDate, empid, totalCost, heldTotal, ")
+            + tenderColumns(&Tender::paidColumn)
+            + QStringLiteral(", \"Change\", discountName, discountAmount, discountReason, "
+                             "discountBy) VALUES (?, ?, ?, ?")
+            + paidMarks + QStringLiteral(", ?, ?, ?, ?, ?)"),
+        paid);
     postAccountEntries(db, clock, sale, lines, accounts, packages, result.transactionID);
     if (!sale.discount.isNone() && (sale.discount.manual || sale.discount.needsRight)) {
         QString detail = QStringLiteral("sale %1: %2 of %3%4")

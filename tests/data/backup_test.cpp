@@ -213,6 +213,43 @@ TEST_F(Backup, AnInterruptedCopyLeavesNothingUnderABackupsName)
     EXPECT_EQ(everything(), "tavoro-2026-12-24-110000.mdb tavoro-2026-12-24-120100.mdb");
 }
 
+// A copy is checked before it gets its name: a file damaged where no sale reads it (the page
+// copy takes its pages as they are) gives no backup, and nothing is left in the folder.
+TEST_F(Backup, ACopyOfADamagedFileFailsItsCheckAndLeavesNothing)
+{
+    for (int i = 0; i < 400; ++i)
+        fixtureItem(t.db(), QStringLiteral("ITEM%1").arg(i),
+                    QStringLiteral("A long enough description of item number %1").arg(i),
+                    money(1.25), 10);
+    QSqlQuery root = t.db().read(
+        QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tblItem'"));
+    ASSERT_TRUE(root.next());
+    const qint64 rootPage = root.value(0).toLongLong();
+    QSqlQuery size = t.db().read(QStringLiteral("PRAGMA page_size"));
+    ASSERT_TRUE(size.next());
+    const qint64 pageSize = size.value(0).toLongLong();
+    root.finish();
+    size.finish();
+    t.close();
+    {
+        // The root page of the items' table: an interior page over its 400 rows; its type
+        // byte made one no page has.
+        QFile file(t.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((rootPage - 1) * pageSize));
+        ASSERT_EQ(file.write("\x07", 1), 1);
+    }
+    BackupJob j = job(kNoon);
+    bool checked = false;
+    j.hooks.checking = [&checked] { checked = true; };
+    const BackupResult result = runBackup(j);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.problem.contains(QLatin1String("the check of the copy found")))
+        << result.problem.toStdString();
+    EXPECT_EQ(everything(), "");
+}
+
 // Room is made by the rule before the copy: a disk that has room only once the copies past
 // the rule are gone gets its copy. A disk that would be left with less free than the file's
 // size gets none, and keeps the copy it had.

@@ -46,8 +46,9 @@ mount_in -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
 mount_in -t tmpfs tmpfs "$root/dev/shm"
 mount_in -t tmpfs tmpfs "$root/tmp"
 
+# TAVORO_JOBS, when set, is handed on (a machine shared with others builds and tests with fewer).
 inroot() {
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb TAVORO_JOBS="${TAVORO_JOBS:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c "$1"
 }
 

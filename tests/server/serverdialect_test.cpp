@@ -66,3 +66,24 @@ TEST(ServerDialect, SchemaStatementsBecomeTheServersTypesKeysAndChecks)
     EXPECT_TRUE(server[3].contains(QLatin1String(
         "CREATE TRIGGER trgno BEFORE DELETE ON tblx FOR EACH ROW EXECUTE FUNCTION")));
 }
+
+// Value marks are numbered for the server's prepared statements; a ? in a literal or a quoted
+// name is text, not a mark.
+TEST(ServerDialect, ValueMarksAreNumberedOutsideQuotes)
+{
+    const struct
+    {
+        const char* marked;
+        const char* numbered;
+    } cases[] = {
+        {"SELECT 1", "SELECT 1"},
+        {"UPDATE t SET a = ?, b = ? WHERE c = ?", "UPDATE t SET a = $1, b = $2 WHERE c = $3"},
+        {"SELECT '?' FROM t WHERE a = ?", "SELECT '?' FROM t WHERE a = $1"},
+        {"SELECT 'it''s ?' , ? FROM t", "SELECT 'it''s ?' , $1 FROM t"},
+        {"SELECT \"odd?name\" FROM t WHERE x IN (?, ?)",
+         "SELECT \"odd?name\" FROM t WHERE x IN ($1, $2)"},
+        {"SELECT ?||'a' FROM t WHERE ?=1", "SELECT $1||'a' FROM t WHERE $2=1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberedParameters(QString::fromLatin1(c.marked)).toStdString(), c.numbered);
+}
