@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "accounts/packagehours.h"
+#include "accounts/giftcards.h"
 #include "data/database.h"
 
 namespace {
@@ -75,6 +76,7 @@ AccountsReport accountsReport(Database& db, const QString& storedTo)
         line.creditLimit = limit;
     }
     AccountsReport report;
+    report.giftCards = giftCardsOutstanding(db, storedTo);
     for (const AccountLine& line : std::as_const(accounts)) {
         if (!line.balance.isZero() || !line.creditLimit.isZero() || line.unusedSeconds > 0)
             report.lines << line;
@@ -116,6 +118,10 @@ ReportTable accountsReportTable(const AccountsReport& report)
                                     ReportCell::ofMoney(inPackages)};
     table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("Owed by members")),
                                     ReportCell::empty(), ReportCell::ofMoney(report.owed()),
+                                    ReportCell::empty(), ReportCell::empty(),
+                                    ReportCell::empty(), ReportCell::empty()};
+    table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("Held on gift cards")),
+                                    ReportCell::empty(), ReportCell::ofMoney(report.giftCards),
                                     ReportCell::empty(), ReportCell::empty(),
                                     ReportCell::empty(), ReportCell::empty()};
     table.notes << Texts::tr("Balances at the end of the period, credit limits as they stand.");

@@ -22,6 +22,7 @@ struct AccountLine
 struct AccountsReport
 {
     QList<AccountLine> lines; // by name, then number
+    Currency giftCards;       // what the gift cards sold still hold: money held besides
     // What the hall holds for its members (the balances above 0 and the money of unused
     // package hours) and is owed by them (the balances below 0).
     Currency held() const;
@@ -30,7 +31,7 @@ struct AccountsReport
 
 // The balances and unused package hours as the entries before `storedTo` make them
 // ("YYYY-MM-DD HH:MM:SS"), with the credit limits as they stand; only accounts with a balance,
-// a credit or unused hours. Throws DbError.
+// a credit or unused hours; and what the gift cards held then. Throws DbError.
 AccountsReport accountsReport(Database& db, const QString& storedTo);
 
 ReportTable accountsReportTable(const AccountsReport& report);

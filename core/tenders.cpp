@@ -80,6 +80,25 @@ const std::array<Tender, kTenderCount> kTenders = {{
      .deposited = false,
      .refundable = true,
      .refundsTo = PaymentMethod::Account},
+    // Taken from a gift card's balance, the card found by its code: the sale writes the card's
+    // entry in its own transaction, and a refund of it goes back onto the same card.
+    {.method = PaymentMethod::GiftCard,
+     .caption = QT_TRANSLATE_NOOP("Tender", "Gift Card"),
+     .countCaption = QT_TRANSLATE_NOOP("Tender", "Gift Card"),
+     .reportCaption = QT_TRANSLATE_NOOP("Tender", "Gift card payments"),
+     .controlStem = "GiftCard",
+     .saleScreenPosition = 4,
+     .paidColumn = "amountPaidGiftCard",
+     .tillColumn = nullptr,
+     .closedTotalColumn = nullptr,
+     .closedCountedColumn = nullptr,
+     .givesChange = false,
+     .counted = false,
+     .countPrompt = nullptr,
+     .countCaptionName = nullptr,
+     .deposited = false,
+     .refundable = true,
+     .refundsTo = PaymentMethod::GiftCard},
 }};
 
 QString translated(const char* text)

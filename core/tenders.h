@@ -13,9 +13,10 @@
 // and everything else a screen, a report or a statement needs of a tender is its Tender row:
 // adding one is an enumerator here, its row in tenders.cpp and the schema step for its
 // columns.
-// Account: a member's account (accounts/ledger.h); the till holds nothing of it.
-enum class PaymentMethod { Cash, Check, Credit, Account };
-inline constexpr int kTenderCount = 4;
+// Account: a member's account (accounts/ledger.h); GiftCard: a card sold earlier
+// (accounts/giftcards.h). The till holds nothing of either.
+enum class PaymentMethod { Cash, Check, Credit, Account, GiftCard };
+inline constexpr int kTenderCount = 5;
 
 struct Tender
 {

@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 25 (PRAGMA user_version = 25).
+-- tavoro.mdb, schema version 26 (PRAGMA user_version = 26).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -224,6 +224,7 @@ CREATE TABLE tblOpenOrders (
     workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- where that sale is open
     ticketed     INTEGER NOT NULL DEFAULT 0 CHECK (ticketed IN (0, 1)), -- on a ticket to its order printer
     accountMember TEXT   NOT NULL DEFAULT '' COLLATE NOCASE, -- a top-up of this member's account
+    giftCard     INTEGER NOT NULL DEFAULT 0 CHECK (giftCard IN (0, 1)), -- a gift card sold
     packageID    INTEGER NOT NULL DEFAULT 0 CHECK (packageID BETWEEN 0 AND 2147483647) -- int32; with accountMember: a package of hours sold to him
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
@@ -248,7 +249,8 @@ CREATE TABLE tblTransaction (
     refundBy         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- who allowed the refund
     isVoid           INTEGER NOT NULL DEFAULT 0 CHECK (isVoid IN (0, 1)),
     amountPaidAccount INTEGER NOT NULL DEFAULT 0, -- currency
-    heldTotal        INTEGER NOT NULL DEFAULT 0 -- currency: money held for members, untaxed
+    heldTotal        INTEGER NOT NULL DEFAULT 0, -- currency: money held for members and on gift cards, untaxed
+    amountPaidGiftCard INTEGER NOT NULL DEFAULT 0 -- currency
 ) STRICT;
 CREATE INDEX idxTransactionDate ON tblTransaction (transactionDate);
 CREATE INDEX idxTransactionRefundOf ON tblTransaction (refundOf);
@@ -660,7 +662,50 @@ BEGIN
     SELECT RAISE(ABORT, 'account entries are append-only');
 END;
 
--- Packages of hours (version 25): the list the hall sells from. A package sold is a "package"
+-- Gift cards (version 25): a card is known by the hash of its code (hex BLAKE2b-256 of the
+-- code as normalizedGiftCardCode makes it), never by the code, which is printed once on the
+-- receipt of the sale that sold it. Its balance is the sum of its entries: 'sold' (above 0),
+-- 'spent' (below 0) and 'refund' (a sale it paid, paid back). Neither table's rows are ever
+-- changed or removed (the triggers refuse it).
+CREATE TABLE tblGiftCard (
+    cardID        INTEGER PRIMARY KEY AUTOINCREMENT,
+    codeHash      TEXT    NOT NULL UNIQUE COLLATE BINARY CHECK (length(codeHash) = 64),
+    soldAt        TEXT    NOT NULL CHECK (datetime(soldAt, '+0 seconds') IS soldAt),
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647)
+) STRICT;
+CREATE INDEX idxGiftCardSale ON tblGiftCard (transactionID);
+CREATE TABLE tblGiftCardEntry (
+    entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    cardID        INTEGER NOT NULL CHECK (cardID BETWEEN -2147483648 AND 2147483647),
+    entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
+    kind          TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('sold', 'spent', 'refund')),
+    amount        INTEGER NOT NULL DEFAULT 0, -- currency
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT;
+CREATE INDEX idxGiftCardEntryCard ON tblGiftCardEntry (cardID, entryID);
+CREATE INDEX idxGiftCardEntryTime ON tblGiftCardEntry (entryTime);
+CREATE INDEX idxGiftCardEntrySale ON tblGiftCardEntry (transactionID);
+CREATE TRIGGER trgGiftCardNoUpdate BEFORE UPDATE ON tblGiftCard
+BEGIN
+    SELECT RAISE(ABORT, 'gift cards are never changed');
+END;
+CREATE TRIGGER trgGiftCardNoDelete BEFORE DELETE ON tblGiftCard
+BEGIN
+    SELECT RAISE(ABORT, 'gift cards are never changed');
+END;
+CREATE TRIGGER trgGiftCardEntryNoUpdate BEFORE UPDATE ON tblGiftCardEntry
+BEGIN
+    SELECT RAISE(ABORT, 'gift card entries are append-only');
+END;
+CREATE TRIGGER trgGiftCardEntryNoDelete BEFORE DELETE ON tblGiftCardEntry
+BEGIN
+    SELECT RAISE(ABORT, 'gift card entries are append-only');
+END;
+
+-- Packages of hours (version 26): the list the hall sells from. A package sold is a "package"
 -- entry of the member's ledger holding its seconds (seconds) and its price (held), its name
 -- (reason) and the moment its hours expire (expires, NULL: never); each use, refund and expiry
 -- of it is an entry naming it in packageEntry, with the seconds and money it takes or gives
@@ -674,4 +719,4 @@ CREATE TABLE tblPackage (
 ) STRICT;
 CREATE INDEX idxAccountEntryPackage ON tblAccountEntry (packageEntry);
 
-PRAGMA user_version = 25;
+PRAGMA user_version = 26;

@@ -321,8 +321,36 @@ const char* const kAccountEntryV24 = R"(CREATE TABLE tblAccountEntry (
     workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
 ) STRICT)";
 
-// Version 25: the packages of hours the hall sells.
-const char* const kPackageV25 = R"(CREATE TABLE tblPackage (
+// Version 25: gift cards, known by their code's hash, and their entries.
+const char* const kGiftCardV25 = R"(CREATE TABLE tblGiftCard (
+    cardID        INTEGER PRIMARY KEY AUTOINCREMENT,
+    codeHash      TEXT    NOT NULL UNIQUE COLLATE BINARY CHECK (length(codeHash) = 64),
+    soldAt        TEXT    NOT NULL CHECK (datetime(soldAt, '+0 seconds') IS soldAt),
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647)
+) STRICT)";
+
+const char* const kGiftCardEntryV25 = R"(CREATE TABLE tblGiftCardEntry (
+    entryID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    cardID        INTEGER NOT NULL CHECK (cardID BETWEEN -2147483648 AND 2147483647),
+    entryTime     TEXT    NOT NULL CHECK (datetime(entryTime, '+0 seconds') IS entryTime),
+    kind          TEXT    NOT NULL COLLATE NOCASE CHECK (kind IN ('sold', 'spent', 'refund')),
+    amount        INTEGER NOT NULL DEFAULT 0,
+    transactionID INTEGER NOT NULL DEFAULT 0 CHECK (transactionID BETWEEN -2147483648 AND 2147483647),
+    empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+) STRICT)";
+
+// A trigger that refuses every change of a row of the table, as the file's triggers read.
+QString refusingTrigger(const char* name, const char* when, const char* table, const char* why)
+{
+    return QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3\nBEGIN\n    SELECT RAISE(ABORT, "
+                          "'%4');\nEND")
+        .arg(QLatin1String(name), QLatin1String(when), QLatin1String(table), QLatin1String(why));
+}
+
+// Version 26: the packages of hours the hall sells.
+const char* const kPackageV26 = R"(CREATE TABLE tblPackage (
     packageID   INTEGER PRIMARY KEY AUTOINCREMENT,
     packageName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(packageName) <> ''),
     seconds     INTEGER NOT NULL CHECK (seconds BETWEEN 60 AND 3600000),
@@ -654,12 +682,36 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                          "BEGIN\n"
                          "    SELECT RAISE(ABORT, 'account entries are append-only');\n"
                          "END")}},
-        // Upgrade: 24->25: packages of hours. A new table and new columns with their defaults:
-        // no stored entry changes, and no member holds hours yet.
+        // Upgrade: 24->25: gift cards. New columns with their defaults and new tables; no
+        // stored row changes: no card was ever sold.
         {25,
-         "Upgrade: 24->25: packages of hours (the list, their sale at the sale screen and their "
+         "Upgrade: 24->25: gift cards, sold at the sale and spent as a tender",
+         {QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN giftCard INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (giftCard IN (0, 1))"),
+          QStringLiteral("ALTER TABLE tblTransaction ADD COLUMN amountPaidGiftCard INTEGER NOT "
+                         "NULL DEFAULT 0"),
+          QString::fromLatin1(kGiftCardV25),
+          QStringLiteral("CREATE INDEX idxGiftCardSale ON tblGiftCard (transactionID)"),
+          QString::fromLatin1(kGiftCardEntryV25),
+          QStringLiteral("CREATE INDEX idxGiftCardEntryCard ON tblGiftCardEntry (cardID, "
+                         "entryID)"),
+          QStringLiteral("CREATE INDEX idxGiftCardEntryTime ON tblGiftCardEntry (entryTime)"),
+          QStringLiteral("CREATE INDEX idxGiftCardEntrySale ON tblGiftCardEntry "
+                         "(transactionID)"),
+          refusingTrigger("trgGiftCardNoUpdate", "UPDATE", "tblGiftCard",
+                          "gift cards are never changed"),
+          refusingTrigger("trgGiftCardNoDelete", "DELETE", "tblGiftCard",
+                          "gift cards are never changed"),
+          refusingTrigger("trgGiftCardEntryNoUpdate", "UPDATE", "tblGiftCardEntry",
+                          "gift card entries are append-only"),
+          refusingTrigger("trgGiftCardEntryNoDelete", "DELETE", "tblGiftCardEntry",
+                          "gift card entries are append-only")}},
+        // Upgrade: 25->26: packages of hours. A new table and new columns with their defaults:
+        // no stored entry changes, and no member holds hours yet.
+        {26,
+         "Upgrade: 25->26: packages of hours (the list, their sale at the sale screen and their "
          "hours in the members' ledgers)",
-         {QString::fromLatin1(kPackageV25),
+         {QString::fromLatin1(kPackageV26),
           QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN packageID INTEGER NOT NULL "
                          "DEFAULT 0 CHECK (packageID BETWEEN 0 AND 2147483647)"),
           QStringLiteral("ALTER TABLE tblAccountEntry ADD COLUMN seconds INTEGER NOT NULL "

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "accounts/giftcards.h"
 #include "accounts/ledger.h"
 #include "accounts/packagehours.h"
 #include "data/audit.h"
@@ -203,6 +204,13 @@ PostedRefund postRefundOnce(Database& db, const Clock& clock, const RefundReques
     if (!back[PaymentMethod::Account].isZero() && account.isEmpty())
         return refused(PostedRefund::Outcome::TenderNotOffered,
                        Texts::tr("No account paid sale %1.").arg(sale.transactionID));
+    // What goes back to a gift card goes back onto the card that paid.
+    const qint64 card = back[PaymentMethod::GiftCard].isZero()
+                            ? 0
+                            : giftCardSpentBy(db, sale.transactionID);
+    if (!back[PaymentMethod::GiftCard].isZero() && card == 0)
+        return refused(PostedRefund::Outcome::TenderNotOffered,
+                       Texts::tr("No gift card paid sale %1.").arg(sale.transactionID));
     Currency discountBack;
     for (const LineOut& o : out)
         discountBack += o.discount;
@@ -244,6 +252,10 @@ PostedRefund postRefundOnce(Database& db, const Clock& clock, const RefundReques
         e.till = request.till;
         appendAccountEntry(db, e);
     }
+    if (card != 0)
+        appendGiftCardEntry(db, card, clock.now(), GiftCardEntryKind::refund,
+                            back[PaymentMethod::GiftCard], result.transactionID, request.till,
+                            request.allowedBy);
     db.write(QStringLiteral("UPDATE tblTill SET ") + tillSums.join(QStringLiteral(", "))
                  + QStringLiteral(" WHERE empid = ?"),
              tillAmounts);

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "accounts/giftcards.h"
 #include "accounts/ledger.h"
 #include "accounts/packagehours.h"
 #include "data/database.h"
@@ -80,6 +81,7 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     report.packageHoursUsed = packages.used;
     report.packageSecondsUsed = packages.secondsUsed;
     report.packageHoursExpired = packages.expired;
+    report.giftCardsSold = giftCardsSold(db, period.storedFrom(), period.storedTo());
 
     QSqlQuery discounts = db.read(
         QStringLiteral("SELECT discountName, COALESCE(SUM(CASE WHEN refundOf = 0 THEN 1 ELSE 0 "

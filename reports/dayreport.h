@@ -52,9 +52,10 @@ struct DayReport
     QList<DiscountTaken> discounts; // by name
     Currency discountTotal;         // what the discounts took off the lines before the tax
     // Money the sales took to hold for members (untaxed, not revenue): the sum of heldTotal,
-    // of which the top-ups of accounts.
+    // of which the top-ups of accounts and the gift cards sold.
     Currency held;
     Currency topUps;
+    Currency giftCardsSold;
     // Packages of hours: paid for (part of held), their hours' use (revenue at each
     // package's price per hour, less what refunds gave back) and what their expiry wrote off.
     Currency packagesSold;

@@ -38,8 +38,12 @@ PeakHours peakHours(Database& db, const ReportPeriod& calendarDays)
     // The hour and the day straight from the stored text ("YYYY-MM-DD HH:MM:SS"): the sales
     // come in date order, so the business day's start is worked out once per date. The
     // weekday is the business day's: 01:00 after Friday evening is Friday's.
-    QSqlQuery q = db.read(QStringLiteral("SELECT transactionDate, totalCost FROM tblTransaction "
+    // What a sale took to hold for members (heldTotal) is no takings: it becomes revenue when
+    // it is spent, and that sale counts it. A sale of held money alone is no sale here.
+    QSqlQuery q = db.read(QStringLiteral("SELECT transactionDate, totalCost - heldTotal "
+                                         "FROM tblTransaction "
                                          "WHERE transactionDate >= ? AND transactionDate < ? "
+                                         "AND (heldTotal = 0 OR totalCost <> heldTotal) "
                                          "ORDER BY transactionDate"),
                           {period.storedFrom(), period.storedTo()});
     QString dayText;

@@ -7,9 +7,10 @@
 
 class Database;
 
-// When the hall earns and plays: the period's sales by the hour of day and the weekday they
-// were posted in, and from the charge history the posting kept, the table-seconds played in
-// each hour (a table in use for the whole hour counts 3600).
+// When the hall earns and plays: the period's takings (without the money held for members)
+// by the hour of day and the weekday they were posted in, and from the charge history the
+// posting kept, the table-seconds played in each hour (a table in use for the whole hour
+// counts 3600).
 struct PeakHours
 {
     ReportPeriod period;

@@ -62,6 +62,7 @@ ReportTable dayReportTable(const DayReport& r)
                          C::ofMoney(-r.refundTotal));
     t.rows << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
     t.rows << figure(Texts::tr("Top-ups (held for members)"), C::empty(), C::ofMoney(r.topUps));
+    t.rows << figure(Texts::tr("Gift cards sold (held)"), C::empty(), C::ofMoney(r.giftCardsSold));
     if (!r.packagesSold.isZero() || !r.packageHoursUsed.isZero()
         || !r.packageHoursExpired.isZero()) {
         t.rows << figure(Texts::tr("Packages of hours sold (held for members)"), C::empty(),

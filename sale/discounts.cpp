@@ -180,7 +180,7 @@ DiscountBase discountBaseOf(const QList<PendingLine>& lines)
 {
     DiscountBase base;
     for (const PendingLine& line : lines) {
-        if (line.accountMember.isEmpty()) // money held for a member is never discounted
+        if (!line.held()) // money held for a member or on a gift card is never discounted
             (line.isTable ? base.tableTime : base.items) += line.linePrice;
     }
     return base;
@@ -221,7 +221,7 @@ QList<Currency> discountShares(const QList<PendingLine>& lines, DiscountScope sc
 {
     QList<Currency> shares(lines.size());
     auto inScope = [scope](const PendingLine& line) {
-        return line.accountMember.isEmpty()
+        return !line.held()
                && (scope == DiscountScope::Sale
                    || line.isTable == (scope == DiscountScope::TableTime));
     };

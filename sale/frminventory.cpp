@@ -43,8 +43,13 @@ struct FieldLayout
 };
 
 constexpr FieldLayout kFieldLayout[kItemFieldCount] = {
-    {"Item Code", 1935}, {"Item Description", 3645}, {"Item Group", 375}, {"Unit Cost", 870},
-    {"Items per unit", 690}, {"Price (for the customer)", 1005}, {"In Stock", 765}};
+    {QT_TRANSLATE_NOOP("frminventory", "Item Code"), 1935},
+    {QT_TRANSLATE_NOOP("frminventory", "Item Description"), 3645},
+    {QT_TRANSLATE_NOOP("frminventory", "Item Group"), 375},
+    {QT_TRANSLATE_NOOP("frminventory", "Unit Cost"), 870},
+    {QT_TRANSLATE_NOOP("frminventory", "Items per unit"), 690},
+    {QT_TRANSLATE_NOOP("frminventory", "Price (for the customer)"), 1005},
+    {QT_TRANSLATE_NOOP("frminventory", "In Stock"), 765}};
 
 constexpr int kStockField = 6;
 constexpr int kLastEditedField = 5;
@@ -108,7 +113,7 @@ frmInventory::frmInventory(Services& services, QWidget* owner, const QString& em
     stockFrame->setObjectName(QStringLiteral("fraInventory"));
     auto* stockLayout = new QGridLayout(stockFrame);
     for (int k = 0; k < kItemFieldCount; ++k) {
-        auto* label = new QLabel(QString::fromLatin1(kFieldLayout[k].label), m_content);
+        auto* label = new QLabel(Texts::tr(kFieldLayout[k].label), m_content);
         label->setObjectName(indexedName(QStringLiteral("lblItemInfo"), k));
         auto* edit = m_fields.add(k, new QLineEdit(m_content));
         edit->setFixedWidth(twipsToPixels(kFieldLayout[k].widthTwips));

@@ -269,6 +269,10 @@ bool frmPurchase::previewKey(QKeyEvent* key)
             topUpAccount();
             return true;
         }
+        if (isLetter(key, Qt::Key_G)) {
+            sellGiftCard();
+            return true;
+        }
         if (isLetter(key, Qt::Key_H)) {
             sellPackage();
             return true;
@@ -593,6 +597,7 @@ void frmPurchase::resetPaymentArea()
     m_lblQuantityTotal->clear();
     m_payment.drop();
     m_account.reset();
+    m_giftCard.reset();
     m_lblAccount->clear();
     m_lblAccount->hide();
     m_entryMode = false;
@@ -617,8 +622,9 @@ void frmPurchase::chargeToPlayer()
     }
     if (!m_held.isZero()) {
         m_services.dialogs.inform(this,
-                                  Texts::tr("A top-up cannot be left open on a player:\n"
-                                            "sell it now or remove it from the order."),
+                                  Texts::tr("A top-up or a gift card cannot be left open on "
+                                            "a player:\nsell it now or remove it from the "
+                                            "order."),
                                   tr("Open-Order Error"));
         return;
     }
@@ -675,6 +681,33 @@ void frmPurchase::topUpAccount()
     m_lstBag->addItem(QStringLiteral("%1 %2 = %3")
                           .arg(topUpCode(standing->memberID), standing->name,
                                moneyText(*amount)));
+    showSubTotal();
+}
+
+void frmPurchase::sellGiftCard()
+{
+    const QString title = Texts::tr("Sell Gift Card");
+    const QString typed =
+        m_services.dialogs.input(this, Texts::tr("Amount to put on the new gift card:"), title);
+    if (typed.trimmed().isEmpty())
+        return;
+    const std::optional<Currency> amount = readTypedAmount(typed);
+    if (!amount || *amount <= Currency() || *amount != amount->roundedToCents()) {
+        m_services.dialogs.inform(this,
+                                  Texts::tr("\"%1\" is no gift card amount: it is an amount "
+                                            "above 0, in whole cents.")
+                                      .arg(typed.trimmed()),
+                                  title);
+        return;
+    }
+    try {
+        addGiftCardLine(m_services.db, m_purchaseID, *amount, m_till);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    m_held += *amount;
+    m_lstBag->addItem(QStringLiteral("%1 = %2").arg(giftCardCode(), moneyText(*amount)));
     showSubTotal();
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "accounts/giftcards.h"
 #include "accounts/ledger.h"
 #include "core/handoff.h"
 #include "data/currency.h"
@@ -89,6 +90,8 @@ private:
     // H: a package of hours sold to a member as a line of this sale, held for him as a
     // top-up is.
     void sellPackage();
+    // G: a new gift card of an amount typed, sold as a line of this sale.
+    void sellGiftCard();
     void showSubTotal();
 
     // The payment (frmpurchasepayment.cpp): the discount, the tenders and the amounts.
@@ -101,6 +104,9 @@ private:
     // The Account tender: the member whose account pays, chosen once per payment. False
     // when none was chosen.
     bool chooseAccount();
+    // The Gift Card tender: the card that pays, found by its code, once per payment. False
+    // when none was found, or it holds nothing.
+    bool chooseGiftCard();
     void amountEdited();
     void applyPayment();
 
@@ -111,7 +117,11 @@ private:
     // when it is, finishes it as posted. NotStored: the caller tells the failure as usual.
     enum class EarlierPosting { Stored, NotStored, Unknown };
     EarlierPosting settleUnansweredPosting(const SaleToPost& sale);
-    void printSaleReceipt(qint64 transactionID);
+    // giftCards: the cards the sale sold, with their codes, printed on this receipt alone.
+    void printSaleReceipt(qint64 transactionID, const QList<SoldGiftCard>& giftCards = {});
+    // The codes of the gift cards a stored sale sold, shown once for the operator to hand
+    // over, as the receipt has them.
+    void showGiftCardCodes(const QList<SoldGiftCard>& giftCards);
     // The tickets a rule just made for the bar and the kitchen go out (they are on file).
     void sendOrderTickets();
     // The sub-total as the purchase's rows on file come to, after posting refused a total
@@ -136,8 +146,11 @@ private:
     // it, so no desk counts or removes the till while the sale is open.
     QString m_till;
     Currency m_subTotal; // the lines that are taxed
-    Currency m_held;     // the top-ups: money held for members, untaxed
+    Currency m_held;     // the top-ups and gift cards: money held, untaxed
     std::optional<AccountStanding> m_account; // the account paying, as chosen
+    std::optional<GiftCard> m_giftCard;       // the gift card paying, as found
+    // The codes the sale's gift cards get, made at its first posting and kept across tries.
+    QStringList m_giftCardCodes;
     Payment m_payment;
     // The discount offered by the Discount Type typed (none for a text not on the list) and
     // the one the payment was worked out with.

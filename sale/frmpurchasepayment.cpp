@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "accounts/giftcards.h"
 #include "accounts/ledger.h"
 #include "core/services.h"
 #include "core/tenders.h"
@@ -170,7 +171,8 @@ void frmPurchase::methodEntered()
 {
     const std::optional<PaymentMethod> method =
         paymentMethodFromText(m_cboPaymentType->currentText());
-    if (!method || (*method == PaymentMethod::Account && !chooseAccount())) {
+    if (!method || (*method == PaymentMethod::Account && !chooseAccount())
+        || (*method == PaymentMethod::GiftCard && !chooseGiftCard())) {
         m_cboPaymentType->setFocus();
         m_cboPaymentType->lineEdit()->selectAll();
         return;
@@ -205,6 +207,40 @@ bool frmPurchase::chooseAccount()
     // What the account can pay of what is due, for the operator to take or change.
     const Currency offer = std::max(Currency(), std::min(m_payment.amountDue(),
                                                           standing->available()));
+    m_txtAmountPaid->setText(plainNumberText(offer.roundedToCents()));
+    return true;
+}
+
+bool frmPurchase::chooseGiftCard()
+{
+    if (m_giftCard)
+        return true; // one card pays a sale; Esc starts the payment again
+    const QString typed =
+        m_services.dialogs.input(this, Texts::tr("Code of the gift card that pays:"),
+                                 tr("Gift Card"));
+    if (typed.trimmed().isEmpty())
+        return false;
+    std::optional<GiftCard> card;
+    try {
+        card = findGiftCard(m_services.db, typed);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return false;
+    }
+    if (!card) {
+        m_services.dialogs.warn(this, noSuchGiftCardText(), tr("No Match"));
+        return false;
+    }
+    if (card->balance <= Currency()) {
+        m_services.dialogs.warn(this, giftCardShortText(*card, m_payment.amountDue()),
+                                tr("Gift Card"));
+        return false;
+    }
+    m_giftCard = card;
+    m_lblAccount->setText(card->text());
+    m_lblAccount->show();
+    // What the card can pay of what is due, for the operator to take or change.
+    const Currency offer = std::max(Currency(), std::min(m_payment.amountDue(), card->balance));
     m_txtAmountPaid->setText(plainNumberText(offer.roundedToCents()));
     return true;
 }
@@ -252,6 +288,27 @@ void frmPurchase::applyPayment()
         const Currency taken = m_payment.paid()[PaymentMethod::Account] + amount;
         if (taken > m_account->available()) {
             m_services.dialogs.inform(this, overLimitText(*m_account, taken), tr("Account"));
+            m_txtAmountPaid->selectAll();
+            return;
+        }
+    }
+    if (*method == PaymentMethod::GiftCard) {
+        if (!m_giftCard && !chooseGiftCard()) {
+            m_cboPaymentType->setFocus();
+            return;
+        }
+        if (amount > m_payment.amountDue()) {
+            m_services.dialogs.inform(this,
+                                      Texts::tr("A gift card pays at most the amount due;\n"
+                                                "no change can be given from it."),
+                                      tr("Transaction Error"));
+            m_txtAmountPaid->selectAll();
+            return;
+        }
+        const Currency taken = m_payment.paid()[PaymentMethod::GiftCard] + amount;
+        if (taken > m_giftCard->balance) {
+            m_services.dialogs.inform(this, giftCardShortText(*m_giftCard, taken),
+                                      tr("Gift Card"));
             m_txtAmountPaid->selectAll();
             return;
         }

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 
+#include "accounts/giftcards.h"
 #include "core/documentoutput.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
@@ -40,6 +42,13 @@ void frmPurchase::confirmed()
     sale.paid = m_payment.paid();
     if (m_account)
         sale.accountMember = m_account->memberID;
+    if (m_giftCard)
+        sale.giftCardID = m_giftCard->cardID;
+    // A code for each line that may be a gift card, made once: a sale found stored after its
+    // commit went unanswered sold its cards under these.
+    while (m_giftCardCodes.size() < m_lstBag->count())
+        m_giftCardCodes << newGiftCardCode();
+    sale.giftCardCodes = m_giftCardCodes;
     sale.discount = m_saleDiscount;
     sale.takeTableTime(m_handOff);
     // A table time that could not be brought in is not in the sale.
@@ -91,7 +100,8 @@ void frmPurchase::confirmed()
                                 posted.refusal
                                     + Texts::tr("\nNothing was stored; the payment must "
                                                 "be taken again."),
-                                tr("Account"));
+                                sale.paid[PaymentMethod::GiftCard].isZero() ? tr("Account")
+                                                                            : tr("Gift Card"));
         notConfirmed();
         return;
     }
@@ -122,8 +132,10 @@ void frmPurchase::confirmed()
                                                   "management\nto add more to inventory."),
                                   tr("Out of Stock"));
     announceTablesChanged(m_services, posted.tablesChanged, Repricing::AfterSale);
-    if (m_services.globals.printReceipt)
-        printSaleReceipt(posted.transactionID);
+    // A gift card's code is printed on this receipt or nowhere.
+    if (m_services.globals.printReceipt || !posted.giftCards.isEmpty())
+        printSaleReceipt(posted.transactionID, posted.giftCards);
+    showGiftCardCodes(posted.giftCards);
     close();
 }
 
@@ -155,6 +167,12 @@ frmPurchase::EarlierPosting frmPurchase::settleUnansweredPosting(const SaleToPos
                                         "Journal."),
                               tr("Sale Stored"));
     m_saleConfirmed = true;
+    try {
+        // The cards it sold are under the codes this screen made for it.
+        showGiftCardCodes(giftCardsSoldUnder(m_services.db, sale.giftCardCodes));
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+    }
     sendOrderTickets();
     if (sale.tableTimeIncluded)
         announceTablesChanged(m_services, {sale.saleTable}, Repricing::AfterSale);
@@ -168,11 +186,27 @@ void frmPurchase::sendOrderTickets()
         m_services.tickets->sendWaiting();
 }
 
-void frmPurchase::printSaleReceipt(qint64 transactionID)
+void frmPurchase::showGiftCardCodes(const QList<SoldGiftCard>& giftCards)
+{
+    if (giftCards.isEmpty())
+        return;
+    QStringList lines;
+    for (const SoldGiftCard& card : giftCards)
+        lines << Texts::tr("%1 (%2): %3")
+                     .arg(giftCardName(card.cardID), moneyText(card.amount), card.code);
+    m_services.dialogs.inform(this,
+                              lines.join(u'\n')
+                                  + Texts::tr("\n\nThe code is printed on the receipt and kept "
+                                              "nowhere else: hand it to the customer with the "
+                                              "receipt."),
+                              tr("Gift Card"));
+}
+
+void frmPurchase::printSaleReceipt(qint64 transactionID, const QList<SoldGiftCard>& giftCards)
 {
     // The sale is stored whatever happens here; a receipt that fails can be printed again
     // from the sales journal.
-    const DocumentOutput out = printReceipt(m_services, transactionID, false);
+    const DocumentOutput out = printReceipt(m_services, transactionID, false, giftCards);
     if (out.outcome == DocumentOutput::Outcome::SavedAsPdf) {
         // Said in the main screen's status line: a box here would cost a key on every sale.
         if (m_services.main)

@@ -48,8 +48,8 @@ QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
 {
     QList<PendingLine> lines;
     QSqlQuery q = db.read(QStringLiteral("SELECT recordNumber, itemID, quantity, linePrice, "
-                                         "isTable, \"table\", player, accountMember "
-                                         "FROM tblOpenOrders "
+                                         "isTable, \"table\", player, accountMember, "
+                                         "giftCard FROM tblOpenOrders "
                                          "WHERE lineItemID = ? ORDER BY recordNumber"),
                           {purchaseID});
     while (q.next()) {
@@ -62,6 +62,7 @@ QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
         line.table = static_cast<qint16>(q.value(5).toInt());
         line.player = static_cast<qint16>(q.value(6).toInt());
         line.accountMember = q.value(7).toString();
+        line.giftCard = q.value(8).toLongLong() != 0;
         lines << line;
     }
     return lines;
@@ -70,7 +71,8 @@ QList<PendingLine> pendingLines(Database& db, qint32 purchaseID)
 Currency pendingSubTotal(Database& db, qint32 purchaseID)
 {
     QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(SUM(linePrice), 0) FROM tblOpenOrders "
-                                         "WHERE lineItemID = ? AND accountMember = ''"),
+                                         "WHERE lineItemID = ? AND accountMember = '' "
+                                         "AND giftCard = 0"),
                           {purchaseID});
     return q.next() ? Currency::fromUnits(q.value(0).toLongLong()) : Currency();
 }
@@ -78,7 +80,8 @@ Currency pendingSubTotal(Database& db, qint32 purchaseID)
 Currency pendingHeldTotal(Database& db, qint32 purchaseID)
 {
     QSqlQuery q = db.read(QStringLiteral("SELECT COALESCE(SUM(linePrice), 0) FROM tblOpenOrders "
-                                         "WHERE lineItemID = ? AND accountMember <> ''"),
+                                         "WHERE lineItemID = ? AND (accountMember <> '' "
+                                         "OR giftCard <> 0)"),
                           {purchaseID});
     return q.next() ? Currency::fromUnits(q.value(0).toLongLong()) : Currency();
 }
@@ -114,6 +117,20 @@ void addPackageLine(Database& db, qint32 purchaseID, const QString& memberID,
                             "VALUES (?, ?, 1, ?, 0, ?, ?, ?, ?)"),
              {purchaseID, packageCode(memberID, packageName), QVariant::fromValue(price), till,
               db.workstation(), memberID, packageID});
+}
+
+QString giftCardCode()
+{
+    // Stored with the line, so written the same whatever language the desk speaks.
+    return QStringLiteral("Gift card");
+}
+
+void addGiftCardLine(Database& db, qint32 purchaseID, Currency amount, const QString& till)
+{
+    db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
+                            "linePrice, isTable, till, workstation, giftCard) "
+                            "VALUES (?, ?, 1, ?, 0, ?, ?, 1)"),
+             {purchaseID, giftCardCode(), QVariant::fromValue(amount), till, db.workstation()});
 }
 
 std::optional<Currency> linePriceFor(Currency price, qint64 quantity)
@@ -189,7 +206,7 @@ RemovedLine removeBagLine(Database& db, const Clock& clock, qint32 purchaseID, i
     t.commit();
     result.outcome = RemovedLine::Outcome::Removed;
     result.linePrice = line.linePrice;
-    result.heldForMember = !line.accountMember.isEmpty();
+    result.heldForMember = line.held();
     return result;
 }
 

@@ -24,11 +24,14 @@ struct PendingLine
     // Not empty: the line tops up this member's account. Money held for him, untaxed; it
     // becomes an entry of his ledger when the sale is posted.
     QString accountMember;
+    bool giftCard = false; // a gift card sold: money held, untaxed, a card once posted
+
+    bool held() const { return !accountMember.isEmpty() || giftCard; }
 };
 
 QList<PendingLine> pendingLines(Database& db, qint32 purchaseID);
 // The sum of the line prices of the purchase's rows as they stand on file, without its
-// top-ups (taxed), and the sum of its top-ups (untaxed).
+// top-ups and gift cards (taxed), and the sum of those (untaxed).
 Currency pendingSubTotal(Database& db, qint32 purchaseID);
 Currency pendingHeldTotal(Database& db, qint32 purchaseID);
 
@@ -53,13 +56,18 @@ void addPackageLine(Database& db, qint32 purchaseID, const QString& memberID,
                     const QString& till);
 // "Ten Hours for ZM00001": how a package line is named in the bag and its pending row.
 QString packageCode(const QString& memberID, const QString& packageName);
+// A gift card of amount sold as a line of the sale in progress, under giftCardCode(); the card
+// and its code are made when the sale is posted.
+void addGiftCardLine(Database& db, qint32 purchaseID, Currency amount, const QString& till);
+// "Gift card": how a gift card line is named in the bag and its pending row.
+QString giftCardCode();
 
 struct RemovedLine
 {
     enum class Outcome { NoSuchLine, TableTime, Removed };
     Outcome outcome = Outcome::NoSuchLine;
     Currency linePrice;
-    bool heldForMember = false; // the line was a top-up
+    bool heldForMember = false; // the line was a top-up or a gift card
 };
 // Removes the line at index (from 0). A line of an open order brought in also lowers its
 // player's openOrderCost by the line's share of it (openOrderCost x the line price / the

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "accounts/giftcards.h"
 #include "accounts/ledger.h"
 #include "accounts/packagehours.h"
 #include "accounts/packages.h"
@@ -38,6 +39,10 @@ struct LineToPost
     bool isTable;
     QString accountMember; // a top-up of this member's account
     qint64 packageID;      // with accountMember: a package of hours sold to him
+    bool giftCard;         // a gift card sold
+
+    // Money held for a member or on a card: no line sold, untaxed.
+    bool held() const { return !accountMember.isEmpty() || giftCard; }
 };
 
 // The purchase's lines with their items. Where rows are locked (the server), the stock rows of
@@ -53,7 +58,7 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
             : QStringLiteral("(WITH held AS MATERIALIZED (SELECT rowid, itemID, itemDescription, "
                              "quantityInStock FROM tblItem WHERE itemID IN (SELECT itemID FROM "
                              "tblOpenOrders WHERE lineItemID = ? AND isTable = 0 "
-                             "AND accountMember = '') ORDER BY rowid")
+                             "AND accountMember = '' AND giftCard = 0) ORDER BY rowid")
                   + lock + QStringLiteral(") SELECT * FROM held)");
     QVariantList values;
     if (!lock.isEmpty())
@@ -61,18 +66,19 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
     values << purchaseID;
     QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
                                          "i.rowid, i.itemDescription, i.quantityInStock, "
-                                         "o.isTable, o.accountMember, o.packageID "
+                                         "o.isTable, o.accountMember, o.giftCard, o.packageID "
                                          "FROM tblOpenOrders o LEFT JOIN ")
                               + items
                               + QStringLiteral(" i ON o.isTable = 0 AND o.accountMember = '' "
-                                               "AND i.itemID = o.itemID "
+                                               "AND o.giftCard = 0 AND i.itemID = o.itemID "
                                                "WHERE o.lineItemID = ? ORDER BY o.recordNumber"),
                           values);
     while (q.next())
         lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
                       q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
                       q.value(5).toInt(), q.value(6).toLongLong() != 0,
-                      q.value(7).toString(), q.value(8).toLongLong()});
+                      q.value(7).toString(), q.value(9).toLongLong(),
+                      q.value(8).toLongLong() != 0});
     return lines;
 }
 
@@ -387,6 +393,35 @@ void postPackageUse(Database& db, const Clock& clock, const SaleToPost& sale,
     }
 }
 
+// Holds the gift card paying, if one does, and checks it holds what was taken from it.
+// Returns the refusal; empty: the sale may go on.
+QString holdGiftCardOf(Database& db, const SaleToPost& sale)
+{
+    const Currency taken = sale.paid[PaymentMethod::GiftCard];
+    if (taken.isZero())
+        return QString();
+    const std::optional<GiftCard> card =
+        sale.giftCardID > 0 ? giftCardByID(db, sale.giftCardID, true) : std::nullopt;
+    if (!card)
+        return noSuchGiftCardText();
+    return taken > card->balance ? giftCardShortText(*card, taken) : QString();
+}
+
+// The cards the sale sold, each with its code for the receipt, and what it took from one.
+void postGiftCards(Database& db, const Clock& clock, const SaleToPost& sale,
+                   const QList<LineToPost>& lines, PostedSale& result)
+{
+    for (const LineToPost& line : lines) {
+        if (line.giftCard)
+            result.giftCards.append(issueGiftCard(
+                db, clock.now(), Currency::fromUnits(line.linePrice), result.transactionID,
+                sale.till, sale.giftCardCodes.value(result.giftCards.size())));
+    }
+    if (const Currency taken = sale.paid[PaymentMethod::GiftCard]; !taken.isZero())
+        appendGiftCardEntry(db, sale.giftCardID, clock.now(), GiftCardEntryKind::spent, -taken,
+                            result.transactionID, sale.till);
+}
+
 // Whatever steps the sold player (the table for 0) still has after his sign-out.
 void removeSteps(Database& db, qint16 table, int player)
 {
@@ -471,10 +506,10 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
     Currency subTotal;
     Currency held;
     for (const LineToPost& line : lines)
-        (line.accountMember.isEmpty() ? subTotal : held) += Currency::fromUnits(line.linePrice);
+        (line.held() ? held : subTotal) += Currency::fromUnits(line.linePrice);
     // The lines sold: what tblLineItem gets, what a discount is taken from and is spread over.
     QList<LineToPost> soldLines = lines;
-    soldLines.removeIf([](const LineToPost& line) { return !line.accountMember.isEmpty(); });
+    soldLines.removeIf([](const LineToPost& line) { return line.held(); });
     const QList<PendingLine> pending = asPending(soldLines);
     const Currency discount = sale.discount.isNone() ? Currency() : sale.discount.amount;
     const Currency discountable = discountBaseOf(pending).of(sale.discount.scope);
@@ -498,6 +533,8 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
     QList<AccountStanding> accounts;
     QHash<qint64, HoursPackage> packages;
     QString refusal = holdAccountsOf(db, sale, lines, playing, accounts);
+    if (refusal.isEmpty())
+        refusal = holdGiftCardOf(db, sale);
     if (refusal.isEmpty())
         refusal = packagesSold(db, lines, packages);
     TableTimeCover cover;
@@ -543,6 +580,7 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
             + paidMarks + QStringLiteral(", ?, ?, ?, ?, ?)"),
         paid);
     postAccountEntries(db, clock, sale, lines, accounts, packages, result.transactionID);
+    postGiftCards(db, clock, sale, lines, result);
     if (!sale.discount.isNone() && (sale.discount.manual || sale.discount.needsRight)) {
         QString detail = QStringLiteral("sale %1: %2 of %3%4")
                              .arg(result.transactionID)

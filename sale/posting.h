@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "core/handoff.h"
+#include "accounts/giftcards.h"
 #include "core/tenders.h"
 #include "data/currency.h"
 #include "sale/discounts.h"
@@ -22,6 +23,13 @@ struct SaleToPost
     TenderAmounts paid;
     // The member whose account pays paid[Account]; empty when nothing is paid so.
     QString accountMember;
+    // The gift card that pays paid[GiftCard] (tblGiftCard.cardID); 0 when none does.
+    qint64 giftCardID = 0;
+    // The codes of the gift cards the sale sells, one per card line in their order, made by
+    // the screen before its first try (newGiftCardCode) and kept across tries: a sale found
+    // stored after a commit that went unanswered has its cards under codes still known.
+    // Missing ones are made here.
+    QStringList giftCardCodes;
     bool tableTimeIncluded = false;
     qint16 saleTable = 0;
     qint16 salePlayer = 0; // 0 = the whole table
@@ -61,10 +69,10 @@ struct PostedSale
         // Orders were left open for the player (the table) at another desk after the sale
         // took his tab: signing him out would leave them unpaid
         TabChanged,
-        // The account cannot pay what was taken from it (spent at another desk meanwhile),
-        // a member of the sale's account lines is no longer on file, a package sold is no
-        // longer on the list, or the packages of hours no longer cover the table time as
-        // they did when it was handed over (refusal says which)
+        // The account or the gift card cannot pay what was taken from it (spent at another
+        // desk meanwhile), a member of the sale's account lines is no longer on file, a
+        // package sold is no longer on the list, or the packages of hours no longer cover the
+        // table time as they did when it was handed over (refusal says which)
         AccountRefused
     };
     Outcome outcome = Outcome::Posted;
@@ -76,6 +84,9 @@ struct PostedSale
     QStringList outOfStock;
     // The tables whose players the sale signed out: what the floor must draw again.
     QList<int> tablesChanged;
+    // The gift cards the sale sold, each with its code, to be printed once: the file keeps
+    // only the codes' hashes.
+    QList<SoldGiftCard> giftCards;
 };
 
 // Posts the sale as one database transaction: the tblTransaction row (its number taken from
@@ -89,7 +100,9 @@ struct PostedSale
 // tblLineItem row but an entry of his ledger, untaxed, and makes the sale's heldTotal; the
 // Account tender is a charge entry of sale.accountMember, refused beyond his balance and
 // credit as they stand inside the transaction (the members' rows are held, in number order,
-// so two desks spending one account take turns). Either all of it is stored or none: a missing till,
+// so two desks spending one account take turns). A gift card line is a new card with a code
+// of its own, its amount held untaxed as a top-up's is; the Gift Card tender is an entry of
+// sale.giftCardID, refused beyond its balance (the card's row held after the accounts'). Either all of it is stored or none: a missing till,
 // a till taken by another workstation, a purchase without rows and a total that changed give
 // their outcome, a database failure throws DbError, and in every case nothing has changed.
 // The table whose time is sold is held (tabletime/tablehold.h) and the items sold are

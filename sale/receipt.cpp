@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "accounts/giftcards.h"
 #include "accounts/ledger.h"
 #include "accounts/packagehours.h"
 #include "accounts/packages.h"
@@ -116,6 +117,10 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
         else if (e.kind == AccountEntryKind::charge)
             sale.accountMember = e.memberID;
     }
+    for (const SoldGiftCard& card : giftCardsSoldBy(db, transactionID))
+        sale.lines.append({giftCardName(card.cardID), 1.0, card.amount});
+    if (!sale.paid[PaymentMethod::GiftCard].isZero())
+        sale.giftCard = giftCardOfTender(db, transactionID);
     QSqlQuery steps = db.read(QStringLiteral("SELECT playerNo, fromTime, toTime, headCount, amount, "
                                              "reason, periodName "
                                              "FROM tblPostedStep WHERE transactionID = ? "
@@ -225,14 +230,24 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     lines << columns(Texts::tr("Tax"), moneyText(shownTotal - taxable));
     lines << columns(Texts::tr("Total"), moneyText(shownTotal), true);
     for (const Tender& t : tenders()) {
-        if (const Currency amount = sale.paid[t.method]; !amount.isZero())
-            lines << columns(t.method == PaymentMethod::Account && !sale.accountMember.isEmpty()
-                                 ? Texts::tr("Account %1").arg(sale.accountMember)
-                                 : t.captionText(),
-                             moneyText(amount));
+        const Currency amount = sale.paid[t.method];
+        if (amount.isZero())
+            continue;
+        QString caption = t.captionText();
+        if (t.method == PaymentMethod::Account && !sale.accountMember.isEmpty())
+            caption = Texts::tr("Account %1").arg(sale.accountMember);
+        else if (t.method == PaymentMethod::GiftCard && sale.giftCard != 0)
+            caption = giftCardName(sale.giftCard);
+        lines << columns(caption, moneyText(amount));
     }
     lines << columns(Texts::tr("Change"), moneyText(sale.change));
     lines << line(rule);
+    for (const SoldGiftCard& card : sale.giftCardCodes) {
+        // The only place the code is ever written: the file keeps its hash alone.
+        lines << columns(giftCardName(card.cardID), moneyText(card.amount), true);
+        lines << line(centred(width, card.code), true);
+        lines << line(rule);
+    }
     lines << line(centred(width, Texts::tr("Thank you!")));
     return lines;
 }
@@ -258,7 +273,8 @@ QString receiptNotPrintedText(const PrintOutcome& outcome, qint64 transactionID)
                      .arg(transactionID);
 }
 
-DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
+DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy,
+                            const QList<SoldGiftCard>& giftCardCodes)
 {
     DocumentOutput out;
     std::optional<PostedSaleRecord> sale;
@@ -272,6 +288,7 @@ DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy)
         out.error = Texts::tr("Transaction %1 is not on file.").arg(transactionID);
         return out;
     }
+    sale->giftCardCodes = giftCardCodes;
     if (services.counter && services.counter->hasReceiptPrinter()) {
         const ReceiptLayout layout{services.counter->receiptColumns(), true};
         Dialogs& dialogs = services.dialogs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accounts/giftcards.h"
+
 #include <optional>
 
 #include <QDateTime>
@@ -31,13 +33,17 @@ struct PostedSaleRecord
     TenderAmounts paid;
     Currency change;
     QString accountMember; // the member whose account paid paid[Account]
+    qint64 giftCard = 0;   // the card paid[GiftCard] was taken from (or paid back onto)
+    // The gift cards the sale sold with their codes: known only to the screen that posted it,
+    // so printed on its first receipt alone.
+    QList<SoldGiftCard> giftCardCodes;
     QString discountName; // empty: no discount
     Currency discount;
     QString discountReason;
     qint64 refundOf = 0; // a refund or void: the sale it paid back, with why
     bool isVoid = false;
     QString refundReason;
-    QList<Line> lines; // in the order they were stored, then the top-ups of accounts
+    QList<Line> lines; // in the order they were stored, then the top-ups, then the gift cards
     // The table time the sale settled, step by step, as posting copied it.
     struct Step
     {
@@ -79,7 +85,8 @@ struct ReceiptLayout
 // transaction number, date and time and till, every line with its quantity and price, the
 // table time's steps in short (player, from-to, head-count, amount) when posting kept them, the
 // sub-total (the sum of the lines), the discount with its name (and a comp's reason), tax (the total less the sub-total, so the printed
-// figures add up), total, each tender taken, change. A copy says so under the header.
+// figures add up), total, each tender taken, change, then the code of each gift card sold
+// when the record carries them. A copy says so under the header.
 QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRecord& sale,
                               bool copy, const ReceiptLayout& layout = {});
 
@@ -88,7 +95,9 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
 // that refuses it, out of paper or with its cover open, or cannot be reached, is told in a
 // box once it has answered), or else prints it or writes it as PDF as the settings say. Never
 // changes the sale. A sale not on file is Failed with the reason.
-DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy);
+// giftCardCodes: the cards the sale sold, with their codes, for its first receipt.
+DocumentOutput printReceipt(Services& services, qint64 transactionID, bool copy,
+                            const QList<SoldGiftCard>& giftCardCodes = {});
 
 // What the box says when the receipt printer did not print a receipt: why, and that the sale
 // is stored and its receipt can be printed again from the Sales Journal.

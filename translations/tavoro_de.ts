@@ -4852,6 +4852,34 @@ Nichts wurde gespeichert.</translation>
         <source>(Put a negative number here if you don&apos;t want to track the inventory)</source>
         <translation>(Eine negative Zahl eintragen, wenn der Bestand nicht geführt werden soll)</translation>
     </message>
+    <message>
+        <source>Item Code</source>
+        <translation>Artikelcode</translation>
+    </message>
+    <message>
+        <source>Item Description</source>
+        <translation>Artikelbeschreibung</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Artikelgruppe</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Einkaufspreis je Einheit</translation>
+    </message>
+    <message>
+        <source>Items per unit</source>
+        <translation>Stück je Einheit</translation>
+    </message>
+    <message>
+        <source>Price (for the customer)</source>
+        <translation>Preis (für den Kunden)</translation>
+    </message>
+    <message>
+        <source>In Stock</source>
+        <translation>Bestand</translation>
+    </message>
 </context>
 <context>
     <name>frmlogin</name>

@@ -4852,6 +4852,34 @@ No se guardó nada.</translation>
         <source>(Put a negative number here if you don&apos;t want to track the inventory)</source>
         <translation>(Ponga un número negativo si no quiere llevar el inventario)</translation>
     </message>
+    <message>
+        <source>Item Code</source>
+        <translation>Código de artículo</translation>
+    </message>
+    <message>
+        <source>Item Description</source>
+        <translation>Descripción del artículo</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Grupo de artículos</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste por unidad</translation>
+    </message>
+    <message>
+        <source>Items per unit</source>
+        <translation>Artículos por unidad</translation>
+    </message>
+    <message>
+        <source>Price (for the customer)</source>
+        <translation>Precio (para el cliente)</translation>
+    </message>
+    <message>
+        <source>In Stock</source>
+        <translation>En existencia</translation>
+    </message>
 </context>
 <context>
     <name>frmlogin</name>

@@ -4852,6 +4852,34 @@ Rien n&apos;a été enregistré.</translation>
         <source>(Put a negative number here if you don&apos;t want to track the inventory)</source>
         <translation>(Mettez un nombre négatif pour ne pas suivre le stock)</translation>
     </message>
+    <message>
+        <source>Item Code</source>
+        <translation>Code de l&apos;article</translation>
+    </message>
+    <message>
+        <source>Item Description</source>
+        <translation>Description de l&apos;article</translation>
+    </message>
+    <message>
+        <source>Item Group</source>
+        <translation>Groupe d&apos;articles</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Items per unit</source>
+        <translation>Articles par unité</translation>
+    </message>
+    <message>
+        <source>Price (for the customer)</source>
+        <translation>Prix (pour le client)</translation>
+    </message>
+    <message>
+        <source>In Stock</source>
+        <translation>En stock</translation>
+    </message>
 </context>
 <context>
     <name>frmlogin</name>

@@ -14,6 +14,7 @@
 #include "data/dberror.h"
 #include "journal/refunds.h"
 #include "reports/dayreport.h"
+#include "reports/peakhours.h"
 #include "sale/payment.h"
 #include "sale/pendinglines.h"
 #include "sale/posting.h"
@@ -457,6 +458,32 @@ TEST_F(AccountPosting, TheDayReportShowsTopUpsAndAccountPaymentsApartFromTheTaki
     EXPECT_EQ(r.tax(), money(0.50));
     EXPECT_EQ(r.tendered[PaymentMethod::Account], money(8));
     EXPECT_EQ(r.cashLessChange(), money(50.50));
+}
+
+// Money held for members is no takings in the hour it was paid in: a sale with an item and a
+// top-up counts its item, a sale of a top-up alone is no sale, and the account payment that
+// spends it later is the takings of its own hour.
+TEST_F(AccountPosting, PeakHoursCountTheTakingsNotTheMoneyHeld)
+{
+    ASSERT_EQ(post(money(10), {{QStringLiteral("ZM00001"), money(40)}}, cash(money(60)), QString(),
+                   5.0)
+                  .outcome,
+              PostedSale::Outcome::Posted);
+    ASSERT_EQ(post(Currency(), {{QStringLiteral("ZM00002"), money(25)}}, cash(money(25))).outcome,
+              PostedSale::Outcome::Posted);
+    clock.set(clock.now().addSecs(2 * 3600));
+    ASSERT_EQ(post(money(8), {}, fromAccount(money(8)), QStringLiteral("ZM00001")).outcome,
+              PostedSale::Outcome::Posted);
+    const QDate day = clock.now().date();
+    const PeakHours peaks = peakHours(db(), ReportPeriod::range(day, day));
+    EXPECT_EQ(peaks.revenueByHour[18], money(10.50));
+    EXPECT_EQ(peaks.salesByHour[18], 1);
+    EXPECT_EQ(peaks.revenueByHour[20], money(8));
+    EXPECT_EQ(peaks.salesByHour[20], 1);
+    EXPECT_EQ(peaks.revenue(), money(18.50));
+    const auto monday = static_cast<size_t>(day.dayOfWeek() - 1);
+    EXPECT_EQ(peaks.revenueByWeekday[monday], money(18.50));
+    EXPECT_EQ(peaks.salesByWeekday[monday], 2);
 }
 
 } // namespace

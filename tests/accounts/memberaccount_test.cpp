@@ -110,7 +110,7 @@ TEST_F(MemberAccount, TheReportListsEveryAccountWithMoneyOrCreditAndWhatTheHallH
         runReport(db(), ReportKind::Accounts, ReportPeriod::range(QDate(2027, 1, 5), QDate(2027, 1, 5)),
                   QDate(2027, 1, 7));
     EXPECT_EQ(reportCaptions().value(int(ReportKind::Accounts)), QStringLiteral("Member Accounts"));
-    ASSERT_EQ(result.table.rows.size(), 5);
+    ASSERT_EQ(result.table.rows.size(), 6);
     EXPECT_EQ(result.table.rows[3][0].text, QStringLiteral("Held for members"));
     EXPECT_EQ(result.table.rows[3][2].money, Currency::fromCents(2250));
     QTemporaryDir folder;

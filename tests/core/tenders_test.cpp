@@ -22,10 +22,11 @@ TEST(Tenders, EachRowStandsAtItsOwnMethodAndTheSaleScreenListsEveryOneOnce)
     }
     EXPECT_EQ(positions.size(), std::size_t(kTenderCount));
     EXPECT_EQ(saleScreenTenders().size(), kTenderCount);
-    // The list as the desk has always had it, then a member's account.
+    // The list as the desk has always had it, then a member's account and a gift card.
     EXPECT_EQ(saleScreenTenders(),
               (QList<PaymentMethod>{PaymentMethod::Cash, PaymentMethod::Credit,
-                                    PaymentMethod::Check, PaymentMethod::Account}));
+                                    PaymentMethod::Check, PaymentMethod::Account,
+                                    PaymentMethod::GiftCard}));
     // Change is handed back in one tender only: the drawer's.
     int givingChange = 0;
     for (const Tender& t : tenders())

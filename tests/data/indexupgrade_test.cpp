@@ -61,7 +61,8 @@ QString everyRow(const QString& path)
                                    "'tblLightSettings', 'tblWorkstationDevice', "
                                    "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
                                    "'tblOrderPrinter', 'tblOrderTicket', 'tblPaidInOut', "
-                                   "'tblTimePunch', 'tblAccountEntry', 'tblPackage') "
+                                   "'tblTimePunch', 'tblAccountEntry', 'tblGiftCard', "
+                                   "'tblGiftCardEntry', 'tblPackage') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';

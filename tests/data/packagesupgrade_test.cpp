@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kPrevious = 24;
+constexpr int kPrevious = 25;
 
 } // namespace
 

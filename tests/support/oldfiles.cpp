@@ -277,6 +277,16 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                                     "amount, transactionID, till, workstation) VALUES ('M1', "
                                     "'2026-12-24 18:00:00', 'top-up', 200000, 1, '1', 'Desk 1')")});
     if (version >= 25) {
+        rows.append({QStringLiteral("tblGiftCard"),
+                     QStringLiteral("INSERT INTO tblGiftCard (codeHash, soldAt, transactionID) "
+                                    "VALUES ('%1', '2026-12-24 18:05:00', 1)")
+                         .arg(QString(64, u'a'))});
+        rows.append({QStringLiteral("tblGiftCardEntry"),
+                     QStringLiteral("INSERT INTO tblGiftCardEntry (cardID, entryTime, kind, "
+                                    "amount, transactionID, till, workstation) VALUES (1, "
+                                    "'2026-12-24 18:05:00', 'sold', 250000, 1, '1', 'Desk 1')")});
+    }
+    if (version >= 26) {
         rows.append({QStringLiteral("tblPackage"),
                      QStringLiteral("INSERT INTO tblPackage (packageName, seconds, price, "
                                     "daysValid) VALUES ('Ten Hours', 36000, 800000, 90)")});
@@ -307,6 +317,7 @@ QStringList accountColumns()
 {
     return {QStringLiteral("accountMember"), QStringLiteral("amountPaidAccount"),
             QStringLiteral("heldTotal"), QStringLiteral("creditLimit"),
+            QStringLiteral("giftCard"), QStringLiteral("amountPaidGiftCard"),
             QStringLiteral("packageID")};
 }
 

@@ -37,9 +37,10 @@ QStringList rowsInEveryTable(int version, const QStringList& instead = {});
 // clock, CSV mark and language), for upgrade tests that compare rows across it.
 QStringList hallFormatColumns();
 
-// The columns the members' accounts add to older tables (a sale's Account tender and the money
-// it held, a pending line's top-up or package of hours, a member's credit limit), for upgrade
-// tests that compare rows across them; each name is a column of one older table only.
+// The columns the members' accounts, gift cards and packages of hours add to older tables (a
+// sale's Account and Gift Card tenders and the money it held, a pending line's top-up, card
+// or package, a member's credit limit), for upgrade tests that compare rows across them; each
+// name is a column of one older table only.
 QStringList accountColumns();
 
 // Rows in every table of a version-1 file (two members share a last name), for seedSql.

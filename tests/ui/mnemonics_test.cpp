@@ -1,16 +1,22 @@
 // No screen shows two controls with one Alt letter in English, and a translation, which gives
-// every screen's mnemonics anew, brings no clash of its own.
+// every screen's mnemonics anew, brings no clash of its own and leaves no caption in English.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "app/firststartdialog.h"
 #include "audit/frmaudittrail.h"
@@ -199,6 +205,98 @@ TEST_P(Mnemonics, NoScreenGainsAClash)
     }
 }
 
+// The texts a screen shows in its labels, buttons, boxes and menus, by their place in it
+// (empty where an object shows none).
+QStringList captions(QWidget* screen)
+{
+    QStringList texts;
+    for (QObject* o : screen->findChildren<QObject*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            texts << b->text();
+        else if (auto* l = qobject_cast<QLabel*>(o))
+            texts << l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(o))
+            texts << g->title();
+        else if (auto* m = qobject_cast<QMenu*>(o))
+            texts << m->title();
+        else
+            texts << QString();
+    }
+    return texts;
+}
+
+// Words of the program's, not a figure, a key, a denomination or a path the screen shows.
+bool isWording(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[a-z]{2,}"));
+    return text.contains(word) && !text.startsWith(u'/');
+}
+
+// The texts the language's translation says the same way as English ("Name", French
+// "Table %1"), as patterns whose placeholders stand for any text; a text of placeholders
+// alone ("%1 (%2)") is no wording of its own.
+QList<QRegularExpression> saidAlike(const QString& language)
+{
+    QFile file(QDir(QStringLiteral(TAVORO_SOURCE_DIR))
+                   .filePath(QStringLiteral("translations/tavoro_%1.ts").arg(language)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
+    QList<QRegularExpression> alike;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation" && xml.readElementText() == source
+                   && isWording(QString(source).remove(placeholder))) {
+            QStringList pieces;
+            for (const QString& piece : source.split(placeholder))
+                pieces << QRegularExpression::escape(piece);
+            alike << QRegularExpression(QRegularExpression::anchoredPattern(
+                pieces.join(QStringLiteral(".*"))));
+        }
+    }
+    return alike;
+}
+
+class TranslatedScreens : public Mnemonics
+{
+};
+
+// A caption the translation never saw (made from text that is not marked for it) stays
+// English on a translated screen.
+TEST_P(TranslatedScreens, NoCaptionStaysEnglish)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    const QList<QRegularExpression> alike = saidAlike(language);
+    ASSERT_FALSE(alike.isEmpty());
+    const auto saidSo = [&](const QString& text) {
+        return std::any_of(alike.cbegin(), alike.cend(),
+                           [&](const QRegularExpression& a) { return a.match(text).hasMatch(); });
+    };
+    TestServices t;
+    QWidget owner;
+    for (const auto& [name, make] : everyScreen()) {
+        speakLanguage(QStringLiteral("en"));
+        const QStringList english = captions(make(t, &owner).get());
+        ASSERT_TRUE(speakLanguage(language));
+        const QStringList translated = captions(make(t, &owner).get());
+        ASSERT_EQ(translated.size(), english.size()) << name;
+        QStringList untranslated;
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const QString& text = english[i];
+            if (isWording(text) && translated[i] == text && !saidSo(text))
+                untranslated << text;
+        }
+        EXPECT_TRUE(untranslated.isEmpty())
+            << name << " in " << GetParam() << ": " << untranslated.join(u'|').toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Mnemonics, ::testing::Values("de", "es", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::Values("de", "es", "fr"));
 
 } // namespace
