@@ -69,6 +69,9 @@ struct DayReport
     QList<OpenTab> openTabs;
 
     Currency tax() const { return total - (lineTotal - discountTotal) - held; }
+    // What the sales took as revenue: the total without the money held for members and on
+    // gift cards (that is revenue when it is spent, in the sale that spends it).
+    Currency takings() const { return total - held; }
     Currency cashLessChange() const { return tendered[PaymentMethod::Cash] - change; }
     Currency openTabsTotal() const;
 };

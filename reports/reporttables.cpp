@@ -45,7 +45,7 @@ ReportTable dayReportTable(const DayReport& r)
     // variance; the other figures leave those two empty.
     t.headers = {Texts::tr("Figure"), Texts::tr("Count"), Texts::tr("Amount"), Texts::tr("Counted"),
                  Texts::tr("Variance")};
-    t.rows << figure(Texts::tr("Sales"), C::ofCount(r.sales), C::ofMoney(r.total))
+    t.rows << figure(Texts::tr("Sales"), C::ofCount(r.sales), C::ofMoney(r.takings()))
            << figure(Texts::tr("Table time"), C::empty(), C::ofMoney(r.tableTime))
            << figure(Texts::tr("Items"), C::empty(), C::ofMoney(r.items));
     if (!r.discounts.isEmpty()) {

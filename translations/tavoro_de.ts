@@ -1532,6 +1532,14 @@ Nichts wurde gespeichert.</translation>
         <source>Account payments</source>
         <translation>Kontozahlungen</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Geschenkkarte</translation>
+    </message>
+    <message>
+        <source>Gift card payments</source>
+        <translation>Geschenkkartenzahlungen</translation>
+    </message>
 </context>
 <context>
     <name>accountsreport</name>
@@ -5118,6 +5126,10 @@ Betrag, der auf das Konto kommt:</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Konto aufladen</translation>
+    </message>
+    <message>
+        <source>G = Sell Gift Card</source>
+        <translation>G = Geschenkkarte verkaufen</translation>
     </message>
 </context>
 <context>

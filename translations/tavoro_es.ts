@@ -1532,6 +1532,14 @@ No se guardó nada.</translation>
         <source>Account payments</source>
         <translation>Pagos con cuenta</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Tarjeta regalo</translation>
+    </message>
+    <message>
+        <source>Gift card payments</source>
+        <translation>Pagos con tarjeta regalo</translation>
+    </message>
 </context>
 <context>
     <name>accountsreport</name>
@@ -5118,6 +5126,10 @@ Importe que se pone en la cuenta:</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recargar cuenta</translation>
+    </message>
+    <message>
+        <source>G = Sell Gift Card</source>
+        <translation>G = Vender tarjeta regalo</translation>
     </message>
 </context>
 <context>

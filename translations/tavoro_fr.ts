@@ -1532,6 +1532,14 @@ Rien n&apos;a été enregistré.</translation>
         <source>Account payments</source>
         <translation>Paiements sur compte</translation>
     </message>
+    <message>
+        <source>Gift Card</source>
+        <translation>Carte cadeau</translation>
+    </message>
+    <message>
+        <source>Gift card payments</source>
+        <translation>Paiements par carte cadeau</translation>
+    </message>
 </context>
 <context>
     <name>accountsreport</name>
@@ -5118,6 +5126,10 @@ Montant à mettre sur le compte :</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recharger le compte</translation>
+    </message>
+    <message>
+        <source>G = Sell Gift Card</source>
+        <translation>G = Vendre une carte cadeau</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "journal/refunds.h"
 #include "reports/dayreport.h"
 #include "reports/peakhours.h"
+#include "reports/reporttables.h"
 #include "sale/payment.h"
 #include "sale/pendinglines.h"
 #include "sale/posting.h"
@@ -458,6 +459,18 @@ TEST_F(AccountPosting, TheDayReportShowsTopUpsAndAccountPaymentsApartFromTheTaki
     EXPECT_EQ(r.tax(), money(0.50));
     EXPECT_EQ(r.tendered[PaymentMethod::Account], money(8));
     EXPECT_EQ(r.cashLessChange(), money(50.50));
+    // The report's Sales are the takings; the top-up has its own line beside them.
+    const ReportTable table = dayReportTable(r);
+    const auto amountOf = [&table](const QString& figure) {
+        for (const auto& row : table.rows) {
+            if (row.value(0).text == figure)
+                return row.value(2).money;
+        }
+        return Currency::fromUnits(-1);
+    };
+    EXPECT_EQ(amountOf(QStringLiteral("Sales")), money(18.50));
+    EXPECT_EQ(amountOf(QStringLiteral("Top-ups (held for members)")), money(40));
+    EXPECT_EQ(amountOf(QStringLiteral("Account payments")), money(8));
 }
 
 // Money held for members is no takings in the hour it was paid in: a sale with an item and a

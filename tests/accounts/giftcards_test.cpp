@@ -362,6 +362,7 @@ TEST_F(GiftCards, TheReportsHoldTheCardsMoneyApartFromTheTakings)
     EXPECT_EQ(r.tendered[PaymentMethod::GiftCard], money(12));
     EXPECT_EQ(r.items, money(12));
     EXPECT_EQ(r.tax(), Currency());
+    EXPECT_EQ(r.takings(), money(12)); // the card's $20 is held, not taken
 
     // The card's sale is no takings of its hour; the sale it paid is.
     const PeakHours peaks = peakHours(db(), ReportPeriod::range(day, day));
