@@ -3866,6 +3866,10 @@ bevor Buchungen möglich sind.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Pla&amp;ytime Packages...</source>
+        <translation>Spiel&amp;zeit-Pakete...</translation>
+    </message>
+    <message>
         <source>&amp;Discounts...</source>
         <translation>Ra&amp;batte...</translation>
     </message>
@@ -5126,6 +5130,10 @@ Betrag, der auf das Konto kommt:</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Konto aufladen</translation>
+    </message>
+    <message>
+        <source>H = Package of Hours</source>
+        <translation>H = Stundenpaket</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>

@@ -3866,6 +3866,10 @@ registrar operaciones.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Pla&amp;ytime Packages...</source>
+        <translation>Paquetes de &amp;horas de juego...</translation>
+    </message>
+    <message>
         <source>Li&amp;ghts...</source>
         <translation>&amp;Luces...</translation>
     </message>
@@ -5126,6 +5130,10 @@ Importe que se pone en la cuenta:</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recargar cuenta</translation>
+    </message>
+    <message>
+        <source>H = Package of Hours</source>
+        <translation>H = Paquete de horas</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>

@@ -3866,6 +3866,10 @@ enregistrer des ventes.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Pla&amp;ytime Packages...</source>
+        <translation>&amp;Forfaits d'heures de jeu...</translation>
+    </message>
+    <message>
         <source>Li&amp;ghts...</source>
         <translation>Écla&amp;irage...</translation>
     </message>
@@ -5126,6 +5130,10 @@ Montant à mettre sur le compte :</translation>
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recharger le compte</translation>
+    </message>
+    <message>
+        <source>H = Package of Hours</source>
+        <translation>H = Forfait d'heures</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>
