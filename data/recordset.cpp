@@ -46,8 +46,48 @@ QString storedDateTime(const QDateTime& moment)
     return moment.toString(kStoredFormat);
 }
 
+namespace {
+
+// The digits at [from, from + count) of text as a number, or -1 when one is not a digit.
+int digitsAt(const QString& text, int from, int count)
+{
+    int n = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
 QDateTime fromStoredDateTime(const QString& text)
 {
+    // Stored times are read by the hundred in a posting and a report: the stored form is read
+    // digit by digit here, where Qt's format-driven parse costs about ten times as much. Any
+    // other text, and a moment near a change of the clock, is left to that parse, so the
+    // answer is always the one it gives.
+    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' '
+        && text[13] == u':' && text[16] == u':') {
+        const int year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2),
+                  day = digitsAt(text, 8, 2), hour = digitsAt(text, 11, 2),
+                  minute = digitsAt(text, 14, 2), second = digitsAt(text, 17, 2);
+        const QDate date(year, month, day);
+        const QTime time(hour, minute, second);
+        if (year > 0 && date.isValid() && time.isValid()) {
+            // Away from a change of the clock (none within three hours either way) the local
+            // time names one moment; near one it may name two, and the parse picks which.
+            const QDateTime moment(date, time);
+            if (moment.isValid() && moment.date() == date && moment.time() == time) {
+                const int offset = moment.offsetFromUtc();
+                if (moment.addSecs(-3 * 3600).offsetFromUtc() == offset
+                    && moment.addSecs(3 * 3600).offsetFromUtc() == offset)
+                    return moment;
+            }
+        }
+    }
     return QDateTime::fromString(text, kStoredFormat);
 }
 

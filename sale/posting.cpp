@@ -205,9 +205,10 @@ void keepPostedSteps(Database& db, const Clock& clock, const SaleToPost& sale,
                                 : QVariant(QMetaType(QMetaType::QString));
     };
     const auto words = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    const QHash<int, QList<ChargeStep>> sold =
+        chargeHistoriesAsSold(db, sale.saleTable, players, at);
     for (const auto& [p, cost] : players) {
-        const QList<ChargeStep> steps = chargeHistoryAsSold(db, sale.saleTable, p, at, cost);
-        for (const ChargeStep& s : steps)
+        for (const ChargeStep& s : sold.value(p))
             db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, "
                                     "playerNo, stepNo, tableNo, fromTime, toTime, reason, "
                                     "periodName, headCount, hourlyShare, seconds, amount) "

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -32,6 +35,11 @@ QList<ChargeStep> chargeHistory(Database& db, int tableNo, int playerNo, const Q
 // then ends there and holds what `cost` leaves after the earlier ones. Throws DbError.
 QList<ChargeStep> chargeHistoryAsSold(Database& db, int tableNo, int playerNo,
                                       const QDateTime& at, Currency cost);
+// chargeHistoryAsSold for several players of one table at once, by player number: the
+// table's steps read in one query, its rates and rate periods once. Throws DbError.
+QHash<int, QList<ChargeStep>> chargeHistoriesAsSold(
+    Database& db, int tableNo, const QList<std::pair<int, Currency>>& players,
+    const QDateTime& at);
 // The steps a posted sale's table-time line settled, for one player of it. Throws DbError.
 QList<ChargeStep> postedHistory(Database& db, qint64 transactionID, int playerNo);
 

@@ -344,3 +344,16 @@ QList<ChargeStep> openStepParts(Database& db, int tableNo, int playerNo, const Q
     Pricer pricer(db, tableNo);
     return partsOf(db, pricer, open.first(), upTo);
 }
+
+QHash<int, QList<ChargeStep>> openStepPartsOfTable(Database& db, int tableNo,
+                                                   const QDateTime& upTo)
+{
+    QHash<int, QList<ChargeStep>> parts;
+    const QList<OpenStep> open = openStepsOf(db, tableNo);
+    if (open.isEmpty())
+        return parts;
+    Pricer pricer(db, tableNo);
+    for (const OpenStep& o : open)
+        parts.insert(o.playerNo, partsOf(db, pricer, o, upTo));
+    return parts;
+}

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -53,6 +54,10 @@ void repriceEveryOpenStep(Database& db, const QDateTime& at);
 // where a rate period starts or ends, the first with the step's own number and reason.
 // Empty when he has no open step (he is paused, or not on file).
 QList<ChargeStep> openStepParts(Database& db, int tableNo, int playerNo, const QDateTime& upTo);
+// The same for every player of the table who has an open step, by player number, with the
+// table's rates and rate periods read once.
+QHash<int, QList<ChargeStep>> openStepPartsOfTable(Database& db, int tableNo,
+                                                   const QDateTime& upTo);
 
 // What the accrual writes into the history.
 
