@@ -207,17 +207,35 @@ void keepPostedSteps(Database& db, const Clock& clock, const SaleToPost& sale,
     const auto words = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     const QHash<int, QList<ChargeStep>> sold =
         chargeHistoriesAsSold(db, sale.saleTable, players, at);
+    // The steps go in a few at a time, one statement for each group of them: a sold table of
+    // nine players with their evening's histories is some seventy steps.
+    constexpr int kStepsAtOnce = 32;
+    QVariantList values;
+    int rows = 0;
+    const auto insert = [&] {
+        if (rows == 0)
+            return;
+        QString sql = QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, "
+                                     "playerNo, stepNo, tableNo, fromTime, toTime, reason, "
+                                     "periodName, headCount, hourlyShare, seconds, amount) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int r = 1; r < rows; ++r)
+            sql += QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        db.write(sql, values);
+        values.clear();
+        rows = 0;
+    };
     for (const auto& [p, cost] : players) {
-        for (const ChargeStep& s : sold.value(p))
-            db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, "
-                                    "playerNo, stepNo, tableNo, fromTime, toTime, reason, "
-                                    "periodName, headCount, hourlyShare, seconds, amount) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {transactionID, lineNo, p, s.stepNo, sale.saleTable, text(s.from),
-                      text(s.to), words(s.reason), words(s.periodName), s.headCount,
-                      QVariant::fromValue(s.hourlyShare), s.seconds,
-                      QVariant::fromValue(s.amount)});
+        for (const ChargeStep& s : sold.value(p)) {
+            values << transactionID << lineNo << p << s.stepNo << sale.saleTable << text(s.from)
+                   << text(s.to) << words(s.reason) << words(s.periodName) << s.headCount
+                   << QVariant::fromValue(s.hourlyShare) << s.seconds
+                   << QVariant::fromValue(s.amount);
+            if (++rows == kStepsAtOnce)
+                insert();
+        }
     }
+    insert();
 }
 
 // A sale whose table time was raised to the minimum charge keeps, for each player it raised,
