@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "accounts/packagehours.h"
 #include "accounts/giftcards.h"
 #include "data/database.h"
 
@@ -28,7 +29,7 @@ Currency AccountsReport::held() const
 {
     Currency sum;
     for (const AccountLine& l : lines)
-        sum += std::max(l.balance, Currency());
+        sum += std::max(l.balance, Currency()) + l.heldInPackages;
     return sum;
 }
 
@@ -53,6 +54,14 @@ AccountsReport accountsReport(Database& db, const QString& storedTo)
         line.balance += money(sums, 1);
     }
     sums.finish();
+    const QMap<QString, UnusedHours> unused = unusedHoursByMember(db, storedTo);
+    for (auto it = unused.constBegin(); it != unused.constEnd(); ++it) {
+        AccountLine& line = accounts[it.key()];
+        if (line.memberID.isEmpty())
+            line.memberID = it.key();
+        line.unusedSeconds = it->seconds;
+        line.heldInPackages = it->held;
+    }
     QSqlQuery members = db.read(QStringLiteral(
         "SELECT memberID, firstName, lastName, creditLimit FROM tblMember"));
     while (members.next()) {
@@ -69,7 +78,7 @@ AccountsReport accountsReport(Database& db, const QString& storedTo)
     AccountsReport report;
     report.giftCards = giftCardsOutstanding(db, storedTo);
     for (const AccountLine& line : std::as_const(accounts)) {
-        if (!line.balance.isZero() || !line.creditLimit.isZero())
+        if (!line.balance.isZero() || !line.creditLimit.isZero() || line.unusedSeconds > 0)
             report.lines << line;
     }
     std::sort(report.lines.begin(), report.lines.end(),
@@ -85,23 +94,38 @@ ReportTable accountsReportTable(const AccountsReport& report)
 {
     ReportTable table;
     table.title = Texts::tr("Member Accounts");
-    table.headers = {Texts::tr("Member"), Texts::tr("Name"), Texts::tr("Balance"),
-                     Texts::tr("Credit limit"), Texts::tr("Available")};
-    for (const AccountLine& l : report.lines)
+    table.headers = {Texts::tr("Member"),       Texts::tr("Name"),
+                     Texts::tr("Balance"),      Texts::tr("Credit limit"),
+                     Texts::tr("Available"),    Texts::tr("Unused hours"),
+                     Texts::tr("Held in hours")};
+    qint64 unusedSeconds = 0;
+    Currency inPackages;
+    for (const AccountLine& l : report.lines) {
+        unusedSeconds += l.unusedSeconds;
+        inPackages += l.heldInPackages;
         table.rows << QList<ReportCell>{
             ReportCell::ofText(l.memberID),
             ReportCell::ofText(l.name.isEmpty() ? Texts::tr("(no longer on file)") : l.name),
             ReportCell::ofMoney(l.balance), ReportCell::ofMoney(l.creditLimit),
-            ReportCell::ofMoney(l.balance + l.creditLimit)};
+            ReportCell::ofMoney(l.balance + l.creditLimit),
+            l.unusedSeconds > 0 ? ReportCell::ofSeconds(l.unusedSeconds) : ReportCell::empty(),
+            ReportCell::ofMoney(l.heldInPackages)};
+    }
     table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("Held for members")),
                                     ReportCell::empty(), ReportCell::ofMoney(report.held()),
-                                    ReportCell::empty(), ReportCell::empty()};
+                                    ReportCell::empty(), ReportCell::empty(),
+                                    ReportCell::ofSeconds(unusedSeconds),
+                                    ReportCell::ofMoney(inPackages)};
     table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("Owed by members")),
                                     ReportCell::empty(), ReportCell::ofMoney(report.owed()),
+                                    ReportCell::empty(), ReportCell::empty(),
                                     ReportCell::empty(), ReportCell::empty()};
     table.rows << QList<ReportCell>{ReportCell::ofText(Texts::tr("Held on gift cards")),
                                     ReportCell::empty(), ReportCell::ofMoney(report.giftCards),
+                                    ReportCell::empty(), ReportCell::empty(),
                                     ReportCell::empty(), ReportCell::empty()};
     table.notes << Texts::tr("Balances at the end of the period, credit limits as they stand.");
+    table.notes << Texts::tr("Held for members: the balances above 0 and the money of the "
+                             "package hours not used and not expired.");
     return table;
 }

@@ -57,6 +57,11 @@ AccountEntry entryFrom(const QSqlQuery& q)
     e.employeeID = q.value(7).toString();
     e.till = q.value(8).toString();
     e.workstation = q.value(9).toString();
+    e.seconds = q.value(10).toLongLong();
+    e.held = money(q, 11);
+    e.packageEntry = q.value(12).toLongLong();
+    if (!q.value(13).isNull())
+        e.expires = fromStoredDateTime(q.value(13).toString());
     return e;
 }
 
@@ -67,7 +72,8 @@ QString words(const QString& s)
 }
 
 const QString kEntryColumns = QStringLiteral("entryID, memberID, entryTime, kind, amount, "
-                                             "transactionID, reason, empid, till, workstation");
+                                             "transactionID, reason, empid, till, workstation, "
+                                             "seconds, held, packageEntry, expires");
 
 } // namespace
 
@@ -105,11 +111,15 @@ Currency accountBalance(Database& db, const QString& memberID)
 void appendAccountEntry(Database& db, const AccountEntry& e)
 {
     db.write(QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, amount, "
-                            "transactionID, reason, empid, till, workstation) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            "transactionID, reason, empid, till, workstation, seconds, held, "
+                            "packageEntry, expires) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {e.memberID, storedDateTime(e.at), e.kind, QVariant::fromValue(e.amount),
               e.transactionID, words(e.reason), words(e.employeeID), words(e.till),
-              e.workstation.isEmpty() ? db.workstation() : e.workstation});
+              e.workstation.isEmpty() ? db.workstation() : e.workstation, e.seconds,
+              QVariant::fromValue(e.held), e.packageEntry,
+              e.expires.isValid() ? QVariant(storedDateTime(e.expires))
+                                  : QVariant(QMetaType(QMetaType::QString))});
 }
 
 AccountEntries accountEntries(Database& db, const QString& memberID, const QDateTime& from,

@@ -39,6 +39,16 @@ struct AccountEntry
     QString employeeID; // the employee authorized for it; '' for a sale
     QString till;
     QString workstation;
+    // The entries of packages of hours (accounts/packagehours.h) leave the balance alone
+    // (amount 0): they hold hours and the money paid for them apart. seconds is what the
+    // entry adds to the package's hours, held what it adds to the money held for them (what
+    // is used or written off leaves it as revenue); packageEntry names the package entry it
+    // draws on (0 for that entry itself), and a package entry has the moment its hours expire
+    // (invalid: never) and the package's name as its reason.
+    qint64 seconds = 0;
+    Currency held;
+    qint64 packageEntry = 0;
+    QDateTime expires;
 };
 
 // What the desk shows of an account before taking money from it or putting money on it.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "accounts/packages.h"
 #include "data/typedtext.h"
 #include "ui/moneytext.h"
 
@@ -20,6 +21,11 @@ QString whatText(const AccountEntry& e)
         text += Texts::tr(", sale %1").arg(e.transactionID);
     if (!e.reason.isEmpty())
         text += QStringLiteral(": ") + e.reason;
+    // A package's hours leave the balance alone: what they add or take is shown beside it.
+    if (e.seconds != 0)
+        text += Texts::tr(" (%1%2 h)")
+                    .arg(e.seconds > 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                         packageHoursText(std::abs(e.seconds)).chopped(2));
     return text;
 }
 

@@ -27,6 +27,12 @@ struct HandOff
     // Each player's part of minimumCharge, for the players it raises: the posting writes
     // exactly these, whatever the settings say by then.
     QMap<int, Currency> playerTopUps;
+    // Each player's table time that his packages of hours cover (the seconds, and what those
+    // seconds were priced at): tableCost holds only the rest, and the minimum charge applies
+    // to that rest alone. The posting covers his time again and sells it only when it comes
+    // to the same.
+    QMap<int, Currency> playerCovered;
+    QMap<int, qint64> playerCoveredSeconds;
 };
 
 // The hand-off travels in the program-wide value saleHandOff: the floor sets it once, the

@@ -13,7 +13,8 @@ QStringList AuditAction::all()
             settingsChanged, schemaUpgraded, reservationTaken, reservationChanged,
             reservationCancelled, leagueChanged, lightSwitched, lightControllerDown,
             lightControllerBack, discountsChanged, discountGiven,
-            saleRefunded, saleVoided, accountAdjusted, creditLimitChanged};
+            saleRefunded, saleVoided, accountAdjusted, creditLimitChanged,
+            packagesChanged};
 }
 
 void appendAudit(Database& db, const QDateTime& at, const QString& action,

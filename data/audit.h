@@ -47,6 +47,7 @@ inline const QString saleRefunded = QStringLiteral("Sale Refunded");
 inline const QString saleVoided = QStringLiteral("Sale Voided");
 inline const QString accountAdjusted = QStringLiteral("Account Adjusted");
 inline const QString creditLimitChanged = QStringLiteral("Credit Limit Changed");
+inline const QString packagesChanged = QStringLiteral("Packages Changed");
 
 // Every kind, in the order the audit screen's filter lists them.
 QStringList all();

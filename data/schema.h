@@ -7,7 +7,7 @@
 const char* schemaSql();
 
 // The schema version the program reads and writes (PRAGMA user_version).
-constexpr int kSchemaVersion = 25;
+constexpr int kSchemaVersion = 26;
 
 // Where the "--" comment of one line of SQL starts (outside quotes), or -1 when it has none.
 qsizetype sqlCommentStart(QStringView line);

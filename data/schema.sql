@@ -1,4 +1,4 @@
--- tavoro.mdb, schema version 25 (PRAGMA user_version = 25).
+-- tavoro.mdb, schema version 26 (PRAGMA user_version = 26).
 --
 -- Types: text is TEXT NOT NULL DEFAULT '' COLLATE NOCASE; int16/int32 are INTEGER with a
 -- range check; currency is INTEGER ten-thousandths (12.50 is 125000); double/single are
@@ -224,7 +224,8 @@ CREATE TABLE tblOpenOrders (
     workstation  TEXT    NOT NULL DEFAULT '' COLLATE NOCASE, -- where that sale is open
     ticketed     INTEGER NOT NULL DEFAULT 0 CHECK (ticketed IN (0, 1)), -- on a ticket to its order printer
     accountMember TEXT   NOT NULL DEFAULT '' COLLATE NOCASE, -- a top-up of this member's account
-    giftCard     INTEGER NOT NULL DEFAULT 0 CHECK (giftCard IN (0, 1)) -- a gift card sold
+    giftCard     INTEGER NOT NULL DEFAULT 0 CHECK (giftCard IN (0, 1)), -- a gift card sold
+    packageID    INTEGER NOT NULL DEFAULT 0 CHECK (packageID BETWEEN 0 AND 2147483647) -- int32; with accountMember: a package of hours sold to him
 ) STRICT;
 CREATE INDEX idxOpenOrdersLineItem ON tblOpenOrders (lineItemID);
 CREATE INDEX idxOpenOrdersPlayer ON tblOpenOrders ("table", player);
@@ -643,7 +644,11 @@ CREATE TABLE tblAccountEntry (
     reason        TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     empid         TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
     till          TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
-    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE
+    workstation   TEXT    NOT NULL DEFAULT '' COLLATE NOCASE,
+    seconds       INTEGER NOT NULL DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647), -- int32: hours of a package, added or taken
+    held          INTEGER NOT NULL DEFAULT 0, -- currency: the money a package holds, added or taken
+    packageEntry  INTEGER NOT NULL DEFAULT 0 CHECK (packageEntry BETWEEN 0 AND 2147483647), -- int32: the package entry drawn on (0: none, or itself)
+    expires       TEXT CHECK (expires IS NULL OR datetime(expires, '+0 seconds') IS expires)
 ) STRICT;
 CREATE INDEX idxAccountEntryMember ON tblAccountEntry (memberID, entryID);
 CREATE INDEX idxAccountEntryTime ON tblAccountEntry (entryTime);
@@ -700,4 +705,18 @@ BEGIN
     SELECT RAISE(ABORT, 'gift card entries are append-only');
 END;
 
-PRAGMA user_version = 25;
+-- Packages of hours (version 26): the list the hall sells from. A package sold is a "package"
+-- entry of the member's ledger holding its seconds (seconds) and its price (held), its name
+-- (reason) and the moment its hours expire (expires, NULL: never); each use, refund and expiry
+-- of it is an entry naming it in packageEntry, with the seconds and money it takes or gives
+-- back. amount stays 0 on all of them: the hours never count in the balance.
+CREATE TABLE tblPackage (
+    packageID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    packageName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(packageName) <> ''),
+    seconds     INTEGER NOT NULL CHECK (seconds BETWEEN 60 AND 3600000), -- int32
+    price       INTEGER NOT NULL CHECK (price > 0), -- currency
+    daysValid   INTEGER NOT NULL DEFAULT 0 CHECK (daysValid BETWEEN 0 AND 3650) -- int16; 0: never expire
+) STRICT;
+CREATE INDEX idxAccountEntryPackage ON tblAccountEntry (packageEntry);
+
+PRAGMA user_version = 26;

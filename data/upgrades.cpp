@@ -349,6 +349,15 @@ QString refusingTrigger(const char* name, const char* when, const char* table, c
         .arg(QLatin1String(name), QLatin1String(when), QLatin1String(table), QLatin1String(why));
 }
 
+// Version 26: the packages of hours the hall sells.
+const char* const kPackageV26 = R"(CREATE TABLE tblPackage (
+    packageID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    packageName TEXT    NOT NULL COLLATE NOCASE UNIQUE CHECK (trim(packageName) <> ''),
+    seconds     INTEGER NOT NULL CHECK (seconds BETWEEN 60 AND 3600000),
+    price       INTEGER NOT NULL CHECK (price > 0),
+    daysValid   INTEGER NOT NULL DEFAULT 0 CHECK (daysValid BETWEEN 0 AND 3650)
+) STRICT)";
+
 } // namespace
 
 const QList<SchemaUpgrade>& schemaUpgrades()
@@ -697,6 +706,24 @@ const QList<SchemaUpgrade>& schemaUpgrades()
                           "gift card entries are append-only"),
           refusingTrigger("trgGiftCardEntryNoDelete", "DELETE", "tblGiftCardEntry",
                           "gift card entries are append-only")}},
+        // Upgrade: 25->26: packages of hours. A new table and new columns with their defaults:
+        // no stored entry changes, and no member holds hours yet.
+        {26,
+         "Upgrade: 25->26: packages of hours (the list, their sale at the sale screen and their "
+         "hours in the members' ledgers)",
+         {QString::fromLatin1(kPackageV26),
+          QStringLiteral("ALTER TABLE tblOpenOrders ADD COLUMN packageID INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (packageID BETWEEN 0 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblAccountEntry ADD COLUMN seconds INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (seconds BETWEEN -2147483648 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblAccountEntry ADD COLUMN held INTEGER NOT NULL "
+                         "DEFAULT 0"),
+          QStringLiteral("ALTER TABLE tblAccountEntry ADD COLUMN packageEntry INTEGER NOT NULL "
+                         "DEFAULT 0 CHECK (packageEntry BETWEEN 0 AND 2147483647)"),
+          QStringLiteral("ALTER TABLE tblAccountEntry ADD COLUMN expires TEXT CHECK (expires "
+                         "IS NULL OR datetime(expires, '+0 seconds') IS expires)"),
+          QStringLiteral("CREATE INDEX idxAccountEntryPackage ON tblAccountEntry "
+                         "(packageEntry)")}},
     };
     return g_replaced ? *g_replaced : steps;
 }

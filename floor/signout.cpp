@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "accounts/packagehours.h"
 #include "data/database.h"
 #include "lights/lightstate.h"
 #include "tabletime/accrual.h"
@@ -20,6 +21,41 @@ Currency minimumChargeTopUp(Database& db, int tableNo, Currency playerCost)
     return playerCost < minimum ? minimum - playerCost : Currency();
 }
 
+namespace {
+
+// The players' packages of hours cover what they can of their time first; the rest is what
+// is sold, raised to the minimum charge where it falls below it. A player whose time the
+// packages cover whole pays nothing and no minimum.
+void priceHandOff(Database& db, HandOff& handOff, int tableNo)
+{
+    QList<std::pair<int, Currency>> players;
+    for (auto it = handOff.playerCosts.constBegin(); it != handOff.playerCosts.constEnd(); ++it)
+        players.append({it.key(), it.value()});
+    const TableTimeCover covers = coverTableTime(db, tableNo, players, handOff.at);
+    handOff.tableCost = Currency();
+    handOff.minimumCharge = Currency();
+    for (const auto& [playerNo, cost] : players) {
+        const auto cover = covers.byPlayer.constFind(playerNo);
+        Currency priced = cost;
+        bool pricedAny = true;
+        if (cover != covers.byPlayer.constEnd()) {
+            priced -= cover->coveredValue;
+            pricedAny = cover->pricedSeconds > 0;
+            handOff.playerCovered.insert(playerNo, cover->coveredValue);
+            handOff.playerCoveredSeconds.insert(playerNo, cover->coveredSeconds);
+        }
+        handOff.tableCost += priced;
+        const Currency topUp = pricedAny ? minimumChargeTopUp(db, tableNo, priced) : Currency();
+        if (topUp > Currency()) {
+            handOff.playerTopUps.insert(playerNo, topUp);
+            handOff.minimumCharge += topUp;
+        }
+    }
+    handOff.tableCost += handOff.minimumCharge;
+}
+
+} // namespace
+
 HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
 {
     accrueTable(db, tableNo, now);
@@ -33,15 +69,7 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo)
         handOff.playerCosts.insert(q.value(0).toInt(),
                                    Currency::fromUnits(q.value(1).toLongLong()));
     q.finish();
-    for (auto it = handOff.playerCosts.constBegin(); it != handOff.playerCosts.constEnd(); ++it) {
-        handOff.tableCost += it.value();
-        const Currency topUp = minimumChargeTopUp(db, tableNo, it.value());
-        if (topUp > Currency()) {
-            handOff.playerTopUps.insert(it.key(), topUp);
-            handOff.minimumCharge += topUp;
-        }
-    }
-    handOff.tableCost += handOff.minimumCharge;
+    priceHandOff(db, handOff, tableNo);
     handOff.players = soldPlayersKey(db, tableNo, 0);
     return handOff;
 }
@@ -63,10 +91,7 @@ std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tab
     handOff.playerCosts.insert(playerNo, handOff.tableCost);
     handOff.players = soldPlayersKey(db, tableNo, playerNo);
     q.finish();
-    handOff.minimumCharge = minimumChargeTopUp(db, tableNo, handOff.tableCost);
-    if (handOff.minimumCharge > Currency())
-        handOff.playerTopUps.insert(playerNo, handOff.minimumCharge);
-    handOff.tableCost += handOff.minimumCharge;
+    priceHandOff(db, handOff, tableNo);
     return handOff;
 }
 

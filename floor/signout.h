@@ -17,6 +17,9 @@ HandOff wholeTableHandOff(Database& db, const QDateTime& now, int tableNo);
 // When the hall applies the minimum charge (tblSettings.applyMinimumCharge), a player whose
 // table time is below his table's minChargePerPlayer is handed over at the minimum: the
 // difference is in minimumCharge and tableCost, never in his stored cost.
+// In both, a player signed in with a member number has his time covered from that member's
+// packages of hours first (accounts/packagehours.h): only the rest is in tableCost, and the
+// minimum charge applies to that rest alone.
 std::optional<HandOff> playerHandOff(Database& db, const QDateTime& now, int tableNo,
                                      int playerNo);
 

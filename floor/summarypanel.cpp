@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "accounts/packagehours.h"
 #include "core/services.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -36,8 +37,16 @@ void SummaryPanel::buildSummary()
     try {
         // The accrual goes on while the file's check at start-up runs; once the check has
         // found damage nothing writes, and the list shows the time as stored.
-        if (m_services.db.checkProblem().isEmpty())
+        if (m_services.db.checkProblem().isEmpty()) {
             accrueTableTime(m_services.db, m_services.clock);
+            // Package hours expire at midnight: the first rebuild of each day (and of the
+            // program's run) writes off what expired, so the day's figures show it.
+            const QDateTime now = m_services.clock.now();
+            if (m_expiriesWrittenOff != now.date()) {
+                writeOffExpiredPackages(m_services.db, now);
+                m_expiriesWrittenOff = now.date();
+            }
+        }
         rows = summaryRows(m_services.db, m_services.clock.now());
     } catch (const DbError& e) {
         m_list->clear();

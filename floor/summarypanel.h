@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -37,4 +38,5 @@ private:
     QLabel* m_title;
     QListWidget* m_list;
     int m_rebuilds = 0;
+    QDate m_expiriesWrittenOff; // the day the expired package hours were last written off
 };

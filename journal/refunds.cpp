@@ -7,6 +7,7 @@
 
 #include "accounts/giftcards.h"
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
 #include "data/audit.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -278,6 +279,12 @@ PostedRefund postRefundOnce(Database& db, const Clock& clock, const RefundReques
                          .arg(o.quantity)
                          .arg(restock ? QStringLiteral(" restocked") : QString());
     }
+    // Table time paid back whole gives back the package hours that covered part of it.
+    if (std::any_of(out.cbegin(), out.cend(), [](const LineOut& o) {
+            return o.line->isTable && thousandths(o.quantity) == thousandths(o.line->left());
+        }))
+        givePackageHoursBack(db, sale.transactionID, result.transactionID, clock.now(),
+                             request.reason, request.allowedBy, request.till);
     QStringList tendersBack;
     for (const Tender& tn : tenders()) {
         if (!back[tn.method].isZero())

@@ -4,6 +4,7 @@
 
 #include "accounts/giftcards.h"
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
 #include "data/database.h"
 
 namespace {
@@ -75,6 +76,11 @@ DayReport dayReport(Database& db, const ReportPeriod& calendarDays, const QDate&
     report.lineTotal = report.tableTime + report.items;
     report.topUps = entriesTotal(db, AccountEntryKind::topUp, period.storedFrom(),
                                  period.storedTo());
+    const PackageMoney packages = packageMoney(db, period.storedFrom(), period.storedTo());
+    report.packagesSold = packages.sold;
+    report.packageHoursUsed = packages.used;
+    report.packageSecondsUsed = packages.secondsUsed;
+    report.packageHoursExpired = packages.expired;
     report.giftCardsSold = giftCardsSold(db, period.storedFrom(), period.storedTo());
 
     QSqlQuery discounts = db.read(

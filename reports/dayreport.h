@@ -56,6 +56,12 @@ struct DayReport
     Currency held;
     Currency topUps;
     Currency giftCardsSold;
+    // Packages of hours: paid for (part of held), their hours' use (revenue at each
+    // package's price per hour, less what refunds gave back) and what their expiry wrote off.
+    Currency packagesSold;
+    Currency packageHoursUsed;
+    qint64 packageSecondsUsed = 0;
+    Currency packageHoursExpired;
     TenderAmounts tendered;
     Currency change; // handed back
     QList<CountedTill> tills;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "accounts/packages.h"
 #include "data/typedtext.h"
 #include "reports/reportperiod.h"
 #include "ui/moneytext.h"
@@ -62,6 +63,16 @@ ReportTable dayReportTable(const DayReport& r)
     t.rows << figure(Texts::tr("Tax collected"), C::empty(), C::ofMoney(r.tax()));
     t.rows << figure(Texts::tr("Top-ups (held for members)"), C::empty(), C::ofMoney(r.topUps));
     t.rows << figure(Texts::tr("Gift cards sold (held)"), C::empty(), C::ofMoney(r.giftCardsSold));
+    if (!r.packagesSold.isZero() || !r.packageHoursUsed.isZero()
+        || !r.packageHoursExpired.isZero()) {
+        t.rows << figure(Texts::tr("Packages of hours sold (held for members)"), C::empty(),
+                         C::ofMoney(r.packagesSold));
+        t.rows << figure(Texts::tr("Package hours used (%1, revenue)")
+                             .arg(packageHoursText(r.packageSecondsUsed)),
+                         C::empty(), C::ofMoney(r.packageHoursUsed));
+        t.rows << figure(Texts::tr("Package hours expired (written off)"), C::empty(),
+                         C::ofMoney(r.packageHoursExpired));
+    }
     for (const Tender& tender : tenders())
         t.rows << figure(tender.reportCaptionText(), C::empty(),
                          C::ofMoney(r.tendered[tender.method]));

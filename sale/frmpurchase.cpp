@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
+#include "accounts/packages.h"
 #include "core/handoff.h"
 #include "core/mainscreenapi.h"
 #include "core/services.h"
@@ -269,6 +271,10 @@ bool frmPurchase::previewKey(QKeyEvent* key)
         }
         if (isLetter(key, Qt::Key_G)) {
             sellGiftCard();
+            return true;
+        }
+        if (isLetter(key, Qt::Key_H)) {
+            sellPackage();
             return true;
         }
     }
@@ -702,6 +708,78 @@ void frmPurchase::sellGiftCard()
     }
     m_held += *amount;
     m_lstBag->addItem(QStringLiteral("%1 = %2").arg(giftCardCode(), moneyText(*amount)));
+    showSubTotal();
+}
+
+void frmPurchase::sellPackage()
+{
+    const QString title = Texts::tr("Package of Hours");
+    const QString typed = m_services.dialogs.input(
+        this, Texts::tr("Member number of the member buying a package of hours:"), title);
+    if (typed.trimmed().isEmpty())
+        return;
+    std::optional<AccountStanding> standing;
+    QList<HoursPackage> packages;
+    QList<HeldPackage> held;
+    try {
+        standing = accountStanding(m_services.db, typed);
+        if (standing) {
+            packages = readPackages(m_services.db);
+            held = heldPackages(m_services.db, standing->memberID);
+        }
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    if (!standing) {
+        m_services.dialogs.warn(this, memberNotOnFileText(typed), tr("No Match"));
+        return;
+    }
+    if (packages.isEmpty()) {
+        m_services.dialogs.inform(this,
+                                  Texts::tr("No packages of hours are set up yet: add them on "
+                                            "the settings screen (Packages of Hours)."),
+                                  title);
+        return;
+    }
+    const QDateTime now = m_services.clock.now();
+    QString prompt = standing->text(now.date());
+    for (const HeldPackage& p : std::as_const(held)) {
+        if (!p.expiredAt(now))
+            prompt += u'\n' + Texts::tr("Holds %1").arg(heldPackageText(p));
+    }
+    prompt += u'\n';
+    for (qsizetype i = 0; i < packages.size(); ++i)
+        prompt += QStringLiteral("\n%1 = %2").arg(i + 1).arg(packageCaption(packages.at(i)));
+    prompt += Texts::tr("\n\nNumber or name of the package to sell:");
+    const QString chosen = m_services.dialogs.input(this, prompt, title);
+    if (chosen.trimmed().isEmpty())
+        return;
+    std::optional<HoursPackage> package = packageNamed(packages, chosen);
+    bool isNumber = false;
+    const int number = chosen.trimmed().toInt(&isNumber);
+    if (!package && isNumber && number >= 1 && number <= packages.size())
+        package = packages.at(number - 1);
+    if (!package) {
+        m_services.dialogs.inform(this,
+                                  Texts::tr("\"%1\" is not on the list of packages.")
+                                      .arg(chosen.trimmed()),
+                                  title);
+        return;
+    }
+    try {
+        addPackageLine(m_services.db, m_purchaseID, standing->memberID, package->packageID,
+                       package->name, package->price, m_till);
+    } catch (const DbError& e) {
+        showDatabaseError(e.text());
+        return;
+    }
+    m_held += package->price;
+    m_lstBag->addItem(QStringLiteral("%1 %2 = %3")
+                          .arg(packageCode(standing->memberID, package->name), standing->name,
+                               moneyText(package->price)));
+    displayLineAdded(m_services, package->name, QStringLiteral("1"), package->price,
+                     m_subTotal + m_held);
     showSubTotal();
 }
 

@@ -87,6 +87,9 @@ private:
     void resetPaymentArea();
     // T: a top-up of a member's account, sold as a line of this sale.
     void topUpAccount();
+    // H: a package of hours sold to a member as a line of this sale, held for him as a
+    // top-up is.
+    void sellPackage();
     // G: a new gift card of an amount typed, sold as a line of this sale.
     void sellGiftCard();
     void showSubTotal();

@@ -187,6 +187,7 @@ void frmPurchase::buildControls()
     for (const QString& text :
          {Texts::tr("Enter=Sell Item"), emptyCode, Texts::tr("C = Charge To Player"),
           Texts::tr("T = Top Up Account"), Texts::tr("G = Sell Gift Card"),
+          Texts::tr("H = Package of Hours"),
           Texts::tr("Ctrl+Q = Quit"), Texts::tr("R = Remove Item"), Texts::tr(" Ctrl^Q= Quit")}) {
         QLabel* line = caption(text, m_fraGeneral);
         if (text == emptyCode)

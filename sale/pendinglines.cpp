@@ -102,6 +102,23 @@ void addTopUpLine(Database& db, qint32 purchaseID, const QString& memberID, Curr
               db.workstation(), memberID});
 }
 
+QString packageCode(const QString& memberID, const QString& packageName)
+{
+    // Stored with the line, so written the same whatever language the desk speaks.
+    return QStringLiteral("%1 for %2").arg(packageName, memberID);
+}
+
+void addPackageLine(Database& db, qint32 purchaseID, const QString& memberID,
+                    qint64 packageID, const QString& packageName, Currency price,
+                    const QString& till)
+{
+    db.write(QStringLiteral("INSERT INTO tblOpenOrders (lineItemID, itemID, quantity, "
+                            "linePrice, isTable, till, workstation, accountMember, packageID) "
+                            "VALUES (?, ?, 1, ?, 0, ?, ?, ?, ?)"),
+             {purchaseID, packageCode(memberID, packageName), QVariant::fromValue(price), till,
+              db.workstation(), memberID, packageID});
+}
+
 QString giftCardCode()
 {
     // Stored with the line, so written the same whatever language the desk speaks.

@@ -49,6 +49,13 @@ void addTopUpLine(Database& db, qint32 purchaseID, const QString& memberID, Curr
                   const QString& till);
 // "Top-up ZM00001": how a top-up line is named in the bag and its pending row.
 QString topUpCode(const QString& memberID);
+// A package of hours sold to the member at price, as a line of the sale in progress: held
+// for him as a top-up is, untaxed; the posting makes it the package's entry in his ledger.
+void addPackageLine(Database& db, qint32 purchaseID, const QString& memberID,
+                    qint64 packageID, const QString& packageName, Currency price,
+                    const QString& till);
+// "Ten Hours for ZM00001": how a package line is named in the bag and its pending row.
+QString packageCode(const QString& memberID, const QString& packageName);
 // A gift card of amount sold as a line of the sale in progress, under giftCardCode(); the card
 // and its code are made when the sale is posted.
 void addGiftCardLine(Database& db, qint32 purchaseID, Currency amount, const QString& till);

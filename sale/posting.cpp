@@ -1,10 +1,13 @@
 #include "sale/posting.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 
 #include "accounts/giftcards.h"
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
+#include "accounts/packages.h"
 #include "core/workstationtill.h"
 #include "data/audit.h"
 #include "data/clock.h"
@@ -35,6 +38,7 @@ struct LineToPost
     int stock;
     bool isTable;
     QString accountMember; // a top-up of this member's account
+    qint64 packageID;      // with accountMember: a package of hours sold to him
     bool giftCard;         // a gift card sold
 
     // Money held for a member or on a card: no line sold, untaxed.
@@ -62,7 +66,7 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
     values << purchaseID;
     QSqlQuery q = db.read(QStringLiteral("SELECT o.itemID, o.quantity, o.linePrice, "
                                          "i.rowid, i.itemDescription, i.quantityInStock, "
-                                         "o.isTable, o.accountMember, o.giftCard "
+                                         "o.isTable, o.accountMember, o.giftCard, o.packageID "
                                          "FROM tblOpenOrders o LEFT JOIN ")
                               + items
                               + QStringLiteral(" i ON o.isTable = 0 AND o.accountMember = '' "
@@ -73,7 +77,8 @@ QList<LineToPost> linesOf(Database& db, qint32 purchaseID)
         lines.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toLongLong(),
                       q.value(3).isNull() ? 0 : q.value(3).toLongLong(), q.value(4).toString(),
                       q.value(5).toInt(), q.value(6).toLongLong() != 0,
-                      q.value(7).toString(), q.value(8).toLongLong() != 0});
+                      q.value(7).toString(), q.value(9).toLongLong(),
+                      q.value(8).toLongLong() != 0});
     return lines;
 }
 
@@ -170,6 +175,23 @@ QList<std::pair<int, Currency>> soldCosts(Database& db, const SaleToPost& sale, 
     return players;
 }
 
+// The member numbers (in capitals) the players sold were signed in with.
+QStringList membersPlaying(Database& db, qint16 table, int player)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT UPPER(TRIM(memberID)) FROM tblPlayer WHERE "
+                                 "tableNo = ? AND TRIM(memberID) <> ''");
+    QVariantList values{table};
+    if (player != 0) {
+        sql += QStringLiteral(" AND playerNo = ?");
+        values << player;
+    }
+    QSqlQuery q = db.read(sql, values);
+    QStringList members;
+    while (q.next())
+        members << q.value(0).toString();
+    return members;
+}
+
 // Copies the charge steps of the players sold to tblPostedStep under the sale's number and
 // line, as they stood when the time was handed to the sale: they add up to what the line
 // bills for each player, whatever the minute's accrual billed on since.
@@ -244,20 +266,24 @@ void keepMinimumChargeSteps(Database& db, qint64 transactionID, int lineNo,
 // two desks never hold two accounts the other way round), and checks that the account paying
 // can pay what was taken from it. Returns the refusal; empty: the sale may go on.
 QString holdAccountsOf(Database& db, const SaleToPost& sale, const QList<LineToPost>& lines,
-                       QList<AccountStanding>& held)
+                       const QStringList& playing, QList<AccountStanding>& held)
 {
-    QStringList members;
+    QStringList needed; // the accounts the sale pays into or takes from
     for (const LineToPost& line : lines) {
         if (!line.accountMember.isEmpty())
-            members << line.accountMember.toUpper();
+            needed << line.accountMember.toUpper();
     }
     const Currency fromAccount = sale.paid[PaymentMethod::Account];
     if (!fromAccount.isZero())
-        members << sale.accountMember.trimmed().toUpper();
+        needed << sale.accountMember.trimmed().toUpper();
+    QStringList members = needed + playing;
     members.removeDuplicates();
     members.sort();
     for (const QString& member : std::as_const(members)) {
         const std::optional<AccountStanding> s = holdAccount(db, member);
+        // A player's member number need not be on file: his time is then only priced.
+        if (!s && !needed.contains(member))
+            continue;
         if (!s)
             return memberNotOnFileText(member);
         held << *s;
@@ -271,7 +297,7 @@ QString holdAccountsOf(Database& db, const SaleToPost& sale, const QList<LineToP
 // The sale's entries in the ledgers: each top-up line, then the Account tender's charge.
 void postAccountEntries(Database& db, const Clock& clock, const SaleToPost& sale,
                         const QList<LineToPost>& lines, const QList<AccountStanding>& accounts,
-                        qint64 transactionID)
+                        const QHash<qint64, HoursPackage>& packages, qint64 transactionID)
 {
     // Each entry under the number as the member's row has it.
     const auto stored = [&accounts](const QString& typed) {
@@ -289,6 +315,18 @@ void postAccountEntries(Database& db, const Clock& clock, const SaleToPost& sale
         if (line.accountMember.isEmpty())
             continue;
         e.memberID = stored(line.accountMember);
+        if (line.packageID != 0) {
+            // Hours bought: the money is held for them apart from the balance.
+            const HoursPackage& p = packages.value(line.packageID);
+            AccountEntry bought = e;
+            bought.kind = AccountEntryKind::package;
+            bought.reason = p.name;
+            bought.seconds = p.seconds;
+            bought.held = Currency::fromUnits(line.linePrice);
+            bought.expires = packageExpiry(e.at, p.daysValid);
+            appendAccountEntry(db, bought);
+            continue;
+        }
         e.kind = AccountEntryKind::topUp;
         e.amount = Currency::fromUnits(line.linePrice);
         appendAccountEntry(db, e);
@@ -298,6 +336,79 @@ void postAccountEntries(Database& db, const Clock& clock, const SaleToPost& sale
         e.kind = AccountEntryKind::charge;
         e.amount = -taken;
         appendAccountEntry(db, e);
+    }
+}
+
+// The packages the sale's package lines sell, as the list has them now. Empty refusal: all
+// of them are there.
+QString packagesSold(Database& db, const QList<LineToPost>& lines,
+                     QHash<qint64, HoursPackage>& packages)
+{
+    for (const LineToPost& line : lines) {
+        if (line.packageID == 0 || line.accountMember.isEmpty())
+            continue;
+        const std::optional<HoursPackage> p = packageByID(db, line.packageID);
+        if (!p)
+            return QCoreApplication::translate("posting", "The package of hours sold as \"%1\" "
+                                                          "is no longer on the list.")
+                .arg(line.itemID);
+        packages.insert(p->packageID, *p);
+    }
+    return QString();
+}
+
+// The packages cover the time sold as they did when it was handed over: the same seconds at
+// the same value for every player.
+bool coversAsHandedOver(const SaleToPost& sale, const TableTimeCover& cover)
+{
+    QMap<int, Currency> value;
+    QMap<int, qint64> seconds;
+    for (auto it = cover.byPlayer.constBegin(); it != cover.byPlayer.constEnd(); ++it) {
+        value.insert(it.key(), it->coveredValue);
+        seconds.insert(it.key(), it->coveredSeconds);
+    }
+    return value == sale.playerCovered && seconds == sale.playerCoveredSeconds;
+}
+
+QString packagesChangedText()
+{
+    return QCoreApplication::translate("posting",
+                                       "The packages of hours of a player of this sale changed "
+                                       "at another workstation after his time was handed to "
+                                       "this sale.\nQuit this sale and sell the time again "
+                                       "from the floor.");
+}
+
+// Each stretch of a sold player's time his packages covered is a step of the sale's history
+// naming the package, taking off what the stretch was priced at; then the packages' entries.
+void postPackageUse(Database& db, const Clock& clock, const SaleToPost& sale,
+                    qint64 transactionID, int lineNo, TableTimeCover& cover)
+{
+    QMap<QString, TimeCover> byMember;
+    for (auto it = cover.byPlayer.constBegin(); it != cover.byPlayer.constEnd(); ++it) {
+        const QList<ChargeStep> steps = cover.steps.value(it.key());
+        for (const CoveredPart& part : it->parts) {
+            const ChargeStep& step = steps.at(part.step);
+            db.write(QStringLiteral("INSERT INTO tblPostedStep (transactionID, lineNo, "
+                                    "playerNo, stepNo, tableNo, fromTime, toTime, reason, "
+                                    "periodName, headCount, hourlyShare, seconds, amount) "
+                                    "VALUES (?, ?, ?, (SELECT COALESCE(MAX(stepNo), 0) + 1 FROM "
+                                    "tblPostedStep WHERE transactionID = ? AND lineNo = ? AND "
+                                    "playerNo = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {transactionID, lineNo, it.key(), transactionID, lineNo, it.key(),
+                      sale.saleTable, storedDateTime(part.from), storedDateTime(part.to),
+                      kPackageHoursReason, part.packageName, step.headCount,
+                      QVariant::fromValue(step.hourlyShare), part.seconds,
+                      QVariant::fromValue(-part.value)});
+        }
+        TimeCover& merged = byMember[cover.memberOf.value(it.key())];
+        merged.parts += it->parts;
+    }
+    for (auto it = byMember.constBegin(); it != byMember.constEnd(); ++it) {
+        QList<HeldPackage>& pool = cover.packages[it.key()];
+        const QString memberID = pool.isEmpty() ? it.key() : pool.first().memberID;
+        writePackageUse(db, memberID, *it, pool, clock.now(), transactionID, sale.till);
+        writeOffExpiredPackages(db, clock.now(), memberID);
     }
 }
 
@@ -428,10 +539,30 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         result.outcome = PostedSale::Outcome::TotalChanged;
         return result;
     }
+    // The players sold and their time as the sale took it, and the members among them whose
+    // packages may cover it.
+    int sold = 0;
+    QList<std::pair<int, Currency>> players;
+    QStringList playing;
+    if (sale.tableTimeIncluded) {
+        sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
+        players = soldCosts(db, sale, sold);
+        playing = membersPlaying(db, sale.saleTable, sold);
+    }
     QList<AccountStanding> accounts;
-    QString refusal = holdAccountsOf(db, sale, lines, accounts);
+    QHash<qint64, HoursPackage> packages;
+    QString refusal = holdAccountsOf(db, sale, lines, playing, accounts);
     if (refusal.isEmpty())
         refusal = holdGiftCardOf(db, sale);
+    if (refusal.isEmpty())
+        refusal = packagesSold(db, lines, packages);
+    TableTimeCover cover;
+    if (refusal.isEmpty() && sale.tableTimeIncluded) {
+        cover = coverTableTime(db, sale.saleTable, players,
+                               sale.tableTimeAt.isValid() ? sale.tableTimeAt : clock.now());
+        if (!coversAsHandedOver(sale, cover))
+            refusal = packagesChangedText();
+    }
     if (!refusal.isEmpty()) {
         result.outcome = PostedSale::Outcome::AccountRefused;
         result.refusal = refusal;
@@ -467,7 +598,7 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
                              "discountBy) VALUES (?, ?, ?, ?")
             + paidMarks + QStringLiteral(", ?, ?, ?, ?, ?)"),
         paid);
-    postAccountEntries(db, clock, sale, lines, accounts, result.transactionID);
+    postAccountEntries(db, clock, sale, lines, accounts, packages, result.transactionID);
     postGiftCards(db, clock, sale, lines, result);
     if (!sale.discount.isNone() && (sale.discount.manual || sale.discount.needsRight)) {
         QString detail = QStringLiteral("sale %1: %2 of %3%4")
@@ -490,14 +621,13 @@ PostedSale postSaleOnce(Database& db, const Clock& clock, const SaleToPost& sale
         // The charge history of the time sold goes with the sale, under its table-time line,
         // as it stood when the time was handed to the sale (what the line bills): taken
         // before the others' intervals are closed.
-        const int sold = soldPlayer(db, sale.saleTable, sale.salePlayer);
         int lineNo = 0;
         for (qsizetype i = 0; i < soldLines.size() && lineNo == 0; ++i) {
             if (soldLines.at(i).isTable)
                 lineNo = static_cast<int>(i + 1);
         }
-        const QList<std::pair<int, Currency>> players = soldCosts(db, sale, sold);
         keepPostedSteps(db, clock, sale, result.transactionID, lineNo, players);
+        postPackageUse(db, clock, sale, result.transactionID, lineNo, cover);
         if (sale.minimumCharge)
             keepMinimumChargeSteps(db, result.transactionID, lineNo, sale, players, clock.now());
         if (signOutTableTime(db, clock.now(), sale.saleTable, sale.salePlayer))
@@ -525,6 +655,8 @@ void SaleToPost::takeTableTime(const HandOff& handOff)
     playerCosts = handOff.playerCosts;
     minimumCharge = handOff.minimumCharge > Currency();
     playerTopUps = handOff.playerTopUps;
+    playerCovered = handOff.playerCovered;
+    playerCoveredSeconds = handOff.playerCoveredSeconds;
 }
 
 PostedSale postSale(Database& db, const Clock& clock, const SaleToPost& sale)

@@ -44,6 +44,10 @@ struct SaleToPost
     // as handed over. The posted history ends with a step of it for each.
     bool minimumCharge = false;
     QMap<int, Currency> playerTopUps;
+    // What each player's packages of hours covered of his time, as handed over: the posting
+    // covers it again and posts only when it comes to the same.
+    QMap<int, Currency> playerCovered;
+    QMap<int, qint64> playerCoveredSeconds;
     // What the sale takes off before the tax (none: nothing); saleTotal is after it.
     SaleDiscount discount;
 
@@ -66,8 +70,9 @@ struct PostedSale
         // took his tab: signing him out would leave them unpaid
         TabChanged,
         // The account or the gift card cannot pay what was taken from it (spent at another
-        // desk meanwhile), or a member of the sale's account lines is no longer on file
-        // (refusal says which)
+        // desk meanwhile), a member of the sale's account lines is no longer on file, a
+        // package sold is no longer on the list, or the packages of hours no longer cover the
+        // table time as they did when it was handed over (refusal says which)
         AccountRefused
     };
     Outcome outcome = Outcome::Posted;

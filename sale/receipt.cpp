@@ -5,6 +5,8 @@
 
 #include "accounts/giftcards.h"
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
+#include "accounts/packages.h"
 #include "core/services.h"
 #include "devices/counterdevices.h"
 #include "data/clock.h"
@@ -110,6 +112,8 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
     for (const AccountEntry& e : entriesOfSale(db, transactionID)) {
         if (e.kind == AccountEntryKind::topUp)
             sale.lines.append({topUpCode(e.memberID), 1.0, e.amount});
+        else if (e.kind == AccountEntryKind::package)
+            sale.lines.append({packageCode(e.memberID, e.reason), 1.0, e.held});
         else if (e.kind == AccountEntryKind::charge)
             sale.accountMember = e.memberID;
     }
@@ -117,15 +121,22 @@ std::optional<PostedSaleRecord> loadPostedSale(Database& db, qint64 transactionI
         sale.lines.append({giftCardName(card.cardID), 1.0, card.amount});
     if (!sale.paid[PaymentMethod::GiftCard].isZero())
         sale.giftCard = giftCardOfTender(db, transactionID);
-    QSqlQuery steps = db.read(QStringLiteral("SELECT playerNo, fromTime, toTime, headCount, amount "
+    QSqlQuery steps = db.read(QStringLiteral("SELECT playerNo, fromTime, toTime, headCount, amount, "
+                                             "reason, periodName "
                                              "FROM tblPostedStep WHERE transactionID = ? "
                                              "ORDER BY lineNo, playerNo, stepNo"),
                               {transactionID});
     while (steps.next()) {
         sale.steps.append({steps.value(0).toInt(), timeOfDay(steps.value(1).toString()),
                            timeOfDay(steps.value(2).toString()), steps.value(3).toInt(),
-                           Currency::fromUnits(steps.value(4).toLongLong())});
+                           Currency::fromUnits(steps.value(4).toLongLong()),
+                           steps.value(5).toString() == kPackageHoursReason
+                               ? steps.value(6).toString()
+                               : QString()});
     }
+    steps.finish();
+    for (const PackageUseLine& use : packageUsesOfSale(db, transactionID))
+        sale.packageUses.append({use.name, use.used, use.left, use.expires});
     return sale;
 }
 
@@ -186,12 +197,21 @@ QList<PrintLine> receiptLines(const QString& businessHeader, const PostedSaleRec
     }
     if (!sale.steps.isEmpty()) {
         lines << line(Texts::tr("Table time:"));
-        for (const PostedSaleRecord::Step& step : sale.steps)
-            lines << columns(QStringLiteral("  P%1 %2-%3 x%4")
+        for (const PostedSaleRecord::Step& step : sale.steps) {
+            const QString shown =
+                step.packageName.isEmpty() ? QStringLiteral("x%1").arg(step.headCount)
+                                           : step.packageName;
+            lines << columns(QStringLiteral("  P%1 %2-%3 %4")
                                  .arg(step.playerNo)
-                                 .arg(clockText(step.from), clockText(step.to))
-                                 .arg(step.headCount),
+                                 .arg(clockText(step.from), clockText(step.to), shown),
                              moneyText(step.amount));
+        }
+    }
+    for (const PostedSaleRecord::PackageUse& use : sale.packageUses) {
+        lines << line(Texts::tr("Package %1:").arg(use.name).left(width));
+        lines << columns(Texts::tr("  hours used"), packageHoursText(use.used));
+        lines << columns(Texts::tr("  hours left"), packageHoursText(use.left));
+        lines << line((QStringLiteral("  ") + packageValidText(use.expires)).left(width));
     }
     lines << line(rule);
     // The figures as printed, in cents, so the tax line is what makes them add up.

@@ -52,8 +52,18 @@ struct PostedSaleRecord
         QTime to;
         int headCount = 0;
         Currency amount;
+        QString packageName; // a stretch this package of hours covered (amount below 0)
     };
     QList<Step> steps;
+    // The packages of hours the table time drew on: used and left after this sale.
+    struct PackageUse
+    {
+        QString name;
+        qint64 used = 0; // seconds
+        qint64 left = 0;
+        QDateTime expires; // invalid: never
+    };
+    QList<PackageUse> packageUses;
 };
 
 // The posted sale with that transaction number, or nothing. Throws DbError.

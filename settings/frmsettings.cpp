@@ -30,6 +30,7 @@
 #include "lights/frmlights.h"
 #include "reservations/reservationbook.h"
 #include "settings/frmdiscounts.h"
+#include "settings/frmpackages.h"
 #include "settings/hallformatfields.h"
 #include "settings/orderprinters.h"
 #include "settings/settingsinput.h"
@@ -146,6 +147,10 @@ frmSettings::frmSettings(Services& services, QWidget* owner, const QString& empl
     connect(discounts, &QPushButton::clicked, this,
             [this] { openDiscounts(m_services, this, m_employeeID); });
     buttons->insertWidget(1, discounts);
+    auto* packages = namedButton(QStringLiteral("cmdPackages"), tr("Pla&ytime Packages..."), this);
+    connect(packages, &QPushButton::clicked, this,
+            [this] { openPackages(m_services, this, m_employeeID); });
+    buttons->insertWidget(2, packages);
     buttons->addWidget(m_cmdSave);
     buttons->addWidget(m_cmdCancel);
     layout->addLayout(buttons);

@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
+#include "accounts/packages.h"
+#include "data/clock.h"
 #include "core/services.h"
 #include "data/dberror.h"
 #include "data/keyfold.h"
@@ -188,6 +191,20 @@ void frmMemberManagement::deleteMember()
                                       tr("Member %1 has a balance of %2 on his account.\nSettle "
                                          "it before deleting him.")
                                           .arg(m_loadedNumber, moneyText(balance)),
+                                      tr("Delete Member"));
+            return;
+        }
+        // Nor do the hours of his packages not yet used nor expired.
+        qint64 unused = 0;
+        for (const HeldPackage& p : heldPackages(m_services.db, m_loadedNumber)) {
+            if (!p.expiredAt(m_services.clock.now()))
+                unused += p.secondsLeft;
+        }
+        if (unused > 0) {
+            m_services.dialogs.inform(this,
+                                      tr("Member %1 has %2 of package hours unused.\nSettle "
+                                         "them before deleting him.")
+                                          .arg(m_loadedNumber, packageHoursText(unused)),
                                       tr("Delete Member"));
             return;
         }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "accounts/ledger.h"
+#include "accounts/packagehours.h"
 #include "accounts/statement.h"
 #include "core/documentoutput.h"
 #include "core/services.h"
@@ -24,6 +25,9 @@ MemberAccountPanel::MemberAccountPanel(Services& services, QWidget* parent)
     m_lblBalance = new QLabel(this);
     m_lblBalance->setObjectName(QStringLiteral("lblAccountBalance"));
     m_lblBalance->setWordWrap(true);
+    m_lblPackages = new QLabel(this);
+    m_lblPackages->setObjectName(QStringLiteral("lblPackages"));
+    m_lblPackages->setWordWrap(true);
     m_lstEntries = new QListWidget(this);
     m_lstEntries->setObjectName(QStringLiteral("lstAccountEntries"));
     m_lstEntries->setSelectionMode(QAbstractItemView::NoSelection);
@@ -35,11 +39,12 @@ MemberAccountPanel::MemberAccountPanel(Services& services, QWidget* parent)
     m_cmdCreditLimit = new QPushButton(tr("Credit L&imit"), this);
     m_cmdCreditLimit->setObjectName(QStringLiteral("cmdCreditLimit"));
     grid->addWidget(m_lblBalance, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(tr("Last entries:"), this), 1, 0, 1, 3);
-    grid->addWidget(m_lstEntries, 2, 0, 1, 3);
-    grid->addWidget(m_cmdStatement, 3, 0);
-    grid->addWidget(m_cmdAdjust, 3, 1);
-    grid->addWidget(m_cmdCreditLimit, 3, 2);
+    grid->addWidget(m_lblPackages, 1, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Last entries:"), this), 2, 0, 1, 3);
+    grid->addWidget(m_lstEntries, 3, 0, 1, 3);
+    grid->addWidget(m_cmdStatement, 4, 0);
+    grid->addWidget(m_cmdAdjust, 4, 1);
+    grid->addWidget(m_cmdCreditLimit, 4, 2);
     connect(m_cmdStatement, &QPushButton::clicked, this, &MemberAccountPanel::printStatement);
     connect(m_cmdAdjust, &QPushButton::clicked, this, &MemberAccountPanel::adjustBalance);
     connect(m_cmdCreditLimit, &QPushButton::clicked, this,
@@ -57,10 +62,15 @@ void MemberAccountPanel::showAccount(const QString& memberID)
     }
     std::optional<AccountStanding> standing;
     QList<AccountEntry> entries;
+    QList<HeldPackage> packages;
     try {
         standing = accountStanding(m_services.db, memberID);
-        if (standing)
+        if (standing) {
+            // Hours past their expiry are written off before they are shown.
+            writeOffExpiredPackages(m_services.db, m_services.clock.now(), standing->memberID);
+            packages = heldPackages(m_services.db, standing->memberID);
             entries = lastAccountEntries(m_services.db, standing->memberID, kEntriesShown);
+        }
     } catch (const DbError& e) {
         m_lblBalance->setText(e.text());
         show();
@@ -75,6 +85,11 @@ void MemberAccountPanel::showAccount(const QString& memberID)
                               .arg(moneyText(standing->balance),
                                    moneyText(standing->creditLimit),
                                    moneyText(standing->available())));
+    QStringList held;
+    for (const HeldPackage& p : std::as_const(packages))
+        held << heldPackageText(p);
+    m_lblPackages->setText(held.isEmpty() ? tr("No package hours.")
+                                          : tr("Packages: %1").arg(held.join(QStringLiteral("; "))));
     for (const AccountEntry& e : std::as_const(entries))
         m_lstEntries->addItem(entryLine(e));
     if (entries.isEmpty())

@@ -9,7 +9,7 @@ class QListWidget;
 class QPushButton;
 
 // The account of the member shown on the maintenance screen (`fraAccount`): his balance,
-// credit and what is available, his last entries, and the commands on it: a statement of a
+// credit and what is available, the hours left in his packages, his last entries, and the commands on it: a statement of a
 // period (printed or as PDF), an adjustment and a new credit limit, both behind the right
 // "Refunds and Corrections" and audited. The rules are accounts/ledger and accounts/statement.
 class MemberAccountPanel : public QGroupBox
@@ -34,6 +34,7 @@ private:
     Services& m_services;
     QString m_memberID;
     QLabel* m_lblBalance = nullptr;
+    QLabel* m_lblPackages = nullptr; // his packages of hours: left of each and until when
     QListWidget* m_lstEntries = nullptr;
     QPushButton* m_cmdStatement = nullptr;
     QPushButton* m_cmdAdjust = nullptr;

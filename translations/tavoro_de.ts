@@ -3874,6 +3874,10 @@ bevor Buchungen möglich sind.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Pla&amp;ytime Packages...</source>
+        <translation>Spiel&amp;zeit-Pakete...</translation>
+    </message>
+    <message>
         <source>&amp;Discounts...</source>
         <translation>Ra&amp;batte...</translation>
     </message>
@@ -5168,6 +5172,10 @@ Der Code wird auf den Beleg gedruckt und nirgends sonst aufbewahrt: geben Sie ih
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Konto aufladen</translation>
+    </message>
+    <message>
+        <source>H = Package of Hours</source>
+        <translation>H = Stundenpaket</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>

@@ -3874,6 +3874,10 @@ registrar operaciones.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Pla&amp;ytime Packages...</source>
+        <translation>Paquetes de &amp;horas de juego...</translation>
+    </message>
+    <message>
         <source>Li&amp;ghts...</source>
         <translation>&amp;Luces...</translation>
     </message>
@@ -5168,6 +5172,10 @@ El código se imprime en el tique y no se guarda en ningún otro sitio: entrégu
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recargar cuenta</translation>
+    </message>
+    <message>
+        <source>H = Package of Hours</source>
+        <translation>H = Paquete de horas</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>

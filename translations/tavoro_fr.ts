@@ -3874,6 +3874,10 @@ enregistrer des ventes.</translation>
 <context>
     <name>frmSettings</name>
     <message>
+        <source>Pla&amp;ytime Packages...</source>
+        <translation>&amp;Forfaits d'heures de jeu...</translation>
+    </message>
+    <message>
         <source>Li&amp;ghts...</source>
         <translation>Écla&amp;irage...</translation>
     </message>
@@ -5168,6 +5172,10 @@ Le code est imprimé sur le ticket et n&apos;est gardé nulle part ailleurs : re
     <message>
         <source>T = Top Up Account</source>
         <translation>T = Recharger le compte</translation>
+    </message>
+    <message>
+        <source>H = Package of Hours</source>
+        <translation>H = Forfait d'heures</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>

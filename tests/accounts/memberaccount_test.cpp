@@ -246,3 +246,62 @@ TEST_F(MemberAccountScreen, TheStatementIsWrittenAsAPdfForThePeriodAsked)
 }
 
 } // namespace
+
+namespace {
+
+void packageEntry(Database& db, const QString& member, const QDateTime& at, const QString& name,
+                  qint64 seconds, Currency price, const QDateTime& expires)
+{
+    AccountEntry e;
+    e.memberID = member;
+    e.at = at;
+    e.kind = AccountEntryKind::package;
+    e.reason = name;
+    e.seconds = seconds;
+    e.held = price;
+    e.expires = expires;
+    appendAccountEntry(db, e);
+}
+
+// Ann's balance is 0, but she holds "Ten Hours" and "Evening", which expired yesterday.
+class MemberPackagesScreen : public MemberAccount
+{
+protected:
+    MemberPackagesScreen()
+    {
+        packageEntry(db(), QStringLiteral("ZM00003"), kDay, QStringLiteral("Ten Hours"), 36000,
+                     Currency::fromWhole(80), QDateTime());
+        packageEntry(db(), QStringLiteral("ZM00003"), kDay, QStringLiteral("Evening"), 7200,
+                     Currency::fromWhole(15), kDay.addDays(2));
+        openMemberManagement(t.services, &owner);
+        m = owner.findChild<frmMemberManagement*>();
+        m->findChild<QPushButton*>(QStringLiteral("cmdEditMember"))->click();
+        auto* number = m->findChild<QLineEdit*>(indexedName(QStringLiteral("txtMemberInfo"), 12));
+        QTest::keyClicks(number, QStringLiteral("zm00003"));
+        QTest::keyClick(number, Qt::Key_Return);
+    }
+
+    QWidget owner;
+    frmMemberManagement* m = nullptr;
+};
+
+} // namespace
+
+TEST_F(MemberPackagesScreen, ShowsTheHoursLeftWritesOffWhatExpiredAndKeepsTheMember)
+{
+    EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("lblPackages"))->text(),
+              QStringLiteral("Packages: Ten Hours: 10:00 h of 10:00 h left, never expires"));
+    // The expired hours were written off before they were shown, with what they held.
+    auto* entries = m->findChild<QListWidget*>(QStringLiteral("lstAccountEntries"));
+    ASSERT_GE(entries->count(), 1);
+    EXPECT_EQ(entries->item(0)->text(),
+              QStringLiteral("01/07/2027 6:30 PM  Expired: Evening (-2:00 h)  $0.00"));
+    const QList<AccountEntry> all = accountEntries(db(), QStringLiteral("ZM00003"), {}, {}).entries;
+    EXPECT_EQ(all.last().held, -Currency::fromWhole(15));
+
+    m->findChild<QPushButton*>(QStringLiteral("cmdDeleteMember"))->click();
+    EXPECT_EQ(t.dialogs.lastMessageText(),
+              QStringLiteral("Member ZM00003 has 10:00 h of package hours unused.\nSettle them "
+                             "before deleting him."));
+    EXPECT_TRUE(accountStanding(db(), QStringLiteral("ZM00003")));
+}

@@ -117,7 +117,7 @@ TEST(EveryScreenKeys, MenusAndMnemonicsOfEveryWindow)
     QStringList names;
     for (QWidget* window : screens.windows())
         names << window->objectName();
-    ASSERT_EQ(screens.windows().size(), 19) << names.join(u' ').toStdString();
+    ASSERT_EQ(screens.windows().size(), 20) << names.join(u' ').toStdString();
     for (QWidget* window : screens.windows()) {
         expectMenusWithMnemonics(window);
         expectNoSharedAltKey(window);

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QStyleFactory>
 
+#include "accounts/packages.h"
 #include "app/firststart.h"
+#include "data/audit.h"
 #include "tests/support/everyscreen.h"
 #include "tests/support/floorfixtures.h"
 #include "ui/translation.h"
@@ -66,6 +68,9 @@ TEST(Screenshots, EveryWindowLightAndDark)
                                     "timeLimitAlarm = 60 WHERE tableNo = 3"));
         f.db().write(QStringLiteral("UPDATE tblPoolTable SET alarmset = 1, timeLimitAlarmSet = 1, "
                                     "timeLimitAlarm = 600 WHERE tableNo = 5"));
+        storePackages(f.db(), {f.t.clock.now(), QStringLiteral("boss")},
+                      {{0, QStringLiteral("Ten Hours"), 36000, Currency::fromWhole(80), 90},
+                       {0, QStringLiteral("Evening"), 7200, Currency::fromWhole(15), 1}});
         f.t.clock.advanceSeconds(75 * 60);
         f.main().redrawTables();
         f.main().buildSummary();

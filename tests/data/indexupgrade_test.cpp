@@ -62,7 +62,7 @@ QString everyRow(const QString& path)
                                    "'tblItemBarcode', 'tblZCounter', 'tblDiscount', "
                                    "'tblOrderPrinter', 'tblOrderTicket', 'tblPaidInOut', "
                                    "'tblTimePunch', 'tblAccountEntry', 'tblGiftCard', "
-                                   "'tblGiftCardEntry') "
+                                   "'tblGiftCardEntry', 'tblPackage') "
                                    "ORDER BY name"));
         while (tables.next()) {
             text += tables.value(0).toString() + u'\n';

@@ -111,7 +111,8 @@ TEST_F(SaleScreen, StartsWithEveryControlAndAPlainSale)
         keyLabels << l->text();
     EXPECT_EQ(keyLabels, QStringList({"Enter=Sell Item", "Enter on an empty Product Code = Payment",
                                       "C = Charge To Player", "T = Top Up Account",
-                                      "G = Sell Gift Card", "Ctrl+Q = Quit", "R = Remove Item",
+                                      "G = Sell Gift Card", "H = Package of Hours",
+                                      "Ctrl+Q = Quit", "R = Remove Item",
                                       " Ctrl^Q= Quit"}));
 
     EXPECT_EQ(text("lblPurchaseID"),

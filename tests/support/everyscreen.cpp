@@ -10,6 +10,7 @@
 #include "sale/inventoryscreen.h"
 #include "sale/salescreen.h"
 #include "settings/frmsettings.h"
+#include "settings/frmpackages.h"
 #include "staff/authorization.h"
 #include "staff/frmlogin.h"
 #include "staff/frmpunchcorrections.h"
@@ -38,6 +39,7 @@ EveryScreen::EveryScreen(MainScreenFixture& fixture) : main(fixture)
     openSalesJournal(services, owner);
     openRatePeriods(services, owner, QStringLiteral("1"));
     openSettings(services, owner, QStringLiteral("1"));
+    openPackages(services, owner, QStringLiteral("1"));
     openAuditTrail(services, owner);
     openReports(services, owner);
     openTimeClock(services, owner);

@@ -286,6 +286,17 @@ QStringList rowsInEveryTable(int version, const QStringList& instead)
                                     "amount, transactionID, till, workstation) VALUES (1, "
                                     "'2026-12-24 18:05:00', 'sold', 250000, 1, '1', 'Desk 1')")});
     }
+    if (version >= 26) {
+        rows.append({QStringLiteral("tblPackage"),
+                     QStringLiteral("INSERT INTO tblPackage (packageName, seconds, price, "
+                                    "daysValid) VALUES ('Ten Hours', 36000, 800000, 90)")});
+        rows.append({QStringLiteral("tblAccountEntry"),
+                     QStringLiteral("INSERT INTO tblAccountEntry (memberID, entryTime, kind, "
+                                    "transactionID, reason, till, workstation, seconds, held, "
+                                    "expires) VALUES ('M1', '2026-12-24 18:05:00', 'package', 1, "
+                                    "'Ten Hours', '1', 'Desk 1', 36000, 800000, "
+                                    "'2027-03-24 00:00:00')")});
+    }
     QHash<QString, QStringList> own;
     for (const QString& statement : instead) {
         const QString table = insertInto.match(statement).captured(1);
@@ -306,7 +317,8 @@ QStringList accountColumns()
 {
     return {QStringLiteral("accountMember"), QStringLiteral("amountPaidAccount"),
             QStringLiteral("heldTotal"), QStringLiteral("creditLimit"),
-            QStringLiteral("giftCard"), QStringLiteral("amountPaidGiftCard")};
+            QStringLiteral("giftCard"), QStringLiteral("amountPaidGiftCard"),
+            QStringLiteral("packageID")};
 }
 
 QStringList rowsOf(const QString& path, const QString& columnsFrom)

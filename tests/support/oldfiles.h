@@ -37,10 +37,10 @@ QStringList rowsInEveryTable(int version, const QStringList& instead = {});
 // clock, CSV mark and language), for upgrade tests that compare rows across it.
 QStringList hallFormatColumns();
 
-// The columns versions 24 and 25 add to older tables (members' accounts: a sale's Account
-// tender and the money it held, a pending line's top-up, a member's credit limit; gift cards:
-// a pending line's card, a sale's Gift Card tender), for upgrade tests that compare rows
-// across them; each name is a column of one table only.
+// The columns the members' accounts, gift cards and packages of hours add to older tables (a
+// sale's Account and Gift Card tenders and the money it held, a pending line's top-up, card
+// or package, a member's credit limit), for upgrade tests that compare rows across them; each
+// name is a column of one older table only.
 QStringList accountColumns();
 
 // Rows in every table of a version-1 file (two members share a last name), for seedSql.
