@@ -957,6 +957,14 @@ Nichts wurde gespeichert.</translation>
         <source>Credit limit of member %1 (0: prepaid only):</source>
         <translation>Kreditrahmen von Mitglied %1 (0: nur Guthaben):</translation>
     </message>
+    <message>
+        <source>No package hours.</source>
+        <translation>Keine Paketstunden.</translation>
+    </message>
+    <message>
+        <source>Packages: %1</source>
+        <translation>Pakete: %1</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -1586,6 +1594,18 @@ Nichts wurde gespeichert.</translation>
     <message>
         <source>Held on gift cards</source>
         <translation>Guthaben auf Geschenkkarten</translation>
+    </message>
+    <message>
+        <source>Unused hours</source>
+        <translation>Nicht genutzte Stunden</translation>
+    </message>
+    <message>
+        <source>Held in hours</source>
+        <translation>Guthaben in Stunden</translation>
+    </message>
+    <message>
+        <source>Held for members: the balances above 0 and the money of the package hours not used and not expired.</source>
+        <translation>Guthaben der Mitglieder: die Salden über 0 und das Geld der nicht genutzten und nicht abgelaufenen Paketstunden.</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3149,97 @@ Settle it before deleting him.</source>
         <translation>Mitglied %1 hat einen Saldo von %2 auf seinem Konto.
 Gleichen Sie ihn vor dem Löschen aus.</translation>
     </message>
+    <message>
+        <source>Member %1 has %2 of package hours unused.
+Settle them before deleting him.</source>
+        <translation>Mitglied %1 hat %2 an Paketstunden nicht genutzt.
+Gleichen Sie sie vor dem Löschen aus.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPackages</name>
+    <message>
+        <source>Packages of Hours</source>
+        <translation>Stundenpakete</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Days valid</source>
+        <translation>Gültig (Tage)</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>10, 2.5 or 1:30</source>
+        <translation>10, 2.5 oder 1:30</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>St&amp;unden</translation>
+    </message>
+    <message>
+        <source>&amp;Price</source>
+        <translation>&amp;Preis</translation>
+    </message>
+    <message>
+        <source>0 or empty: the hours never expire</source>
+        <translation>0 oder leer: die Stunden verfallen nie</translation>
+    </message>
+    <message>
+        <source>Days &amp;valid</source>
+        <translation>&amp;Gültig (Tage)</translation>
+    </message>
+    <message>
+        <source>A package sold keeps the hours, price and expiry it was sold with.</source>
+        <translation>Ein verkauftes Paket behält die Stunden, den Preis und die Gültigkeit, mit denen es verkauft wurde.</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>&amp;Hinzufügen oder ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Package</source>
+        <translation>Paket &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>never expire</source>
+        <translation>verfallen nie</translation>
+    </message>
+    <message>
+        <source>Choose the package to remove.</source>
+        <translation>Das zu entfernende Paket wählen.</translation>
+    </message>
+    <message>
+        <source>The changes to the packages are not saved.
+Leave without saving them?</source>
+        <translation>Die Änderungen an den Paketen sind nicht gespeichert.
+Ohne Speichern verlassen?</translation>
+    </message>
 </context>
 <context>
     <name>frmPunchCorrections</name>
@@ -3875,7 +3986,7 @@ bevor Buchungen möglich sind.</translation>
     <name>frmSettings</name>
     <message>
         <source>Pla&amp;ytime Packages...</source>
-        <translation>Spiel&amp;zeit-Pakete...</translation>
+        <translation>Sp&amp;ielzeitpakete...</translation>
     </message>
     <message>
         <source>&amp;Discounts...</source>
@@ -5082,6 +5193,34 @@ The code is printed on the receipt and kept nowhere else: hand it to the custome
 
 Der Code wird auf den Beleg gedruckt und nirgends sonst aufbewahrt: geben Sie ihn dem Kunden mit dem Beleg.</translation>
     </message>
+    <message>
+        <source>Package of Hours</source>
+        <translation>Stundenpaket</translation>
+    </message>
+    <message>
+        <source>Member number of the member buying a package of hours:</source>
+        <translation>Mitgliedsnummer des Mitglieds, das ein Stundenpaket kauft:</translation>
+    </message>
+    <message>
+        <source>No packages of hours are set up yet: add them on the settings screen (Packages of Hours).</source>
+        <translation>Es sind noch keine Stundenpakete eingerichtet: legen Sie sie in den Einstellungen an (Stundenpakete).</translation>
+    </message>
+    <message>
+        <source>Holds %1</source>
+        <translation>Guthaben %1</translation>
+    </message>
+    <message>
+        <source>
+
+Number or name of the package to sell:</source>
+        <translation>
+
+Nummer oder Name des zu verkaufenden Pakets:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the list of packages.</source>
+        <translation>„%1“ steht nicht in der Liste der Pakete.</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -5792,6 +5931,72 @@ Der Belegdrucker, an dem sie hängt, wird in den Einstellungen gewählt.</transl
     </message>
 </context>
 <context>
+    <name>packagehours</name>
+    <message>
+        <source>valid until %1</source>
+        <translation>gültig bis %1</translation>
+    </message>
+    <message>
+        <source>never expires</source>
+        <translation>verfällt nie</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, %3 left, %4</source>
+        <translation>%1: %2 genutzt, %3 übrig, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 left, %4</source>
+        <translation>%1: %2 von %3 übrig, %4</translation>
+    </message>
+</context>
+<context>
+    <name>packages</name>
+    <message>
+        <source>A package needs a name.</source>
+        <translation>Ein Paket braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Type the hours as a number above 0 in whole minutes (10, 2.5 or 1:30), at most 1000.</source>
+        <translation>Die Stunden als Zahl über 0 in ganzen Minuten eingeben (10, 2.5 oder 1:30), höchstens 1000.</translation>
+    </message>
+    <message>
+        <source>Type the price as an amount above 0, in whole cents.</source>
+        <translation>Den Preis als Betrag über 0 eingeben, in ganzen Cent.</translation>
+    </message>
+    <message>
+        <source>Type the days the hours stay valid as a whole number from 0 (never expire) to %1.</source>
+        <translation>Die Tage, die die Stunden gültig bleiben, als ganze Zahl von 0 (verfallen nie) bis %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>A package&apos;s name has at most 30 characters.</source>
+        <translation>Der Name eines Pakets hat höchstens 30 Zeichen.</translation>
+    </message>
+    <message>
+        <source>There is already a package named %1.</source>
+        <translation>Es gibt schon ein Paket namens %1.</translation>
+    </message>
+    <message>
+        <source>%1:%2 h</source>
+        <translation>%1:%2 h</translation>
+    </message>
+    <message>
+        <source>never expires</source>
+        <translation>verfällt nie</translation>
+    </message>
+    <message>
+        <source>valid 1 day</source>
+        <translation>1 Tag gültig</translation>
+    </message>
+    <message>
+        <source>valid %1 days</source>
+        <translation>%1 Tage gültig</translation>
+    </message>
+    <message>
+        <source>%1: %2 for %3, %4</source>
+        <translation>%1: %2 für %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>paidinout</name>
     <message>
         <source>Please enter the amount.</source>
@@ -5852,6 +6057,19 @@ Es wurde nichts entnommen.</translation>
     <message>
         <source>No player number is free at table %1: orders are still left open for the numbers not in use. No player was added.</source>
         <translation>An Tisch %1 ist keine Spielernummer frei: für die freien Nummern sind noch Bestellungen offen. Kein Spieler wurde hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>posting</name>
+    <message>
+        <source>The package of hours sold as &quot;%1&quot; is no longer on the list.</source>
+        <translation>Das als „%1“ verkaufte Stundenpaket steht nicht mehr in der Liste.</translation>
+    </message>
+    <message>
+        <source>The packages of hours of a player of this sale changed at another workstation after his time was handed to this sale.
+Quit this sale and sell the time again from the floor.</source>
+        <translation>Die Stundenpakete eines Spielers dieses Verkaufs wurden an einem anderen Arbeitsplatz geändert, nachdem seine Zeit an diesen Verkauf übergeben wurde.
+Diesen Verkauf beenden und die Zeit noch einmal vom Saal aus verkaufen.</translation>
     </message>
 </context>
 <context>
@@ -6084,6 +6302,18 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Account %1</source>
         <translation>Konto %1</translation>
+    </message>
+    <message>
+        <source>Package %1:</source>
+        <translation>Paket %1:</translation>
+    </message>
+    <message>
+        <source>  hours used</source>
+        <translation>  Stunden genutzt</translation>
+    </message>
+    <message>
+        <source>  hours left</source>
+        <translation>  Stunden übrig</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6713,18 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
         <source>Gift cards sold (held)</source>
         <translation>Verkaufte Geschenkkarten (Guthaben)</translation>
     </message>
+    <message>
+        <source>Packages of hours sold (held for members)</source>
+        <translation>Verkaufte Stundenpakete (Guthaben der Mitglieder)</translation>
+    </message>
+    <message>
+        <source>Package hours used (%1, revenue)</source>
+        <translation>Genutzte Paketstunden (%1, Umsatz)</translation>
+    </message>
+    <message>
+        <source>Package hours expired (written off)</source>
+        <translation>Verfallene Paketstunden (ausgebucht)</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -6690,6 +6932,10 @@ Der Beleg von Verkauf %1 wurde nicht gedruckt. Der Verkauf ist gespeichert; sein
     <message>
         <source>Credit limit %1</source>
         <translation>Kreditrahmen %1</translation>
+    </message>
+    <message>
+        <source> (%1%2 h)</source>
+        <translation> (%1%2 h)</translation>
     </message>
 </context>
 <context>

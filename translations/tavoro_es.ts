@@ -957,6 +957,14 @@ No se guardó nada.</translation>
         <source>Credit limit of member %1 (0: prepaid only):</source>
         <translation>Límite de crédito del socio %1 (0: solo prepago):</translation>
     </message>
+    <message>
+        <source>No package hours.</source>
+        <translation>Sin horas de bono.</translation>
+    </message>
+    <message>
+        <source>Packages: %1</source>
+        <translation>Bonos: %1</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -1586,6 +1594,18 @@ No se guardó nada.</translation>
     <message>
         <source>Held on gift cards</source>
         <translation>Saldo en tarjetas regalo</translation>
+    </message>
+    <message>
+        <source>Unused hours</source>
+        <translation>Horas sin usar</translation>
+    </message>
+    <message>
+        <source>Held in hours</source>
+        <translation>Saldo en horas</translation>
+    </message>
+    <message>
+        <source>Held for members: the balances above 0 and the money of the package hours not used and not expired.</source>
+        <translation>Saldo a favor de los socios: los saldos mayores que 0 y el dinero de las horas de bono no usadas ni caducadas.</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3149,97 @@ Settle it before deleting him.</source>
         <translation>El socio %1 tiene un saldo de %2 en su cuenta.
 Liquídelo antes de eliminarlo.</translation>
     </message>
+    <message>
+        <source>Member %1 has %2 of package hours unused.
+Settle them before deleting him.</source>
+        <translation>El socio %1 tiene %2 de horas de bono sin usar.
+Liquídelas antes de eliminarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPackages</name>
+    <message>
+        <source>Packages of Hours</source>
+        <translation>Bonos de horas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Days valid</source>
+        <translation>Días de validez</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>10, 2.5 or 1:30</source>
+        <translation>10, 2.5 o 1:30</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>&amp;Horas</translation>
+    </message>
+    <message>
+        <source>&amp;Price</source>
+        <translation>&amp;Precio</translation>
+    </message>
+    <message>
+        <source>0 or empty: the hours never expire</source>
+        <translation>0 o vacío: las horas no caducan nunca</translation>
+    </message>
+    <message>
+        <source>Days &amp;valid</source>
+        <translation>Días de &amp;validez</translation>
+    </message>
+    <message>
+        <source>A package sold keeps the hours, price and expiry it was sold with.</source>
+        <translation>Un bono vendido conserva las horas, el precio y la caducidad con que se vendió.</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>Aña&amp;dir o cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Package</source>
+        <translation>&amp;Quitar bono</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>never expire</source>
+        <translation>no caducan</translation>
+    </message>
+    <message>
+        <source>Choose the package to remove.</source>
+        <translation>Elija el bono que se va a quitar.</translation>
+    </message>
+    <message>
+        <source>The changes to the packages are not saved.
+Leave without saving them?</source>
+        <translation>Los cambios de los bonos no están guardados.
+¿Salir sin guardarlos?</translation>
+    </message>
 </context>
 <context>
     <name>frmPunchCorrections</name>
@@ -3875,7 +3986,7 @@ registrar operaciones.</translation>
     <name>frmSettings</name>
     <message>
         <source>Pla&amp;ytime Packages...</source>
-        <translation>Paquetes de &amp;horas de juego...</translation>
+        <translation>Bonos de &amp;horas...</translation>
     </message>
     <message>
         <source>Li&amp;ghts...</source>
@@ -5082,6 +5193,34 @@ The code is printed on the receipt and kept nowhere else: hand it to the custome
 
 El código se imprime en el tique y no se guarda en ningún otro sitio: entréguelo al cliente con el tique.</translation>
     </message>
+    <message>
+        <source>Package of Hours</source>
+        <translation>Bono de horas</translation>
+    </message>
+    <message>
+        <source>Member number of the member buying a package of hours:</source>
+        <translation>Número del socio que compra un bono de horas:</translation>
+    </message>
+    <message>
+        <source>No packages of hours are set up yet: add them on the settings screen (Packages of Hours).</source>
+        <translation>Aún no hay bonos de horas: añádalos en la pantalla de ajustes (Bonos de horas).</translation>
+    </message>
+    <message>
+        <source>Holds %1</source>
+        <translation>Saldo %1</translation>
+    </message>
+    <message>
+        <source>
+
+Number or name of the package to sell:</source>
+        <translation>
+
+Número o nombre del bono que se vende:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the list of packages.</source>
+        <translation>«%1» no está en la lista de bonos.</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -5175,7 +5314,7 @@ El código se imprime en el tique y no se guarda en ningún otro sitio: entrégu
     </message>
     <message>
         <source>H = Package of Hours</source>
-        <translation>H = Paquete de horas</translation>
+        <translation>H = Bono de horas</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>
@@ -5792,6 +5931,72 @@ La impresora de tiques a la que va conectado se elige en los ajustes.</translati
     </message>
 </context>
 <context>
+    <name>packagehours</name>
+    <message>
+        <source>valid until %1</source>
+        <translation>válido hasta el %1</translation>
+    </message>
+    <message>
+        <source>never expires</source>
+        <translation>no caduca</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, %3 left, %4</source>
+        <translation>%1: %2 usadas, quedan %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 left, %4</source>
+        <translation>%1: quedan %2 de %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>packages</name>
+    <message>
+        <source>A package needs a name.</source>
+        <translation>Un bono necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Type the hours as a number above 0 in whole minutes (10, 2.5 or 1:30), at most 1000.</source>
+        <translation>Escriba las horas como número mayor que 0 en minutos enteros (10, 2.5 o 1:30), como máximo 1000.</translation>
+    </message>
+    <message>
+        <source>Type the price as an amount above 0, in whole cents.</source>
+        <translation>Escriba el precio como importe mayor que 0, en céntimos enteros.</translation>
+    </message>
+    <message>
+        <source>Type the days the hours stay valid as a whole number from 0 (never expire) to %1.</source>
+        <translation>Escriba los días que las horas siguen válidas como número entero de 0 (no caducan) a %1.</translation>
+    </message>
+    <message>
+        <source>A package&apos;s name has at most 30 characters.</source>
+        <translation>El nombre de un bono tiene como máximo 30 caracteres.</translation>
+    </message>
+    <message>
+        <source>There is already a package named %1.</source>
+        <translation>Ya hay un bono llamado %1.</translation>
+    </message>
+    <message>
+        <source>%1:%2 h</source>
+        <translation>%1:%2 h</translation>
+    </message>
+    <message>
+        <source>never expires</source>
+        <translation>no caduca</translation>
+    </message>
+    <message>
+        <source>valid 1 day</source>
+        <translation>válido 1 día</translation>
+    </message>
+    <message>
+        <source>valid %1 days</source>
+        <translation>válido %1 días</translation>
+    </message>
+    <message>
+        <source>%1: %2 for %3, %4</source>
+        <translation>%1: %2 por %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>paidinout</name>
     <message>
         <source>Please enter the amount.</source>
@@ -5852,6 +6057,19 @@ No salió nada.</translation>
     <message>
         <source>No player number is free at table %1: orders are still left open for the numbers not in use. No player was added.</source>
         <translation>No queda ningún número de jugador libre en la mesa %1: aún hay pedidos abiertos en los números sin usar. No se añadió ningún jugador.</translation>
+    </message>
+</context>
+<context>
+    <name>posting</name>
+    <message>
+        <source>The package of hours sold as &quot;%1&quot; is no longer on the list.</source>
+        <translation>El bono de horas vendido como «%1» ya no está en la lista.</translation>
+    </message>
+    <message>
+        <source>The packages of hours of a player of this sale changed at another workstation after his time was handed to this sale.
+Quit this sale and sell the time again from the floor.</source>
+        <translation>Los bonos de horas de un jugador de esta venta cambiaron en otro puesto después de pasar su tiempo a esta venta.
+Salga de esta venta y vuelva a vender el tiempo desde la sala.</translation>
     </message>
 </context>
 <context>
@@ -6084,6 +6302,18 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Account %1</source>
         <translation>Cuenta %1</translation>
+    </message>
+    <message>
+        <source>Package %1:</source>
+        <translation>Bono %1:</translation>
+    </message>
+    <message>
+        <source>  hours used</source>
+        <translation>  horas usadas</translation>
+    </message>
+    <message>
+        <source>  hours left</source>
+        <translation>  horas restantes</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6713,18 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
         <source>Gift cards sold (held)</source>
         <translation>Tarjetas regalo vendidas (saldo pendiente)</translation>
     </message>
+    <message>
+        <source>Packages of hours sold (held for members)</source>
+        <translation>Bonos de horas vendidos (saldo a favor de los socios)</translation>
+    </message>
+    <message>
+        <source>Package hours used (%1, revenue)</source>
+        <translation>Horas de bono usadas (%1, ingresos)</translation>
+    </message>
+    <message>
+        <source>Package hours expired (written off)</source>
+        <translation>Horas de bono caducadas (dadas de baja)</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -6690,6 +6932,10 @@ No se imprimió el tique de la venta %1. La venta está guardada; su tique se pu
     <message>
         <source>Credit limit %1</source>
         <translation>Límite de crédito %1</translation>
+    </message>
+    <message>
+        <source> (%1%2 h)</source>
+        <translation> (%1%2 h)</translation>
     </message>
 </context>
 <context>

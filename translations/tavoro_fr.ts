@@ -957,6 +957,14 @@ Rien n&apos;a été enregistré.</translation>
         <source>Credit limit of member %1 (0: prepaid only):</source>
         <translation>Limite de crédit du membre %1 (0 : prépayé seulement) :</translation>
     </message>
+    <message>
+        <source>No package hours.</source>
+        <translation>Pas d&apos;heures de forfait.</translation>
+    </message>
+    <message>
+        <source>Packages: %1</source>
+        <translation>Forfaits : %1</translation>
+    </message>
 </context>
 <context>
     <name>MemberForm</name>
@@ -1586,6 +1594,18 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <source>Held on gift cards</source>
         <translation>Dû sur cartes cadeau</translation>
+    </message>
+    <message>
+        <source>Unused hours</source>
+        <translation>Heures non utilisées</translation>
+    </message>
+    <message>
+        <source>Held in hours</source>
+        <translation>Dû en heures</translation>
+    </message>
+    <message>
+        <source>Held for members: the balances above 0 and the money of the package hours not used and not expired.</source>
+        <translation>Dû aux membres : les soldes supérieurs à 0 et l&apos;argent des heures de forfait ni utilisées ni expirées.</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3149,97 @@ Settle it before deleting him.</source>
         <translation>Le membre %1 a un solde de %2 sur son compte.
 Soldez-le avant de le supprimer.</translation>
     </message>
+    <message>
+        <source>Member %1 has %2 of package hours unused.
+Settle them before deleting him.</source>
+        <translation>Le membre %1 a %2 d&apos;heures de forfait non utilisées.
+Soldez-les avant de le supprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPackages</name>
+    <message>
+        <source>Packages of Hours</source>
+        <translation>Forfaits d&apos;heures</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Days valid</source>
+        <translation>Jours de validité</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>10, 2.5 or 1:30</source>
+        <translation>10, 2.5 ou 1:30</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>&amp;Heures</translation>
+    </message>
+    <message>
+        <source>&amp;Price</source>
+        <translation>&amp;Prix</translation>
+    </message>
+    <message>
+        <source>0 or empty: the hours never expire</source>
+        <translation>0 ou vide : les heures n&apos;expirent jamais</translation>
+    </message>
+    <message>
+        <source>Days &amp;valid</source>
+        <translation>Jours de &amp;validité</translation>
+    </message>
+    <message>
+        <source>A package sold keeps the hours, price and expiry it was sold with.</source>
+        <translation>Un forfait vendu garde les heures, le prix et l&apos;expiration avec lesquels il a été vendu.</translation>
+    </message>
+    <message>
+        <source>A&amp;dd or Change</source>
+        <translation>Ajouter ou mo&amp;difier</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Package</source>
+        <translation>&amp;Retirer le forfait</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>never expire</source>
+        <translation>n&apos;expirent jamais</translation>
+    </message>
+    <message>
+        <source>Choose the package to remove.</source>
+        <translation>Choisissez le forfait à retirer.</translation>
+    </message>
+    <message>
+        <source>The changes to the packages are not saved.
+Leave without saving them?</source>
+        <translation>Les modifications des forfaits ne sont pas enregistrées.
+Quitter sans les enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>frmPunchCorrections</name>
@@ -3875,7 +3986,7 @@ enregistrer des ventes.</translation>
     <name>frmSettings</name>
     <message>
         <source>Pla&amp;ytime Packages...</source>
-        <translation>&amp;Forfaits d'heures de jeu...</translation>
+        <translation>&amp;Forfaits d&apos;heures...</translation>
     </message>
     <message>
         <source>Li&amp;ghts...</source>
@@ -5082,6 +5193,34 @@ The code is printed on the receipt and kept nowhere else: hand it to the custome
 
 Le code est imprimé sur le ticket et n&apos;est gardé nulle part ailleurs : remettez-le au client avec le ticket.</translation>
     </message>
+    <message>
+        <source>Package of Hours</source>
+        <translation>Forfait d&apos;heures</translation>
+    </message>
+    <message>
+        <source>Member number of the member buying a package of hours:</source>
+        <translation>Numéro du membre qui achète un forfait d&apos;heures :</translation>
+    </message>
+    <message>
+        <source>No packages of hours are set up yet: add them on the settings screen (Packages of Hours).</source>
+        <translation>Aucun forfait d&apos;heures n&apos;est encore défini : ajoutez-les dans les réglages (Forfaits d&apos;heures).</translation>
+    </message>
+    <message>
+        <source>Holds %1</source>
+        <translation>Solde %1</translation>
+    </message>
+    <message>
+        <source>
+
+Number or name of the package to sell:</source>
+        <translation>
+
+Numéro ou nom du forfait à vendre :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the list of packages.</source>
+        <translation>« %1 » n&apos;est pas dans la liste des forfaits.</translation>
+    </message>
 </context>
 <context>
     <name>frmpurchasecontrols</name>
@@ -5175,7 +5314,7 @@ Le code est imprimé sur le ticket et n&apos;est gardé nulle part ailleurs : re
     </message>
     <message>
         <source>H = Package of Hours</source>
-        <translation>H = Forfait d'heures</translation>
+        <translation>H = Forfait d&apos;heures</translation>
     </message>
     <message>
         <source>G = Sell Gift Card</source>
@@ -5792,6 +5931,72 @@ L&apos;imprimante à tickets à laquelle il est branché se choisit dans les ré
     </message>
 </context>
 <context>
+    <name>packagehours</name>
+    <message>
+        <source>valid until %1</source>
+        <translation>valable jusqu&apos;au %1</translation>
+    </message>
+    <message>
+        <source>never expires</source>
+        <translation>n&apos;expire jamais</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, %3 left, %4</source>
+        <translation>%1 : %2 utilisées, %3 restantes, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 left, %4</source>
+        <translation>%1 : %2 sur %3 restantes, %4</translation>
+    </message>
+</context>
+<context>
+    <name>packages</name>
+    <message>
+        <source>A package needs a name.</source>
+        <translation>Un forfait a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>Type the hours as a number above 0 in whole minutes (10, 2.5 or 1:30), at most 1000.</source>
+        <translation>Tapez les heures en nombre supérieur à 0, en minutes entières (10, 2.5 ou 1:30), 1000 au plus.</translation>
+    </message>
+    <message>
+        <source>Type the price as an amount above 0, in whole cents.</source>
+        <translation>Tapez le prix en montant supérieur à 0, en centimes entiers.</translation>
+    </message>
+    <message>
+        <source>Type the days the hours stay valid as a whole number from 0 (never expire) to %1.</source>
+        <translation>Tapez les jours de validité des heures en nombre entier de 0 (pas d&apos;expiration) à %1.</translation>
+    </message>
+    <message>
+        <source>A package&apos;s name has at most 30 characters.</source>
+        <translation>Le nom d&apos;un forfait compte 30 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>There is already a package named %1.</source>
+        <translation>Il existe déjà un forfait nommé %1.</translation>
+    </message>
+    <message>
+        <source>%1:%2 h</source>
+        <translation>%1:%2 h</translation>
+    </message>
+    <message>
+        <source>never expires</source>
+        <translation>n&apos;expire jamais</translation>
+    </message>
+    <message>
+        <source>valid 1 day</source>
+        <translation>valable 1 jour</translation>
+    </message>
+    <message>
+        <source>valid %1 days</source>
+        <translation>valable %1 jours</translation>
+    </message>
+    <message>
+        <source>%1: %2 for %3, %4</source>
+        <translation>%1 : %2 pour %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>paidinout</name>
     <message>
         <source>Please enter the amount.</source>
@@ -5852,6 +6057,19 @@ Rien n&apos;a été retiré.</translation>
     <message>
         <source>No player number is free at table %1: orders are still left open for the numbers not in use. No player was added.</source>
         <translation>Aucun numéro de joueur n&apos;est libre à la table %1 : des commandes restent ouvertes sur les numéros inutilisés. Aucun joueur n&apos;a été ajouté.</translation>
+    </message>
+</context>
+<context>
+    <name>posting</name>
+    <message>
+        <source>The package of hours sold as &quot;%1&quot; is no longer on the list.</source>
+        <translation>Le forfait d&apos;heures vendu sous le nom « %1 » n&apos;est plus dans la liste.</translation>
+    </message>
+    <message>
+        <source>The packages of hours of a player of this sale changed at another workstation after his time was handed to this sale.
+Quit this sale and sell the time again from the floor.</source>
+        <translation>Les forfaits d&apos;heures d&apos;un joueur de cette vente ont changé sur un autre poste après que son temps a été passé à cette vente.
+Quittez cette vente et vendez de nouveau le temps depuis la salle.</translation>
     </message>
 </context>
 <context>
@@ -6084,6 +6302,18 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Account %1</source>
         <translation>Compte %1</translation>
+    </message>
+    <message>
+        <source>Package %1:</source>
+        <translation>Forfait %1 :</translation>
+    </message>
+    <message>
+        <source>  hours used</source>
+        <translation>  heures utilisées</translation>
+    </message>
+    <message>
+        <source>  hours left</source>
+        <translation>  heures restantes</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6713,18 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
         <source>Gift cards sold (held)</source>
         <translation>Cartes cadeau vendues (dues)</translation>
     </message>
+    <message>
+        <source>Packages of hours sold (held for members)</source>
+        <translation>Forfaits d&apos;heures vendus (dus aux membres)</translation>
+    </message>
+    <message>
+        <source>Package hours used (%1, revenue)</source>
+        <translation>Heures de forfait utilisées (%1, chiffre d&apos;affaires)</translation>
+    </message>
+    <message>
+        <source>Package hours expired (written off)</source>
+        <translation>Heures de forfait expirées (passées en perte)</translation>
+    </message>
 </context>
 <context>
     <name>reprintlist</name>
@@ -6690,6 +6932,10 @@ Le ticket de la vente %1 n&apos;a pas été imprimé. La vente est enregistrée 
     <message>
         <source>Credit limit %1</source>
         <translation>Limite de crédit %1</translation>
+    </message>
+    <message>
+        <source> (%1%2 h)</source>
+        <translation> (%1%2 h)</translation>
     </message>
 </context>
 <context>

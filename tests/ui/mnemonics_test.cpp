@@ -30,6 +30,7 @@
 #include "sale/frminventory.h"
 #include "sale/frmpurchase.h"
 #include "settings/frmdiscounts.h"
+#include "settings/frmpackages.h"
 #include "settings/frmsettings.h"
 #include "staff/frmaddmember.h"
 #include "staff/frmemployee.h"
@@ -146,6 +147,7 @@ QList<QPair<const char*, ScreenMaker>> everyScreen()
         {"frmMemberManagement", made<frmMemberManagement>()},
         {"frmLights", made<frmLights>()},
         {"frmDiscounts", made<frmDiscounts>()},
+        {"frmPackages", made<frmPackages>()},
         {"frmReservations", made<frmReservations>()},
         {"frmLeagues", made<frmLeagues>()},
         {"frmWaitingList", made<frmWaitingList>()},
