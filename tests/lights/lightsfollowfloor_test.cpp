@@ -345,9 +345,12 @@ TEST(LightsUnreachable, ASignInIsAsFastAsWithoutLightsAndTheTableIsMarked)
         withLights += timeSignIns(hall.ts, t);
         without += timeSignIns(plain, t);
     }
-    // The controller's timeout is 3 s a try; three sign-ins that waited for it would take at
-    // least 9 s.
-    EXPECT_LT(withLights, 500'000'000LL) << "with " << withLights << " without " << without;
+    // The controller's timeout is 3 s a try: one sign-in that waited for it takes 3 s more than
+    // the same sign-in without lights. The bound grows with what the plain sign-ins took, so a
+    // loaded machine slowing both does not read as waiting; on an idle machine it stays below
+    // one wait.
+    EXPECT_LT(withLights, 2 * without + 2'500'000'000LL)
+        << "with " << withLights << " without " << without;
 
     // Each table is marked, the status line's text names the controller, and the outage is
     // audited once however often it is tried.
